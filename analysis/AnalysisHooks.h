@@ -19,6 +19,9 @@ struct AnalysisHookSet {
     // dots, the hint.
     Hook<void(const std::string& text, const std::string& line, const std::string& hint)> InflowProgress{
         "AnalysisHooks.InflowProgress"};
+    // The search that told its steps through ProgressBox or InflowProgress is over: what they
+    // drew goes.
+    Hook<void()> ProgressOver{"AnalysisHooks.ProgressOver"};
     // The diagram of the sounding the mixing changed, rebuilt with the side profile panels over
     // it, when no window put its own redraw in Mixing.Redraw.
     Hook<void()> RebuildDiagram{"AnalysisHooks.RebuildDiagram"};

@@ -56,6 +56,7 @@ public:
         }
     }
     ~DescentProgress() {
+        EndDiagramProgress();
         if (!panel_ || !mainWindow_) return;
         panel_->SetFloodType(0);
         panel_->SetLine(1, "");

@@ -40,6 +40,9 @@ struct EngineState {
     int16_t ProgressStep = 0;
     // The bad-data report of a potential refractivity above 10000 was given in this run.
     bool RefracReported = false;
+    // The Smith-Feddes curves file was found empty (every coefficient 0) and the user was told;
+    // an interactive session is told once.
+    bool IcingCurvesReported = false;
 
     // ---- Parcel passes -------------------------------------------------------------------------
     int16_t ParcelPass = 0;   // 1.. the pass of the three-parcel list now running

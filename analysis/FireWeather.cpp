@@ -49,14 +49,14 @@ void VentIndexCalc() {
     if (index > kVentMaximum) index = kVentMaximum;
     a.VentIndexVal = vb::CInt(index);
 
-    static constexpr std::array<const char*, 6> kNames{"Excellent", "Very Good", "Good", "Fair", "Marginal", "Poor"};
     // The categories are walked from the last enabled one (the lowest limit) upward, so the
     // first enabled category from Excellent down whose limit the index reaches wins.
     std::string result = "Poor";
     const std::string& flags = Vent.VentCategoryFlags;
     for (int p = 6; p >= 1; --p) {
         if (static_cast<std::size_t>(p) > flags.size() || flags[static_cast<std::size_t>(p - 1)] != '1') continue;
-        if (a.VentIndexVal >= vb::CInt(vb::Val(Vent.VentCategoryLimits(p)))) result = kNames[static_cast<std::size_t>(p - 1)];
+        if (a.VentIndexVal >= vb::CInt(vb::Val(Vent.VentCategoryLimits(p))))
+            result = kVentCategoryNames[static_cast<std::size_t>(p - 1)];
     }
     a.VentIndex_s = result;
 }

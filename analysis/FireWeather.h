@@ -6,9 +6,15 @@
 // sounding and earlier analysis results and writes its own results in Analysis; none traps its
 // errors (the analysis run's trap reports them).
 
+#include <array>
 #include <string>
 
 namespace velt {
+
+// The smoke-dispersion categories of the ventilation index, best first: the order of the
+// category flags and lower limits of the .VAR file (Vent).
+inline constexpr std::array<const char*, 6> kVentCategoryNames = {"Excellent", "Very Good", "Good",
+                                                                 "Fair",      "Marginal",  "Poor"};
 
 void VentIndexCalc();
 void HainesCalc();

@@ -216,7 +216,13 @@ void EffectiveInflow(int16_t quick) {
     }
     StatusUpdate();
     sp.ESRHcount = sp.ESRHtick = 0;
-    EffectiveSRH();
+    {
+        // The dots the search draws on the diagram go with it, also when it fails.
+        struct EndSteps {
+            ~EndSteps() { EndDiagramProgress(); }
+        } end;
+        EffectiveSRH();
+    }
     if (Layout.XSectionMode && sp.CustomViewPanel) sp.CustomViewPanel->SetVisible(false);
 }
 

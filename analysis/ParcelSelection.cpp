@@ -159,6 +159,7 @@ public:
         }
     }
     ~BestProgress() {
+        EndDiagramProgress();
         if (!host_) return;
         host_->SetLine(1, "");
         if (host_ == SearchProgress.SectionPanel) {

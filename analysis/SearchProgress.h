@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "analysis/AnalysisHooks.h"
+
 namespace velt {
 
 // A window's progress panel: a bar (flood type 1 shows progress, 0 none; its colour an RGB
@@ -35,8 +37,19 @@ struct SearchProgressState {
     int16_t ESRHcount = 0;
     int16_t ESRHtick = 0;
     int16_t DCAPEdots = 0;
+    // The diagram shows steps of a search that have not yet been taken away (set by the
+    // diagram's progress texts).
+    bool OnDiagram = false;
 };
+
 inline SearchProgressState SearchProgress;
+
+// The end of a search that may have drawn its steps on the diagram: they are taken away.
+inline void EndDiagramProgress() {
+    if (!SearchProgress.OnDiagram) return;
+    SearchProgress.OnDiagram = false;
+    AnalysisHooks.ProgressOver();
+}
 
 // Dots of the effective-inflow line on the diagram before they start again.
 inline constexpr int16_t kMaxInflowDots = 30;

@@ -6,11 +6,13 @@
 
 #include "analysis/BatteryNeighbours.h"
 #include "analysis/CloudLayers.h"
+#include "analysis/EngineState.h"
 #include "analysis/Precipitation.h"
 #include "core/ItemFile.h"
 #include "core/ProgramState.h"
 #include "core/Vb.h"
 #include "core/settings/ProgramPreferences.h"
+#include "platform/Prompts.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 
@@ -39,6 +41,36 @@ Curves ReadCurves() {
         for (double& x : c[k]) x = in.readDouble();
     }
     return c;
+}
+
+// A table whose every coefficient is 0 is a curves file nobody filled in: it would give every
+// cloudy level no liquid water, which reads as "no icing" when the truth is "not known".
+bool NoCurves(const Curves& c) {
+    for (std::size_t k = 1; k < c.size(); ++k)
+        for (double x : c[k])
+            if (x != 0) return false;
+    return true;
+}
+
+const std::string kNoCurvesTitle = "Smith-Feddes icing curves";
+std::string NoCurvesText() {
+    return std::string("The Smith-Feddes liquid-water curves in ") + kIcingCurvesFile +
+           " are all zero, so no icing can be computed for the cloud layers of this sounding." +
+           std::string(vb::CrLf2) +
+           "Supply the curves in " + kIcingCurvesFile +
+           " of the program folder, or choose another icing method in the program options.";
+}
+
+// Said once in an interactive run; an unattended run keeps it as its error.
+void ReportNoCurves() {
+    if (Modes.unattended()) {
+        Words.StoredError = NoCurvesText();
+        Words.ErrorFlag = -1;
+        return;
+    }
+    if (Engine.IcingCurvesReported) return;
+    Engine.IcingCurvesReported = true;
+    platform::CurrentPrompts().MsgBox(NoCurvesText(), platform::style::Exclamation, kNoCurvesTitle);
 }
 
 double Poly(double P, std::initializer_list<double> c) {
@@ -117,6 +149,8 @@ void SmithFeddesCalc() {
     auto& a = Analysis;
     a.IceLvl.redim(a.AllLvl);
     const Curves curves = ReadCurves();
+    const bool noCurves = NoCurves(curves);
+    bool reported = false;
     const bool precipitating = Snd.PrecipResult == "YES";
     float previous = a.AllThetaES(1);
     for (long i = 1; i <= a.AllLvl; ++i) {
@@ -129,6 +163,10 @@ void SmithFeddesCalc() {
             float T = t;
             if (T < -25) T = -26;
             if (T > 15) T = 16;
+            if (noCurves && !Snd.LiquidWaterFlag && !reported) {
+                ReportNoCurves();
+                reported = true;
+            }
             const auto& c = curves[static_cast<std::size_t>(k)];
             double v = Snd.LiquidWaterFlag ? static_cast<double>(a.AllLIQW(i))
                                            : c[0] + c[1] * T + c[2] * T * static_cast<double>(T) +

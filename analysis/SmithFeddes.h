@@ -19,7 +19,9 @@ inline constexpr const char* kIcingCurvesFile = "VELT.ICE";
 // OVC whole; any other cover 0) and the temperature (0 above 0 and below -40 deg C), negative
 // (clear icing) where the saturated equivalent potential temperature does not rise from the
 // level below. The curves are read from the program folder at every such run; a missing or
-// unreadable file raises its file error for the analysis run's trap.
+// unreadable file raises its file error for the analysis run's trap. A file whose coefficients
+// are all 0 gives no icing; when a cloudy level needs a curve (no liquid-water column), the run
+// says so: a box once in an interactive session, Words.StoredError and ErrorFlag unattended.
 void SmithFeddesCalc();
 
 }  // namespace velt

@@ -1,6 +1,8 @@
 #include "analysis/Soaring.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "analysis/CapeCin.h"
 #include "analysis/CloudLayers.h"
@@ -78,6 +80,12 @@ void SaveSounding() {
         s.OrigHgt(i) = a.LvlHgt(i);
         s.OrigSatVap(i) = a.SatVapPrs(i);
     }
+    // The humidity and wet-bulb profiles as far as the analysis filled them.
+    for (auto [from, to] : {std::pair{&a.RHpct, &s.OrigRH}, std::pair{&a.WetBulbT, &s.OrigWetBulb}}) {
+        const long m = from->allocated() ? std::min(n, from->ubound()) : 0;
+        to->redim(m);
+        for (long i = 1; i <= m; ++i) (*to)(i) = (*from)(i);
+    }
     s.CloudsShown = s.CCLshown = false;
     const long w = Snd.WindLvl;
     s.OrigWindLvls = Snd.WindLvl;
@@ -110,6 +118,12 @@ void RestoreSounding() {
         a.Theta(i) = s.OrigTheta(i);
         a.LvlHgt(i) = s.OrigHgt(i);
         a.SatVapPrs(i) = s.OrigSatVap(i);
+    }
+    for (auto [from, to] : {std::pair{&s.OrigRH, &a.RHpct}, std::pair{&s.OrigWetBulb, &a.WetBulbT}}) {
+        const long m = from->allocated() ? from->ubound() : 0;
+        if (m == 0) continue;
+        Grow(*to, m);
+        for (long i = 1; i <= m; ++i) (*to)(i) = (*from)(i);
     }
     const long w = s.OrigWindLvls;
     Snd.WindLvl = s.OrigWindLvls;

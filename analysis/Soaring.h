@@ -63,6 +63,8 @@ struct SoaringState {
     // The saved sounding.
     int16_t OrigLvls = 0, OrigWindLvls = 0;
     vb::Array<float> OrigPRS, OrigTMP, OrigDPT, OrigVirt, OrigTheta, OrigSatVap;
+    // The humidity and wet-bulb profiles, which the rebuild moves with the levels.
+    vb::Array<float> OrigRH, OrigWetBulb;
     vb::Array<int32_t> OrigHgt;
     vb::Array<double> OrigWindHGT, OrigHT;
     vb::Array<float> OrigDIR, OrigSPD;

@@ -229,6 +229,10 @@ FrontImageResult ManualHodoFront() {
                                                           : Mode::Automatic;
     if (Snd.WindLvl < 2) {
         FrontLayers.FrontLayerCount = 0;
+        // No layer of this sounding: the table of the sounding analysed before must not stand
+        // in for it (the forecast advects by it).
+        t.ManualLayers.assign(1, std::vector<double>(12, 0.0));
+        t.ManualCount = 0;
         if (mode == Mode::Image) t.Image.kk = -1;
         return t.Image;
     }

@@ -93,9 +93,9 @@ inline FrontViewHooks FrontView;
 
 // One run of the analysis, its mode chosen by MSG (kManualFrontMsg per layer, filling
 // ManualLayers; kManualFrontImageMsg image mode; anything else automatic). Fewer than two wind
-// levels: FrontLayerCount 0 and nothing else changes. A swap standing at the start is undone
-// first, so that the saved copy always holds the sounding's own winds. An interval that is not
-// a positive whole number is taken as 25.
+// levels: FrontLayerCount and ManualCount 0, ManualLayers its one empty row, nothing else
+// changes. A swap standing at the start is undone first, so that the saved copy always holds
+// the sounding's own winds. An interval that is not a positive whole number is taken as 25.
 FrontImageResult ManualHodoFront();
 
 // Puts the sounding's own winds and the diagram top back after a run; nothing without a swap.

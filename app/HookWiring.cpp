@@ -206,6 +206,7 @@ void InstallAnalysisHooks() {
     AnalysisHooks.ProgressShown = DiagramProgressShown;
     AnalysisHooks.ProgressBox = DrawProgressBox;
     AnalysisHooks.InflowProgress = DrawInflowProgress;
+    AnalysisHooks.ProgressOver = ClearDiagramProgress;
     AnalysisHooks.RebuildDiagram = RebuildDiagram;
 }
 

@@ -70,7 +70,6 @@ struct DiagramDisplay {
     int16_t StormBoxShift = 0;
     int16_t HodoInsetDone = 0;
     int16_t HodoInsetFlag = 0;
-    int16_t DrawingBusy = 0;  // -1 while the side profile panels draw (also PlottingBusy)
     int FrontBox[4] = {0, 0, 0, 0};
     // The box the hodograph inset drew.
     double HodoBoxLeft = 0, HodoBoxRight = 0, HodoBoxTop = 0, HodoBoxBottom = 0;

@@ -26,15 +26,28 @@ void HelpFilesNotice(const std::string& page) {
                                       platform::style::Information, " Help file problem");
 }
 
+// The page is there, but the desktop started no web browser to show it.
+void NoBrowserNotice(const std::string& page) {
+    const std::string crlf2(vb::CrLf2);
+    platform::CurrentServices().Beep();
+    platform::CurrentPrompts().MsgBox("No web browser could be started to show this help page:" + crlf2 + "   " + page +
+                                          crlf2 +
+                                          "The page is there: open it with any web browser, or choose a default web "
+                                          "browser for this computer in its desktop settings.",
+                                      platform::style::Information, " Help file problem");
+}
+
 }  // namespace
 
 void ShowHelp(int16_t topic) {
     if (Pgm.HelpType != "CHM") return;
     const std::string page = platform::HelpPagePath(Paths.DriveP, topic);
     // A missing page goes straight to the notice, which names it.
-    if (vb::FileExists(page) && platform::CurrentServices().ShowHelpTopic(topic)) return;
+    const bool there = vb::FileExists(page);
+    if (there && platform::CurrentServices().ShowHelpTopic(topic)) return;
     Words.MSG = "Help Files";
-    HelpFilesNotice(page);
+    if (there) NoBrowserNotice(page);
+    else HelpFilesNotice(page);
 }
 
 void WebLogon() {

@@ -37,6 +37,8 @@ struct StartupState {
     std::string AutoloadSounding;    // the part of the auto-load name after ".multiple."
     int16_t FirstActivation = 0;     // -1: the main window draws its title on first activation
     std::string PrinterName = "none";
+    // The notice that no printer is set up has been given in this run (it is given once).
+    bool NoPrinterNoticeGiven = false;
     int16_t EmailReady = 0;          // third item of the e-mail settings file
     int16_t SoundingShown = -1;      // the main window shows the sounding diagram
     int16_t StationCount = 0;        // station records counted by the last station-list check

@@ -96,9 +96,24 @@ bool IgraPair(const FileHeadView& h, long n) {
            (next.size() == 36 || next.size() == 52);
 }
 
-// The InterMet ozonesonde header credits a person; without the name set, never.
-bool OzonePerson(const FileHeadView& h, long n) {
-    return !Recogniser.OzonePersonName.empty() && Contains(h(n), Recogniser.OzonePersonName);
+// The InterMet ozonesonde layout around its "Radiosonde number" line n: the launch date and time
+// lines above it and the "Time," column header within the few lines below it. A person's name
+// set in the recogniser must also be credited on one of the first five lines.
+bool OzonesondeLayout(const FileHeadView& h, long n) {
+    const auto above = [&](const char* key) {
+        for (long k = 1; k < n; ++k)
+            if (Contains(h(k), key)) return true;
+        return false;
+    };
+    if (!above("Launch Date =") || !above("Launch Time =")) return false;
+    bool header = false;
+    for (long k = n + 1; k <= n + 3 && !header; ++k) header = Contains(h(k), "Time,");
+    if (!header) return false;
+    const std::string& person = Recogniser.OzonePersonName;
+    if (person.empty()) return true;
+    for (long k = 1; k <= 5; ++k)
+        if (Contains(h(k), person)) return true;
+    return false;
 }
 
 const std::string kDecoding = "Decoding data . . .";
@@ -206,7 +221,7 @@ std::vector<FinderTest> BuildTable() {
     t.push_back(Second(T(41, "IMET SpotTime", raw, {Total(1, 5, {Has(0, "SPOT TIME VALUES"), Has(1, "======")}, {2})}, "LoadIMET_SpotTime")));
     t.push_back(Second(T(42, "IMET HD", raw, {Total(1, 5, {Begins(0, "Station Name"), Begins(9, "Sonde")}, {2})}, "LoadIMET_HD")));
     t.push_back(Second(T(43, "InterMet", raw, {Lines({Holds(1, ".", 15), Has(1, "F")}, {2})}, "LoadIMET_LOG")));
-    t.push_back(Second(T(44, "InterMet_Ozone", raw, {Total(1, 5, {Custom(0, OzonePerson), Has(7, "Radiosonde number")}, {2})}, "LoadIMET_Ozone")));
+    t.push_back(Second(T(44, "InterMet_Ozone", raw, {PerPass(8, 12, {Has(0, "Radiosonde number"), Custom(0, OzonesondeLayout)}, {2})}, "LoadIMET_Ozone")));
     t.push_back(Second(T(45, "InterMet_SLW", raw, {Total(1, 20, {Has(0, "iMet Radiosonde"), Has(3, "date [d-m-y")}, {2})}, "LoadIMET_SLW")));
     {
         FinderTest graw = Second(T(46, "GRAW", raw, {Total(1, 5, {Has(0, "Groundstation Position Data:"), Has(1, "Longitude [")}, {2})}, "LoadGRAW"));

@@ -13,8 +13,8 @@ struct RecogniserState {
     int16_t IGRAVersion = 0;
     // The kind word of a Lockheed Martin file, "Temp" or "Wind" (kept as D$ was).
     std::string D_s;
-    // The personal name that the headers of InterMet ozonesonde files credit. Empty: the
-    // InterMet ozonesonde test never matches.
+    // A personal name that the headers of InterMet ozonesonde files must also credit (on their
+    // first five lines). Empty, as shipped: the files are known by their layout alone.
     std::string OzonePersonName;
     // The scratch counter x as the decoders leave it: -1 when a decoder found nothing usable
     // (LoadHD, LoadNUCAPS, LoadSHARP, LoadSHARP_N), or when the user chose no sounding.

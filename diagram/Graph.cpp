@@ -468,9 +468,8 @@ void SoundingLayers(BuildState& b) {
         if (mode == "Tropical") Call(DiagramLayers.TropicalWx);
     }
     if (!Modes.ScrollKey.empty()) {
-        Display.DrawingBusy = -1;
+        const PlottingMark busy;
         Call(DiagramLayers.BossPlot);
-        Display.DrawingBusy = 0;
     }
 }
 
@@ -666,9 +665,8 @@ void Graph(const std::string& Mode_s) {
 
 void RebuildDiagram() {
     Graph("");
-    Display.DrawingBusy = -1;
+    const PlottingMark busy;
     if (DiagramLayers.BossPlot) DiagramLayers.BossPlot();
-    Display.DrawingBusy = 0;
 }
 
 }  // namespace velt

@@ -25,7 +25,7 @@ inline constexpr int kDiagWidthBase = 3970;
 void Graph(const std::string& Mode_s);
 
 // The diagram rebuilt after the sounding changed under it (the interactive mixing): Graph and
-// the side profile panels over it (BossPlot), DrawingBusy on while they draw.
+// the side profile panels over it (BossPlot), PlottingBusy on while they draw.
 void RebuildDiagram();
 
 }  // namespace velt

@@ -944,8 +944,10 @@ void PlotSounding(long TraceColour, int16_t UseTraceColour, const std::string& W
     }
     ++PlotState.PlotCount;
 
+    // From here to the end of the call (a sequence's stack keeps its own mark around it).
+    std::optional<PlottingMark> busy;
     if (n > 0) {
-        PlotState.PlottingBusy = -1;
+        busy.emplace();
         PenWidth(draw.t + Pgm.ThickLines, 4 * draw.t);
         // One file of one sounding drawn on the main window: window events run every
         // hundredth of the levels (at every level where no interval was set).
@@ -1072,7 +1074,6 @@ void PlotSounding(long TraceColour, int16_t UseTraceColour, const std::string& W
     long sum = 0;
     for (long i = 1; i <= n; ++i) sum += PlotState.LevelY(i);
     if (sum == 0) PlotState.NoLevelInView = -1;
-    PlotState.PlottingBusy = 0;
 }
 
 }  // namespace velt

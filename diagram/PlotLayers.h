@@ -20,7 +20,9 @@ struct PlotLayerState {
     int16_t LastPlotLevel = 0;
     int16_t NoLevelInView = 0;  // -1 once a sounding had no level inside the diagram
     int16_t PlotCount = 0;      // traces drawn since the loaders reset it
-    int16_t PlottingBusy = 0;   // -1 while the traces draw
+    // -1 while the main display draws (the traces, the side panels, a redraw of the main
+    // window): its key, click, focus and resize handlers then return at once.
+    int16_t PlottingBusy = 0;
     float SavedMBlimit = 100;   // the top of the last complete SetMBLevel
     // The isobar grid: element 0 its colour, 1..n the y of each line drawn.
     vb::Array<int16_t> IsobarY{0L};
@@ -43,6 +45,19 @@ struct PlotLayerState {
     vb::Array<float> OrigPRS, OrigTMP, OrigDPT;
 };
 inline PlotLayerState PlotState;
+
+// Marks a drawing with PlottingBusy for the mark's lifetime. A drawing inside another keeps the
+// outer one's mark: the flag goes back to what it was when the mark ends, by an error too.
+class PlottingMark {
+public:
+    PlottingMark() : kept_(PlotState.PlottingBusy) { PlotState.PlottingBusy = -1; }
+    ~PlottingMark() { PlotState.PlottingBusy = kept_; }
+    PlottingMark(const PlottingMark&) = delete;
+    PlottingMark& operator=(const PlottingMark&) = delete;
+
+private:
+    int16_t kept_;
+};
 
 // Chooses the top pressure MBLimit from the loaded sounding.
 void SetMBLevel();

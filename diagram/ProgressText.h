@@ -20,4 +20,8 @@ void DrawProgressBox(const std::string& line, const std::string& hint);
 // background colour).
 void DrawInflowProgress(const std::string& text, const std::string& line, const std::string& hint);
 
+// The search that drew progress on the diagram is over: what its box or line covered is put
+// back, so that no progress text outlives its step. Nothing happens when none was drawn.
+void ClearDiagramProgress();
+
 }  // namespace velt

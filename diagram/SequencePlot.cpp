@@ -52,7 +52,8 @@ public:
           tdLines_(Cfg.TdLines),
           autoBase_(Cfg.AutoMBSelect2),
           surfaceY_(Layout.SurfaceY),
-          scaling_(Cfg.TempGridScaling_s) {}
+          scaling_(Cfg.TempGridScaling_s),
+          busy_(PlotState.PlottingBusy) {}
     ~KeepSequenceSettings() {
         Cfg.TTdThickLines = thickness_;
         Cfg.TTdDots = dots_;
@@ -65,8 +66,10 @@ public:
         Cfg.AnalysesBoxWide = analysesBoxWide_;
         Layout.SurfaceY = surfaceY_;
         Modes.SequenceBusy = 0;
-        PlotState.PlottingBusy = 0;
+        EndBusy();
     }
+    // The stack's drawing mark ends: the flag as it was before the stack.
+    void EndBusy() const { PlotState.PlottingBusy = busy_; }
     KeepSequenceSettings(const KeepSequenceSettings&) = delete;
     KeepSequenceSettings& operator=(const KeepSequenceSettings&) = delete;
 
@@ -75,6 +78,7 @@ private:
     int16_t analysesBox_, analysesBoxWide_, dots_, thickness_, shade_, tdLines_, autoBase_;
     float surfaceY_;
     std::string scaling_;
+    int16_t busy_;
 };
 
 bool HazardStrip() {
@@ -170,6 +174,7 @@ namespace {
 void DrawStack() {
     KeepSequenceSettings keep;
     Modes.SequenceBusy = -1;
+    PlotState.PlottingBusy = -1;
     Cfg.HeightMode_s = "AGL";
     Cfg.AnalysesBox = -1;
     Cfg.AnalysesBoxWide = 0;
@@ -228,7 +233,7 @@ void DrawStack() {
     }
 
     Modes.SequenceBusy = 0;
-    PlotState.PlottingBusy = 0;
+    keep.EndBusy();
     Index.SoundingNum = o + 1 > Index.NumVelts ? 1 : o + 1;
     Call(DiagramLayers.SequenceSounding, 37);
     if (strip) {

@@ -70,10 +70,10 @@ void CompareHodos() {
         w.Hodogram3DOn = 0;
         HodoRedraw();
     }
-    c.CompareBinaryType = w.BinKind;
+    c.CompareBinaryType = Load.SourceKind;
     const std::string keptName = Snd.VELTNAME, keptDrive = Paths.DriveD, keptInfo = Snd.VELTINFO;
     const long keptCount = Index.NumVelts;
-    const std::string keptBinFile = w.BinFile, keptBinDrive = w.BinDrive;
+    const std::string keptBinKind = Load.SourceKind, keptBinFile = Load.SourceFileName, keptBinDrive = Load.SourceDrive;
     const int16_t bars = Cfg.StabilityBars, box = Cfg.AnalysesBox, winds = Cfg.WindPlotsBox;
     const std::string location = Cfg.HodoLocation_s, storm = Snd.StormMode;
     const int16_t autoTop = Cfg.AutoMBSelect;
@@ -140,8 +140,9 @@ void CompareHodos() {
     Cfg.HodoLocation_s = location;
     Cfg.AutoMBSelect = autoTop;
     Snd.StormMode = storm;
-    w.BinFile = keptBinFile;
-    w.BinDrive = keptBinDrive;
+    Load.SourceKind = keptBinKind;
+    Load.SourceFileName = keptBinFile;
+    Load.SourceDrive = keptBinDrive;
     Cfg.MBLimit = m;
     if (keptCount > 1) PutMultiFileBack(keptCount, indexText);
     if (!chosen) {

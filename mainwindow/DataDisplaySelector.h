@@ -100,9 +100,8 @@ struct ThermoListHandOver {
     // The windows the selector opens, installed by those windows; empty only in a run without
     // them, where the button answers with NotInThisVersion.
     std::function<void()> ShowDiagramOptions, ShowAlertEditor, ShowSevere;
-    // The configuration of the category display's categories ("Configure"), modal. No window
-    // of the program configures them: the program leaves it empty and the button answers with
-    // NotInThisVersion.
+    // The configuration of the category display's categories ("Configure"), modal: the window
+    // VentCategories (mainwindow/ui), installed with the selector's window.
     std::function<void()> ConfigureCategories;
 };
 inline ThermoListHandOver ThermoListLinks;

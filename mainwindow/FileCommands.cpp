@@ -200,6 +200,8 @@ void SaveSourceText() {
     Paths.DriveD = FolderOf(*chosen);
     Snd.VELTNAME = NameOf(*chosen);
     Paths.DataFileName = *chosen;
+    Paths.DriveFileName = *chosen;
+    ForgetBinarySource();
     Words.MSG.clear();
     MakeRecentFiles(*chosen);
 }
@@ -217,7 +219,7 @@ void EditSourceData() {
     const EncoderRunFlags& e = Encoders;
     const bool encoder = e.WMOPending || e.CSVPending || e.BUFKITPending || e.GSDPending || e.STANAGPending;
     const bool preview = e.WMOPending ? e.WMOPreview != 0 : Sys.PreviewBeforeSave != 0;
-    const bool binary = !w.SourceBinaryName.empty();
+    const bool binary = !Load.SourceFileName.empty();
     bool cancelled = false;
     if (encoder && !preview) {
         // Saved at once, through the editor's Save As, without showing the editor.
@@ -246,7 +248,7 @@ void EditSourceData() {
     }
     if (!w.FusionMode) {
         AfterEditor();
-        MainView.Caption = (binary ? w.SourceBinaryName : Snd.VELTNAME) + "  --  " + RemoveBlankExtras_s(Snd.VELTINFO);
+        MainView.Caption = (binary ? Load.SourceFileName : Snd.VELTNAME) + "  --  " + RemoveBlankExtras_s(Snd.VELTINFO);
         SoundingTitle();
         CursorSetup();
         RedrawFrontLines(false);
@@ -263,17 +265,16 @@ void EditDecodedData() {
     WHATSUB("mnuEditFile");
     const std::string keptFolder = Paths.DriveD;
     if (!SoundingLoaded()) {
-        w.SourceBinaryName.clear();
-        w.SourceBinaryFolder.clear();
+        ForgetBinarySource();
         ClearData();
         w.ZoomLevel = 0;
         for (auto* stack : {&w.ZoomTempMin, &w.ZoomTempMax, &w.ZoomMBlimit, &w.ZoomLBase}) stack->assign(1, std::nullopt);
     }
-    const bool binary = !w.SourceBinaryName.empty();
+    const bool binary = !Load.SourceFileName.empty();
     const std::string keptName = Snd.VELTNAME, keptDrive = Paths.DriveD;
     if (binary) {
-        Snd.VELTNAME = w.SourceBinaryName;
-        Paths.DriveD = w.SourceBinaryFolder;
+        Snd.VELTNAME = Load.SourceFileName;
+        Paths.DriveD = Load.SourceDrive;
     }
     Window(CommandWindows.NoteRaw, Caption("mnuEditFile"));
     if (binary) {
@@ -343,10 +344,8 @@ void ClearScreen() {
     Snd.VELTNAME.clear();
     Snd.VELTINFO.clear();
     Paths.DataFileName.clear();
-    if (!w.SourceBinaryFolder.empty()) Paths.DriveD = w.SourceBinaryFolder;
-    w.SourceBinaryName.clear();
-    w.SourceBinaryFolder.clear();
-    w.BinaryFileName.clear();
+    if (!Load.SourceDrive.empty()) Paths.DriveD = Load.SourceDrive;
+    ForgetBinarySource();
     Index.NumVelts = 0;
     Display.BosX = 0;
     Modes.Zoomed = 0;
@@ -669,12 +668,11 @@ void DownloadData() {
 }
 
 void Properties() {
-    MainWindowState& w = MainWin;
     const std::string form = Snd.DataForm_s, name = Snd.VELTNAME, folder = Paths.DriveD;
-    if (!w.SourceBinaryName.empty()) {
-        Snd.DataForm_s = w.BinKind + "  (temporarily converted to the VELT/CSV) ";
-        Snd.VELTNAME = w.SourceBinaryName;
-        Paths.DriveD = w.SourceBinaryFolder;
+    if (!Load.SourceFileName.empty()) {
+        Snd.DataForm_s = Load.SourceKind + "  (temporarily converted to the VELT/CSV) ";
+        Snd.VELTNAME = Load.SourceFileName;
+        Paths.DriveD = Load.SourceDrive;
     } else if (Paths.DataFileName.find('/') != std::string::npos) {
         Snd.VELTNAME = NameOf(Paths.DataFileName);
         Paths.DriveD = FolderOf(Paths.DataFileName);
@@ -696,7 +694,7 @@ void Listings() {
         platform::CurrentPrompts().MsgBox(Words.MSG, st::Exclamation, "No Data");
         return;
     }
-    if (!MainWin.SourceBinaryName.empty()) Paths.DataFileName = MainWin.SourceBinaryName;
+    if (!Load.SourceFileName.empty()) Paths.DataFileName = Load.SourceFileName;
     const std::string kept = Paths.DriveFileName;
     Window(CommandWindows.ListVelt, Caption("mnuListings"));
     Paths.DriveFileName = kept;
@@ -787,10 +785,10 @@ void SaveSoundingAs() {
     MainWindowState& w = MainWin;
     WHATSUB("SaveSoundingAs");
     const std::string keptFolder = Paths.DriveD;
-    const bool binary = !w.BinaryFileName.empty();
+    const bool binary = !Load.SourceFileName.empty();
     if (binary) {
         const std::string target = Words.OtherMSG == "Original Format" ? "VELT/CSV" : "VELT/RAW";
-        if (platform::CurrentPrompts().MsgBox("This is a " + w.BinKind + " binary datafile." + Crlf2() +
+        if (platform::CurrentPrompts().MsgBox("This is a " + Load.SourceKind + " binary datafile." + Crlf2() +
                                                   "It will be saved in the " + target + " format.",
                                               st::OKCancel, "File format change notice . . .") ==
             platform::answer::Cancel) {
@@ -799,8 +797,8 @@ void SaveSoundingAs() {
         }
         FileCmd.SavedName = Snd.VELTNAME;
         FileCmd.SavedFolder = Paths.DriveD;
-        Snd.VELTNAME = w.BinaryFileName;
-        Paths.DriveD = w.BinDrive;
+        Snd.VELTNAME = Load.SourceFileName;
+        Paths.DriveD = Load.SourceDrive;
     }
     FileCmd.EditorCaller = "Sounding";
     FileCmd.EditorChanged = 0;
@@ -813,9 +811,14 @@ void SaveSoundingAs() {
     } else {
         SaveAlteredSounding();
     }
-    if (binary) {
+    // The writers forget the binary source once the sounding is written to a file of its own:
+    // that file is then the sounding shown. Not written, the work file stays it.
+    if (binary && !Load.SourceFileName.empty()) {
         Snd.VELTNAME = FileCmd.SavedName;
         Paths.DriveD = keptFolder;
+    } else if (binary && !Paths.DriveFileName.empty()) {
+        Snd.VELTNAME = NameOf(Paths.DriveFileName);
+        Paths.DriveD = FolderOf(Paths.DriveFileName);
     }
     Paths.DriveFileName = Paths.DriveD + Snd.VELTNAME;
     if (Words.MSG == "Cancel") return;
@@ -919,7 +922,7 @@ void SaveAlteredSounding() {
     const long keptCount = Index.NumVelts;
     if (go) {
         Words.MSG.clear();
-        if (!w.BinFile.empty()) {
+        if (!Load.SourceFileName.empty()) {
             keptBinName = Snd.VELTNAME;
             keptBinFolder = Paths.DriveD;
         }
@@ -929,8 +932,8 @@ void SaveAlteredSounding() {
             "*.*|*.*|*.dat|*.dat|*.doc|*.doc|*.txt|*.txt|*.csv|*.csv|*.upr|*.upr|*.wmo|*.wmo|*.00z|*.00z|*.06z|*.06z|"
             "*.12z|*.12z|*.18z|*.18z";
         request.filterIndex = 1;
-        request.initialFolder = w.BinFile.empty() ? Paths.DriveD : w.BinDrive;
-        request.fileName = w.BinFile.empty() ? Snd.VELTNAME : w.BinFile;
+        request.initialFolder = Load.SourceFileName.empty() ? Paths.DriveD : Load.SourceDrive;
+        request.fileName = Load.SourceFileName.empty() ? Snd.VELTNAME : Load.SourceFileName;
         request.overwritePrompt = true;
         const auto chosen = platform::CurrentPrompts().SaveFile(request);
         if (!chosen || chosen->empty()) {
@@ -939,7 +942,6 @@ void SaveAlteredSounding() {
             Paths.DriveFileName = *chosen;
             Paths.DriveD = FolderOf(*chosen);
             Snd.VELTNAME = NameOf(*chosen);
-            w.BinFile.clear();
             if (Index.NumVelts > 1) {
                 MultipleSave();
                 if (Words.MSG == "Cancel") {
@@ -968,6 +970,9 @@ void SaveAlteredSounding() {
         Load.FileFormat = "RAW";
         Snd.DataForm_s = "RAW";
         Words.OtherMSG = "saved";
+        // Written under a name of its own, the sounding no longer comes from the binary file.
+        // (Forgotten only now: a declined multi-sounding warning or a failed write keeps it.)
+        ForgetBinarySource();
         return;
     }
     Words.MSG = "Cancel";

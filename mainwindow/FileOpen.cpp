@@ -6,7 +6,9 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <system_error>
+#include <utility>
 
 #include "analysis/AlertCheck.h"
 #include "analysis/Mixing.h"
@@ -269,7 +271,7 @@ void AutoLoadCode(const std::string& Mode) {
     w.AutoLoadName = Snd.VELTNAME;
     w.AutoLoadDrive = Paths.DriveD;
     std::string name = Snd.VELTNAME, folder = Paths.DriveD;
-    if (!w.BinFile.empty()) name = w.BinFile, folder = w.BinDrive;
+    if (!Load.SourceFileName.empty()) name = Load.SourceFileName, folder = Load.SourceDrive;
     const bool handOver = w.SectionHandOver || w.GramHandOver;
     if (handOver) {
         w.HandOverName = name;
@@ -321,6 +323,7 @@ void DataAccess() {
     Checkpoint("100");
     const std::string keptName = Snd.VELTNAME, keptInfo = Snd.VELTINFO;
     const long keptCount = Index.NumVelts;
+    const std::string keptKind = Load.SourceKind, keptSource = Load.SourceFileName, keptSourceDrive = Load.SourceDrive;
     bool preset = false;
     std::string keptFolder;
     if (w.PresetFile) {
@@ -390,6 +393,10 @@ void DataAccess() {
             Snd.VELTNAME = keptName;
             Snd.VELTINFO = keptInfo;
             Index.NumVelts = keptCount;
+            // The sounding still shown keeps the binary file it came from.
+            Load.SourceKind = keptKind;
+            Load.SourceFileName = keptSource;
+            Load.SourceDrive = keptSourceDrive;
         }
         Paths.DriveD = keptFolder;
         if (Words.MSG == "NoTAorTB") Snd.VELTNAME.clear();
@@ -487,7 +494,7 @@ void DataAccess() {
             Grapher(false);
             Snd.VELTNAME = pendingName, Snd.VELTINFO = pendingInfo, Paths.DriveD = pendingFolder;
             const int test = DataErrorDialog();
-            if (!w.BinFile.empty()) Paths.DriveD = w.BinDrive;
+            if (!Load.SourceFileName.empty()) Paths.DriveD = Load.SourceDrive;
             switch (test) {
                 case 1:
                     // The editor's save reloads and redraws the file itself.
@@ -567,10 +574,14 @@ void OpenSounding() {
     bool indexAside = false;
     const std::string index = Paths.DriveUser + std::string(kIndexFileName);
     const std::string aside = Paths.DriveUser + kIndexAsideFile;
+    // The open dialog starts at the binary file the sounding came from; the work file's name
+    // and folder come back when nothing else is loaded.
+    std::optional<std::pair<std::string, std::string>> workFile;
     if (Index.NumVelts < 2 || Modes.MultiFileRun) {
-        if (!w.FromRecentFile && !w.SourceBinaryName.empty()) {
-            Paths.DriveD = w.SourceBinaryFolder;
-            Snd.VELTNAME = w.SourceBinaryName;
+        if (!w.FromRecentFile && !Load.SourceFileName.empty()) {
+            workFile.emplace(Snd.VELTNAME, Paths.DriveD);
+            Paths.DriveD = Load.SourceDrive;
+            Snd.VELTNAME = Load.SourceFileName;
         }
     } else if (vb::FileExists(index) && CopyFileBytes(index, aside)) {
         EraseDATM();
@@ -579,6 +590,10 @@ void OpenSounding() {
     // 8.
     w.HodoView_s = "Hodograph";
     DataAccess();
+    if (workFile && Paths.DataFileName.empty() && Snd.VELTNAME == Load.SourceFileName) {
+        Snd.VELTNAME = workFile->first;
+        Paths.DriveD = workFile->second;
+    }
     // 9-12.
     if (w.GridMapMode || w.WaveWindow) return;
     if (w.QuickPlotRequest) {
@@ -653,7 +668,7 @@ void OpenSounding() {
     OpenCheckpoint("230");
     // 18-19.
     w.CursorLocked = 0;
-    const std::string& f = w.SourceBinaryName.empty() ? Snd.VELTNAME : w.SourceBinaryName;
+    const std::string& f = Load.SourceFileName.empty() ? Snd.VELTNAME : Load.SourceFileName;
     w.OverlayTitle = f + " / " + RemoveBlankExtras_s(Snd.VELTINFO);
     Display.FilteredFlag = 0;
     if (!Modes.ScanMode) SoundingTitle();
@@ -670,8 +685,8 @@ void OpenSounding() {
     // 21-22.
     if (Index.NumVelts <= 1) Words.ErrorFlag = 0;
     if (w.OpenOrigin != "Starter" && !Modes.MultiFileRun && !Paths.DataFileName.empty()) {
-        const std::string full = w.SourceBinaryName.empty() ? Paths.DriveD + Snd.VELTNAME
-                                                             : w.SourceBinaryFolder + w.SourceBinaryName;
+        const std::string full = Load.SourceFileName.empty() ? Paths.DriveD + Snd.VELTNAME
+                                                             : Load.SourceDrive + Load.SourceFileName;
         MakeRecentFiles(full);
         Paths.DataFileName = Snd.VELTNAME;
     }

@@ -25,6 +25,7 @@
 #include "diagram/Hodogram3D.h"
 #include "mainwindow/HodogramTurns.h"
 #include "diagram/HodoTable.h"
+#include "diagram/PlotLayers.h"
 #include "diagram/SequencePlot.h"
 #include "mainwindow/Scanner.h"
 #include "mainwindow/Sequencer.h"
@@ -108,7 +109,7 @@ void EditScreenTitle() {
     OptionDialog("ScreenTitleEditor", "Description Editor", false);
     s.VELTINFO = Draw.ScreenTitle_s;
     Draw.ScreenTitle_s = screenTitle;
-    const std::string& file = MainWin.SourceBinaryName.empty() ? s.VELTNAME : MainWin.SourceBinaryName;
+    const std::string& file = Load.SourceFileName.empty() ? s.VELTNAME : Load.SourceFileName;
     MainWin.OverlayTitle = file + " / " + RemoveBlankExtras_s(s.VELTINFO);
     SoundingTitle();
 }
@@ -144,7 +145,7 @@ void MixFromClick() {
 void SoundingKeyDown(int& keyCode, int shift) {
     WHATSUB("Sounding:KeyDown");
     MainWindowState& w = MainWin;
-    if (w.PlottingBusy || w.HodoFrontMode || Minimised()) return;
+    if (PlotState.PlottingBusy || w.HodoFrontMode || Minimised()) return;
     // Shift alone is the floating label's (the window shows it); with it up a key does nothing.
     if (shift == kShift && w.ShiftBoxShown) return;
     const bool several = Index.NumVelts > 1;
@@ -200,7 +201,7 @@ void SoundingKeyPress(int& keyAscii) {
         Words.MSG = "EscapeKey";
         return;
     }
-    if (w.PlottingBusy || Minimised()) return;
+    if (PlotState.PlottingBusy || Minimised()) return;
     const std::string& form = Snd.DataForm_s;
     // Esc stops a scan at its next step (an archive scan also while it steps).
     if (keyAscii == kEsc && Modes.ScanMode && (w.LoopKey.empty() || form.rfind("CARDS", 0) == 0 || form == "IGRA")) {
@@ -289,7 +290,7 @@ void SoundingClick() {
     WHATSUB("Sounding:Click");
     MainWindowState& w = MainWin;
     HotModeWords& m = Hot.Words;
-    if (w.PlottingBusy) return;
+    if (PlotState.PlottingBusy) return;
     if (Checked("mnuHodograph")) {
         // The storm-motion reset: the automatic motion comes back.
         if (Hot.Flags.HotStormMark) {
@@ -351,8 +352,8 @@ void SoundingClick() {
 void SoundingDblClick() {
     WHATSUB("Sounding:DblClick");
     const MainWindowState& w = MainWin;
-    if (w.PlottingBusy || SequenceState.SequenceDrawn == 0 || w.MouseDragMark || w.SoundingAltered || w.WindsEdited ||
-        Index.NumVelts < 2)
+    if (PlotState.PlottingBusy || SequenceState.SequenceDrawn == 0 || w.MouseDragMark || w.SoundingAltered ||
+        w.WindsEdited || Index.NumVelts < 2)
         return;
     if (Checked("mnuHodograph") || Checked("mnuHodoFront") || Checked("mnuHodogram")) return;
     if (!(Readout.MouseX < Layout.DiagLeft)) return;
@@ -360,7 +361,12 @@ void SoundingDblClick() {
         Run("mnuScanner");
     else if (Hot.Flags.HotSequencer)
         Run("mnuSequencer");
-    // Elsewhere in the margin the double click steps on: the stepping comes with the sequencer.
+    else {
+        // The second press of a double click: the control row's button under the pointer is
+        // pressed again, and its release steps once more.
+        Words.MSG = "DOWN";
+        ScrollSoundings(false, Readout.MouseX, Readout.MouseY);
+    }
 }
 
 void SpecialOptionCommand() {

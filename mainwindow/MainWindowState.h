@@ -48,7 +48,6 @@ struct MainWindowState {
     int16_t SoaringMode = 0;
     int16_t EmbeddedDiagram = 0;     // the diagram is drawn for another window
     int16_t SNRdata = 0;
-    std::string BinaryFileName;      // the binary file the sounding was decoded from
     int16_t ScrollDragging = 0;
     int16_t MixShown = 0;            // the Mix DALR caption is on screen
     int16_t MixHot = 0;              // the pointer is over it
@@ -93,7 +92,6 @@ struct MainWindowState {
         int16_t normalSized = 0;
     } LeftPlacement;
     int16_t SectionHandOver = 0, GramHandOver = 0;
-    int16_t PlottingBusy = 0;
     int16_t DiagramDrawn = 0;
     long GrapherRuns = 0;            // diagram rebuilds by Grapher since the state was reset
     int16_t WindowSwitched = 0;
@@ -120,8 +118,7 @@ struct MainWindowState {
     int16_t SkipAlertsSession = 0;
     int16_t PrintMode = 0;
     int16_t Resizing = 0;
-    std::string SourceBinaryName, SourceBinaryFolder;
-    std::string BinKind, BinFile, BinDrive;
+    // The binary file the sounding was decoded from is the load's (Load.SourceFileName).
     std::string OverlayTitle;        // name " / " information line (TitleText)
     std::string OpenOrigin;
     std::string LastDrawnName;

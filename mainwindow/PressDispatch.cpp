@@ -31,6 +31,7 @@
 #include "mainwindow/Readouts.h"
 #include "mainwindow/Sequencer.h"
 #include "diagram/HodoSequence.h"
+#include "diagram/PlotLayers.h"
 #include "diagram/SequencePlot.h"
 #include "diagram/analyze/AnalyzeToolbar.h"
 #include "mainwindow/TraceDrag.h"
@@ -243,7 +244,7 @@ void SoundingMouseDown(int button, int shift, double X, double Y) {
     WHATSUB("Sounding:MouseDown");
     MainWindowState& w = MainWin;
     HotRegionFlags& f = Hot.Flags;
-    if (w.PlottingBusy || Display.DrawingBusy || (PressWindow.Minimised && PressWindow.Minimised())) return;
+    if (PlotState.PlottingBusy || (PressWindow.Minimised && PressWindow.Minimised())) return;
     // Nothing while a sequence stack draws.
     if (HodoSeq.MouseLock || SequenceState.SequenceDrawn == 0) return;
     PosiLineExit();

@@ -249,6 +249,14 @@ void LoopSoundings(int stepKey) {
     w.LoopKey = std::to_string(stepKey);
     HodoView.LoopRun_s = w.LoopKey;
     LoopPass pass;
+    // However the loop ends, also by an error, it is over for the window.
+    struct Ended {
+        ~Ended() {
+            MainWin.LoopKey.clear();
+            HodoView.LoopRun_s.clear();
+            if (SequencerWindow.LoopEnded) SequencerWindow.LoopEnded();
+        }
+    } ended;
     SoundingTitle();
     const int hold = static_cast<int>(vb::CLng(static_cast<double>(Pgm.MovieTime) * 1000));
     auto start = [](int n, int ms) {

@@ -32,6 +32,8 @@ struct SequencerWindowHooks {
     std::function<void(long value)> ProgressValue;
     // A short notice in the window's information line (text, title).
     std::function<void(const std::string&, const std::string&)> InfoBoxx;
+    // A loop has returned, its last redraw done (the window may now close).
+    std::function<void()> LoopEnded;
 };
 inline SequencerWindowHooks SequencerWindow;
 

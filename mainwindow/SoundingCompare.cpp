@@ -102,12 +102,16 @@ struct KeptOptions {
 struct KeptNames {
     std::string VELTNAME = Snd.VELTNAME, DriveD = Paths.DriveD, VELTINFO = Snd.VELTINFO;
     long NumVelts = Index.NumVelts;
-    std::string BinaryFileName = MainWin.BinaryFileName, BinaryFolder = MainWin.SourceBinaryFolder;
+    // The binary source of the sounding shown: the load of the other one forgets it.
+    std::string SourceKind = Load.SourceKind, SourceFileName = Load.SourceFileName, SourceDrive = Load.SourceDrive;
     void PutBack() const {
         Snd.VELTNAME = VELTNAME;
         Paths.DriveD = DriveD;
         Snd.VELTINFO = VELTINFO;
         Index.NumVelts = NumVelts;
+        Load.SourceKind = SourceKind;
+        Load.SourceFileName = SourceFileName;
+        Load.SourceDrive = SourceDrive;
     }
 };
 
@@ -276,7 +280,7 @@ void CompareSounding() {
     const long secondColour = Pgm.ScreenColor == 15 ? 1 : 11;
 
     SetMainWindowPointer(platform::kBusyPointer);
-    c.CompareBinaryType = MainWin.BinKind;
+    c.CompareBinaryType = Load.SourceKind;
     const KeptNames names;
     const KeptOptions kept;
     Cfg.HodoLocation_s = "Right";
@@ -290,7 +294,7 @@ void CompareSounding() {
 
     Modes.CompareMode = -1;
     PlotState.CompareFirst = -1;
-    if (!MainWin.BinaryFileName.empty()) Paths.DriveD = MainWin.SourceBinaryFolder;
+    if (!Load.SourceFileName.empty()) Paths.DriveD = Load.SourceDrive;
     c.CompareStore.assign(3, ParcelSlot{});
     StoreParcelSlot(1);
 
@@ -344,8 +348,6 @@ void CompareSounding() {
     Cfg.HodoLocation_s = kept.HodoLocation;
     Cfg.AutoMBSelect = kept.AutoMBSelect;
     Snd.StormMode = kept.StormMode;
-    MainWin.BinaryFileName = names.BinaryFileName;
-    MainWin.SourceBinaryFolder = names.BinaryFolder;
     Sys.CursorData = kept.CursorData;
     Sys.CursorGrid = kept.CursorGrid;
     CursorGridLabels();
@@ -370,9 +372,9 @@ void OverlaySounding() {
     CompareState& c = Comparing;
     MainWindowState& w = MainWin;
     LogCheck(std::string(kOverlayLog) + "100");
-    c.CompareBinaryType = w.BinKind;
+    c.CompareBinaryType = Load.SourceKind;
     const KeptNames names;
-    if (!w.BinaryFileName.empty()) Paths.DriveD = w.SourceBinaryFolder;
+    if (!Load.SourceFileName.empty()) Paths.DriveD = Load.SourceDrive;
     const int16_t keptBars = Cfg.StabilityBars;
     Cfg.StabilityBars = 0;
 

@@ -12,6 +12,7 @@
 #include "mainwindow/MainWindowState.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/LoadState.h"
 #include "sounding/SoundingIndex.h"
 
 namespace velt {
@@ -255,7 +256,7 @@ TitleInputs GatherTitleInputs() {
     in.EmbeddedDiagram = w.EmbeddedDiagram;
     in.VELTNAME = Snd.VELTNAME;
     in.VELTINFO = Snd.VELTINFO;
-    in.BinaryFileName = w.BinaryFileName;
+    in.BinaryFileName = Load.SourceFileName;
     in.LoopKey = w.LoopKey;
     in.SNRdata = w.SNRdata;
     in.WxDisplay = Display.WxDisplay;

@@ -101,7 +101,7 @@ void OpenNumber(long n) {
 void mnuGram_Click() {
     WHATSUB("mnuGram");
     MainWindowState& w = MainWin;
-    if (w.PlottingBusy || PlotState.PlottingBusy) return;
+    if (PlotState.PlottingBusy) return;
     if (TimerRunning()) return;
     LeaveFirst();
     SetMainWindowPointer(kHourglass);
@@ -208,7 +208,7 @@ void mnuQuick_Click() {
 void mnuCustom_Click() {
     WHATSUB("mnuCustom");
     MainWindowState& w = MainWin;
-    if (w.PlottingBusy || PlotState.PlottingBusy) return;
+    if (PlotState.PlottingBusy) return;
     SetBosX("");
     LeaveFirst();
     SetMainWindowPointer(kHourglass);

@@ -47,6 +47,7 @@ void InstallCorvelHooks() {
     AnalysisHooks.ProgressShown = DiagramProgressShown;
     AnalysisHooks.ProgressBox = DrawProgressBox;
     AnalysisHooks.InflowProgress = DrawInflowProgress;
+    AnalysisHooks.ProgressOver = ClearDiagramProgress;
     AnalysisHooks.RebuildDiagram = RebuildDiagram;
     // The colour bar of the shared diagram code, with the threshold of the colour-bar dialog.
     DiagramLayers.StabilityBar4 = StabilityBar4;

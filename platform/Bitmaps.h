@@ -1,12 +1,12 @@
 #pragma once
-// Pictures as raw 24-bit pixels: a device-independent bitmap the program can address
-// (cDIBSection) and the transfer of a picture box's pixels to and from a byte array
-// (FastDrawing). Pixels are blue, green, red; a scan line is padded to a multiple of 4 bytes;
-// rows are stored bottom-up (row 0 is the picture's bottom line) unless an operation says
-// otherwise. The pixels of a surface are read and drawn by the window program's PictureBits.
+// Pictures as raw 24-bit pixels: the transfer of a picture box's pixels to and from a byte
+// array (FastDrawing). Pixels are blue, green, red; a scan line is padded to a multiple of 4
+// bytes; rows are stored bottom-up (row 0 is the picture's bottom line) unless an operation
+// says otherwise. The pixels of a surface are read and drawn by the window program's
+// PictureBits. (A copy of a captured picture for the image files needs no bitmap of the
+// program's own: the capture already is a picture the writers take.)
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "platform/Surface.h"
@@ -36,52 +36,12 @@ public:
     // Draws `source` stretched over the whole of `target` without blending; `topDown` takes
     // the source's row 0 as the top line.
     virtual void Draw(Surface& target, const DibPixels& source, bool topDown) = 0;
-    // Puts the picture on the clipboard; false when there is none to put it on.
-    virtual bool CopyToClipboard(const DibPixels& picture) = 0;
     // One pass of the window events waiting.
     virtual void DoEvents() = 0;
 };
 
 PictureBits& CurrentPictureBits();
 PictureBits* SetPictureBits(PictureBits* bits);
-
-// A device-independent bitmap of the program's own.
-class cDIBSection {
-public:
-    ~cDIBSection() { ClearUp(); }
-
-    // With `asDib` it says it cannot and leaves the clipboard alone (false); otherwise the
-    // picture goes on the clipboard.
-    bool CopyToClipboard(bool asDib = true);
-    // An empty bitmap of the size; false when none can be made (the instance is then empty).
-    bool Create(long width, long height);
-    // A bitmap of the picture's size holding a copy of it.
-    void CreateFromPicture(const Surface& picture);
-    long BytesPerScanLine() const { return DibStride(dib_.width); }
-    long Width() const { return dib_.width; }
-    long Height() const { return dib_.height; }
-    // Copies `source` (a bitmap of the same layout) into this one from (0, 0); a negative
-    // width or height means this bitmap's own.
-    void LoadPictureBlt(const DibPixels& source, long srcLeft, long srcTop, long srcWidth = -1, long srcHeight = -1);
-    // Copies this bitmap into `target` at (left, top); a negative width or height means this
-    // bitmap's own.
-    void PaintPicture(DibPixels& target, long left, long top, long width = -1, long height = -1, long srcLeft = 0,
-                      long srcTop = 0) const;
-    // Random pixels: with `grey` one value in all three bytes, else blue 0 and green and red
-    // drawn apart.
-    void RandomiseBits(bool grey = false);
-    void ClearUp();
-    // A new bitmap of the new size (height first) holding this picture, bilinear; a copy when
-    // the size is the same; nothing when the new bitmap cannot be made.
-    std::unique_ptr<cDIBSection> Resample(long newHeight, long newWidth) const;
-
-    const DibPixels& Pixels() const { return dib_; }
-    DibPixels& Pixels() { return dib_; }
-    uint8_t* DIBSectionBitsPtr() { return dib_.bits.empty() ? nullptr : dib_.bits.data(); }
-
-private:
-    DibPixels dib_;
-};
 
 // A byte array indexed (byte within the row, row): 0 .. stride - 1 by 0 .. height, one row
 // more than the picture has.

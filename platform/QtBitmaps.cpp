@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "platform/ImageSurface.h"
-#include "platform/QtServices.h"
 
 namespace platform {
 
@@ -55,12 +54,6 @@ void QtPictureBits::Draw(Surface& target, const DibPixels& source, bool topDown)
     if (w <= 0 || h <= 0) return;
     // Each source pixel covers its share of the box whole: no blending between pixels.
     surface->SetImage(ToImage(source, topDown).scaled(w, h, Qt::IgnoreAspectRatio, Qt::FastTransformation));
-}
-
-bool QtPictureBits::CopyToClipboard(const DibPixels& picture) {
-    if (picture.width <= 0 || picture.height <= 0) return false;
-    SetClipboardImage(ToImage(picture, false));
-    return true;
 }
 
 void QtPictureBits::DoEvents() { QCoreApplication::processEvents(); }

@@ -1,5 +1,5 @@
 #pragma once
-// The pixels of the window program's pictures (image surfaces) for the bitmap classes.
+// The pixels of the window program's pictures (image surfaces) for the pixel transfers.
 
 #include "platform/Bitmaps.h"
 
@@ -9,7 +9,6 @@ class QtPictureBits : public PictureBits {
 public:
     bool Read(const Surface& picture, DibPixels& out) override;
     void Draw(Surface& target, const DibPixels& source, bool topDown) override;
-    bool CopyToClipboard(const DibPixels& picture) override;
     void DoEvents() override;
 };
 

@@ -541,6 +541,10 @@ LoadStep ReadBinaryMessages(const std::string& word) {
     const std::string decoded = "DecodedBINARYfile.txt";
     Load.LoadedFolder = Paths.DriveD;
     Load.LoadedName = Paths.DataFileName;
+    // The sounding shown is the BUFR file's, whatever work file it is read from.
+    Load.SourceKind = word;
+    Load.SourceFileName = Paths.DataFileName;
+    Load.SourceDrive = Paths.DriveD;
     Paths.DriveD = Paths.DriveUser;
     Snd.VELTNAME = decoded;
     Paths.DataFileName = decoded;

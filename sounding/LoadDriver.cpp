@@ -28,6 +28,7 @@ namespace {
 // The caller's names, put back when the load leaves no sounding.
 struct CallerCopies {
     std::string name, info, fileFormat;
+    std::string sourceKind, sourceName, sourceDrive;  // the binary source of the sounding shown
 };
 
 bool Is(std::string_view word, std::initializer_list<std::string_view> words) {
@@ -128,7 +129,8 @@ void VeltLoad() {
     LogCheck("LoadSave:VeltLoad:100  from-F " + Proc.WhatForm);
     LogCheck("LoadSave:VeltLoad:101  from-S " + Proc.WhatSub);
     WHATSUB("VeltLoad");
-    CallerCopies caller{Snd.VELTNAME, Snd.VELTINFO, Load.FileFormat};
+    CallerCopies caller{Snd.VELTNAME,      Snd.VELTINFO,        Load.FileFormat,
+                        Load.SourceKind, Load.SourceFileName, Load.SourceDrive};
     Snd.VELTINFO.clear();
     Snd.DataForm_s.clear();
     Load.DataFormX.clear();
@@ -210,6 +212,9 @@ void VeltLoad() {
         Snd.VELTNAME = caller.name;
         Snd.VELTINFO = caller.info;
         Load.FileFormat = caller.fileFormat;
+        Load.SourceKind = caller.sourceKind;
+        Load.SourceFileName = caller.sourceName;
+        Load.SourceDrive = caller.sourceDrive;
         if (!Modes.CustomViewMode && !Modes.GramLoading) HideProcessPanel();
     }
 }

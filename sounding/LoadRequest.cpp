@@ -239,6 +239,9 @@ LoadStep ChooseFile(LoadContext& ctx) {
     }
     if (chosen.empty() || SplitPath(chosen).name.empty()) return CancelChoice(ctx);
 
+    // Another file: the binary source of the sounding before it no longer names what is read
+    // (a BUFR reader or the grid map records its own).
+    ForgetBinarySource();
     Paths.DriveFileName = chosen;
     const SplitPathResult parts = SplitPath(chosen);
     Paths.DriveD = parts.folder;

@@ -72,8 +72,13 @@ struct LoadState {
     // are read again by their number through that decoder), VSFMultiFlag -1 for a VSF file of
     // several soundings. A new choice of file clears both.
     int16_t BigFileFlag = 0, VSFMultiFlag = 0;
-    // The GRIB, BUFR or netCDF file a reader decoded into a work file (kind, name, folder);
-    // empty when the sounding was read from its own file.
+    // The binary source of the current sounding: the GRIB, BUFR or netCDF file a reader decoded
+    // into the work file "DecodedBINARYfile.txt" (kind, name, folder); empty when the sounding
+    // was read from its own file. The one record of it (also spelled BinKind, BinFile, BinDrive,
+    // BinaryFileName, BinaryFolder, BinaryType, SourceBinaryName, SourceBinaryFolder): the
+    // caption, the listings, Save As and the recent files name the source through it, and the
+    // next open request returns to a grid file's map through it. The BUFR load and the grid
+    // map's generator set it; the choice of another file forgets it (ForgetBinarySource).
     std::string SourceKind, SourceFileName, SourceDrive;
     // The data type of a binary file the load converted to VELT/CSV text before reading it
     // ("BUFR"; empty otherwise), and the BUFR reader's flag for a message of the sequence
@@ -115,5 +120,12 @@ struct LoadState {
     vb::Array<std::string> SectionTypes;
 };
 inline LoadState Load;
+
+// The current sounding is read from its own file again: no binary source.
+inline void ForgetBinarySource() {
+    Load.SourceKind.clear();
+    Load.SourceFileName.clear();
+    Load.SourceDrive.clear();
+}
 
 }  // namespace velt

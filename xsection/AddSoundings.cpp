@@ -302,11 +302,7 @@ void EndOfAdd() {
 
 }  // namespace
 
-void ForgetGridSource() {
-    Load.SourceKind.clear();
-    Load.SourceFileName.clear();
-    Load.SourceDrive.clear();
-}
+void ForgetGridSource() { ForgetBinarySource(); }
 
 ChosenSounding ReadChoice(long i, bool numbered) {
     const std::string path = Paths.DriveUser + std::string(kMultiCrossFileName);

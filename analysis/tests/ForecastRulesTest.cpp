@@ -182,6 +182,23 @@ TEST_F(ForecastRulesTest, MainLayerAdvectionAddsTheQuarterLevelsAndAdvectsInProp
     EXPECT_TRUE(advected) << "the veering winds give warm advection";
 }
 
+// A profile without winds has no thermal-wind layers: the layers of the sounding forecast
+// before it move none of its temperatures.
+TEST_F(ForecastRulesTest, AProfileWithoutWindsIsNotAdvectedByTheLayersOfTheOneBefore) {
+    Unforecast(Plain());
+    FcstClock.ForecastHour = 6;
+    MainLayerAdvection();
+    ASSERT_GT(ThermalWind.ManualCount, 0);
+    SetSounding(Plain(), {}, 300);
+    VeltCalc(0);
+    Fcst.BaseSounding.Take();
+    MainLayerAdvection();
+    EXPECT_EQ(ThermalWind.ManualCount, 0);
+    EXPECT_EQ(ThermalWind.ManualLayers.size(), 1u);
+    ASSERT_GT(Snd.PresLvl, 8);
+    for (long i = 1; i <= Snd.PresLvl; ++i) EXPECT_EQ(Snd.TMP(i), Fcst.PreAdvectionTmp(i)) << Snd.PRS(i);
+}
+
 TEST_F(ForecastRulesTest, ABottomLimitAboveTheSoundingLeavesEveryTemperature) {
     Unforecast({{980, 20, 12}, {900, 14, 6}, {850, 10, 2}, {700, 0, -10}, {600, -8, -20}});
     Hodo.ForecastBottomLimit = 5000;

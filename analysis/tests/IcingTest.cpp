@@ -15,6 +15,8 @@
 #include "analysis/StructuralIcing.h"
 #include "analysis/VeltCalc.h"
 #include "analysis/tests/PipelineTestSupport.h"
+#include "core/ItemFile.h"
+#include "core/ProgramState.h"
 #include "core/tests/support/TestSupport.h"
 
 namespace velt {
@@ -372,6 +374,87 @@ TEST_F(SmithFeddesTest, OtherMethodsLeaveTheValuesAndOpenNoFile) {
         SmithFeddesCalc();  // no curves file in the program folder
         EXPECT_EQ(Analysis.IceLvl(1), 21);
         EXPECT_EQ(Analysis.BOLTcat_s(1), "ST-OVC");
+    }
+}
+
+// A curves table of zeros (no curves supplied) is no answer: a level that needs its curve makes
+// the run say so, once in an interactive run and as the run's stored error when nobody watches.
+// A sounding with its own liquid-water column, or no cloud, needs no curve.
+TEST_F(SmithFeddesTest, ACurvesTableOfZerosIsReportedNotTakenForNoIcing) {
+    {
+        std::ofstream out(Paths.DriveP + kIcingCurvesFile);
+        out << "\"no curves\"\r\n";
+        for (const char* form : {"ST", "SC", "CU", "NS", "AC", "AS", "CB", "CI"}) out << '"' << form << "\",0,0,0,0\r\n";
+    }
+    Pgm.IceType = 0;
+    Snd.ElevF = 0;
+    Snd.PrecipMode = "NO";
+    const auto boxes = [this] {
+        long n = 0;
+        for (const auto& q : prompts.asked()) n += q.kind == "MsgBox" && q.text.find(kIcingCurvesFile) != std::string::npos;
+        return n;
+    };
+    const auto run = [](const std::vector<std::vector<std::string>>& layers) {
+        SetLayers(layers);
+        SetMerged({{900, -2, -3, 1, 1500, 300}});
+        SmithFeddesCalc();
+    };
+    const std::vector<std::vector<std::string>> stratus = {{"ST", "OVC", "1000", "2000"}};
+
+    prompts.answer(platform::answer::OK);
+    run(stratus);
+    EXPECT_EQ(boxes(), 1);
+    EXPECT_EQ(Words.StoredError, "");
+    EXPECT_EQ(Analysis.IceLvl(1), 0);
+    run(stratus);
+    EXPECT_EQ(boxes(), 1) << "told once in a run";
+
+    Modes.TimerMode = -1;
+    run(stratus);
+    EXPECT_EQ(boxes(), 1);
+    EXPECT_NE(Words.StoredError.find(kIcingCurvesFile), std::string::npos) << Words.StoredError;
+    EXPECT_EQ(Words.ErrorFlag, -1);
+
+    for (const bool ownWater : {true, false}) {
+        SCOPED_TRACE(ownWater ? "own liquid water" : "no cloud");
+        Words = {};
+        Snd.LiquidWaterFlag = ownWater ? -1 : 0;
+        SetLayers(ownWater ? stratus : std::vector<std::vector<std::string>>{});
+        SetMerged({{900, -2, -3, 1, 1500, 300}});
+        Analysis.AllLIQW(1) = 0.5f;
+        SmithFeddesCalc();
+        EXPECT_EQ(Words.StoredError, "");
+        EXPECT_EQ(Words.ErrorFlag, 0);
+        // Mid-layer in non-precipitating stratus: 40 % of the column's own water.
+        if (ownWater) {
+            EXPECT_NEAR(Analysis.IceLvl(1), 0.5 * 0.4 * Stratus(-2), 1e-6);
+        }
+    }
+    Snd.LiquidWaterFlag = 0;
+}
+
+// The curves shipped in the program folder give each cloud form the published liquid water it
+// was fitted to: the typical contents by form at 0 deg C, the thick frontal layers' mean at
+// -10 deg C (the README of share/ names the sources).
+TEST_F(SmithFeddesTest, TheShippedCurvesHoldThePublishedFigures) {
+    vb::ItemReader in = vb::ItemReader::FromFile(std::string(VELT_SOURCE_DIR) + "/share/" + kIcingCurvesFile);
+    in.skipItem();
+    struct Row {
+        const char* form;
+        double T, figure;
+    } rows[] = {{"ST", 0, 0.275}, {"SC", 0, 0.45}, {"CU", 0, 0.275}, {"NS", -10, 0.14},
+                {"AC", 0, 0.45},  {"AS", -10, 0.14}, {"CB", 0, 2.0},  {"CI", 0, 0.03}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.form);
+        EXPECT_EQ(in.readString(), r.form);
+        double c[4];
+        for (double& x : c) x = in.readDouble();
+        const auto lwc = [&c](double T) { return c[0] + c[1] * T + c[2] * T * T + c[3] * T * T * T; };
+        EXPECT_NEAR(lwc(r.T), r.figure, 0.01 * r.figure);
+        // Colder cloud holds less water, and none of it is negative over the range read.
+        EXPECT_LT(lwc(-20), lwc(r.T));
+        EXPECT_GT(lwc(-26), 0);
+        EXPECT_GT(lwc(16), lwc(0));
     }
 }
 

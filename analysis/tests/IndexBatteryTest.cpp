@@ -208,12 +208,14 @@ TEST_F(IndexBatteryTest, ATrialRunLeavesTheOuterRunsProgressStep) {
     SetNormanSounding();
     Pgm.BestParcelMethod = 1;
     int steps = 0;
+    const auto kept = AnalysisHooks.ProgressBox;
     AnalysisHooks.ProgressBox = [&steps](const std::string&, const std::string&) {
         ++steps;
         vb::Raise(6);
     };
     prompts.answer(ans::OK);
     VeltCalc(1);  // quick: no downdraft search, whose progress goes the same way
+    AnalysisHooks.ProgressBox = kept;
     EXPECT_EQ(steps, 1);
     EXPECT_TRUE(Called("pass 3"));
     EXPECT_EQ(Words.MSG, "QC-ERROR");

@@ -13,6 +13,7 @@
 #include "core/DiagramDisplay.h"
 #include "core/settings/SystemConfig.h"
 #include "diagram/DiagramLayers.h"
+#include "diagram/PlotLayers.h"
 
 namespace velt {
 namespace {
@@ -210,12 +211,12 @@ TEST_F(MixingTest, WithoutAWindowRedrawTheDiagramIsRebuilt) {
     AnalysedAndWarmed(4);
     Modes.SequenceBusy = -1;  // the build itself does nothing now
     int16_t busy = 0;
-    DiagramLayers.BossPlot = [&] { busy = Display.DrawingBusy; };
+    DiagramLayers.BossPlot = [&] { busy = PlotState.PlottingBusy; };
     Engine.MixRedraw = -1;
     double dew = Snd.DPT(1);
     MixDALR(3, dew);
     EXPECT_EQ(busy, -1);
-    EXPECT_EQ(Display.DrawingBusy, 0);
+    EXPECT_EQ(PlotState.PlottingBusy, 0);
     DiagramLayers = {};
     Display = {};
 }

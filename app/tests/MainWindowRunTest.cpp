@@ -137,6 +137,7 @@ TEST_F(MainWindowRunTest, ANetCdfFileOpensWithoutADisplay) {
     VELT_REQUIRE_SAMPLE(arm, "netcdf/sgpsondewnpnC1.b1.20190101.053200.cdf");
     const Run r = Velt(arm);
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_EQ(Caption(r.out).rfind(" VELT  -  sgpsondewnpnC1.b1.20190101.053200.cdf   ...   ", 0), 0u) << r.out;
     EXPECT_NE(Caption(r.out).find("DTG: 2019-01-01 05:32:00"), std::string::npos) << r.out;
     EXPECT_TRUE(fs::exists(path("user") + "Sounding.png"));
 }
@@ -179,7 +180,8 @@ TEST_F(MainWindowRunTest, ABufrTempOnTheCommandLineIsDecodedAndDrawn) {
 
     const Run r = Velt(data("oun.bufr"));
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
-    EXPECT_EQ(Caption(r.out).rfind(" VELT  -  DecodedBINARYfile.txt", 0), 0u) << r.out << r.err;
+    // The caption names the file the user opened, not the work file the reader wrote.
+    EXPECT_EQ(Caption(r.out).rfind(" VELT  -  oun.bufr   ...   ", 0), 0u) << r.out << r.err;
     EXPECT_NE(Caption(r.out).find("DTG: 2023-05-20 12:00:00"), std::string::npos) << Caption(r.out);
     EXPECT_TRUE(fs::exists(path("user") + "Sounding.png"));
 }

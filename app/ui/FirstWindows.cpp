@@ -30,6 +30,7 @@
 #include "soundingram/GramWindow.h"
 #include "soundingram/ui/SoundingramForm.h"
 #include "soundingram/ui/SoundingramBatchForm.h"
+#include "tools/printing/ui/QtPrintDevice.h"
 
 namespace velt {
 
@@ -173,6 +174,7 @@ void InstallSectionBatchExport() {
 void InstallLidarScanWindow() {
     RegisterLidarWindow();
     ToolWindows.VADRHI = [] { platform::Forms::Show(kLidarWindowName); };
+    LidarPrint.PrintImage = [](QWidget& window) { printing::PrintWindowPicture(window); };
 }
 
 void UnloadAllForms(const std::string& keep1, const std::string& keep2) {

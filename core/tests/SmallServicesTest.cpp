@@ -276,13 +276,18 @@ TEST(HelpAccess, TopicPagesAndTheNoticeWhenAPageCannotBeShown) {
         EXPECT_NE(prompts.asked()[0].text.find(dir.path() + "/help/1780.html"), std::string::npos);
         EXPECT_EQ(desktop.requests.back(), "Beep");
     }
-    // A desktop that cannot open the page gives the same notice.
+    // A desktop that starts no browser for a page that is there: the notice says so, not that
+    // the page is missing.
     platform::RecordingServices refusing;
     platform::ScopedServices services(refusing);
     prompts.answer(platform::answer::OK);
     ShowHelp(0);
     EXPECT_EQ(refusing.requests, (std::vector<std::string>{"ShowHelpTopic 0", "Beep"}));
-    EXPECT_EQ(prompts.asked().size(), 2u);
+    ASSERT_EQ(prompts.asked().size(), 2u);
+    EXPECT_EQ(prompts.asked()[1].title, " Help file problem");
+    EXPECT_NE(prompts.asked()[1].text.find("No web browser could be started"), std::string::npos) << prompts.asked()[1].text;
+    EXPECT_EQ(prompts.asked()[1].text.find("could not be opened"), std::string::npos) << prompts.asked()[1].text;
+    EXPECT_NE(prompts.asked()[1].text.find(dir.path() + "/help/index.html"), std::string::npos);
 
     // Another help type: no help at all.
     Pgm.HelpType = "HLP";

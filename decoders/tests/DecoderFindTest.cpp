@@ -157,12 +157,44 @@ TEST(DecoderFindTable, EveryTestTakesItsOwnHeadInCascadeOrder) {
     }
 }
 
-TEST(DecoderFindTable, TheOzonePersonIsASettingOfTheRecogniser) {
-    const Head head = {"Data: A. Person", "", "", "", "", "", "", "Radiosonde number 5"};
-    Recogniser = {};
-    EXPECT_EQ(FindFormat(FileHeadView(head, "o3.txt")).number, 0);
-    Recogniser.OzonePersonName = "A. Person";
-    EXPECT_EQ(FindFormat(FileHeadView(head, "o3.txt")).number, 44);
+// An InterMet ozonesonde file is known by its layout: the launch date and time lines, the
+// "Radiosonde number" line (on lines 8 to 12) and the "Time," column header after it. A person's
+// name set in the recogniser is one more mark the header must carry.
+TEST(DecoderFindTable, InterMetOzonesondeFilesAreKnownByTheirLayout) {
+    const Head layout = {"Ozonesonde flight by A. Person", "Station: Boulder", "Launch Date = 15/06/2012",
+                         "Launch Time = 14:05:09", "", "", "", "Radiosonde number 12345",
+                         "     Time,    Press,   Temp,     RH,     Alt,   Wind, Wind Dir,    O3 P,"};
+    const auto without = [&](std::size_t line) {
+        Head h = layout;
+        h[line - 1] = "Pump flow 28.5 s/100 ml";
+        return h;
+    };
+    Head later = layout;
+    later.insert(later.begin() + 2, {"", "", "", "", ""});  // the number on line 13
+    Head earlier = layout;
+    earlier.erase(earlier.begin() + 4, earlier.begin() + 6);  // the number on line 6
+    struct Case {
+        const char* what;
+        Head head;
+        std::string person;
+        int number;
+    };
+    const std::vector<Case> cases = {
+        {"the layout, no name set", layout, "", 44},
+        {"the layout with the name set", layout, "A. Person", 44},
+        {"the layout crediting someone else", layout, "B. Other", 0},
+        {"no launch date", without(3), "", 0},
+        {"no launch time", without(4), "", 0},
+        {"no column header", without(9), "", 0},
+        {"the number on line 13", later, "", 0},
+        {"the number on line 6", earlier, "", 0},
+        {"the name and the number alone", {"Data: A. Person", "", "", "", "", "", "", "Radiosonde number 5"}, "A. Person", 0},
+    };
+    for (const Case& c : cases) {
+        Recogniser = {};
+        Recogniser.OzonePersonName = c.person;
+        EXPECT_EQ(FindFormat(FileHeadView(c.head, "o3.txt")).number, c.number) << c.what;
+    }
     Recogniser = {};
 }
 

@@ -39,7 +39,6 @@ protected:
         DecoderTest::SetUp();
         InstallRawFinders();
         InstallRadiosondeDecoders();
-        Recogniser.OzonePersonName = "A. Person";
         Pgm.SodarOption = -1;
         Pgm.SurfaceWindPct = 50;
     }
@@ -382,6 +381,21 @@ TEST_F(SondeFileDecodersTest, InterMetOzonesondeFile) {
     EXPECT_EQ(Snd.DataForm_s, "InterMet_Ozone");
     EXPECT_EQ(Snd.OzoneFlag, 0);
     EXPECT_EQ(Snd.SoundingDTG2, "");
+}
+
+// The load as File > Open runs it, with the recogniser as shipped (no person's name set): the
+// file is taken as an InterMet ozonesonde file by its layout.
+TEST_F(SondeFileDecodersTest, TheLoadTakesAnOzonesondeFileWithTheShippedSettings) {
+    ASSERT_EQ(Recogniser.OzonePersonName, "");
+    prompts.answerFiles({dir.write("intermet_ozone.txt", ReadAll(Fixture("radiosonde/intermet_ozone.txt")))});
+    VeltLoad();
+    EXPECT_TRUE(prompts.messages().empty()) << prompts.messages()[0];
+    EXPECT_EQ(Snd.DataForm_s, "IMETozone");
+    EXPECT_EQ(Paths.DataFileName, "intermet_ozone.txt");
+    EXPECT_EQ(Pressures(), (std::vector<float>{836, 830, 825, 820, 815}));
+    EXPECT_EQ(Snd.WindLvl, 5);
+    EXPECT_EQ(Values<float>(Snd.OZONE, 5), (std::vector<float>{3.5f, 3.4f, 3.3f, 3.2f, 3.1f}));
+    EXPECT_EQ(Snd.VELTINFO, "DTG: 2012-06-15 14:05:09");
 }
 
 TEST_F(SondeFileDecodersTest, OzonesondeLevelLimit) {

@@ -8,11 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "analysis/SearchProgress.h"
+#include "core/DiagramDisplay.h"
+#include "core/DiagramLayout.h"
 #include "core/Vb.h"
 #include "diagram/DrawColors.h"
 #include "diagram/DrawPrimitives.h"
 #include "diagram/DrawText.h"
 #include "diagram/Frame.h"
+#include "diagram/ProgressText.h"
 #include "diagram/WindowCapture.h"
 #include "diagram/tests/DrawFixture.h"
 #include "platform/ImageSurface.h"
@@ -205,6 +209,39 @@ TEST_F(DrawImageTest, ACapturedWindowIsPaintedFittedToThePage) {
     EXPECT_EQ(target.image().pixel(100, 240), qRgb(255, 255, 255));
     EXPECT_EQ(target.image().pixel(500, 240), qRgb(255, 0, 0));
     EXPECT_EQ(target.image().pixel(900, 240), qRgb(255, 255, 255));
+}
+
+// A search's progress on the diagram goes when the search is over: the box near the top and,
+// in the compare layout, the line below the diagram give back every pixel they covered, also
+// after several steps of growing text.
+TEST_F(DrawImageTest, TheProgressOfASearchGoesWhenTheSearchIsOver) {
+    struct Case {
+        const char* layout;
+        int16_t compare;
+    } cases[] = {{"main window", 0}, {"comparison", -1}};
+    AnalysisHooks.ProgressOver = ClearDiagramProgress;
+    for (const Case& c : cases) {
+        platform::ImageSurface s(644, 480);
+        Screen644(s);
+        Layout.DiagLeft = 1300;
+        Layout.DiagBottom = 4000;
+        Modes.CompareMode = c.compare;
+        // Something of the diagram under the texts.
+        Lines(1000, 1900, 6000, 4400, 4, 1);
+        Lines(1200, 2100, 5800, 4300, 1, 0);
+        const QImage before = s.image().copy();
+        for (int step = 1; step <= 12; ++step)
+            DrawInflowProgress("Calculating ESRH ", "Calculating ESRH " + std::string(static_cast<std::size_t>(step), '.'),
+                               "Reconfigure using Program Options (F9), Tab 2");
+        EXPECT_NE(s.image(), before) << c.layout << ": the steps were drawn";
+        EXPECT_TRUE(SearchProgress.OnDiagram) << c.layout;
+        EndDiagramProgress();
+        EXPECT_FALSE(SearchProgress.OnDiagram) << c.layout;
+        EXPECT_EQ(s.image(), before) << c.layout;
+    }
+    AnalysisHooks.ProgressOver.uninstall();
+    Display = {};
+    SearchProgress = {};
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <functional>
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "app/startup/SupportFiles.h"
@@ -23,6 +24,7 @@
 #include "app/ui/TextWindowLinks.h"
 #include "core/DiagramLayout.h"
 #include "core/ItemFile.h"
+#include "core/PrintHooks.h"
 #include "core/DrawState.h"
 #include "core/ProgramState.h"
 #include "core/ScreenMetrics.h"
@@ -46,6 +48,7 @@
 #include "xsection/SectionWindowWords.h"
 #include "platform/Forms.h"
 #include "platform/Menus.h"
+#include "platform/QtBitmaps.h"
 #include "platform/Prompts.h"
 #include "platform/QtImageFiles.h"
 #include "platform/QtServices.h"
@@ -59,6 +62,7 @@
 #include "tools/options/ui/ConfigWindow.h"
 #include "tools/options/ui/InfoWindows.h"
 #include "tools/text/ui/NotePadWindow.h"
+#include "tools/printing/tests/PrintDialogDriver.h"
 
 namespace velt {
 namespace {
@@ -100,15 +104,15 @@ protected:
     void SetUp() override {
         Reset();
         Paths.DriveP = std::string(VELT_BIN_DIR) + "/";
-        Paths.DriveConfigs = Paths.DriveUser = user() + "/";
-        // Program Options' OK saves the settings, which also writes their summary here.
-        Paths.DriveAllUsers = user() + "/";
+        Paths.DriveConfigs = Paths.DriveUser = Paths.DriveAllUsers = user() + "/";
         fs::create_directories(user());
         fs::create_directories(data());
         Sys.LidarDataFolder = data() + "/";
         // The preset gradients in the configuration's gradient folder, as the start-up makes them.
         GradientFiler();
         InstallLidarScanWindow();
+        // The blend reads and draws the pictures' pixels as the program does.
+        keptBits = platform::SetPictureBits(&pixels);
     }
     void TearDown() override {
         if (platform::Forms::IsLoaded(kLidarWindowName)) {
@@ -116,6 +120,7 @@ protected:
             platform::Forms::Unload(kLidarWindowName);
         }
         QApplication::processEvents();
+        platform::SetPictureBits(keptBits);
         Reset();
     }
     static void Reset() {
@@ -135,6 +140,7 @@ protected:
         Paths = {};
         Gradient = {};
         ToolWindows = {};
+        LidarPrint = {};
         NotePadState = {};
         FileCmd = {};
         ConfigWin = {};
@@ -176,6 +182,8 @@ protected:
         return std::abs(qRed(a) - qRed(b)) <= 8 && std::abs(qGreen(a) - qGreen(b)) <= 8 && std::abs(qBlue(a) - qBlue(b)) <= 8;
     }
 
+    platform::QtPictureBits pixels;
+    platform::PictureBits* keptBits = nullptr;
     test::TempDir dir;
     platform::ScriptedPrompts prompts{false};
     platform::ScopedPrompts scoped{prompts};
@@ -491,12 +499,22 @@ TEST_F(LidarWindowTest, MapFilesAndTheirBlend) {
     scan.setPixel(1, 0, qRgb(120, 40, 90));
     QImage under(2, 1, QImage::Format_RGB32);
     under.fill(qRgb(10, 200, 30));
+    platform::ImageSurface scanPicture(1, 1), mapPicture(1, 1);
+    scanPicture.SetImage(scan);
+    mapPicture.SetImage(under);
     for (int t : {0, 60}) {
-        w.BlendMapImage(scan, under, t);
+        w.BlendMapImage(scanPicture, mapPicture, t);
         const QImage& out = w.Picture3->surface().image();
         EXPECT_EQ(out.pixel(0, 0), qRgb(10, 200, 30));
         EXPECT_EQ(out.pixel(1, 0), t == 0 ? qRgb(120, 40, 90) : qRgb((120 * 40 + 10 * 60) / 100, (40 * 40 + 200 * 60) / 100, (90 * 40 + 30 * 60) / 100));
     }
+    // On the black background the black scan pixels show the map, and white ones are blended.
+    LidarSet.VADbackColor = "Black";
+    scan.setPixel(1, 0, qRgb(0, 0, 0));
+    scanPicture.SetImage(scan);
+    w.BlendMapImage(scanPicture, mapPicture, 0);
+    EXPECT_EQ(w.Picture3->surface().image().pixel(0, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(w.Picture3->surface().image().pixel(1, 0), qRgb(10, 200, 30));
 }
 
 TEST_F(LidarWindowTest, TheMapLiesUnderTheScanOrIsRefused) {
@@ -799,6 +817,53 @@ TEST_F(LidarWindowTest, WithoutAnImageTypeTheBatchWritesNoPicture) {
     EXPECT_EQ(w.VADFile, "VAD_46_20181031_001500.hpl");
     EXPECT_TRUE(fs::is_empty(pictures));
     SectionBatchImage = nullptr;
+}
+
+// Print Image: the print dialog chooses the printer, then the whole window goes to the page as
+// large as it fits with its own proportions, turned to landscape for a wide window; a cancelled
+// dialog prints nothing. A window of 1000 x 500 pixels keeps its 2:1 on the A4 PDF page.
+TEST_F(LidarWindowTest, PrintImagePrintsTheWholeWindowInItsOwnProportions) {
+    struct KeptPrinting {
+        PrintHookSet hooks = PrintHooks;
+        ~KeptPrinting() {
+            PrintHooks = hooks;
+            PrintToFile.clear();
+        }
+    } kept;
+    Start.PrinterName = "PDF";  // the item is off on a computer without a printer
+    VADRHI& w = Open();
+    w.resize(1000, 500);
+    QApplication::processEvents();
+    ASSERT_EQ(w.size(), QSize(1000, 500));
+    const std::string pdf = dir.file("lidar.pdf");
+    test::InstallPdfPrinting(pdf);
+    test::AnswerPrintDialog("Command2");
+    w.mnuImage->trigger();
+    EXPECT_FALSE(fs::exists(pdf)) << "a cancelled dialog prints nothing";
+    test::AnswerPrintDialog("Command1");
+    w.mnuImage->trigger();
+    ASSERT_TRUE(fs::exists(pdf));
+    EXPECT_FALSE(printing::ProgramPrinter().DocOpen());
+    EXPECT_EQ(printing::PrintPlot.PrintSetupOnly, 0);
+    const std::string info = test::RunTool("pdfinfo", {QString::fromStdString(pdf)});
+    if (info.rfind("<", 0) == 0) GTEST_SKIP() << info;
+    EXPECT_NE(info.find("842 x 595 pts"), std::string::npos) << info;
+    // The picture's row of the image list: 1000 x 500 pixels drawn at one resolution across and
+    // down, and across the whole width of the page (1000 pixels over 842 points).
+    const std::string images = test::RunTool("pdfimages", {"-list", QString::fromStdString(pdf)});
+    std::istringstream rows(images);
+    std::string row;
+    bool found = false;
+    while (std::getline(rows, row)) {
+        std::istringstream cells(row);
+        std::vector<std::string> c;
+        for (std::string cell; cells >> cell;) c.push_back(cell);
+        if (c.size() < 14 || c[3] != "1000" || c[4] != "500") continue;
+        found = true;
+        EXPECT_EQ(c[12], c[13]) << row;
+        EXPECT_NEAR(std::stod(c[12]), 1000 * 72.0 / 842, 1) << row;
+    }
+    EXPECT_TRUE(found) << images;
 }
 
 }  // namespace

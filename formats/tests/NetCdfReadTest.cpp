@@ -27,6 +27,8 @@
 #include "formats/SigmaSpace.h"
 #include "formats/tests/NetCdfTestSupport.h"
 #include "mainwindow/MainWindowState.h"
+#include "mainwindow/MainWindowView.h"
+#include "mainwindow/tests/SavePrompts.h"
 #include "mainwindow/ui/SoundingWindow.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
@@ -221,6 +223,30 @@ TEST_F(NetCdfRead, TheArmSoundingOpensFromTheMainWindow) {
     EXPECT_EQ(Snd.PresLvl, 4176);
     EXPECT_FLOAT_EQ(Snd.PRS(1), 986.99f);
     EXPECT_FLOAT_EQ(Snd.TMP(4176), -64.2f);
+    // The caption names the netCDF file, and Save As offers its name in its folder.
+    EXPECT_EQ(MainView.Caption.rfind(" VELT  -  sgpsondewnpnC1.b1.20190101.053200.cdf   ...   ", 0), 0u)
+        << MainView.Caption;
+    {
+        test::SavePrompts save;
+        platform::ScopedPrompts scope(save);
+        save.answer(platform::answer::OK);  // "This is a netCDF binary datafile."
+        save.answerFiles({});
+        platform::FindMenuItem(&w, "mnuSaveAs")->trigger();
+        ASSERT_EQ(save.saves.size(), 1u);
+        EXPECT_EQ(save.saves[0].fileName, "sgpsondewnpnC1.b1.20190101.053200.cdf");
+        EXPECT_EQ(save.saves[0].initialFolder, fs::path(arm).parent_path().string() + "/");
+    }
+    // A file of one place has no map to go back to: the next File > Open asks for a file, and
+    // cancelled, the sounding stays the ARM file's.
+    prompts.clear();
+    prompts.answerFiles({});
+    platform::FindMenuItem(&w, "mnuOpen")->trigger();
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].kind, "OpenFiles");
+    EXPECT_EQ(Snd.VELTNAME, "DecodedBINARYfile.txt");
+    EXPECT_EQ(Snd.PresLvl, 4176);
+    EXPECT_EQ(MainView.Caption.rfind(" VELT  -  sgpsondewnpnC1.b1.20190101.053200.cdf   ...   ", 0), 0u)
+        << MainView.Caption;
 
     Words.OtherMSG.clear();
     Words.MSG = "Fusion";  // hand over: no save question, no shutdown files

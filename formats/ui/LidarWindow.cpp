@@ -1,7 +1,6 @@
 #include "formats/ui/LidarWindow.h"
 
 #include <QApplication>
-#include <QPrinter>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
@@ -41,9 +40,9 @@
 #include "core/DateTexts.h"
 #include "diagram/WindowCapture.h"
 #include "output/encoders/CsvExport.h"
+#include "platform/Bitmaps.h"
 #include "platform/Services.h"
 #include "sounding/ImageSave.h"
-#include "platform/PrinterSurface.h"
 #include "platform/Prompts.h"
 #include "platform/QtServices.h"
 #include "platform/QtText.h"
@@ -234,23 +233,8 @@ void VADRHI::BuildMenus() {
         Command2->setEnabled(true);
     });
     on(mnuImage, [this] {
-        // The print options window is not there yet: the printer dialog alone, then the whole
-        // window fitted to the page.
-        platform::PrinterChoice choice;
-        choice.printerName = Start.PrinterName;
-        choice.landscape = true;
-        const std::optional<platform::PrinterChoice> chosen = platform::CurrentPrompts().ChoosePrinter(choice);
-        if (!chosen) return;
-        QPrinter printer(QPrinter::HighResolution);
-        if (!chosen->printerName.empty() && chosen->printerName != "none")
-            printer.setPrinterName(platform::ToQString(chosen->printerName));
-        printer.setCopyCount(std::max(chosen->copies, 1));
-        platform::PrinterSurface page(printer);
-        page.SetOrientation(chosen->landscape ? platform::orientation::Landscape : platform::orientation::Portrait);
-        platform::ImageSurface picture(1, 1);
-        picture.SetImage(grab().toImage().convertToFormat(QImage::Format_RGB32));
-        FitBMPtoForm(page, picture);
-        page.EndDoc();
+        if (!LidarPrint.PrintImage) throw HookMissing("LidarPrint.PrintImage");
+        LidarPrint.PrintImage(*this);
     });
     on(mnuSaveImage, [this] {
         SSFrame2->hide();
@@ -455,7 +439,7 @@ void VADRHI::BuildControls() {
         if (!Plotting()) Timer1_Timer();
     });
     connect(hScroll1, &QScrollBar::valueChanged, this, [this](int v) {
-        if (!Picture1.isNull() && !Picture2.isNull()) BlendMapImage(Picture1, Picture2, v);
+        if (Picture1 && Picture2) BlendMapImage(*Picture1, *Picture2, v);
     });
 }
 
@@ -1427,31 +1411,41 @@ void VADRHI::DrawScanColorBar(const std::string& which, int16_t scale) {
 
 // ---- Map overlay ------------------------------------------------------------------------
 
-void VADRHI::BlendMapImage(const QImage& scan, const QImage& map, int t) {
+void VADRHI::BlendMapImage(const platform::Surface& scan, const platform::Surface& map, int t) {
+    namespace fd = platform::FastDrawing;
     int table[256][256];
     for (int x = 0; x < 256; ++x)
         for (int y = 0; y < 256; ++y) table[x][y] = (x * (100 - t) + y * t) / 100;
     const bool white = LidarSet.VADbackColor == "White";
-    QImage out = scan.convertToFormat(QImage::Format_RGB32);
-    const QImage m = map.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < std::min(m.height(), out.height()); ++y)
-        for (int x = 0; x < std::min(m.width(), out.width()); ++x) {
-            const QRgb sp = out.pixel(x, y), mp = m.pixel(x, y);
-            const bool plain = white ? (qRed(sp) == 255 && qGreen(sp) == 255 && qBlue(sp) == 255)
-                                     : (qRed(sp) == 0 && qGreen(sp) == 0 && qBlue(sp) == 0);
-            out.setPixel(x, y, plain ? mp
-                                     : qRgb(table[qRed(sp)][qRed(mp)], table[qGreen(sp)][qGreen(mp)],
-                                            table[qBlue(sp)][qBlue(mp)]));
+    // The three pictures have the scan's size; the result takes the scan's and the map's bytes.
+    platform::ImageSurface& out = Picture3->surface();
+    if (out.PixelWidth() != fd::GetImageWidth(scan) || out.PixelHeight() != fd::GetImageHeight(scan))
+        out.Resize(static_cast<int>(fd::GetImageWidth(scan)), static_cast<int>(fd::GetImageHeight(scan)));
+    platform::ImageData2D scanBits, mapBits, outBits;
+    fd::GetImageData2D(scan, scanBits, false);
+    fd::GetImageData2D(map, mapBits, false);
+    fd::GetImageData2D(out, outBits, false);
+    const long width = std::min({fd::GetImageWidth(map), fd::GetImageWidth(scan), fd::GetImageWidth(out)});
+    const long height = std::min({fd::GetImageHeight(map), fd::GetImageHeight(scan), fd::GetImageHeight(out)});
+    const int plainByte = white ? 255 : 0;
+    for (long y = 0; y < height; ++y)
+        for (long x = 0; x < width; ++x) {
+            const long b = 3 * x;  // blue, green, red
+            const bool plain = scanBits(b, y) == plainByte && scanBits(b + 1, y) == plainByte &&
+                               scanBits(b + 2, y) == plainByte;
+            for (long c = b; c < b + 3; ++c)
+                outBits(c, y) = static_cast<uint8_t>(plain ? mapBits(c, y) : table[scanBits(c, y)][mapBits(c, y)]);
         }
-    Picture3->surface().SetImage(out);
+    fd::SetImageData2D(out, fd::GetImageWidth(out), fd::GetImageHeight(out), outBits, false);
     Picture3->update();
 }
 
 void VADRHI::ShowMapOverlay() {
     if (LidarSet.MapImage != -1 || !vb::FileExists(vb::ResolvePath(LidarSet.MapImageFile))) return;
-    Picture1 = VADpic->surface().image().copy();
+    Picture1 = std::make_unique<platform::ImageSurface>(1, 1);
+    Picture1->SetImage(VADpic->surface().image());
     // The snapshot also goes to the work file the image saver and the batch road read.
-    Picture1.save(platform::PathToQString(Paths.DriveUser + "transx.jpg"), "JPG");
+    Picture1->image().save(platform::PathToQString(Paths.DriveUser + "transx.jpg"), "JPG");
     QImage map(platform::PathToQString(vb::ResolvePath(LidarSet.MapImageFile)));
     if (map.isNull()) {
         Notice("VELT is having difficulty with the below image file.  Please try a different file, or send it to NIV "
@@ -1467,9 +1461,10 @@ void VADRHI::ShowMapOverlay() {
         LoadingFlag = kept;
         return;
     }
-    Picture2 = map.scaled(Picture1.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    Picture2 = std::make_unique<platform::ImageSurface>(1, 1);
+    Picture2->SetImage(map.scaled(Picture1->image().size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     Picture3->setGeometry(VADpic->geometry());
-    BlendMapImage(Picture1, Picture2, 0);
+    BlendMapImage(*Picture1, *Picture2, 0);
     VADpic->hide();
     Picture3->show();
     hScroll1->show();

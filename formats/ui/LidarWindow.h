@@ -71,8 +71,9 @@ public:
     void SelectScanGradient(const std::string& which);
     void ShowLidarSettings();
     void ShowMapOverlay();
-    // The scan picture and the map blended into Picture3 at transparency t (0-100).
-    void BlendMapImage(const QImage& scan, const QImage& map, int t);
+    // The scan picture and the map blended into Picture3 at transparency t (0-100), byte by
+    // byte through the pictures' pixels (a plain background pixel of the scan shows the map).
+    void BlendMapImage(const platform::Surface& scan, const platform::Surface& map, int t);
     // Horizontal and vertical device pixel of a coordinate from the centre of DrawSurface.
     static float PixelX(double x);
     static float PixelY(double y);
@@ -105,7 +106,8 @@ public:
     platform::SurfaceView* Client = nullptr;  // the window's own drawing surface
     platform::SurfaceView *VADpic = nullptr, *RHIpic = nullptr, *RHI2pic = nullptr, *VADpic2 = nullptr,
                           *RHIpic2 = nullptr, *Picture3 = nullptr;
-    QImage Picture1, Picture2;  // the scan snapshot and the map, the blend's inputs
+    // The hidden pictures of the scan snapshot and of the map, the blend's inputs.
+    std::unique_ptr<platform::ImageSurface> Picture1, Picture2;
     QGroupBox *frmVAD = nullptr, *VADtools = nullptr, *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr,
               *SSFrame1 = nullptr, *wndTool = nullptr, *Frame4 = nullptr, *SSFrame2 = nullptr;
     std::array<QRadioButton*, 2> Option1{}, Option2{}, Option3{}, Option4{};
@@ -197,6 +199,13 @@ public:
 private:
     void Keep();
 };
+
+// What Print Image asks of the printing tools, installed by the program: the print dialog
+// choosing the printer, then the window's picture on the page as large as it fits.
+struct LidarPrintLinks {
+    std::function<void(QWidget& window)> PrintImage;
+};
+inline LidarPrintLinks LidarPrint;
 
 // Registers the window (in place of the first window's stand-in) and its batch options.
 void RegisterLidarWindow();

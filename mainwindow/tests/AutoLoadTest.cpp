@@ -13,6 +13,7 @@
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/RecentFiles.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/LoadState.h"
 #include "sounding/SoundingIndex.h"
 
 namespace velt {
@@ -25,6 +26,7 @@ protected:
         Index = {};
         Sys = {};
         MainWin = {};
+        Load = {};
         MainView.Menus = MenuModel();
         Pgm = {};
         Paths = {};
@@ -36,6 +38,7 @@ protected:
         Index = {};
         Sys = {};
         MainWin = {};
+        Load = {};
         Paths = {};
         Words = {};
     }
@@ -61,8 +64,8 @@ TEST_F(AutoLoadTest, ChosenTwiceItSwitchesOffAgain) {
 TEST_F(AutoLoadTest, TheEntryKeepsTheSoundingsNameAndFolderAlsoForABinarySource) {
     Snd.VELTNAME = "OUN.RAW";
     Snd.DataForm_s = "RAW";
-    MainWin.BinFile = "OUN.bufr";
-    MainWin.BinDrive = "/bin/";
+    Load.SourceFileName = "OUN.bufr";
+    Load.SourceDrive = "/bin/";
     AutoLoadCode("");
     EXPECT_EQ(Sys.Autoload, "OUN.bufr");
     EXPECT_EQ(MainWin.AutoLoadName, "OUN.RAW");

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -111,7 +112,8 @@ protected:
         Start = {};
         Load = {};
         Display = {};
-        Layout = {};  // the layer analyzer marks itself on here
+        // The layout of the last build, the Layer Analyzer's switch with it.
+        Layout = {};
         MainWin = {};
         Proc = {};
         Screen = {};
@@ -713,6 +715,11 @@ long DepthColumn(const std::string& row) {
 
 class LayerAnalyzerWindowTest : public DisplayModesWindowTest {
 protected:
+    // The analyzer's mark in the diagram layout outlives the window: the next test starts without it.
+    void TearDown() override {
+        DisplayModesWindowTest::TearDown();
+        Layout.LayerAnalyzerOn = 0;
+    }
     SoundingWindow& OpenOun() {
         SoundingWindow& w = Open();
         prompts.answerFiles({test::Fixture("golden/oun_2011052212.raw")});
@@ -886,6 +893,44 @@ TEST_F(LayerAnalyzerWindowTest, TheSignificantLevelsButtonLabelsTheParcelLevels)
     EXPECT_TRUE(prompts.asked().size() <= 1) << "no notice: only the open dialog";
     w.RunCommand("mnuSounding");
     Tool = {};
+}
+
+// A double click in the left margin: over the next-sounding button of the control row its second
+// click steps on again, as the first did; beside the buttons it does nothing.
+TEST_F(DisplayModesWindowTest, ADoubleClickOnTheMarginsNextButtonStepsTwice) {
+    SoundingWindow& w = Open();
+    VELT_REQUIRE_SAMPLE(sample, "igra2/AUM00011035_first3.txt");
+    const std::string copy = dir.path() + "/AUM00011035.txt";
+    fs::copy_file(sample, copy);
+    OpenFile(w, copy);
+    ASSERT_EQ(Index.NumVelts, 3);
+    ASSERT_EQ(Index.SoundingNum, 1);
+    const std::string first = Snd.VELTINFO;
+    QWidget* view = w.diagram();
+    const platform::Surface& s = w.diagram()->surface();
+    auto mouse = [&](QEvent::Type type, double x, double y, Qt::MouseButtons held) {
+        const QPointF at(s.ToPixelXF(x / Screen.ws), s.ToPixelYF(y));
+        QMouseEvent e(type, at, view->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      held, Qt::NoModifier);
+        QApplication::sendEvent(view, &e);
+    };
+    auto doubleClick = [&](double x, double y) {
+        mouse(QEvent::MouseMove, x, y, Qt::NoButton);
+        mouse(QEvent::MouseButtonPress, x, y, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, x, y, Qt::NoButton);
+        mouse(QEvent::MouseButtonDblClick, x, y, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, x, y, Qt::NoButton);
+        QApplication::processEvents();
+    };
+    // Beside the buttons, below the control row.
+    doubleClick(470, 700);
+    EXPECT_EQ(Modes.ScanMode, 0);
+    EXPECT_EQ(Index.SoundingNum, 1);
+    EXPECT_EQ(Snd.VELTINFO, first);
+    // The next-sounding button.
+    doubleClick(470, 280);
+    EXPECT_EQ(Index.SoundingNum, 3);
+    EXPECT_NE(Snd.VELTINFO, first);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <algorithm>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
@@ -49,6 +50,7 @@
 #include "core/settings/ProgramPreferences.h"
 #include "mainwindow/ui/SoundingWindow.h"
 #include "platform/Forms.h"
+#include "platform/tests/support/QtTestSupport.h"
 #include "platform/Menus.h"
 #include "platform/Prompts.h"
 #include "platform/Services.h"
@@ -220,6 +222,48 @@ protected:
     platform::RecordingServices services;
     platform::ScopedServices scopedServices{services};
 };
+
+// The tool window shows every control whole at the default font, and the keyboard's Esc and
+// the window's close box close it as the window's own Esc does.
+TEST_F(ForecastWindowTest, TheToolWindowFitsItsControlsAndEscOrTheCloseBoxClosesIt) {
+    SoundingWindow* main = OpenNorman();
+    ASSERT_FALSE(HasFailure());
+    struct Case {
+        const char* how;
+        std::function<void(ForecastWindow&)> close;
+    } cases[] = {
+        {"Esc",
+         [](ForecastWindow& w) {
+             QWidget* at = QApplication::focusWidget() ? QApplication::focusWidget() : &w;
+             QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+             QApplication::sendEvent(at, &press);
+             QApplication::sendEvent(at, &release);
+         }},
+        {"close box", [](ForecastWindow& w) { w.close(); }},
+    };
+    for (const Case& c : cases) {
+        bool ran = false, stuck = false;
+        WhenShown(kForecastForm, [&](platform::Form& f) {
+            ran = true;
+            auto& w = dynamic_cast<ForecastWindow&>(f);
+            EXPECT_EQ(test::ControlsThatDoNotFit(w), std::vector<std::string>{}) << c.how;
+            c.close(w);
+            // A window that stayed open is closed the window's own way, so that the test goes on.
+            QTimer::singleShot(1000, [&stuck] {
+                auto* open = dynamic_cast<ForecastWindow*>(platform::Forms::Find(kForecastForm));
+                if (!open) return;
+                stuck = true;
+                int esc = 27;
+                open->Form_KeyUp(esc, 0);
+            });
+        });
+        platform::FindMenuItem(main, "mnuFrcstSounding")->trigger();
+        EXPECT_TRUE(ran) << c.how;
+        EXPECT_FALSE(stuck) << c.how << " left the window open";
+        EXPECT_FALSE(platform::Forms::IsLoaded(kForecastForm)) << c.how;
+    }
+}
 
 TEST_F(ForecastWindowTest, TheStepsStopAtTheirLimitsAndHourZeroIsTheSoundingAsLoaded) {
     SoundingWindow* main = OpenNorman();

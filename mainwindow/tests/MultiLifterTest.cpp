@@ -9,12 +9,15 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "analysis/AlertCheck.h"
 #include "analysis/Moisture.h"
 #include "analysis/SoundingLift.h"
 #include "core/MakerAddresses.h"
+#include "core/PrintHooks.h"
 #include "core/ProgramState.h"
 #include "core/RuntimeError.h"
 #include "core/Vb.h"
@@ -33,10 +36,13 @@
 #include "platform/Menus.h"
 #include "platform/Prompts.h"
 #include "platform/QtText.h"
+#include "platform/RecordingSurface.h"
 #include "platform/Services.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadState.h"
 #include "sounding/QuickFiles.h"
+#include "tools/printing/PrintCommand.h"
+#include "tools/printing/PrintDevice.h"
 
 namespace velt {
 namespace {
@@ -97,6 +103,36 @@ TEST(LayerLiftTest, ALevelNearTheTopOfAWidenedLayerNeverReachesZeroPressure) {
     }
     Snd = {};
 }
+
+// A printer whose page records what is drawn on it.
+class RecordingPrinter : public printing::PrintDevice {
+public:
+    std::string DeviceName() const override { return "Recorder"; }
+    int Orientation() const override { return orientation_; }
+    bool SetOrientation(int o) override {
+        orientation_ = o;
+        return true;
+    }
+    int PaperSize() const override { return 1; }
+    int Copies() const override { return 1; }
+    void SetCopies(int) override {}
+    platform::Surface& Page() override {
+        open_ = true;
+        return page;
+    }
+    void PrintText(const std::string&) override { open_ = true; }
+    void NewPage() override {}
+    void EndDoc() override { open_ = false; }
+    void KillDoc() override { open_ = false; }
+    bool DocOpen() const override { return open_; }
+    std::vector<std::string> Installed() const override { return {DeviceName()}; }
+    void Select(const std::string&) override {}
+    platform::RecordingSurface page{1100, 850, 1440.0 / 100};
+
+private:
+    int orientation_ = 2;
+    bool open_ = false;
+};
 
 class MultiLifterTest : public test::SoundingWindowFixture {
 protected:
@@ -486,6 +522,63 @@ TEST_F(MultiLifterTest, TheCloseBoxAfterALayerPlotShowsTheWindowOnceMoreWithItsE
     EXPECT_EQ(Sys.MultiLifterLeft, kept.MultiLifterLeft);
     EXPECT_EQ(Sys.MultiLifterAnimate2, 0);
     EXPECT_EQ(Sys.MultiLifterCompression, -1);
+}
+
+// The plain print of a lifted sounding whose original is shown: the sounding as loaded in grey
+// (colour 7) under the lifted one in light red (colour 12), as the lift drew them; the lifted
+// sounding stays the current one, a change dragged into it since included.
+TEST_F(MultiLifterTest, ThePrintOfALiftedSoundingShowsTheOriginalUnderIt) {
+    SoundingWindow& w = OpenOun();
+    MultiLifter& m = Window(2);
+    m.SSCheck3->setChecked(false);
+    Sys.MultiLifterAnimate = 0;
+    m.Text2->setText("100");
+    m.cmdPlot->click();
+    ASSERT_EQ(Modes.LiftedSoundingFlag, -1);
+    ASSERT_FLOAT_EQ(Snd.PRS(1), 866.0f);
+    Snd.TMP(5) += 5;  // as a drag on the diagram leaves it
+    const CurrentSounding lifted = Snd;
+
+    struct KeptPrinting {
+        PrintHookSet hooks = PrintHooks;
+        printing::PrintDevice* printer = nullptr;
+        ~KeptPrinting() {
+            PrintHooks = hooks;
+            printing::SetPrinter(printer);
+            AlertResults.BatchRun = 0;
+        }
+    } kept;
+    RecordingPrinter printer;
+    kept.printer = printing::SetPrinter(&printer);
+    PrintHooks.ThePrintCommand = [] { printing::ThePrintCommand(); };
+    AlertResults.BatchRun = -1;  // printed at once, without the dialog
+    auto print = [&](bool original) {
+        Sys.MultiLifterOriginal = original ? -1 : 0;
+        printer.page.clearCalls();
+        w.RunCommand("mnuPrint");
+        std::map<std::string, long> lines;
+        for (const std::string& c : printer.page.calls())
+            if (c.rfind("Line ", 0) == 0) ++lines[c.substr(c.find(" c=") + 3, c.find(' ', c.find(" c=") + 1) - c.find(" c=") - 3)];
+        return lines;
+    };
+    // The screen's redraw after a print marks the lifted sounding as changed, and from then on
+    // the print also draws its reference copy in grey: the counts compare two later prints.
+    print(false);
+    const std::map<std::string, long> plain = print(false), over = print(true);
+    const auto more = [&](const char* colour) {
+        const auto count = [colour](const std::map<std::string, long>& m) {
+            const auto it = m.find(colour);
+            return it == m.end() ? 0L : it->second;
+        };
+        return count(over) - count(plain);
+    };
+    // Both traces of the 70 levels as loaded in grey, both of the lifted levels in light red.
+    EXPECT_GE(more("1.26323e+07"), 2 * (70 - 1) - 10);
+    EXPECT_GE(more("255"), 2 * (lifted.PresLvl - 1) - 10);
+    EXPECT_EQ(Snd.PresLvl, lifted.PresLvl);
+    EXPECT_EQ(Snd.PRS(1), lifted.PRS(1));
+    EXPECT_EQ(Snd.TMP(5), lifted.TMP(5));
+    EXPECT_EQ(Modes.LiftedSoundingFlag, -1);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "core/settings/DisplayOptions.h"
 #include "diagram/DiagramLayers.h"
 #include "diagram/HodoSequence.h"
+#include "diagram/PlotLayers.h"
 #include "diagram/SequencePlot.h"
 #include "diagram/tests/HodographFixture.h"
 #include "mainwindow/DisplayModes.h"
@@ -445,12 +446,12 @@ TEST_F(SequenceDisplaysTest, TheSwitchesHandOverThroughTheMessageWord) {
     SwitchWindows.Show = [&](const std::string& name) { shown.emplace_back(name, Words.MSG); };
     SequenceFiles(1);
     // A sounding still being drawn: nothing happens.
-    MainWin.PlottingBusy = -1;
+    PlotState.PlottingBusy = -1;
     mnuGram_Click();
     mnuCustom_Click();
     EXPECT_TRUE(shown.empty());
     EXPECT_TRUE(prompts.asked().empty());
-    MainWin.PlottingBusy = 0;
+    PlotState.PlottingBusy = 0;
 
     mnuGram_Click();
     mnuCustom_Click();

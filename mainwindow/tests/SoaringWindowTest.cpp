@@ -9,12 +9,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "analysis/Soaring.h"
+#include "sounding/AnalysisState.h"
 #include "analysis/tests/WyomingListing.h"
+#include "core/DiagramLayout.h"
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
 #include "core/settings/DiagramConfig.h"
@@ -22,6 +27,8 @@
 #include "core/settings/SystemConfig.h"
 #include "core/tests/support/TestSupport.h"
 #include "diagram/SoaringDrawing.h"
+#include "diagram/analyze/AnalyzeToolbar.h"
+#include "diagram/analyze/ui/ToolSkewT.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/MainWindowView.h"
@@ -32,6 +39,7 @@
 #include "mainwindow/ui/WindowOutput.h"
 #include "platform/Forms.h"
 #include "platform/Prompts.h"
+#include "platform/RecordingSurface.h"
 #include "platform/Menus.h"
 #include "platform/Services.h"
 #include "sounding/CurrentSounding.h"
@@ -59,9 +67,14 @@ protected:
         fs::create_directories(Paths.DriveUser);
         fs::create_directories(Paths.DriveD);
         RegisterSoundingWindow();
+        // The Analyze toolbar, whose cloud button the Clouds column is.
+        keptToolbar = ToolbarWindow;
+        InstallToolSkewT();
     }
     void TearDown() override {
         if (platform::Forms::IsLoaded("Soaring")) platform::Forms::Unload("Soaring");
+        if (platform::Forms::IsLoaded("ToolSkewT")) platform::Forms::Unload("ToolSkewT");
+        ToolbarWindow = keptToolbar;
         CloseSoundingWindow();
         Reset();
     }
@@ -114,6 +127,7 @@ protected:
         (s.*check)();
     }
 
+    ToolbarWindowHooks keptToolbar;
     test::TempDir dir;
     platform::ScriptedPrompts prompts;
     platform::ScopedPrompts scoped{prompts};
@@ -139,10 +153,12 @@ TEST_F(SoaringWindowTest, TheSoaringCommandCalculatesTheNormanThermalAndClosingP
         EXPECT_EQ(s->Text1->text().toStdString(), "22.2");
         EXPECT_EQ(s->Text2->text().toStdString(), "21");
         EXPECT_EQ(s->Text4->text().toStdString(), "");
+        EXPECT_EQ(platform::ShownCaption(s->SSOption3->text().toStdString()), " RPe & MPi  Average");
         EXPECT_FALSE(s->SSCommand9[0]->isEnabled());
         EXPECT_FALSE(s->SSCommand9[1]->isEnabled());
         Enter(s->Text1, "30.0", &Soaring::Text1_LostFocus, *s);
         s->cmdCalc->click();
+        EXPECT_FALSE(ProgressBoxShown(*main)) << "the searches' progress outlived the calculation";
         EXPECT_EQ(Soar.TopPrs, 884);
         EXPECT_EQ(Soar.TopLvl, 9);
         EXPECT_EQ(Snd.PresLvl, 71);
@@ -383,6 +399,151 @@ TEST_F(SoaringConfigTest, TheReportConfigurationKeepsOnlyALayerBottomFrom1To1000
     c.Command1_Click();
     EXPECT_EQ(Sys.SoaringLayerBottom, 2500);
     EXPECT_FALSE(platform::Forms::IsLoaded("SoaringConfig"));
+}
+
+// Each calculation starts from the sounding as loaded: the relative humidity and wet-bulb
+// profiles that a calculation moves to make room for the thermal's top come back with the rest,
+// so the cloud layers at one temperature do not depend on the calculations before.
+TEST_F(SoaringWindowTest, ACalculationDoesNotDependOnTheOnesBefore) {
+    OpenNorman();
+    ASSERT_FALSE(HasFailure());
+    Soaring& s = LoadSoaring();
+    auto clouds = [&](const char* t) {
+        Enter(s.Text1, t, &Soaring::Text1_LostFocus, s);
+        s.cmdCalc->click();
+        std::vector<std::string> layers;
+        for (long k = 1; k <= Snd.CloudCount; ++k)
+            layers.push_back(Snd.CloudType(k) + " " + Snd.CloudAmount(k) + " " + std::to_string(Snd.CloudBase(k)) + "-" +
+                             std::to_string(Snd.CloudTop(k)));
+        return layers;
+    };
+    const std::vector<std::string> first = clouds("30.0");
+    const std::vector<std::string> warmer = clouds("25.0");
+    EXPECT_NE(warmer, first);
+    EXPECT_EQ(clouds("30.0"), first);
+    EXPECT_EQ(clouds("25.0"), warmer);
+}
+
+// Clouds draws the analysis toolbar's cloud column beside the diagram: a bar for each layer the
+// cloud scheme found on the rebuilt sounding, its cloud type beside it; "NO Cloud" without one.
+TEST_F(SoaringWindowTest, CloudsDrawsTheLayersOfTheCloudSchemeInTheColumn) {
+    OpenNorman();
+    ASSERT_FALSE(HasFailure());
+    Soaring& s = LoadSoaring();
+    for (const char* t : {"25.0", "30.0"}) {
+        SCOPED_TRACE(t);
+        Enter(s.Text1, t, &Soaring::Text1_LostFocus, s);
+        s.cmdCalc->click();
+        ASSERT_TRUE(s.cmdClouds->isEnabled());
+        if (std::string(t) == "25.0") {
+            ASSERT_EQ(Snd.CloudCount, 2);
+        }
+        platform::Surface& screen = *Draw.DrawSurface;
+        platform::RecordingSurface column;
+        column.SetScaleLeft(screen.ScaleLeft());
+        column.SetScaleTop(screen.ScaleTop());
+        column.SetScaleWidth(screen.ScaleWidth());
+        column.SetScaleHeight(screen.ScaleHeight());
+        // The column's drawing, recorded: the height scale takes the main window's surface.
+        platform::Surface* const window = Draw.MainWindowSurface;
+        Draw.DrawSurface = Draw.MainWindowSurface = &column;
+        s.cmdClouds->click();
+        Draw.DrawSurface = &screen;
+        Draw.MainWindowSurface = window;
+        // The texts printed, and the column's bars (colour 8, grey 128,128,128) from its left
+        // edge, 25 units left of its "Clouds" label.
+        std::vector<std::string> texts;
+        std::string bar;
+        for (const std::string& c : column.calls()) {
+            if (c.rfind("Print \"", 0) != 0) continue;
+            texts.push_back(c.substr(7, c.find('"', 7) - 7));
+            if (texts.back() == "Clouds") bar = "Line " + std::to_string(std::stol(c.substr(c.find(" at ") + 4)) - 25) + " ";
+        }
+        ASSERT_FALSE(bar.empty());
+        long bars = 0;
+        for (const std::string& c : column.calls())
+            if (c.rfind(bar, 0) == 0 && c.find(" c=8.4215e+06 FilledBox") != std::string::npos) ++bars;
+        const auto printed = [&](const std::string& text) {
+            return std::find(texts.begin(), texts.end(), text) != texts.end();
+        };
+        EXPECT_EQ(bars, Snd.CloudCount);
+        for (long k = 1; k <= Snd.CloudCount; ++k) EXPECT_TRUE(printed(Snd.CloudType(k))) << Snd.CloudType(k);
+        EXPECT_EQ(printed("NO"), Snd.CloudCount == 0);
+        EXPECT_TRUE(printed("Cloud"));
+        EXPECT_TRUE(printed("Clouds"));
+        EXPECT_TRUE(Soar.CloudsShown);
+        EXPECT_FALSE(s.cmdClouds->isEnabled());
+    }
+    // The scheme's layers at 25 deg C: low cumulus under stratus; none at 30 deg C.
+    EXPECT_EQ(Snd.CloudCount, 0);
+}
+
+// The report's wave block names the predominant wave, the level of the longest wavelength
+// (Norman has no mountain of its own: the default one's, with its note), and its METAR line is
+// the analysis's; the report goes to soaring.txt and to the text window.
+TEST_F(SoaringWindowTest, TheReportNamesThePredominantWaveAndTheMetarLine) {
+    OpenNorman();
+    ASSERT_FALSE(HasFailure());
+    Soaring& s = LoadSoaring();
+    Enter(s.Text1, "30.0", &Soaring::Text1_LostFocus, s);
+    s.cmdCalc->click();
+    long peak = 0;
+    float longest = 0;
+    for (long i = 1; i <= std::min<long>(Analysis.AllLvl, Analysis.WaveLenLvl.ubound()); ++i)
+        if (Analysis.WaveLenLvl(i) > longest) {
+            longest = Analysis.WaveLenLvl(i);
+            peak = i;
+        }
+    ASSERT_GT(peak, 0);
+    ASSERT_EQ(Snd.MtnFlag(2), 0);
+    ASSERT_EQ(Analysis.MetarText.rfind("METAR ", 0), 0u) << Analysis.MetarText;
+    std::string shown;
+    const auto notes = CommandWindows.Notes;
+    CommandWindows.Notes = [&] { shown = Words.MSG + ":" + Soar.A_s; };
+    s.SSCommand[8]->click();
+    CommandWindows.Notes = notes;
+    const std::string text = test::ReadAll(Paths.DriveUser + "soaring.txt");
+    EXPECT_EQ(shown, "Soaring:" + text.substr(0, text.size() - 2));
+    const std::size_t at = text.find("Primary mountain-wave is at: ");
+    ASSERT_NE(at, std::string::npos);
+    std::vector<std::string> lines;
+    for (std::size_t from = at, end; lines.size() < 6; from = end + 2) {
+        end = text.find("\r\n", from);
+        ASSERT_NE(end, std::string::npos);
+        lines.push_back(text.substr(from, end - from));
+    }
+    EXPECT_EQ(lines[0], "Primary mountain-wave is at: " + std::to_string(std::lround(Snd.HT(peak) * 0.3048)) + " m," +
+                            Cfg.HeightMode_s + "  (Note 1)");
+    const auto ends = [](const std::string& line, const std::string& end) {
+        return line.size() > end.size() && line.compare(line.size() - end.size(), end.size(), end) == 0;
+    };
+    EXPECT_EQ(lines[1].rfind("-  Wave maximum lift................ ", 0), 0u);
+    EXPECT_TRUE(ends(lines[1], " m/s")) << lines[1];
+    EXPECT_EQ(lines[2].rfind("-  Wave maximum amplitude........... ", 0), 0u);
+    EXPECT_TRUE(ends(lines[2], " meters")) << lines[2];
+    ASSERT_FALSE(Analysis.WAVEcat_s(peak).empty());
+    EXPECT_EQ(lines[3], "-  Wave turbulence intensity........ " + Analysis.WAVEcat_s(peak));
+    EXPECT_EQ(lines[4], "");
+    EXPECT_EQ(lines[5], "METAR Report: " + Analysis.MetarText);
+}
+
+// A report that cannot be written to soaring.txt says so; the text window still shows it.
+TEST_F(SoaringWindowTest, AReportThatCannotBeWrittenSaysSo) {
+    OpenNorman();
+    ASSERT_FALSE(HasFailure());
+    Soaring& s = LoadSoaring();
+    s.cmdCalc->click();
+    fs::create_directories(Paths.DriveUser + "soaring.txt");  // a folder where the file goes
+    std::string shown;
+    const auto notes = CommandWindows.Notes;
+    CommandWindows.Notes = [&] { shown = Soar.A_s; };
+    prompts.clear();
+    prompts.answer(platform::answer::OK);
+    s.SSCommand[8]->click();
+    CommandWindows.Notes = notes;
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_NE(prompts.asked()[0].text.find(Paths.DriveUser + "soaring.txt"), std::string::npos) << prompts.asked()[0].text;
+    EXPECT_EQ(shown.rfind(std::string(35, '*'), 0), 0u);
 }
 
 }  // namespace

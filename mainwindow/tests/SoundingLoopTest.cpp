@@ -67,6 +67,7 @@ protected:
     void TearDown() override {
         MainWin = {};
         Sequencing = {};
+        SequencerWindow = {};
         Coded = {};
         Pgm = {};
         // The window's hooks as the program had them: a test's own capture its "this" and must

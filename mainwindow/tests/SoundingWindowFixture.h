@@ -6,15 +6,19 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <string>
 
 #include "analysis/tests/AdiabatTablesFixture.h"
+#include "core/DiagramLayout.h"
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/tests/support/TestSupport.h"
 #include "mainwindow/ui/SoundingWindow.h"
+#include "platform/Colors.h"
 #include "platform/Forms.h"
+#include "platform/ImageSurface.h"
 
 namespace velt::test {
 
@@ -40,6 +44,19 @@ protected:
         QApplication::processEvents();
     }
 
+    // Whether the box in which the long searches count their steps stands on the window's
+    // diagram: the top edge of its outline, in the outline's green, across most of its width.
+    static bool ProgressBoxShown(SoundingWindow& w) {
+        const platform::Surface& s = w.diagram()->surface();
+        const long outline = platform::QBColor(2);
+        const int y = s.ToPixelY(2000), x0 = s.ToPixelX(Layout.DiagLeft + 100), x1 = s.ToPixelX(Layout.DiagLeft + 3600);
+        int run = 0, longest = 0;
+        for (int x = x0; x <= x1; ++x) {
+            run = s.Point(s.FromPixelX(x), s.FromPixelY(y)) == outline ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        return longest > (x1 - x0) / 2;
+    }
 };
 
 }  // namespace velt::test

@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
+#include <QImage>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QProgressBar>
@@ -14,6 +16,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -35,6 +39,7 @@
 #include "core/settings/SystemConfig.h"
 #include "diagram/AnalysisReplay.h"
 #include "diagram/DiagramLayers.h"
+#include "diagram/PlotLayers.h"
 #include "core/tests/support/TestSupport.h"
 #include "diagram/ReferenceCurves.h"
 #include "diagram/analyze/AnalyzeToolbar.h"
@@ -47,6 +52,7 @@
 #include "mainwindow/KeyCommands.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
+#include "mainwindow/Sequencer.h"
 #include "mainwindow/SoundingTitle.h"
 #include "mainwindow/TitleArea.h"
 #include "core/DiagramLayout.h"
@@ -106,6 +112,7 @@ protected:
         MainWin = {};
         Pgm = {};  // the first display a test configured
         Sys.AutoAnalysisLoad = 0;
+        Sequencing = {};
         ToolReplay = {};
         Log = {};
         Proc = {};
@@ -405,6 +412,57 @@ TEST_F(SoundingWindowTest, ClosingWithAChangedSoundingAndCancelKeepsTheWindow) {
     MainWin.SoundingAltered = 0;
 }
 
+// The window's close while a loop runs: the loop stops in the hold it is in, and the window
+// closes once the loop has returned, not before. A loop told to go on from the first sounding
+// would otherwise step on behind the closed window, or wait for ever on a hold whose timer went
+// with it: the guard at 5 s ends the program with the reason instead of hanging.
+TEST_F(SoundingWindowTest, ClosingTheWindowStopsTheLoopAndClosesAfterIt) {
+    std::string text;
+    for (int k = 1; k <= 3; ++k)
+        text += "VELT/CSV,  sounding " + std::to_string(k) +
+                "\r\nLAT, 35.18, N\r\nLON, 97.44, W\r\nELEV, 357, m\r\nMISSING, -999\r\nVELT/DATA\r\n"
+                "1000, " + std::to_string(10 + k) + ", 5, 180, 10, 357\r\n850, 5, 0, 200, 20, 1857\r\n"
+                "700, 0, -5, 220, 30, 3357\r\n500, -15, -25, 250, 40, 6000\r\n";
+    const std::string path = data() + "/three.csv";
+    std::ofstream(path, std::ios::binary) << text;
+    struct First : SoundingSelector {
+        SelectorAnswer ChooseSounding(const std::string&) override { return {1, false}; }
+        std::string ChooseScanMode(const std::string&, const std::vector<std::string>&) override { return {}; }
+    } first;
+    SoundingWindow& w = Open();
+    {
+        ScopedSelector scope{first};
+        prompts.answerFiles({path});
+        Item(w, "mnuOpen")->trigger();
+    }
+    ASSERT_EQ(Index.NumVelts, 3) << Words.StoredError;
+    const float movieTime = Pgm.MovieTime;
+    Pgm.MovieTime = 0.1f;
+    Sequencing.LoopForward = -1;
+    bool closeRefused = false;
+    QTimer::singleShot(5, [&] {
+        Words.MSG.clear();
+        closeRefused = !w.close();
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] {
+        ADD_FAILURE() << "the loop still runs 5 s after its window was closed";
+        std::fflush(nullptr);
+        std::_Exit(EXIT_FAILURE);
+    });
+    guard.start(5000);
+    LoopSoundings(kStepForward);
+    guard.stop();
+    Pgm.MovieTime = movieTime;
+    EXPECT_TRUE(closeRefused);
+    EXPECT_TRUE(MainWin.LoopKey.empty());
+    EXPECT_TRUE(platform::Forms::IsLoaded("Sounding"));
+    QApplication::processEvents();
+    EXPECT_FALSE(platform::Forms::IsLoaded("Sounding"));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // A resize only queues the redraw: a run of size changes, and the maximising that follows,
 // redraw the Norman sounding once for each size the window settles at, after the handlers have
 // returned (the drawing lets events run, which must not happen inside a resize).
@@ -442,6 +500,56 @@ TEST_F(SoundingWindowTest, AResizedWindowRedrawsOnceEachTimeItsSizeSettles) {
     }
     EXPECT_EQ(Snd.VELTNAME, "OUN_2011052212.RAW");
     EXPECT_EQ(w.ResizeRedraws(), before + 2 + 2 * 10);
+}
+
+// The traces of a redraw let events run. A resize and a key that come then are no reason to
+// draw inside the drawing: the key is ignored (the right arrow would open the next file of the
+// folder), the resize is done once, after the redraw, at the size the window ends with.
+TEST_F(SoundingWindowTest, InputDuringARedrawWaitsForItsEnd) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    // The listing in a scratch folder beside a second file, the next one for the arrow.
+    const std::string listing = data() + "/OUN_2011052212.txt";
+    fs::copy_file(sample, listing);
+    SmallRaw("P.RAW", {{1000, 20, 10}, {850, 10, 0}, {700, 0, -10}, {500, -15, -30}});
+    SoundingWindow& w = Open();
+    prompts.answerFiles({listing});
+    Item(w, "mnuOpen")->trigger();
+    const std::string name = Snd.VELTNAME;
+    ASSERT_EQ(vb::UCase(name), "OUN_2011052212.TXT") << Words.StoredError;
+    ASSERT_GE(MainWin.FolderCount, 2);
+    MainWin.FreshStart = 0;
+    const auto settle = [] {
+        for (int round = 0; round < 3; ++round) QApplication::processEvents();
+    };
+    settle();
+
+    const std::function<void()> yield = DiagramLayers.YieldToEvents;
+    ASSERT_TRUE(yield);
+    int yields = 0, nested = 0;
+    DiagramLayers.YieldToEvents = [&] {
+        if (yields++ == 0) {
+            w.resize(700, 520);
+            w.resize(760, 560);
+            QApplication::postEvent(&w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier));
+            QApplication::postEvent(&w, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier));
+        }
+        const int before = w.ResizeRedraws();
+        yield();
+        if (w.ResizeRedraws() != before) ++nested;
+    };
+    const int before = w.ResizeRedraws();
+    RunCommandOf(w, "mnuRefreshed");
+    EXPECT_GT(yields, 1);
+    EXPECT_EQ(nested, 0);
+    EXPECT_EQ(w.ResizeRedraws(), before) << "no resize inside the redraw";
+    settle();
+    DiagramLayers.YieldToEvents = yield;
+    EXPECT_EQ(w.ResizeRedraws(), before + 1);
+    EXPECT_EQ(PlotState.PlottingBusy, 0);
+    EXPECT_EQ(Snd.VELTNAME, name);
+    const platform::Surface& s = w.diagram()->surface();
+    EXPECT_EQ(s.PixelWidth(), w.diagram()->width());
+    EXPECT_FLOAT_EQ(MainWin.XRatio, static_cast<float>(s.PixelWidth() / 6440.0));
 }
 
 TEST_F(SoundingWindowTest, AResizeRecomputesTheDrawingRatios) {
@@ -644,8 +752,10 @@ namespace velt {
 namespace {
 
 TEST_F(SoundingWindowTest, TheConfiguredFirstDisplayMarksItsMode) {
+    const std::string kept = Pgm.DefaultDiagram_s;
     Pgm.DefaultDiagram_s = "Winter";
     SoundingWindow& w = Open();
+    Pgm.DefaultDiagram_s = kept;
     EXPECT_EQ(Display.DisplayMode_s, "Winter");
     EXPECT_TRUE(Item(w, "mnuWinter")->isChecked());
     EXPECT_FALSE(Item(w, "mnuSounding")->isChecked());
@@ -951,6 +1061,48 @@ TEST_F(SoundingWindowTest, CtrlYFiltersTheSoundingBehindTheStandbyPanelAndItsPro
     EXPECT_FALSE(Item(w, "mnuFilter")->isEnabled());
     ASSERT_EQ(prompts.asked().size(), 2u);
     EXPECT_EQ(prompts.asked()[1].title, kFilterResultsTitle);
+}
+
+// The user's logo over the diagram, placed by each redraw: at the diagram's lower-left corner,
+// or centred below the diagram; hidden while the window shows another view than the sounding.
+TEST_F(SoundingWindowTest, TheLogoStandsWhereItsPositionSettingPutsIt) {
+    struct KeptConfig {
+        DiagramConfig cfg = Cfg;
+        ~KeptConfig() { Cfg = cfg; }
+    } kept;
+    const std::string file = dir.path() + "/logo.png";
+    QImage picture(60, 30, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(QString::fromStdString(file)));
+    Cfg.LogoImage = -1;
+    Cfg.LogoFile_s = file;
+    const std::string raw = SmallRaw("LOGO.RAW", {{1000, 20, 10}, {850, 10, 0}, {700, 0, -10}, {500, -15, -30}});
+    SoundingWindow& w = Open();
+    prompts.answerFiles({raw});
+    Item(w, "mnuOpen")->trigger();
+    ASSERT_EQ(Snd.VELTNAME, "LOGO.RAW") << Words.StoredError;
+    auto* logo = w.findChild<QLabel*>("Image2");
+    ASSERT_NE(logo, nullptr);
+    const platform::Surface& s = w.diagram()->surface();
+    for (int16_t position : {0, 1}) {
+        SCOPED_TRACE(position);
+        Cfg.LogoPosition = position;
+        Display.SoundingView = -1;
+        Grapher(false);
+        ASSERT_TRUE(logo->isVisible());
+        EXPECT_EQ(logo->size(), QSize(60, 30));
+        if (position == 0) {
+            EXPECT_NEAR(logo->x(), s.ToPixelX(Layout.DiagLeft / Screen.ws), 1);
+            EXPECT_NEAR(logo->y() + logo->height(), s.ToPixelY(Layout.DiagBottom), 1);
+        } else {
+            EXPECT_NEAR(logo->x() + logo->width() / 2.0, s.ToPixelX((Layout.DiagFrameWidth / 2 + Layout.DiagLeft) / Screen.ws), 1);
+            EXPECT_NEAR(logo->y(), s.ToPixelY(Layout.DiagBottom + 140), 1);
+        }
+        Display.SoundingView = 0;
+        Grapher(false);
+        EXPECT_FALSE(logo->isVisible());
+    }
+    Display.SoundingView = -1;
 }
 
 }  // namespace

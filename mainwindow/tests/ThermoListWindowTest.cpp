@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTimer>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "core/settings/tests/SettingsTestSupport.h"
 #include "mainwindow/DataDisplaySelector.h"
 #include "mainwindow/ui/ThermoList.h"
+#include "mainwindow/ui/VentCategoriesWindow.h"
 #include "platform/Prompts.h"
 #include "platform/Services.h"
 #include "sounding/CurrentSounding.h"
@@ -31,6 +34,7 @@ protected:
         RegisterThermoList();
     }
     void TearDown() override {
+        platform::Forms::Unload("VentCategories");
         platform::Forms::Unload("ThermoList");
         QApplication::processEvents();
         ThermoSelector = {};
@@ -137,23 +141,124 @@ TEST_F(ThermoListWindowTest, TheOptionsPanelFollowsTheClickedRow) {
     EXPECT_EQ(w.SSFrame1->title().toStdString(), " CAPE 0-xkm ");
 }
 
-TEST_F(ThermoListWindowTest, ConfigureOfTheVentilationIndexSaysItsWindowIsNotThereYet) {
+// Runs `act` on the window `name` once it is shown (inside its modal loop).
+void WhenShown(const char* name, std::function<void(platform::Form&)> act) {
+    auto* poll = new QTimer();
+    QObject::connect(poll, &QTimer::timeout, [poll, name, act] {
+        platform::Form* f = platform::Forms::Find(name);
+        if (!f || !f->isVisible()) return;
+        poll->stop();
+        poll->deleteLater();
+        act(*f);
+    });
+    poll->start(10);
+}
+
+// "Configure" of the Vent Index's display mode opens the categories window modally; its "OK"
+// keeps the categories in the selector's .VAR file, and the selector's "OK" then runs the
+// analysis again, which names the index by them.
+TEST_F(ThermoListWindowTest, ConfigureOpensTheCategoriesWindowWhoseOkKeepsThemInTheVarFile) {
+    SaveVAR("");
     ThermoList& w = Open();
     w.SSCheck1->click();
     w.ClickEntry(0, Row(w.List1, "Vent Index"));
     w.SSCommand[2]->click();
     ASSERT_FALSE(w.Frames.at("Frame14")->isHidden());
-    prompts.answer(platform::answer::OK);
+    EXPECT_EQ(w.SSCommand[18]->toolTip().toStdString(), "Configure VAR categories");
+    struct {
+        std::string title;
+        std::vector<std::string> words, limits;
+        std::vector<bool> used;
+        bool squareMetres = false, modal = false;
+    } seen;
+    WhenShown("VentCategories", [&seen](platform::Form& f) {
+        auto& v = dynamic_cast<VentCategories&>(f);
+        seen.title = v.windowTitle().toStdString();
+        seen.modal = v.isModal() || QApplication::activeModalWidget() == &v;
+        for (int k = 1; k <= 6; ++k) {
+            seen.words.push_back(v.chkCategory[k]->text().toStdString());
+            seen.used.push_back(v.chkCategory[k]->isChecked());
+            seen.limits.push_back(v.txtLower[k]->text().toStdString());
+        }
+        seen.squareMetres = v.optUnits1->isChecked();
+        v.chkCategory[5]->click();               // Marginal no longer named
+        v.txtLower[3]->setText("10000");         // Good from 10000 m2/s
+        v.optUnits2->click();
+        v.cmdOK->click();
+    });
     w.SSCommand[18]->click();
-    ASSERT_EQ(prompts.asked().size(), 1u);
-    EXPECT_EQ(prompts.asked()[0].text, "Configure VAR categories is not part of this version of VELT yet.");
+    QApplication::processEvents();
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_FALSE(platform::Forms::IsLoaded("VentCategories"));
+    EXPECT_EQ(seen.title, " Ventilation Index Categories");
+    EXPECT_TRUE(seen.modal);
+    EXPECT_EQ(seen.words, (std::vector<std::string>{"Excellent", "Very Good", "Good", "Fair", "Marginal", "Poor"}));
+    EXPECT_EQ(seen.limits, (std::vector<std::string>{"20000", "14000", "9000", "5000", "2000", "0"}));
+    EXPECT_EQ(seen.used, std::vector<bool>(6, true));
+    EXPECT_TRUE(seen.squareMetres);
 
-    // The window a later build installs is opened instead.
-    int opened = 0;
-    ThermoListLinks.ConfigureCategories = [&] { ++opened; };
-    w.SSCommand[18]->click();
-    EXPECT_EQ(opened, 1);
-    EXPECT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(Vent.VentCategoryFlags, "111101");
+    EXPECT_EQ(Vent.VentCategoryLimits(3), "10000");
+    EXPECT_EQ(Vent.VentIndexUnits_s, "kt-ft");
+    const std::string file = test::ReadAll(VarFileName(""));
+    EXPECT_NE(file.find("\"111101\",\"kt-ft\""), std::string::npos) << file;
+    EXPECT_NE(file.find("\"14000\"\r\n\"10000\"\r\n\"5000\""), std::string::npos) << file;
+    EXPECT_TRUE(ThermoSelector.DepthChanged) << "the selector's OK runs the analysis again";
+
+    // Read back as the program reads it at the next start.
+    Vent = {};
+    GetVAR("");
+    EXPECT_EQ(Vent.VentCategoryFlags, "111101");
+    EXPECT_EQ(Vent.VentCategoryLimits(3), "10000");
+}
+
+// Cancel, Esc and a limit the index could not use change nothing; the problem is said and the
+// window stays until it is put right.
+TEST_F(ThermoListWindowTest, TheCategoriesWindowChecksItsLimitsAndCancelChangesNothing) {
+    SaveVAR("");
+    const std::string before = test::ReadAll(VarFileName(""));
+    const VentIndexSettings kept = Vent;
+    InstallVentCategories();
+    struct Case {
+        const char* what;
+        int row;
+        const char* typed;
+        const char* said;  // nullptr: closed without a word
+        bool cancel;
+    } cases[] = {
+        {"cancelled", 2, "15000", nullptr, true},
+        {"escape", 2, "15000", nullptr, false},
+        {"not a number", 4, "5k", "The lower limit of \"Fair\" must be a whole number from 0 to 32000 m\xB2/s.", false},
+        {"negative", 6, "-1", "The lower limit of \"Poor\" must be a whole number from 0 to 32000 m\xB2/s.", false},
+        {"above the index", 1, "40000", "The lower limit of \"Excellent\" must be a whole number from 0 to 32000 m\xB2/s.", false},
+        {"not falling", 3, "14000",
+         "The lower limit of \"Good\" must be below that of \"Very Good\": otherwise the index never reaches \"Very Good\".",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompts.clear();
+        auto& v = platform::Forms::Load<VentCategories>("VentCategories");
+        v.txtLower[static_cast<std::size_t>(c.row)]->setText(c.typed);
+        if (c.said) {
+            prompts.answer(platform::answer::OK);
+            v.cmdOK->click();
+            ASSERT_EQ(prompts.messages().size(), 1u);
+            EXPECT_EQ(prompts.messages()[0], c.said);
+            EXPECT_TRUE(platform::Forms::IsLoaded("VentCategories"));
+        }
+        if (c.cancel || c.said) {
+            v.cmdCancel->click();
+        } else {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)));
+            QApplication::sendEvent(&v, &press);
+        }
+        QApplication::processEvents();
+        EXPECT_FALSE(platform::Forms::IsLoaded("VentCategories"));
+        EXPECT_EQ(Vent, kept);
+        EXPECT_EQ(test::ReadAll(VarFileName("")), before);
+        EXPECT_FALSE(ThermoSelector.DepthChanged);
+    }
 }
 
 }  // namespace

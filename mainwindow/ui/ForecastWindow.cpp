@@ -53,7 +53,7 @@ namespace {
 
 namespace st = platform::style;
 constexpr int kTwips = 15;
-constexpr int kWindowWidth = 2400;  // twips
+constexpr int kWindowWidth = 3300;  // twips: wide enough for every caption at the default font
 const char* const kSmoothingItems[] = {"None", "Low", "Medium", "High"};
 constexpr int kDescriptionLength = 54;
 const std::string kDeg = "\xB0";

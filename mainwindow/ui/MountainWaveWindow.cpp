@@ -310,9 +310,9 @@ void MountainWave::Form_Load() {
     skipKeyUp_ = true;
     auto& w = Waves;
     w.KeepWave = w.AllWaveMode = w.MiniShown = w.MtnEdited = 0;
-    if (!MainWin.SourceBinaryName.empty()) {
+    if (!velt::Load.SourceFileName.empty()) {
         WaveWin.SavedVeltName = Snd.VELTNAME;
-        Snd.VELTNAME = MainWin.SourceBinaryName;
+        Snd.VELTNAME = velt::Load.SourceFileName;
     }
     mnuPrint->setEnabled(Start.PrinterName != "none");
     WaveWin.SavedMBlimit = vb::CInt(Cfg.MBLimit);
@@ -542,7 +542,7 @@ void SaveMountainRAW() {
         Words.MSG = "Cancel";
         return;
     }
-    const std::string keptFolder = Paths.DriveD, keptName = Snd.VELTNAME;
+    const std::string keptFolder = Paths.DriveD, keptName = Snd.VELTNAME, keptPath = Paths.DriveFileName;
     Paths.DriveFileName = *chosen;
     const std::size_t slash = chosen->rfind('/');
     Paths.DriveD = slash == std::string::npos ? std::string() : chosen->substr(0, slash + 1);
@@ -554,10 +554,18 @@ void SaveMountainRAW() {
             Snd.VELTNAME = keptName;
             return;
         }
-        Index.NumVelts = 1;
     }
-    SaveRAW(Paths.DriveD + Snd.VELTNAME, Snd.OzoneFlag, Snd.LiquidWaterFlag, Snd.VaporDensityFlag, Snd.OmegaFlag,
-            Snd.WindWFlag);
+    if (!SaveRAW(Paths.DriveD + Snd.VELTNAME, Snd.OzoneFlag, Snd.LiquidWaterFlag, Snd.VaporDensityFlag,
+                 Snd.OmegaFlag, Snd.WindWFlag)) {
+        // Nothing was written (the box has said so): the sounding keeps its file, its format
+        // and the file's other soundings.
+        Paths.DriveD = keptFolder;
+        Snd.VELTNAME = keptName;
+        Paths.DriveFileName = keptPath;
+        Words.MSG = "Cancel";
+        return;
+    }
+    if (Index.NumVelts > 1) Index.NumVelts = 1;
     velt::Load.FileFormat = "RAW";
     Snd.DataForm_s = "RAW";
     velt::Load.LoadedForm_s = "RAW";

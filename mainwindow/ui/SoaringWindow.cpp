@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <QEvent>
 #include <QKeyEvent>
-#include <fstream>
 
 #include "analysis/CloudLayers.h"
 #include "analysis/CloudScheme.h"
 #include "analysis/EngineState.h"
+#include "analysis/MountainWaveResults.h"
 #include "analysis/ParcelLevels.h"
 #include "analysis/Soaring.h"
 #include "analysis/VeltCalc.h"
@@ -17,8 +17,11 @@
 #include "core/DrawState.h"
 #include "core/Procedure.h"
 #include "core/HelpAccess.h"
+#include "core/ItemFile.h"
+#include "core/Hooks.h"
 #include "core/MakerAddresses.h"
 #include "core/ProgramState.h"
+#include "core/RuntimeError.h"
 #include "core/StartupState.h"
 #include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
@@ -30,6 +33,7 @@
 #include "diagram/HazardColumn.h"
 #include "diagram/SoaringDrawing.h"
 #include "diagram/Transforms.h"
+#include "diagram/analyze/AnalyzeToolbar.h"
 #include "mainwindow/DisplayCommands.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/MainWindowView.h"
@@ -120,7 +124,7 @@ Soaring::Soaring() : platform::Form("Soaring") {
     SSOption1->setObjectName("SSOption1");
     SSOption2 = new QRadioButton(QStringLiteral(" MPi equation  (MPi)"), SSFrame3);
     SSOption2->setObjectName("SSOption2");
-    SSOption3 = new QRadioButton(QStringLiteral(" RPe & MPi  Average"), SSFrame3);
+    SSOption3 = new QRadioButton(QStringLiteral(" RPe && MPi  Average"), SSFrame3);
     SSOption3->setObjectName("SSOption3");
     SSOption1->setGeometry(8, 18, 168, 20);
     SSOption2->setGeometry(8, 40, 168, 20);
@@ -406,10 +410,16 @@ void Soaring::SSCommand9_Click(int index) {
 
 void Soaring::Report() {
     auto& s = Soar;
-    s.A_s = so::SoaringReport("\r\n", 0, "");
-    {
-        std::ofstream out(Paths.DriveUser + "soaring.txt", std::ios::binary | std::ios::trunc);
-        out << s.A_s << "\r\n";
+    // The wave lines name the predominant wave of the sounding.
+    PeakWave();
+    s.A_s = so::SoaringReport("\r\n", Waves.WaveLevel, Analysis.MetarText);
+    const std::string file = Paths.DriveUser + "soaring.txt";
+    try {
+        vb::WriteFileAtomic(file, s.A_s + "\r\n");
+    } catch (const vb::RuntimeError&) {
+        // The text window below still shows the report, from where it can be saved elsewhere.
+        platform::CurrentPrompts().MsgBox("The soaring report could not be written:\r\n\r\n   " + file,
+                                          platform::style::Exclamation, "Soaring Guidance Report");
     }
     Words.MSG = "Soaring";
     if (CommandWindows.Notes) CommandWindows.Notes();
@@ -599,6 +609,13 @@ void InstallSoaringWindow() {
     platform::Forms::Register<Soaring>("Soaring");
     platform::Forms::Register<SoaringConfig>("SoaringConfig");
     ToolWindows.Soaring = [] { platform::Forms::Show("Soaring", true); };
+    // The Clouds button's column is the Analyze toolbar's cloud column in its side-panel form;
+    // the toolbar's window is loaded, unshown, for the Click of its button.
+    SoaringDraw.CloudPanel = [] {
+        if (!ToolbarWindow.Loaded || !ToolbarWindow.LoadHidden) throw HookMissing("ToolbarWindow.LoadHidden");
+        if (!ToolbarWindow.Loaded()) ToolbarWindow.LoadHidden();
+        cmdCloud_Click();
+    };
 }
 
 }  // namespace velt

@@ -24,6 +24,7 @@
 #include "diagram/FontPalette.h"
 #include "mainwindow/HodographView.h"
 #include "diagram/Hodogram3D.h"
+#include "diagram/PlotLayers.h"
 #include "mainwindow/HotSpots.h"
 #include "mainwindow/KeyCommands.h"
 #include "mainwindow/PressDispatch.h"
@@ -118,7 +119,7 @@ void SoundingWindow::Form_MouseMove(int Button, int /*Shift*/, double X, double 
     WHATSUB("Sounding:MouseMove");
     MainWindowState& w = MainWin;
     ReadoutState& r = Readout;
-    if (r.MouseSuspended || w.PlottingBusy || Display.DrawingBusy || isMinimized()) return;
+    if (r.MouseSuspended || PlotState.PlottingBusy || isMinimized()) return;
     // A resize that waited for the frontal display is finished by the first move after it.
     if (w.FrontResizePending) {
         w.FrontResizePending = 0;
@@ -229,7 +230,7 @@ void SoundingWindow::Form_MouseUp(int Button, int /*Shift*/, double X, double Y)
     ReadoutState& r = Readout;
     HotRegionFlags& f = Hot.Flags;
     f.HotPlaneSize = f.HotPlaneHeight = f.HotProfilesLeft = f.HotProfilesRight = f.HotSequencerHodo = 0;
-    if (w.PlottingBusy || Display.DrawingBusy || w.HodoFrontMode || isMinimized()) return;
+    if (PlotState.PlottingBusy || w.HodoFrontMode || isMinimized()) return;
     if (Button == platform::button::Right) {
         if (r.ShowToolbar) r.ShowToolbar();
         return;

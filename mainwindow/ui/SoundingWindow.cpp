@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QPointer>
 #include <QIcon>
 #include <QLabel>
 #include <QKeyEvent>
@@ -98,6 +99,8 @@ namespace velt {
 namespace {
 
 constexpr const char* kWindowName = "Sounding";
+// How often a loop step's hold looks whether the loop was asked to stop.
+constexpr int kLoopStopCheckMs = 10;
 
 const char* UnloadReason(int mode) {
     switch (mode) {
@@ -152,6 +155,7 @@ SoundingWindow::SoundingWindow() : platform::Form(kWindowName) {
     MainPointer.Show = [this](int p) { platform::SetMousePointer(this, p); };
     InstallDiagramZoom();
     DiagramLayers.PlotOldSounding = PlotOldSounding;
+    InstallLogo();
     PressWindow.Minimised = [this] { return isMinimized(); };
     PressWindow.MousePointer = [] { return Hot.Pointer; };
     PressWindow.OpenFromTitle = [this] { RunCommand("mnuOpen"); };
@@ -169,6 +173,30 @@ SoundingWindow::SoundingWindow() : platform::Form(kWindowName) {
     CompareWindows.GotFocus = [this] { Form_GotFocus(); };
     InstallDisplayCommands();
     InstallHodographControls();
+}
+
+// The user's logo (Image2) is placed by every build of the diagram, in the diagram's units.
+void SoundingWindow::InstallLogo() {
+    auto* logo = findChild<QLabel*>("Image2");
+    DiagramLayers.PlaceLogo = [this, logo](bool shown, double left, double top) {
+        if (!shown) {
+            logo->hide();
+            return;
+        }
+        const platform::Surface& s = view_->surface();
+        logo->adjustSize();
+        logo->move(s.ToPixelX(left), s.ToPixelY(top));
+        logo->show();
+        logo->raise();
+    };
+    DiagramLayers.LogoWidth = [this, logo] {
+        const platform::Surface& s = view_->surface();
+        return s.FromPixelX(logo->sizeHint().width()) - s.FromPixelX(0);
+    };
+    DiagramLayers.LogoHeight = [this, logo] {
+        const platform::Surface& s = view_->surface();
+        return s.FromPixelY(logo->sizeHint().height()) - s.FromPixelY(0);
+    };
 }
 
 void SoundingWindow::InstallDisplayCommands() {
@@ -199,13 +227,32 @@ void SoundingWindow::InstallDisplayCommands() {
             t->start();
         }
     };
-    // The wait lets every event through (Stop Loop, Esc, the mouse) until the timer fires.
+    // The wait lets every event through (Stop Loop, Esc, the mouse) until the timer fires,
+    // the loop is asked to stop or the timer goes with its window.
     SequencerWindow.WaitTimer = [this](int n) {
         auto* t = findChild<QTimer*>(QString("Timer%1").arg(n));
         if (!t || !t->isActive()) return;
         QEventLoop loop;
         connect(t, &QTimer::timeout, &loop, &QEventLoop::quit);
+        connect(t, &QObject::destroyed, &loop, &QEventLoop::quit);
+        QTimer stop;
+        connect(&stop, &QTimer::timeout, &loop, [&loop] {
+            if (Sequencing.LoopStop == 1) loop.quit();
+        });
+        stop.start(kLoopStopCheckMs);
+        const QPointer<QTimer> held(t);
         loop.exec();
+        // A hold ended by the stop is over: its timer does not fire afterwards.
+        if (held && Sequencing.LoopStop == 1) held->stop();
+    };
+    // A close asked for while a loop ran is done once the loop has returned.
+    SequencerWindow.LoopEnded = [this] {
+        if (!closeAfterLoop_) return;
+        closeAfterLoop_ = false;
+        QTimer::singleShot(0, this, [this] {
+            Words.MSG = closeWord_;
+            Unload(closeMode_);
+        });
     };
     SequencerWindow.Refresh = [this] { view_->repaint(); };
     SequencerWindow.Focus = [this] {
@@ -407,6 +454,8 @@ SoundingWindow::~SoundingWindow() {
     LevelEditWindow.StartNoticeTimer = nullptr;
     CompareWindows.GotFocus = nullptr;
     DiagramLayers.PlotOldSounding = nullptr;
+    DiagramLayers.PlaceLogo = nullptr;
+    DiagramLayers.LogoWidth = DiagramLayers.LogoHeight = nullptr;
     PressWindow = {};
     KeyWindow = {};
     SequencerWindow = {};
@@ -1164,7 +1213,7 @@ void SoundingWindow::Form_GotFocus() {
     LogCheck("Sounding:GotFocus:100  from-S " + Proc.WhatSub);
     WHATSUB("Sounding:GotFocus");
     MainWindowState& w = MainWin;
-    if (w.WorldLoadOpen || w.PlottingBusy || Display.DrawingBusy) return;
+    if (w.WorldLoadOpen || PlotState.PlottingBusy) return;
     if (w.SkipFocusToolbar) {
         w.SkipFocusToolbar = 0;
         return;
@@ -1231,8 +1280,12 @@ void SoundingWindow::QueueResize() {
 void SoundingWindow::ResizeHandler() {
     WHATSUB("Sounding:Resize");
     MainWindowState& w = MainWin;
-    // 1-2.
-    if (w.FusionMode || w.PlottingBusy || Words.MSG == "lock") return;
+    // 1-2. A resize while the display draws is done once the drawing is over.
+    if (w.FusionMode || Words.MSG == "lock") return;
+    if (PlotState.PlottingBusy) {
+        QueueResize();
+        return;
+    }
     if (MainView.Menus.Checked("mnuHodoFront")) {
         w.FrontResizePending = -1;
         return;
@@ -1282,6 +1335,7 @@ void SoundingWindow::ResizeHandler() {
     }
     // 10.
     Guarded([&] {
+        const PlottingMark drawing;
         SetFonts();
         platform::Surface& s = view_->surface();
         s.ScaleReset();
@@ -1307,6 +1361,16 @@ void SoundingWindow::ResizeHandler() {
 void SoundingWindow::Form_QueryUnload(int& Cancel, int UnloadMode) {
     LogCheck("Sounding:Form_QueryUnload:100  WhatSub = " + Proc.WhatSub);
     MainWindowState& w = MainWin;
+    // The window a loop steps on stays until the loop has returned: the loop is stopped and
+    // the close done afterwards, with the hand-over word it was asked with.
+    if (!w.LoopKey.empty()) {
+        Sequencing.LoopStop = 1;
+        closeAfterLoop_ = true;
+        closeWord_ = Words.MSG;
+        closeMode_ = UnloadMode;
+        Cancel = 1;
+        return;
+    }
     if (w.GridMapMode) return;
     LogCheck(std::string("Sounding:Form_QueryUnload:200  Mode = ") + UnloadReason(UnloadMode));
     if (Words.OtherMSG == "Don't Unload") {

@@ -91,6 +91,7 @@ private:
     // The display modes, the sequencer, the scanner and the window switches, with what only
     // this window can do for them.
     void InstallDisplayCommands();
+    void InstallLogo();
     void InstallLayerAnalyzerControls();
     // The frontal-analysis buttons and Timer3 of the hodograph views.
     void InstallHodographControls();
@@ -105,6 +106,10 @@ private:
     double barRight_[2] = {0, 0};  // the right edges of the Layer Analyzer's bars (window units)
     bool resizeQueued_ = false;
     int resizeRedraws_ = 0;
+    // A close asked for while a loop ran: done, with its word and mode, once the loop returns.
+    bool closeAfterLoop_ = false;
+    std::string closeWord_;
+    int closeMode_ = 0;
 };
 
 // Registers the window under its name with the form registry.

@@ -6,6 +6,7 @@
 
 #include "core/ScreenMetrics.h"
 #include "mainwindow/DataDisplaySelector.h"
+#include "mainwindow/ui/VentCategoriesWindow.h"
 #include "platform/QtText.h"
 
 namespace velt {
@@ -355,7 +356,10 @@ bool ThermoList::eventFilter(QObject* watched, QEvent* e) {
     return platform::Form::eventFilter(watched, e);
 }
 
-void RegisterThermoList() { platform::Forms::Register<ThermoList>("ThermoList"); }
+void RegisterThermoList() {
+    platform::Forms::Register<ThermoList>("ThermoList");
+    InstallVentCategories();
+}
 
 void ShowThermoList() {
     RegisterThermoList();

@@ -10,12 +10,15 @@
 #include "core/ScreenMetrics.h"
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
+#include "core/settings/SystemConfig.h"
 #include "analysis/Soaring.h"
+#include "analysis/SoundingLift.h"
 #include "analysis/ThermalWindFronts.h"
 #include "diagram/Graph.h"
 #include "diagram/DrawPrimitives.h"
 #include "diagram/HodoFront.h"
 #include "diagram/HodoPlot.h"
+#include "diagram/PlotLayers.h"
 #include "mainwindow/LayerAnalyzer.h"
 #include "diagram/SoaringDrawing.h"
 #include "diagram/WindowCapture.h"
@@ -36,7 +39,9 @@
 #include "platform/ImageSurface.h"
 #include "platform/QtServices.h"
 #include "platform/QtText.h"
+#include "sounding/CurrentSounding.h"
 #include "sounding/ImageSave.h"
+#include "sounding/QuickFiles.h"
 
 namespace velt {
 
@@ -91,10 +96,35 @@ struct PrintModeOn {
     ~PrintModeOn() { MainWin.PrintMode = 0; }
 };
 
+// A sounding lifted by the lifting options whose original is shown prints as the lift drew it:
+// the sounding as loaded in grey, the lifted one over it in light red.
+bool LiftedOverOriginal() {
+    if (Modes.LiftedSoundingFlag != -1) return false;
+    const bool layer = LiftWindow.LiftReopen == 1;
+    return (layer ? Sys.MultiLifterOriginal2 : Sys.MultiLifterOriginal) != 0;
+}
+
+void PrintLiftedOverOriginal() {
+    // The lifted sounding stays the current one; it is kept here rather than read back from
+    // its work file, so that a change dragged into it since the lift is not lost.
+    const CurrentSounding lifted = Snd;
+    LoadRAWquick(kInteractiveFile);
+    if (Snd.LoadResult != "ERROR") {
+        Graph("");
+        PlotSounding(7, -1, "NO", 1, 0);
+    }
+    Snd = lifted;
+    if (Words.MSG != "error") PlotSounding(12, -1, "NO", 1, 0);
+}
+
 void PrintSoundingJob() {
     PrintModeOn on;
     Graph("");
     if (Words.MSG == "error") return;
+    if (LiftedOverOriginal()) {
+        PrintLiftedOverOriginal();
+        if (Words.MSG == "error") return;
+    }
     PrintLockedReadouts();
     if (Modes.SoaringActive) {
         // The soaring analysis again on the page, with the marks the window showed.

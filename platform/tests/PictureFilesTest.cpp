@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QClipboard>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
@@ -10,10 +9,8 @@
 #include "platform/Bitmaps.h"
 #include "platform/ImageFiles.h"
 #include "platform/ImageSurface.h"
-#include "platform/Prompts.h"
 #include "platform/QtBitmaps.h"
 #include "platform/QtImageFiles.h"
-#include "platform/QtServices.h"
 
 using namespace platform;
 
@@ -134,57 +131,4 @@ TEST_F(PixelsTest, StridesAndTheTwoIndexArrayInBothOrientations) {
     FastDrawing::SetImageData2D(box, 10, 5, a, true);
     for (int y = 0; y < 10; ++y)
         EXPECT_EQ(qRed(box.image().pixel(7, y)), 10 * (y / 2 + 1)) << y;
-}
-
-TEST_F(PixelsTest, ResamplingIsBilinearAndCopiesAnEqualSize) {
-    const auto grey = [](const cDIBSection& d, long x, long y) { return d.Pixels().row(y)[3 * x]; };
-    cDIBSection two;
-    ASSERT_TRUE(two.Create(2, 2));
-    for (long y = 0; y < 2; ++y) {
-        std::fill_n(two.Pixels().row(y), 3, 0);
-        std::fill_n(two.Pixels().row(y) + 3, 3, 200);
-    }
-    const auto wide = two.Resample(2, 4);
-    ASSERT_TRUE(wide);
-    for (long x = 0; x < 4; ++x) EXPECT_EQ(grey(*wide, x, 0), 50 * x) << x;
-    const auto same = two.Resample(2, 2);
-    EXPECT_EQ(same->Pixels().bits, two.Pixels().bits);
-
-    // One pixel high: the missing row above is the row itself (ASan sees any read past it).
-    cDIBSection line;
-    ASSERT_TRUE(line.Create(2, 1));
-    std::fill_n(line.Pixels().row(0) + 3, 3, 200);
-    const auto stretched = line.Resample(3, 4);
-    ASSERT_TRUE(stretched);
-    for (long y = 0; y < 3; ++y)
-        for (long x = 0; x < 4; ++x) EXPECT_EQ(grey(*stretched, x, y), 50 * x) << x << "," << y;
-    // Halves go to the even neighbour: halfway between 1 and 4 is 2.
-    cDIBSection odd;
-    ASSERT_TRUE(odd.Create(2, 1));
-    std::fill_n(odd.Pixels().row(0), 3, 1);
-    std::fill_n(odd.Pixels().row(0) + 3, 3, 4);
-    EXPECT_EQ(grey(*odd.Resample(1, 4), 2, 0), 2);
-    EXPECT_FALSE(two.Resample(0, 4));
-}
-
-TEST_F(PixelsTest, TheClipboardTakesABitmapButNotADib) {
-    const auto picture = Picture(6, 4, [](int x, int) { return x < 3 ? 0x0000FF : 0xFF0000; });
-    cDIBSection dib;
-    dib.CreateFromPicture(*picture);
-    ASSERT_EQ(dib.Width(), 6);
-    ASSERT_EQ(dib.Height(), 4);
-    SetClipboardText("untouched");
-    ScriptedPrompts prompts;
-    prompts.answer(answer::OK);
-    Prompts* previous = SetPrompts(&prompts);
-    EXPECT_FALSE(dib.CopyToClipboard(true));
-    ASSERT_EQ(prompts.asked().size(), 1u);
-    EXPECT_EQ(prompts.asked()[0].text, "I don't know how to put a DIB on the clipboard! Copy as bitmap instead!!!");
-    EXPECT_EQ(ClipboardText(), "untouched");
-    EXPECT_TRUE(dib.CopyToClipboard(false));
-    SetPrompts(previous);
-    const QImage copied = ClipboardImage();
-    ASSERT_EQ(copied.size(), QSize(6, 4));
-    EXPECT_EQ(qRed(copied.pixel(0, 0)), 255);
-    EXPECT_EQ(qBlue(copied.pixel(5, 3)), 255);
 }

@@ -15,6 +15,7 @@
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/ProgramPreferences.h"
 #include "diagram/analyze/AnalyzeToolbar.h"
+#include "diagram/PlotLayers.h"
 #include "mainwindow/HodoOptions.h"
 #include "mainwindow/MainWindowState.h"
 #include "platform/Prompts.h"
@@ -483,7 +484,8 @@ void DiagramG::Changed() {
 }
 
 bool DiagramG::WideScreen() const {
-    return Screen.ws != 1.0f && (Draw.LastWindowState == platform::windowstate::Maximized || MainWin.PlottingBusy == -1);
+    return Screen.ws != 1.0f &&
+           (Draw.LastWindowState == platform::windowstate::Maximized || PlotState.PlottingBusy == -1);
 }
 
 void DiagramG::PanelsChosen(int16_t n) {

@@ -92,9 +92,11 @@ bool OpenGridMapForSounding() {
 }
 
 bool SoundingFromDecodedGrid() {
-    // A decoded BUFR file has the same work file but names its source form.
-    if (GridRoad.LastGridFile.empty() || Snd.VELTNAME != kDecodedFile || !Load.SourceForm_s.empty()) return false;
+    // The binary source of the sounding shown names the grid still decoded; a file opened since
+    // (an ordinary one, or a BUFR file) has replaced it.
     const std::string& kind = GridRoad.GridKind_s;
+    if (GridRoad.LastGridFile.empty() || Load.SourceFileName != GridRoad.LastGridFile || Load.SourceKind != kind)
+        return false;
     return kind == form::Grib || kind == form::NetCdf;
 }
 
@@ -103,6 +105,11 @@ GridReturn ReturnToGridSource(const std::string& caller) {
     // A file opened since (an ordinary one, or a decoded BUFR file) is no grid sounding.
     if (!SoundingFromDecodedGrid()) return GridReturn::None;
     const bool grib = GridRoad.GridKind_s == form::Grib;
+    // A netCDF file of one place has no map to go back to: the open dialog starts in its folder.
+    if (!grib && NetCdf.SingleFlag) {
+        if (!folder.empty()) Paths.DriveD = folder;
+        return GridReturn::None;
+    }
     Words.MSG.clear();
     if (grib) {
         GridRoad.MapCaller = caller;

@@ -374,6 +374,10 @@ bool EncodeWriteLoad() {
     Paths.DataFileName = Snd.VELTNAME;
     Paths.DriveFileName = Paths.DriveUser + kDecodedFile;
     if (XWin.FromGridMap || v.TimeSeriesDone) return true;
+    // The sounding loaded now is the grid file's: its caption, Save As and the next open name it.
+    Load.SourceKind = std::string(grib ? form::Grib : form::NetCdf);
+    Load.SourceFileName = GridRoad.LastGridFile;
+    Load.SourceDrive = GridRoad.LastGridFolder;
     LogCheck("WorldMap:Generator:900");
     Snd.DataForm_s = std::string(grib ? form::Grib : form::NetCdf);
     Words.LoadType_s.clear();

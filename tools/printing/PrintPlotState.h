@@ -27,6 +27,8 @@ struct PrintPlotState {
     int16_t StopRequest = 0;
     // Set while the lidar scan window is open: the dialog only chooses the printer.
     int16_t PrintSetupOnly = 0;
+    // -1 once OK closed such a dialog (Cancel and Esc leave it 0: nothing is printed).
+    int16_t SetupChosen = 0;
     // What the data text editor shows, for its print: "VELT.STN" or "VELT.MTN" (the station
     // or mountain list, printed as one block), "EntireFile" (a whole data file), or empty.
     std::string C_s;

@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
+#include <QLabel>
 #include <QKeySequence>
 #include <cmath>
 #include <filesystem>
@@ -590,6 +592,60 @@ TEST_F(CrossSectionFormTest, AMenuCommandsErrorIsReportedAndTheWindowGoesOn) {
     ASSERT_FALSE(prompts.asked().empty());
     EXPECT_EQ(prompts.asked().back().text, "Drive and/or File Path does not exist.");
     EXPECT_TRUE(platform::Forms::IsLoaded(kSectionFormName));
+}
+
+// The window's logo, placed by the drawing of the last panel: in the upper-right corner of the
+// window, or at the diagram's lower left ("Down"); hidden while switched off; a Custom View panel
+// leaves it as it stands.
+TEST_F(CrossSectionFormTest, TheLogoStandsWhereTheSectionOptionsPutIt) {
+    XForm.GraphX = nullptr;
+    auto& w = Window();
+    OpenFile(Write("ten.crx", Along(10)));
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    const std::string file = dir.path() + "/logo.png";
+    ASSERT_TRUE(picture.save(QString::fromStdString(file)));
+    auto* logo = w.findChild<QLabel*>("Image2");
+    ASSERT_NE(logo, nullptr);
+    const platform::Surface& s = w.surface();
+    const struct {
+        int16_t on;
+        const char* place;
+    } cases[] = {{-1, "Up"}, {-1, "Down"}, {0, "Up"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.place + std::string(c.on ? " on" : " off"));
+        XView.LogoTF = c.on;
+        XView.LogoPlace_s = c.place;
+        XView.LogoFile_s = file;
+        ShareSectionView();
+        XForm.GraphX("");
+        if (!c.on) {
+            EXPECT_TRUE(logo->isHidden());
+            continue;
+        }
+        ASSERT_FALSE(logo->isHidden());
+        EXPECT_EQ(logo->size(), QSize(40, 20));
+        if (std::string(c.place) == "Up") {
+            EXPECT_NEAR(logo->x() + logo->width(), s.ToPixelX(6400 / Screen.ws), 1);
+            EXPECT_NEAR(logo->y(), s.ToPixelY(25), 1);
+        } else {
+            EXPECT_NEAR(logo->x(), s.ToPixelX(XDraw.GraphLeft / Screen.ws), 1);
+            EXPECT_NEAR(logo->y() + logo->height(), s.ToPixelY(XDraw.GraphBottom), 1);
+        }
+    }
+    // Shown again, then a Custom View panel drawn with the logo switched off keeps it.
+    XView.LogoTF = -1;
+    ShareSectionView();
+    XForm.GraphX("");
+    ASSERT_FALSE(logo->isHidden());
+    const QPoint at = logo->pos();
+    XView.LogoTF = 0;
+    ShareSectionView();
+    Modes.CustomViewMode = -1;
+    XForm.GraphX("");
+    Modes.CustomViewMode = 0;
+    EXPECT_FALSE(logo->isHidden());
+    EXPECT_EQ(logo->pos(), at);
 }
 
 }  // namespace

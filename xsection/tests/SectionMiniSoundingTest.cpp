@@ -557,6 +557,37 @@ TEST_F(MiniSoundingTest, TheWindowsQuestionSaveExpandAndOpeners) {
     }
 }
 
+// A save into a folder that is not there writes nothing: the box says so, and the window
+// stays open under its caption with the sounding's name, description and folders unchanged.
+TEST_F(MiniSoundingTest, AFailedSaveOfAnInterpolatedSoundingChangesNothing) {
+    Open(Along(3), 3);
+    prompts.clear();
+    InterpolateAtCursor(2, 0.5);
+    const std::string name = Snd.VELTNAME, info = Snd.VELTINFO, drive = Paths.DriveD;
+    XMini.MiniSaveFolder = "kept/";
+    const std::string missing = dir.path() + "/gone/";
+    prompts.answer(platform::answer::Yes).answerFiles({missing + "mini.raw"}).answerText("test");
+    prompts.answer(platform::answer::OK);
+    waitAsked = 4;
+    std::string caption;
+    bool shown = false;
+    WhenMiniShown([&](platform::Form& f) {
+        shown = f.isVisible();
+        caption = f.windowTitle().toStdString();
+    });
+    Words.MSG = kMiniInterpolated;
+    XMiniLinks.ShowMini();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(caption, " Interpolated sounding");
+    ASSERT_EQ(prompts.messages().size(), 2u);
+    EXPECT_EQ(prompts.messages()[1], "Error saving raw data");
+    EXPECT_FALSE(fs::exists(missing));
+    EXPECT_EQ(Snd.VELTNAME, name);
+    EXPECT_EQ(Snd.VELTINFO, info);
+    EXPECT_EQ(Paths.DriveD, drive);
+    EXPECT_EQ(XMini.MiniSaveFolder, "kept/");
+}
+
 TEST_F(MiniSoundingTest, TheProgressCounterMovesTheBarOfTheStepThatRuns) {
     std::vector<long> surface, custom, builder;
     XSounding.Progresso = [&](long n) { surface.push_back(n); };

@@ -48,6 +48,8 @@ protected:
         SectionTest::SetUp();
         ResetWindowWords();
         Paths.DriveUser = dir.path() + "/";
+        // The settings dump of every settings save lies in the all-users folder.
+        Paths.DriveAllUsers = dir.path() + "/";
         Paths.DrivePix = dir.path() + "/pix/";
         std::filesystem::create_directories(Paths.DrivePix);
         Paths.SettingsWritable = -1;

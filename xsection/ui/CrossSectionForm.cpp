@@ -1,6 +1,7 @@
 #include "xsection/ui/CrossSectionForm.h"
 
 #include <QCoreApplication>
+#include <QPixmap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -8,6 +9,7 @@
 #include <algorithm>
 
 #include "core/DrawState.h"
+#include "core/ItemFile.h"
 #include "core/PrintHooks.h"
 #include "core/ProgramState.h"
 #include "core/RuntimeError.h"
@@ -94,6 +96,9 @@ CrossSectionForm::CrossSectionForm() : platform::Form(kSectionFormName) {
     PresBox->hide();
     XaxisBox = Named(new QLineEdit(view_), "XaxisBox");
     XaxisBox->hide();
+    Image2 = Named(new QLabel(view_), "Image2");
+    Image2->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Image2->hide();
     hScroll1 = Named(new QScrollBar(Qt::Horizontal, view_), "hScroll1");
     hScroll1->hide();
     cmdInterpolate = Named(new QPushButton("Interpolate New Sounding", view_), "cmdInterpolate");
@@ -117,6 +122,7 @@ void CrossSectionForm::Install() {
     section::InstallCompareCommands();
     InstallSoundingCommands(true);
     XDrawHooks.Titles = [] { CrossSection_Titles(); };
+    XDrawHooks.Logo = [this](const LogoPlacement& logo) { PlaceLogo(logo); };
     // The section is drawn into this window's picture unless a drawing was installed before the
     // window loaded (the tests count the redraws that way).
     if (!XForm.GraphX) {
@@ -170,6 +176,28 @@ void CrossSectionForm::Install() {
     InstallWideSkewT(*this);
 }
 
+// The logo in the picture's units: its right edge at the given x in the upper-right corner, or
+// its left edge and bottom at the diagram's lower left. A drawing for the printer leaves the
+// window's image alone.
+void CrossSectionForm::PlaceLogo(const LogoPlacement& logo) {
+    if (Draw.PrintFlag) return;
+    if (!logo.Visible) {
+        Image2->hide();
+        return;
+    }
+    QPixmap picture;
+    if (!logo.File.empty()) picture.load(platform::PathToQString(vb::ResolvePath(logo.File)));
+    Image2->setPixmap(picture);
+    Image2->adjustSize();
+    const platform::Surface& s = view_->surface();
+    if (logo.UpperRight)
+        Image2->move(s.ToPixelX(logo.Right) - Image2->width(), s.ToPixelY(25));
+    else
+        Image2->move(s.ToPixelX(logo.Left), s.ToPixelY(logo.Bottom) - Image2->height());
+    Image2->show();
+    Image2->raise();
+}
+
 void CrossSectionForm::Form_Load() {
     Install();
     Draw.DrawSurface = &view_->surface();
@@ -218,6 +246,7 @@ void CrossSectionForm::Form_Unload(int& /*Cancel*/) {
     XForm.Titles = nullptr;
     XTitles.Apply = nullptr;
     XDrawHooks.Titles = nullptr;
+    XDrawHooks.Logo = nullptr;
     XMenu.Picture = nullptr;
     XMenu.CopyToClipboard = nullptr;
     XMenu.PrintPlot = nullptr;

@@ -17,6 +17,7 @@
 
 #include "platform/Forms.h"
 #include "platform/ImageSurface.h"
+#include "xsection/SectionDrawing.h"
 #include "xsection/ui/CrossSectionMenus.h"
 #include "xsection/ui/SectionPanelControls.h"
 #include "xsection/ui/SectionPicture.h"
@@ -72,6 +73,8 @@ public:
     // The pressure beside the rubber band, the x-axis title's entry box, the zoom help.
     QLabel* PresBox = nullptr;
     QLineEdit* XaxisBox = nullptr;
+    // The user's logo over the picture (a window image: it never reaches the printer).
+    QLabel* Image2 = nullptr;
     QAction* mnuZoom = nullptr;
     // Interpolation mode: the scroll bar that moves the cursor line, the button that makes the
     // sounding at it, the menu entries that enter and leave the mode.
@@ -88,6 +91,7 @@ private:
     void InstallSoundingCommands(bool on);
     void Install();
     void RunPendingBatch();
+    void PlaceLogo(const LogoPlacement& logo);
     SectionPicture* view_ = nullptr;
     SectionMenuBar menus_;
     bool ended_ = false;

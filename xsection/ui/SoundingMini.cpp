@@ -117,8 +117,9 @@ public:
     }
 
     // The sounding saved as a RAW file where the user chooses, with a description; MSG
-    // "Cancel" when the dialog was cancelled.
-    void SaveDataMiniSounding() {
+    // "Cancel" when the dialog was cancelled. False when nothing was written: the sounding
+    // then keeps its name, description and caption.
+    bool SaveDataMiniSounding() {
         WHATSUB("SaveDataMiniSounding");
         CurrentSounding& s = Snd;
         Words.MSG.clear();
@@ -130,9 +131,11 @@ public:
         const std::optional<std::string> path = platform::CurrentPrompts().SaveFile(r);
         if (!path || path->empty()) {
             Words.MSG = word::Cancel;
-            return;
+            return false;
         }
-        const std::string keptDrive = Paths.DriveD;
+        const std::string keptDrive = Paths.DriveD, keptSaveFolder = XMini.MiniSaveFolder;
+        const std::string keptName = s.VELTNAME, keptInfo = s.VELTINFO;
+        const QString keptCaption = windowTitle();
         const std::size_t cut = path->find_last_of('/');
         const std::string folder = cut == std::string::npos ? std::string() : path->substr(0, cut + 1);
         if (!folder.empty()) Paths.DriveD = folder;
@@ -142,15 +145,21 @@ public:
         InputRequest ask{"Enter optional sounding description", Words.MSG, ""};
         ask.OtherMSG = "Interpolated";
         s.VELTINFO = AskInput(ask).value_or("");
+        bool written = false;
         try {
-            SaveRAW(Paths.DriveD + s.VELTNAME, s.OzoneFlag, s.LiquidWaterFlag, s.VaporDensityFlag, s.OmegaFlag,
-                    s.WindWFlag);
+            written = SaveRAW(Paths.DriveD + s.VELTNAME, s.OzoneFlag, s.LiquidWaterFlag, s.VaporDensityFlag,
+                              s.OmegaFlag, s.WindWFlag);
         } catch (const vb::RuntimeError&) {
-            Paths.DriveD = keptDrive;
             Errors();
-            return;
         }
         Paths.DriveD = keptDrive;
+        if (!written) {
+            XMini.MiniSaveFolder = keptSaveFolder;
+            s.VELTNAME = keptName;
+            s.VELTINFO = keptInfo;
+            setWindowTitle(keptCaption);
+        }
+        return written;
     }
 
     QPushButton* SSCommand1 = nullptr;
@@ -178,12 +187,13 @@ private:
             Unload();
             return;
         }
-        SaveDataMiniSounding();
+        const bool written = SaveDataMiniSounding();
         if (Words.MSG == word::Cancel) {
             Unload();
             return;
         }
-        setWindowTitle(platform::ToQString(" " + NameAndInfo()));
+        // A save that failed has been reported; the window stays as it was.
+        if (written) setWindowTitle(platform::ToQString(" " + NameAndInfo()));
     }
 
     void SSCommand1_Click() {

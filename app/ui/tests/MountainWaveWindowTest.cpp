@@ -19,6 +19,7 @@
 #include "analysis/MountainWaveResults.h"
 #include "analysis/ProfileLookups.h"
 #include "analysis/WaveSettings.h"
+#include "core/DiagnosticLog.h"
 #include "core/ItemFile.h"
 #include "core/MakerAddresses.h"
 #include "core/Vb.h"
@@ -92,6 +93,8 @@ protected:
         Log.DriveLog = dir.path() + "/";
         fs::create_directories(Paths.DriveUser);
         fs::create_directories(Paths.DriveD);
+        // What the windows log goes to the scratch folder, not to the working folder.
+        Log.DriveLog = Paths.DriveUser;
         RegisterSoundingWindow();
         InstallMountainWaveWindow();
         keptQuitOnLastWindow = QApplication::quitOnLastWindowClosed();
@@ -133,6 +136,7 @@ protected:
         WaveListCfg = {};
         WaveWin = {};
         WaveOptionsWin = {};
+        Log = {};
         const std::string tables = Paths.DriveAllUsers;
         Paths = {};
         Paths.DriveAllUsers = tables;
@@ -645,6 +649,32 @@ TEST_F(MountainWaveWindowTest, SaveSoundingAsAsksBeforeTheFormatChangeAndWritesA
     EXPECT_NE(name, Snd.VELTNAME);
 }
 
+// A Save Sounding As into a folder that is not there writes nothing: the box says so, and the
+// sounding keeps its name, file, format, other soundings and caption.
+TEST_F(MountainWaveWindowTest, AFailedSaveSoundingAsChangesNothing) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    const std::string name = Snd.VELTNAME, path = Paths.DriveFileName, folder = Paths.DriveD;
+    const QString caption = wave->windowTitle();
+    Load.FileFormat = "PLAIN";
+    Index.NumVelts = 3;
+    const std::string missing = dir.path() + "/gone/";
+    prompts.clear();
+    prompts.answer(platform::answer::Yes).answerFiles({missing + "NORMAN.RAW"});
+    prompts.answer(platform::answer::Yes).answer(platform::answer::OK);
+    Trigger(wave, "mnuSaveFile");
+    EXPECT_EQ(prompts.messages().back(), "Error saving raw data");
+    EXPECT_FALSE(fs::exists(missing));
+    EXPECT_EQ(Words.MSG, "Cancel");
+    EXPECT_EQ(Snd.VELTNAME, name);
+    EXPECT_EQ(Paths.DriveFileName, path);
+    EXPECT_EQ(Paths.DriveD, folder);
+    EXPECT_EQ(Load.FileFormat, "PLAIN");
+    EXPECT_EQ(Index.NumVelts, 3);
+    EXPECT_EQ(wave->windowTitle(), caption);
+    Index.NumVelts = 1;
+}
+
 // Over the mountain it is drawn highlighted; a click there opens the mountain parameters.
 TEST_F(MountainWaveWindowTest, TheMouseOverTheMountainHighlightsItAndAClickOpensTheMountains) {
     MountainWave* wave = OpenWave();
@@ -902,7 +932,7 @@ TEST_F(MountainWaveWindowTest, TheWindowNamesTheLoadedDataFileAndGivesTheNameBac
     auto& main = OpenInMainWindow(oun);
     ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
     const std::string own = Snd.VELTNAME;
-    MainWin.SourceBinaryName = "OUN_2011052212.BIN";
+    Load.SourceFileName = "OUN_2011052212.BIN";
     prompts.clear();
     Trigger(&main, "mnuWave");
     auto* wave = dynamic_cast<MountainWave*>(platform::Forms::Find(kMountainWaveForm));

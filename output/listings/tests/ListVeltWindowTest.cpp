@@ -3,6 +3,11 @@
 // the right-click menu and the clipboard, the keys, and the openers.
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
+#include <QStyle>
+
+#include <QFontMetrics>
+
 #include <QApplication>
 #include <QTimer>
 
@@ -91,6 +96,26 @@ TEST_F(ListVeltWindowTest, FirstOpeningWithoutAnOptionsFileShowsTheSummaryWithTh
     EXPECT_EQ(ReadAll(config.file("VELT0.SYL")).find("1200,1200,10500,6000\r\n0,#FALSE#,0\r\n\"(C)\",0\r\n0,50,0,50"
                                                     "\r\n#FALSE#,\"kts\",#FALSE#"),
               std::string("\"This is a VELT system file -- Do Not Alter.\"\r\n\"6946\"\r\n").size());
+}
+
+// Every heading of the summary keeps its first and last characters: its column is as wide as
+// its widest heading line, for each icing method's second line.
+TEST_F(ListVeltWindowTest, TheSummaryHeadingsFitTheirColumns) {
+    for (const int16_t method : {0, 1, 2}) {
+        Pgm.IceType = method;
+        ListVelt& f = Open();
+        const QFontMetrics m(f.Grid1->horizontalHeader()->font());
+        // The heading's text stands between the header's two margins.
+        const int margins = 2 * f.Grid1->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, f.Grid1);
+        for (int c = 0; c < f.Grid1->columnCount(); ++c) {
+            if (f.Grid1->isColumnHidden(c)) continue;
+            for (const QString& line : f.Grid1->horizontalHeaderItem(c)->text().split('\n'))
+                EXPECT_GE(f.Grid1->columnWidth(c), m.horizontalAdvance(line) + margins)
+                    << "icing method " << method << ", column " << c << ": \"" << line.toStdString() << "\"";
+        }
+        platform::Forms::Unload("ListVelt");
+    }
+    Pgm.IceType = 0;
 }
 
 TEST_F(ListVeltWindowTest, StandardLevelsInvertAndTheTemperatureToggle) {

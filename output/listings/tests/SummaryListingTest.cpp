@@ -4,6 +4,9 @@
 
 #include "analysis/LevelArrays.h"
 #include "core/ItemFile.h"
+#include "core/Vb.h"
+#include "core/settings/ProgramPreferences.h"
+#include "analysis/VeltCalc.h"
 #include "output/listings/SummaryListing.h"
 #include "output/listings/tests/ListingTestSupport.h"
 
@@ -194,6 +197,70 @@ TEST_F(SummaryListingTest, TheIcingColumnByMethod) {
         Analysis.IceLvl(i) = c.lvl;
         LoadSummary(grid);
         const long r = RowOf("500.0");
+        ASSERT_GT(r, 0);
+        EXPECT_EQ(grid.Text(r, 11), c.cell);
+    }
+}
+
+// The Smith-Feddes curves shipped in the program folder on Norman's cloud layers, with an
+// altostratus and a cumulonimbus layer entered above the freezing level (the cumulonimbus makes
+// the layers precipitate): the warm stratus of the automatic layers ices nowhere, and two
+// levels checked by hand show what the curves give.
+//   577 mb, -3.7 deg C, 14130 ft above the station in the AS OVC layer 12000-16000 ft
+//     (53.25 % up): curve 0.19355 - 0.00502 x 3.7 - 0.0000520 x 3.7^2 + 0.00000183 x 3.7^3
+//     = 0.17436 g/m3; x (100 - 0.75 x 53.25 = 60.06 %) x 1 (OVC) x (exp(-0.0909 x 3.7)
+//     - 0.0263 = 0.6881) = 0.0721, saturated theta-e rising from 582 mb: trace rime.
+//   500 mb, -11.1 deg C, 17799 ft in the CB BKN layer 17000-24000 ft (11.4 % up, within the
+//     lowest 23 %): curve 1.99830 - 0.06206 x 11.1 - 0.000307 x 11.1^2 + 0.0000214 x 11.1^3
+//     = 1.30097 g/m3; x 225 % x 0.75 (BKN) x cos(11.1 x pi/80) (0.9065) = 1.9901, saturated
+//     theta-e falling from 539 mb: severe clear icing.
+TEST_F(SummaryListingTest, TheShippedIcingCurvesOnNormansCloudLayers) {
+    LoadNorman();
+    Paths.DriveP = std::string(VELT_SOURCE_DIR) + "/share/";
+    Pgm.IceType = 0;
+    Pgm.VICAPSmode = 0;  // the user's layers stand only while the cloud scheme is off
+    auto& s = Snd;
+    ASSERT_EQ(s.CloudCount, 2);
+    std::vector<std::vector<std::string>> layers;
+    for (long k = 1; k <= s.CloudCount; ++k)
+        layers.push_back({s.CloudType(k), s.CloudAmount(k), std::to_string(s.CloudBase(k)), std::to_string(s.CloudTop(k))});
+    EXPECT_EQ(layers[0][0] + layers[1][0], "STST");
+    layers.push_back({"AS", "OVC", "12000", "16000"});
+    layers.push_back({"CB", "BKN", "17000", "24000"});
+    s.CloudCount = static_cast<int16_t>(layers.size());
+    for (auto* a : {&s.CloudType, &s.CloudAmount}) a->redim(s.CloudCount);
+    for (auto* a : {&s.CloudBase, &s.CloudTop}) a->redim(s.CloudCount);
+    for (long k = 1; k <= s.CloudCount; ++k) {
+        const auto& l = layers[static_cast<std::size_t>(k - 1)];
+        s.CloudType(k) = l[0];
+        s.CloudAmount(k) = l[1];
+        s.CloudBase(k) = std::stoi(l[2]);
+        s.CloudTop(k) = std::stoi(l[3]);
+    }
+    s.CloudMode = "MANUAL";
+    VeltCalc(0);
+    ASSERT_NE(Words.MSG, "QC-ERROR");
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_EQ(Snd.PrecipResult, "YES");
+    LoadSummary(grid);
+    struct Check {
+        float P;
+        const char* cloud;
+        float ice;
+        const char* cell;
+    } checks[] = {
+        {936.9f, "ST-BKN", 0, ""},  // 20.8 deg C: no icing above 0 deg C
+        {577.0f, "AS-OVC", 0.07206f, "TRC  Rime  "},
+        {500.0f, "CB-BKN", -1.99009f, "SVR  Clear  "},
+        {327.3f, "", 0, ""},  // above both layers
+    };
+    for (const Check& c : checks) {
+        SCOPED_TRACE(c.P);
+        const long i = LevelAt(c.P);
+        ASSERT_GT(i, 0);
+        EXPECT_EQ(Analysis.BOLTcat_s(i), c.cloud);
+        EXPECT_NEAR(Analysis.IceLvl(i), c.ice, 0.00005);
+        const long r = RowOf(vb::Format(c.P, "0.0"));
         ASSERT_GT(r, 0);
         EXPECT_EQ(grid.Text(r, 11), c.cell);
     }

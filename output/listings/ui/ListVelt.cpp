@@ -1,10 +1,13 @@
 #include "output/listings/ui/ListVelt.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
+#include <QStyle>
+#include <QTableWidget>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <algorithm>
@@ -475,6 +478,17 @@ void ListVelt::ShowGrid(QTableWidget* grid) {
     for (long r = 3; r < g.Rows; ++r) numbers << platform::ToQString(g.Text(r, 0));
     grid->setHorizontalHeaderLabels(titles);
     grid->setVerticalHeaderLabels(numbers);
+    // A column is at least as wide as its two heading lines at the grid's font, so that no
+    // heading loses its first or last characters ("(AFGWC method)").
+    const QFontMetrics heading(grid->horizontalHeader()->font());
+    const int margins = 2 * grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid) + 4;
+    for (long c = 1; c < g.Cols; ++c) {
+        const int col = static_cast<int>(c - 1);
+        if (grid->isColumnHidden(col)) continue;
+        const int needed = std::max(heading.horizontalAdvance(platform::ToQString(g.Text(0, c))),
+                                    heading.horizontalAdvance(platform::ToQString(g.Text(1, c)))) + margins;
+        if (grid->columnWidth(col) < needed) grid->setColumnWidth(col, needed);
+    }
     for (long c = 1; c < g.Cols; ++c) {
         if (auto* h = grid->horizontalHeaderItem(static_cast<int>(c - 1))) h->setTextAlignment(AlignOf(g.FixedAlign[c]));
         for (long r = 3; r < g.Rows; ++r) {

@@ -5,6 +5,9 @@
 #include <QStringList>
 #include <functional>
 #include <string>
+#include <vector>
+
+class QWidget;
 
 namespace velt::test {
 
@@ -17,5 +20,11 @@ std::string RunTool(const QString& program, const QStringList& args);
 // when no such form came up modally while `open` ran.
 std::string ModalCaption(const std::string& formName, const std::function<void()>& open,
                          const std::function<bool()>& ready = [] { return true; });
+
+// The controls of `window` that a user cannot see whole at its present size: every shown child
+// widget that reaches past the window's inside, and every shown button, check box or one-line
+// label whose text needs more room than it has. Each is named with its object name (or class)
+// and what is wrong. Controls inside a scrolling area are the area's business and are left out.
+std::vector<std::string> ControlsThatDoNotFit(const QWidget& window);
 
 }  // namespace velt::test

@@ -477,7 +477,10 @@ TEST_F(AnalysisOptionWindowsTest, HazardListsSelectTheirSettingsAndResetWritesTh
     EXPECT_EQ(Haz, HazardSettings{});
     // Save & Exit writes the choices and closes.
     Haz.HazGust = 40;
-    WhileShown<HazardsOptions>(w, "mnuHazards", "HazardsOptions", [&](HazardsOptions& h) { h.Command1->click(); });
+    WhileShown<HazardsOptions>(w, "mnuHazards", "HazardsOptions", [&](HazardsOptions& h) {
+        EXPECT_EQ(platform::ShownCaption(h.Command1->text().toStdString()), "Save & Exit");
+        h.Command1->click();
+    });
     Haz = {};
     GetHazards("");
     EXPECT_EQ(Haz.HazGust, 40);

@@ -43,6 +43,7 @@
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/RecentFiles.h"
 #include "platform/Forms.h"
+#include "platform/Menus.h"
 #include "platform/Prompts.h"
 #include "platform/Services.h"
 #include "sounding/CurrentSounding.h"
@@ -1335,6 +1336,8 @@ TEST_F(PasswordWindowTest, WithoutAPasswordTwoEqualEntriesCreateIt) {
     prompts.answer(1);
     WhilePasswordShown([&](Password& w) {
         EXPECT_EQ(w.windowTitle().toStdString(), " Change Password and Control Settings");
+        // The second box names the window with an ampersand, not with an access key.
+        EXPECT_EQ(platform::ShownCaption(w.SSCheck1[1]->text().toStdString()), " Batch & Timer Processing Options.");
         EXPECT_FALSE(w.Text1->isEnabled());
         EXPECT_TRUE(w.Command1->isEnabled());
         EXPECT_EQ(w.Text2->echoMode(), QLineEdit::Password);

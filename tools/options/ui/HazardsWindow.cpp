@@ -137,7 +137,7 @@ HazardsOptions::HazardsOptions() : platform::Form("HazardsOptions") {
         column->addWidget(frame);
     }
     auto* buttons = new QHBoxLayout();
-    Command1 = new QPushButton("Save & Exit", area);
+    Command1 = new QPushButton("Save && Exit", area);
     Command1->setObjectName("Command1");
     Command2 = new QPushButton("Reset Defaults", area);
     Command2->setObjectName("Command2");

@@ -70,7 +70,7 @@ Password::Password() : platform::Form("Password") {
     SSOption1[0] = new QRadioButton(" Requires password entry to access the VELT program.", frame);
     SSOption1[1] = new QRadioButton(" Prevents access to the VELT functions listed below . . .", frame);
     SSCheck1[0] = new QCheckBox(" Program Options (main controls).", frame);
-    SSCheck1[1] = new QCheckBox(" Batch & Timer Processing Options.", frame);
+    SSCheck1[1] = new QCheckBox(" Batch && Timer Processing Options.", frame);
     for (int i = 0; i < 2; ++i) {
         SSOption1[i]->setObjectName(QString("SSOption1(%1)").arg(i));
         SSCheck1[i]->setObjectName(QString("SSCheck1(%1)").arg(i));

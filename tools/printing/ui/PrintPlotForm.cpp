@@ -239,6 +239,7 @@ void PrintPlotForm::PrintSetup() {
 
 void PrintPlotForm::Command1_Click() {
     if (PrintPlot.PrintSetupOnly != 0) {
+        PrintPlot.SetupChosen = -1;
         Unload();
         return;
     }

@@ -4,10 +4,13 @@
 #include <QWidget>
 #include <filesystem>
 
+#include "analysis/AlertCheck.h"
 #include "core/PrintHooks.h"
 #include "core/StartupState.h"
 #include "platform/ImageSurface.h"
 #include "platform/QtText.h"
+#include "tools/printing/PrintDevice.h"
+#include "tools/printing/PrintPlotState.h"
 #include "tools/printing/PrinterControl.h"
 
 namespace velt::printing {
@@ -117,8 +120,10 @@ QImage CaptureWindowArea(QWidget& window, bool client, int left, int top, int wi
 }
 
 QImage CaptureForm(QWidget& window) {
+    // The window manager's frame and caption are not the program's to draw: the picture is the
+    // whole of the window inside them, menus included.
     QWidget& top = *window.window();
-    return CaptureWindowArea(top, false, 0, 0, top.frameGeometry().width(), top.frameGeometry().height());
+    return CaptureWindowArea(top, false, 0, 0, top.width(), top.height());
 }
 
 void PrintPictureToFit(PrintDevice& printer, const QImage& picture) {
@@ -128,6 +133,24 @@ void PrintPictureToFit(PrintDevice& printer, const QImage& picture) {
     platform::ImageSurface source(std::max(picture.width(), 1), std::max(picture.height(), 1));
     source.SetImage(picture);
     page.PaintPicture(source, page.ScaleLeft(), page.ScaleTop(), size.width, size.height);
+}
+
+bool PrintWindowPicture(QWidget& window) {
+    if (AlertResults.BatchRun == 0) {
+        // The dialog only chooses the printer while it serves such a window.
+        struct SetupOnly {
+            int16_t kept = PrintPlot.PrintSetupOnly;
+            SetupOnly() { PrintPlot.PrintSetupOnly = -1; }
+            ~SetupOnly() { PrintPlot.PrintSetupOnly = kept; }
+        } setupOnly;
+        PrintPlot.SetupChosen = 0;
+        ShowPrintDialog();
+        if (PrintPlot.SetupChosen == 0) return false;
+    }
+    PrintDevice& printer = Printer();
+    PrintPictureToFit(printer, CaptureForm(window));
+    printer.EndDoc();
+    return true;
 }
 
 }  // namespace velt::printing

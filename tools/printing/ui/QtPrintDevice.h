@@ -65,5 +65,9 @@ QImage CaptureWindowArea(QWidget& window, bool client, int left, int top, int wi
 // Turns the page to the picture's orientation and draws it as large as the page allows,
 // keeping its proportions. The document is not ended.
 void PrintPictureToFit(PrintDevice& printer, const QImage& picture);
+// The Print Image of a window that prints a picture of itself: the print dialog chooses the
+// printer (not in a batch run), then the window goes to the program's printer fitted to the
+// page and the document ends. False when the dialog was cancelled: nothing is printed.
+bool PrintWindowPicture(QWidget& window);
 
 }  // namespace velt::printing

@@ -1017,6 +1017,67 @@ TEST_F(NoteRawTest, TheModesAndTheWaysOut) {
 }
 
 
+// A save that could not write the file is no save: the editor stays open with the edit, the
+// names and the multi-sounding state stay, nothing is reloaded or put on the recent list, and
+// closing still offers the edit, whose save then writes it.
+TEST_F(NoteRawTest, AFailedSaveKeepsTheEditorAndTheEdits) {
+    LoadFixture(3);
+    Index.NumVelts = 3;
+    std::vector<std::string> recent;
+    int autoLoadCleared = 0;
+    NotePadLinks.MakeRecentFiles = [&](const std::string& p) { recent.push_back(p); };
+    NotePadLinks.ClearAutoLoad = [&] { ++autoLoadCleared; };
+    const std::string path = Paths.DriveD + "OUN_2011052212.raw", before = ReadAll(path);
+    const std::string folder = Paths.DriveD, missing = dir.path() + "/gone/";
+    EXPECT_TRUE(Editor([&](NoteRaw& w) {
+        Enter(w, w.Grid1, 0, 2, "25.5");
+        prompts.answerFiles({missing + "OUN.raw"}).answer(answer::OK);
+        w.mnuSaveAs->trigger();
+        EXPECT_EQ(prompts.messages(), std::vector<std::string>{"Error saving raw data"});
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(Row(w, w.Grid1, 0), "966.0 25.5 21.0");
+        EXPECT_EQ(NotePadState.DataAltered, -1);
+        EXPECT_EQ(Snd.VELTNAME, "OUN_2011052212.raw");
+        EXPECT_EQ(Paths.DriveD, folder);
+        EXPECT_EQ(Paths.DriveFileName, path);
+        EXPECT_EQ(Index.NumVelts, 3);
+        EXPECT_EQ(FileCmd.ReplotNeeded, 0);
+        EXPECT_TRUE(recent.empty());
+        EXPECT_EQ(autoLoadCleared, 0);
+        // Closing asks; Yes saves under the file's own name, the other soundings' warning first.
+        prompts.clear();
+        prompts.answer(answer::Yes).answer(answer::Yes);
+        w.mnuExit->trigger();
+    }));
+    EXPECT_FALSE(fs::exists(missing));
+    EXPECT_FALSE(platform::Forms::IsLoaded("NoteRaw"));
+    ASSERT_EQ(prompts.asked().size(), 2u);
+    EXPECT_EQ(prompts.asked()[0].text, "The current sounding has been altered.\r\n\r\nDo you want to save changes ?");
+    EXPECT_EQ(FileCmd.ReplotNeeded, -1);
+    EXPECT_EQ(recent, std::vector<std::string>{path});
+    EXPECT_NE(ReadAll(path), before);
+    Paths.DriveFileName = path;
+    LoadRAW("");
+    EXPECT_EQ(Snd.TMP(1), 25.5f);
+
+    // The close's question answered Yes while the file's folder is gone: the close is given up.
+    LoadFixture(3);
+    FileCmd.ReplotNeeded = 0;
+    prompts.clear();
+    EXPECT_TRUE(Editor([&](NoteRaw& w) {
+        Enter(w, w.Grid1, 0, 2, "26");
+        fs::remove_all(folder);
+        prompts.answer(answer::Yes).answer(answer::OK);
+        w.mnuExit->trigger();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(NotePadState.DataAltered, -1);
+    }));
+    EXPECT_EQ(prompts.messages(), (std::vector<std::string>{
+                                      "The current sounding has been altered.\r\n\r\nDo you want to save changes ?",
+                                      "Error saving raw data"}));
+    EXPECT_EQ(FileCmd.ReplotNeeded, 0);
+}
+
 TEST_F(NoteRawTest, ThePressurePatternFollowsTheMostDecimals) {
     struct Case {
         std::vector<float> pressures;

@@ -5,6 +5,7 @@
 #include <QProcess>
 
 #include <QApplication>
+#include <QPrinterInfo>
 #include <QKeyEvent>
 #include <QTimer>
 #include <filesystem>
@@ -330,7 +331,7 @@ TEST_F(TextWindowsTest, KmlRunOnBinarySevereAndUndo) {
     Snd.VELTNAME = "OUN.RAW";  // the run-on file's opener keeps its own name
 
     // A binary source: No to the notice writes nothing and leaves Cancel.
-    Load.LoadedName = "OUN.bufr";
+    Load.SourceFileName = "OUN.bufr";
     dir.write("data/OUN.RAW", "raw text\r\n");
     Index.NumVelts = 0;  // none listed: the decoded text
     NotePadState.DecodedFolder = Paths.DriveUser;
@@ -345,7 +346,7 @@ TEST_F(TextWindowsTest, KmlRunOnBinarySevereAndUndo) {
     EXPECT_EQ(prompts.asked().back().title, "Data format change notice . . .");
     EXPECT_EQ(Words.MSG, "Cancel");
     EXPECT_EQ(ReadAll(Paths.DriveD + "OUN.RAW"), "raw text\r\n");
-    Load.LoadedName.clear();
+    Load.SourceFileName.clear();
 
     // The severe table's old listing: lines 4 to the second-to-last.
     dir.write("user/VELT0.TBL.bad", "h1\r\nh2\r\nh3\r\nrow 4\r\nrow 5\r\nlast\r\n");
@@ -369,6 +370,39 @@ TEST_F(TextWindowsTest, KmlRunOnBinarySevereAndUndo) {
         EXPECT_EQ(NotePadState.DataAltered, 0);
         n.mnuExit->trigger();
     }));
+}
+
+// A data file that cannot be written (a folder has taken its name): Save reports it and keeps
+// the window with the edited text; closing asks again, a Save that fails there too keeps the
+// window once more, and only No lets the edits go.
+TEST_F(TextWindowsTest, AFailedSaveKeepsTheWindowAndTheEdits) {
+    dir.write("data/OUN.DAT", "old text\r\n");
+    Snd.VELTNAME = "OUN.DAT";
+    Index.NumVelts = 1;
+    ASSERT_TRUE(Editor([&](NotePad& n) {
+        n.Text2->setPlainText("new text");
+        ASSERT_EQ(NotePadState.DataAltered, -1);
+        fs::remove(Paths.DriveD + "OUN.DAT");
+        fs::create_directory(Paths.DriveD + "OUN.DAT");
+        prompts.answer(platform::answer::OK);
+        n.mnuSave->trigger();
+        EXPECT_TRUE(n.isVisible());
+        EXPECT_EQ(Text(n), "new text");
+        EXPECT_EQ(NotePadState.DataAltered, -1);
+        EXPECT_EQ(FileCmd.ReplotNeeded, 0);
+        prompts.answer(platform::answer::Yes).answer(platform::answer::OK);
+        n.mnuExit->trigger();
+        EXPECT_TRUE(n.isVisible());
+        EXPECT_EQ(Text(n), "new text");
+        prompts.answer(platform::answer::No);
+        n.mnuExit->trigger();
+        EXPECT_FALSE(platform::Forms::IsLoaded("NotePad"));
+    }));
+    const std::vector<std::string> asked = prompts.messages();
+    const std::string noPath = "Drive and/or File Path does not exist.", save = "Do you want to save changes ?";
+    EXPECT_EQ(asked, (std::vector<std::string>{noPath, save, noPath, save}));
+    EXPECT_EQ(FileCmd.ReplotNeeded, 0);
+    EXPECT_TRUE(fs::is_directory(Paths.DriveD + "OUN.DAT"));
 }
 
 TEST_F(TextWindowsTest, TheReferenceFileAndTheReOpenOfAWholeFile) {
@@ -595,6 +629,35 @@ TEST_F(TextWindowsTest, TheMainWindowsCommandsOpenTheWindows) {
     EXPECT_TRUE(prompts.asked().empty()) << prompts.asked()[0].text;
 }
 
+// Without a printer the report window says so once a run, in this system's words, and the
+// configuration folders, which have nothing to print, say nothing of it.
+TEST_F(TextWindowsTest, AMissingPrinterIsToldOnceAndNotByTheConfigurationFolders) {
+    if (!QPrinterInfo::defaultPrinterName().isEmpty()) GTEST_SKIP() << "this computer has a default printer";
+    RegisterSoundingWindow();
+    Start.PrinterName = "none";
+    auto& w = platform::Forms::Load<SoundingWindow>("Sounding");
+    platform::Forms::Show("Sounding");
+    QApplication::processEvents();
+    EXPECT_TRUE(WhileShown<Notes>("Notes", [&w] { platform::FindMenuItem(&w, "mnuLocate")->trigger(); }, [&](Notes& n) {
+        EXPECT_FALSE(n.mnuPrint->isEnabled());
+        n.mnuClose->trigger();
+    }));
+    EXPECT_TRUE(prompts.asked().empty()) << prompts.asked()[0].text;
+    for (int time = 1; time <= 2; ++time) {
+        if (time == 1) prompts.answer(1);
+        Words.MSG = "DataDump";
+        Words.OtherMSG = "A report to print";
+        EXPECT_TRUE(WhileShown<Notes>("Notes", [] { CommandWindows.Notes(); }, [&](Notes& n) {
+            EXPECT_FALSE(n.mnuPrint->isEnabled());
+            n.mnuClose->trigger();
+        }));
+    }
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].title, "Default printer problem");
+    EXPECT_EQ(prompts.asked()[0].text.find("Windows"), std::string::npos) << prompts.asked()[0].text;
+    EXPECT_NE(prompts.asked()[0].text.find("No default printer is set up"), std::string::npos);
+}
+
 TEST_F(TextWindowsTest, ThePrompts) {
     // EditVELT: the source editor off for a section sounding, 3300 twips for another error,
     // 0 when closed by its close box.
@@ -671,12 +734,11 @@ TEST_F(TextWindowsTest, ThePrompts) {
 TEST_F(TextWindowsTest, NobodyToAskOpensNoWindow) {
     NotePadLinks.NobodyToAsk = [] { return true; };
     bool opened = false;
-    // The test's own timer, gone with the test: a shot left pending would close the windows of
-    // the test after this one.
+    // Only reached when a window waits: close it so that the test ends. The timer goes with
+    // the test.
     QTimer closer;
     closer.setSingleShot(true);
     QObject::connect(&closer, &QTimer::timeout, [&] {
-        // Only reached when a window waits: close it so that the test ends.
         for (const char* f : {"EditVELT", "CSVerrDisplay", "NotePad", "FilterSoundOne"})
             if (platform::Forms::IsLoaded(f)) opened = true, platform::Forms::Unload(f);
     });

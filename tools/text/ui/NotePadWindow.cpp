@@ -62,7 +62,8 @@ bool GsdFlag() { return Encoders.GSDPending != 0; }
 bool StanagFlag() { return Encoders.STANAGPending != 0; }
 bool NoDataChecks() { return Modes.NoDataChecks != 0; }
 bool WaveMode() { return Modes.MountainWaveMode != 0; }
-const std::string& BinaryFileName() { return velt::Load.LoadedName; }
+// The binary file the sounding was decoded from (the load's record of it).
+const std::string& BinaryFileName() { return velt::Load.SourceFileName; }
 
 bool SameNoCase(const std::string& a, const std::string& b) { return vb::UCase(a) == vb::UCase(b); }
 
@@ -584,6 +585,7 @@ void NotePad::mnuSave_Click() {
         Close();
         return;
     }
+    const int16_t altered = NotePadState.DataAltered;
     NotePadState.DataAltered = 0;
     if (Snd.VELTNAME.empty()) {
         mnuSaveAs_Click();
@@ -619,9 +621,13 @@ void NotePad::mnuSave_Click() {
         } else {
             NotePadState.DataAltered = 0;
         }
-        velt::Load.LoadedName.clear();
+        velt::ForgetBinarySource();
     } catch (const vb::RuntimeError&) {
+        // Nothing was written: the window stays open with the text, and closing it still
+        // offers the edits.
         Errors();
+        NotePadState.DataAltered = altered;
+        return;
     }
     if (NotePadState.DataAltered) {
         NotePadState.DataAltered = 0;
@@ -692,7 +698,6 @@ void NotePad::mnuSaveAs_Click() {
     Paths.DataFileName = Paths.DriveFileName.substr(Paths.DriveD.size());
     SavedAs = true;
     NotePadState.SoundingChanged = 0;
-    velt::Load.LoadedName.clear();
     const bool list = Tag == "VELT.STN" || Tag == "VELT.MTN";
     if (!list && !WholeFile && Index.NumVelts > 1 && SameNoCase(keptName, Paths.DataFileName)) {
         MultipleSave();
@@ -720,6 +725,9 @@ void NotePad::mnuSaveAs_Click() {
         return errorExit(false);
     }
     if (!list) {
+        // Written to a file of its own, the sounding no longer comes from a binary file (a
+        // declined multi-sounding warning or a failed write above keeps it).
+        velt::ForgetBinarySource();
         if (Tag == "SevereWx") {
             Close();
             return;
@@ -771,8 +779,8 @@ void NotePad::Form_Unload(int& Cancel) {
         Words.MsgAnswer = a;
         if (a == platform::answer::Yes) {
             mnuSave_Click();
-            // A station list that could not be written keeps its window and the edits.
-            if (Tag == "VELT.STN" && NotePadState.DataAltered) {
+            // A text that could not be written keeps its window and the edits.
+            if (NotePadState.DataAltered) {
                 Cancel = 1;
                 inUnload_ = false;
                 return;

@@ -1213,6 +1213,10 @@ void NoteRaw::Save(const std::string& requested) {
     }
     CellsCommitted = true;
     const std::string keptName = Snd.VELTNAME, keptFolder = Paths.DriveD;
+    // What the save changes before the file is written, put back when the write fails.
+    const std::string keptPath = Paths.DriveFileName, keptBinary = velt::Load.LoadedName;
+    const std::string keptFormat = velt::Load.FileFormat, keptForm = Snd.DataForm_s;
+    const int16_t keptChanged = NotePadState.SoundingChanged;
     std::string kind = requested;
     Words.MSG.clear();
     Consistency();
@@ -1252,7 +1256,7 @@ void NoteRaw::Save(const std::string& requested) {
         Paths.DriveFileName = *chosen;
         Paths.DriveD = FolderOf(*chosen);
         Snd.VELTNAME = chosen->substr(Paths.DriveD.size());
-        velt::Load.LoadedName.clear();
+        velt::ForgetBinarySource();
         NotePadState.SoundingChanged = 0;
     }
     if (!dialog) Paths.DriveFileName = Paths.DriveD + Snd.VELTNAME;
@@ -1282,8 +1286,22 @@ void NoteRaw::Save(const std::string& requested) {
             velt::Load.FileFormat = "RAW";
         }
         PrepSave();
-        if (kind == "SaveRaw5x") SaveRAW5x();
-        else SaveRAW("", Snd.OzoneFlag, Snd.LiquidWaterFlag, Snd.VaporDensityFlag, Snd.OmegaFlag, Snd.WindWFlag);
+        if (kind == "SaveRaw5x") {
+            SaveRAW5x();
+        } else if (!SaveRAW("", Snd.OzoneFlag, Snd.LiquidWaterFlag, Snd.VaporDensityFlag, Snd.OmegaFlag,
+                            Snd.WindWFlag)) {
+            // Nothing was written (the box has said so): the sounding keeps its file and its
+            // edits, the opener reloads nothing, and the editor stays open for another try.
+            // "Cancel" also keeps it open when the save came from the close's question.
+            restore();
+            Paths.DriveFileName = keptPath;
+            velt::Load.LoadedName = keptBinary;
+            velt::Load.FileFormat = keptFormat;
+            Snd.DataForm_s = keptForm;
+            NotePadState.SoundingChanged = keptChanged;
+            Words.MSG = "Cancel";
+            return;
+        }
         const bool ownMode = Words.OtherMSG == "Mountains" || Words.OtherMSG == "Xsection";
         if (Index.NumVelts > 1 && !ownMode) {
             if (NotePadLinks.ClearAutoLoad) NotePadLinks.ClearAutoLoad();

@@ -112,14 +112,23 @@ void Notes::Form_Load() {
         const QString name = QPrinterInfo::defaultPrinterName();
         Start.PrinterName = name.isEmpty() ? "none" : platform::FromQString(name);
     }
+    const std::string mode = Words.MSG;
     if (Start.PrinterName == "none") {
         mnuPrint->setEnabled(false);
-        platform::CurrentPrompts().MsgBox("Go your your Windows printer configuration setup to identify a default printer.",
-                                          platform::style::Information, "Default printer problem");
+        // Said once a run, and not by the windows that only tell the user something (the
+        // configuration folders, the help problem): there is nothing in them to print.
+        const bool notice = mode != "Configs" && mode != "Help Files";
+        if (notice && !Start.NoPrinterNoticeGiven) {
+            Start.NoPrinterNoticeGiven = true;
+            platform::CurrentPrompts().MsgBox(
+                "No default printer is set up on this computer, so VELT cannot print from this window." +
+                    std::string(kCrLf2) +
+                    "Choose a default printer in the system's printer settings (CUPS), then open the window again.",
+                platform::style::Information, "Default printer problem");
+        }
     }
     mnuEmail->menuAction()->setVisible(false);
     if (y() < 0) move(x(), 1);
-    const std::string mode = Words.MSG;
     QFont courier("Courier New");
     courier.setStyleHint(QFont::TypeWriter);
     const auto fileMode = [&](const std::string& caption, int l, int t, int w, int h, const std::string& path, bool fixed) {
