@@ -58,6 +58,13 @@ bool Set(const char* variable) {
     return v && *v && std::string(v) != "0";
 }
 
+void NoteTheAsk() {
+    static bool noted = false;
+    if (noted) return;
+    noted = true;
+    if (const char* file = std::getenv(kRealDataAskedVariable); file && *file) std::ofstream(file, std::ios::app);
+}
+
 }  // namespace
 
 std::string RealSample(const std::string& relative) { return RealSampleUnder(VELT_TESTDATA_DIR, relative); }
@@ -82,6 +89,7 @@ std::string RealSampleUnder(const std::string& folder, const std::string& relati
 bool SkippingRealData() { return SkippingRealDataUnder(VELT_TESTDATA_DIR); }
 
 bool SkippingRealDataUnder(const std::string& folder) {
+    NoteTheAsk();
     if (Set(kRequireRealDataVariable)) return false;
     if (Set(kSkipRealDataVariable)) return true;
     std::error_code ec;

@@ -50,6 +50,9 @@ private:
 inline constexpr const char* kSkipRealDataVariable = "VELT_SKIP_REAL_DATA";
 inline constexpr const char* kRequireRealDataVariable = "VELT_REQUIRE_REAL_DATA";
 inline constexpr const char* kRealDataSkipped = "the real sample files are not here";
+// A file that the first ask for the real data (with or without them) creates: scripts/run-whole
+// runs a program once more without the real files only when its tests asked for them.
+inline constexpr const char* kRealDataAskedVariable = "VELT_REAL_DATA_ASKED";
 std::string RealSample(const std::string& relative);
 // The same under another folder of real data.
 std::string RealSampleUnder(const std::string& folder, const std::string& relative);
