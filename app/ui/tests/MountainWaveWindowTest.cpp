@@ -249,8 +249,10 @@ TEST_F(MountainWaveWindowTest, TheMainWindowHandsItsDisplayToTheWaveWindowOfItsS
     EXPECT_TRUE(Has(texts, "Altitude = 21938 feet"));
     for (const char* tick : {"0", "5", "10", "15", "20", "25", "30", "nm"}) EXPECT_TRUE(Has(texts, tick)) << tick;
 
-    // The picture as the window opens.
+    // The picture as the window opens, without the readout line, which blinks at the window's
+    // own pace.
     QApplication::processEvents();
+    wave->StopReadoutTimer();
     EXPECT_TRUE(test::MatchesControlImage(wave->surface().image(), "mountain-wave-norman", 200));
 
     prompts.clear();
