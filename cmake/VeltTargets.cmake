@@ -56,6 +56,8 @@ function(velt_test name)
     # compile time of the assertion-heavy test files, while the libraries they exercise keep the
     # build's own optimisation.
     target_compile_options(${name} PRIVATE -O0)
+    # The sanitizer options travel with the program rather than with CTest's environment.
+    target_sources(${name} PRIVATE "${CMAKE_SOURCE_DIR}/core/tests/support/SanitizerOptions.cpp")
   endif()
   if(A_QT)
     # velt_testsupport_qt brings a main() that creates the QApplication first.
@@ -73,9 +75,12 @@ function(velt_test name)
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 120)
   endif()
+  # One variable only: gtest_discover_tests cannot hand a list on (the second item of an
+  # ENVIRONMENT list becomes the name of a property, and the variable is never set), which is why
+  # the sanitizer options live in the programs (core/tests/support/SanitizerOptions.cpp).
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
     PROPERTIES
       TIMEOUT ${A_TIMEOUT}
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1")
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

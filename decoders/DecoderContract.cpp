@@ -28,6 +28,10 @@ void UnregisterDecoders() { Decoders().clear(); }
 
 bool HasDecoder(const std::string& name) { return Decoders().count(name) > 0; }
 
+std::map<std::string, Decoder> RegisteredDecoders() { return Decoders(); }
+
+void RestoreDecoders(std::map<std::string, Decoder> decoders) { Decoders() = std::move(decoders); }
+
 void CallDecoder(const DecoderCall& call) {
     if (auto it = Decoders().find(call.decoder); it != Decoders().end()) {
         it->second(call);

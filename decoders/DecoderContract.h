@@ -37,6 +37,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 
 namespace velt {
@@ -58,6 +59,10 @@ using Decoder = std::function<void(const DecoderCall&)>;
 void RegisterDecoder(const std::string& name, Decoder decoder);
 void UnregisterDecoders();
 bool HasDecoder(const std::string& name);
+// Every decoder registered now, by name, and all of them given back at once: a caller that
+// decodes with decoders of its own for a while restores the ones it found.
+std::map<std::string, Decoder> RegisteredDecoders();
+void RestoreDecoders(std::map<std::string, Decoder> decoders);
 
 // Runs the decoder named by the call. A decoder not built yet is the load road's reader of the
 // data type when one is registered under it, and otherwise the format is refused by its data

@@ -361,6 +361,10 @@ void RegisterReader(const std::string& dataForm, Reader reader) { Readers()[data
 
 void UnregisterReaders() { Readers().clear(); }
 
+std::map<std::string, Reader> RegisteredReaders() { return Readers(); }
+
+void RestoreReaders(std::map<std::string, Reader> readers) { Readers() = std::move(readers); }
+
 const Reader* FindReader(const std::string& dataForm) {
     auto it = Readers().find(dataForm);
     return it == Readers().end() || !it->second ? nullptr : &it->second;

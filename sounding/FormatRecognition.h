@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,6 +84,10 @@ std::string IdentifyRawFormat(const std::vector<std::string>& head);
 using Reader = std::function<void()>;
 void RegisterReader(const std::string& dataForm, Reader reader);
 void UnregisterReaders();
+// Every reader registered now, by format word, and all of them given back at once: a caller
+// that reads with readers of its own for a while restores the ones it found.
+std::map<std::string, Reader> RegisteredReaders();
+void RestoreReaders(std::map<std::string, Reader> readers);
 const Reader* FindReader(const std::string& dataForm);
 
 // Tells the user that `dataForm` was recognised but cannot be read (in the quiet modes the

@@ -24,10 +24,14 @@ namespace ans = platform::answer;
 class IndexBatteryTest : public test::ParcelTest {
 protected:
     test::TempDir dir;
+    // The hooks as the program installed them: a test that puts its own in puts these back.
+    AnalysisHookSet keptHooks = AnalysisHooks;
 
     void TearDown() override {
         Draw = {};
         Display = {};
+        Log = {};
+        AnalysisHooks = keptHooks;
         test::ParcelTest::TearDown();
     }
     // The log on, in a fresh file.

@@ -36,7 +36,10 @@ protected:
         WyomingListingTest::SetUp();
         AlertResults = {};
         System = {};
+        // An alert policy saved writes the settings summary into the all-users folder.
+        Paths.DriveAllUsers = Paths.DriveConfigs = scratch.path() + "/";
     }
+    test::TempDir scratch;
     void TearDown() override {
         AlertResults = {};
         System = {};

@@ -30,6 +30,7 @@
 #include "app/startup/SupportFiles.h"
 #include "app/ui/ProgramWindows.h"
 #include "app/ui/VeltWin.h"
+#include "core/DiagnosticLog.h"
 #include "core/DiagramDisplay.h"
 #include "core/DiagramLayout.h"
 #include "core/Procedure.h"
@@ -396,6 +397,9 @@ protected:
         Paths.DriveAllUsers = tables;
         Paths.ServerPC = -1;
         Paths.DriveP = program_->path() + "/";
+        // The log of what does not work out (a video that does not open) in the program folder.
+        Log = {};
+        Log.DriveLog = Paths.DriveP;
         Paths.DriveUser = Paths.DriveConfigs = dir.path() + "/user/";
         Paths.DriveD = dir.path() + "/data/";
         Paths.DriveX = dir.path() + "/sections/";

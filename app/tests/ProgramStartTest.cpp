@@ -13,6 +13,13 @@ void ExpectStartsHeadless(const QString& program, const QString& said) {
     velt::test::TempDir scratch;
     const QString root = QString::fromStdString(scratch.path());
     QString folder = QString(VELT_BIN_DIR);
+    if (program == "velt") {
+        // The main program writes its settings and the merge hand-over into its program folder:
+        // a copy of it, so that the build's stays as it was built.
+        const std::string prog = scratch.path() + "/prog";
+        std::filesystem::copy(VELT_BIN_DIR, prog, std::filesystem::copy_options::recursive);
+        folder = QString::fromStdString(prog);
+    }
     if (program == "corvel") {
         // The merge utility runs only beside the main program's hand-over file, which names the
         // configuration folder and the shared program folder: a program folder of its own.

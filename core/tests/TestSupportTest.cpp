@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -62,4 +63,27 @@ TEST(RealData, AMissingFolderSkipsUnlessTheRealDataAreRequired) {
     EXPECT_NONFATAL_FAILURE(RealSampleUnder(nowhere, "wyoming/OUN_2011052212.txt"), "VELT_REQUIRE_REAL_DATA");
     ScopedEnv skip(kSkipRealDataVariable, "1");
     EXPECT_NONFATAL_FAILURE(RealSampleUnder(nowhere, "wyoming/OUN_2011052212.txt"), "is missing");
+}
+
+// The skip switch skips a sample that is here as well, so that a run with it stands for a clone
+// without the folder; CI's demand for the real files wins over it.
+TEST(RealData, TheSkipSwitchSkipsASampleThatIsHere) {
+    TempDir folder;
+    std::filesystem::create_directories(folder.file("wyoming"));
+    std::ofstream(folder.file("wyoming/OUN.txt")) << "sounding";
+    const std::string here = folder.file("wyoming/OUN.txt");
+    struct Case {
+        const char* skip;
+        const char* require;
+        bool skipped;
+    };
+    for (const Case& c : {Case{nullptr, nullptr, false}, Case{"0", nullptr, false}, Case{"1", nullptr, true},
+                          Case{"1", "1", false}, Case{nullptr, "1", false}}) {
+        ScopedEnv skip(kSkipRealDataVariable, c.skip);
+        ScopedEnv require(kRequireRealDataVariable, c.require);
+        SCOPED_TRACE(std::string("skip ") + (c.skip ? c.skip : "unset") + ", require " +
+                     (c.require ? c.require : "unset"));
+        EXPECT_EQ(SkippingRealDataUnder(folder.path()), c.skipped);
+        EXPECT_EQ(RealSampleUnder(folder.path(), "wyoming/OUN.txt"), c.skipped ? "" : here);
+    }
 }

@@ -2,6 +2,7 @@
 // A clean load around each test of the recogniser: the sounding tests' load state, decoders that
 // record their calls, and the recogniser's own state reset.
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ protected:
     }
     void TearDown() override {
         ResetDecoders();
+        RestoreDecoders(keptDecoders_);
+        ProgramOptionsAt = keptOptions_;
         LoadTest::TearDown();
     }
     static void ResetDecoders() {
@@ -95,6 +98,11 @@ protected:
 
     std::vector<DecoderCall> calls;
     std::vector<long> chosen;
+
+private:
+    // The decoders the program registered (all of them in a wired test program), given back.
+    std::map<std::string, Decoder> keptDecoders_ = RegisteredDecoders();
+    ProgramOptionsRequest keptOptions_ = ProgramOptionsAt;
 };
 
 }  // namespace velt::test

@@ -14,6 +14,7 @@
 #include "analysis/EngineState.h"
 #include "analysis/LookupTables.h"
 #include "analysis/VeltCalc.h"
+#include "analysis/WindLayers.h"
 #include "core/DiagramDisplay.h"
 #include "core/ProgramState.h"
 #include "core/settings/HodographSettings.h"
@@ -21,6 +22,7 @@
 #include "core/tests/support/TestSupport.h"
 #include "diagram/DiagramLayers.h"
 #include "diagram/DrawColors.h"
+#include "diagram/FrontResults.h"
 #include "diagram/Grids.h"
 #include "diagram/HeightAxes.h"
 #include "diagram/PlotLayers.h"
@@ -101,6 +103,9 @@ inline void ResetDiagramState() {
     ResetDrawing();
     Analysis = {};
     Engine = {};
+    // What the analysis leaves of the fronts it found, which the front layer reads.
+    FrontLayers = {};
+    FrontResults = {};
     Display = {};
     DiagramLayers = {};
     Refs = ReferenceData{};

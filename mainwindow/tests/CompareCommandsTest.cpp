@@ -41,12 +41,14 @@
 #include "diagram/ReferenceCurves.h"
 #include "diagram/Transforms.h"
 #include "diagram/tests/DiagramFixture.h"
+#include "diagram/HodoState.h"
 #include "mainwindow/tests/SoundingWindowFixture.h"
 #include "mainwindow/CompareCommands.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
+#include "mainwindow/MenuTree.h"
 #include "mainwindow/ui/SoundingWindow.h"
 #include "platform/Colors.h"
 #include "platform/Forms.h"
@@ -106,6 +108,10 @@ protected:
         Start = {};
         Load = {};
         Display = {};
+        // The hodograph view leaves its marks in the layout, the menus and its own state.
+        Layout = {};
+        MainView.Menus = MenuModel();
+        HodoView = {};
         MainWin = {};
         Comparing = {};
         CompareWindows = {};

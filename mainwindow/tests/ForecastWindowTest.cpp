@@ -44,6 +44,7 @@
 #include "diagram/tests/ControlImage.h"
 #include <QPlainTextEdit>
 #include "tools/text/ui/NotePadWindow.h"
+#include "diagram/AnalysisReplay.h"
 #include "diagram/analyze/AnalyzeToolbar.h"
 #include "diagram/analyze/ui/ToolSkewT.h"
 #include "core/settings/ProgramPreferences.h"
@@ -113,6 +114,8 @@ std::vector<std::string> Lines(const std::string& path) {
 class ForecastWindowTest : public test::SoundingWindowFixture {
 protected:
     void SetUp() override {
+        // Every test starts from a real sounding.
+        VELT_SKIP_WITHOUT_REAL_DATA();
         Reset();
         Paths.DriveP = std::string(VELT_BIN_DIR) + "/";
         Paths.DriveUser = Paths.DriveConfigs = dir.path() + "/user/";
@@ -125,9 +128,12 @@ protected:
         RegisterSoundingWindow();
     }
     void TearDown() override {
-        for (const char* f : {"ForecastAutoSave", kForecastForm})
+        for (const char* f : {"ForecastAutoSave", kForecastForm, kToolbarForm})
             if (platform::Forms::IsLoaded(f)) platform::Forms::Unload(f);
         CloseSoundingWindow();
+        // The Analyze toolbar a test installed goes with it, or a later replay opens its window.
+        ToolbarWindow = keptToolbar;
+        AnalyzeToolbar = keptAnalyze;
         Reset();
     }
     static void Reset() {
@@ -136,6 +142,7 @@ protected:
         Index = {};
         Words = {};
         Modes = {};
+        Display = {};
         MainWin = {};
         Sys = {};
         Cfg = {};
@@ -150,6 +157,10 @@ protected:
         Paths = {};
         Paths.DriveAllUsers = tables;
     }
+
+    // The Analyze toolbar's hooks as the test found them.
+    ToolbarWindowHooks keptToolbar = ToolbarWindow;
+    AnalyzeToolbarHooks keptAnalyze = AnalyzeToolbar;
 
     // The main window with the Norman sounding opened through File > Open.
     SoundingWindow* OpenNorman() {
@@ -169,9 +180,10 @@ protected:
         return &w;
     }
 
-    // Runs `body` once the form is shown (modally, from inside its loop).
+    // Runs `body` once the form is shown (modally, from inside its loop). The timer is the
+    // test's: one whose form never showed goes with the test, not into the next one.
     void WhenShown(const char* form, std::function<void(platform::Form&)> body) {
-        auto* timer = new QTimer;
+        auto* timer = new QTimer(&timers);
         timer->setInterval(10);
         auto waits = std::make_shared<int>(0);
         QObject::connect(timer, &QTimer::timeout, [timer, form, body, waits] {
@@ -210,6 +222,8 @@ protected:
     platform::ScopedPrompts scoped{prompts};
     platform::RecordingServices services;
     platform::ScopedServices scopedServices{services};
+    // The owner of the test's timers (WhenShown), gone first at its end.
+    QObject timers;
 };
 
 // The tool window shows every control whole at the default font, and the keyboard's Esc and
@@ -233,19 +247,23 @@ TEST_F(ForecastWindowTest, TheToolWindowFitsItsControlsAndEscOrTheCloseBoxCloses
     };
     for (const Case& c : cases) {
         bool ran = false, stuck = false;
+        // A window that stayed open is closed the window's own way, so that the test goes on;
+        // the timer goes with the case.
+        QTimer rescue;
+        rescue.setSingleShot(true);
+        QObject::connect(&rescue, &QTimer::timeout, [&stuck] {
+            auto* open = dynamic_cast<ForecastWindow*>(platform::Forms::Find(kForecastForm));
+            if (!open) return;
+            stuck = true;
+            int esc = 27;
+            open->Form_KeyUp(esc, 0);
+        });
         WhenShown(kForecastForm, [&](platform::Form& f) {
             ran = true;
             auto& w = dynamic_cast<ForecastWindow&>(f);
             EXPECT_EQ(test::ControlsThatDoNotFit(w), std::vector<std::string>{}) << c.how;
             c.close(w);
-            // A window that stayed open is closed the window's own way, so that the test goes on.
-            QTimer::singleShot(1000, [&stuck] {
-                auto* open = dynamic_cast<ForecastWindow*>(platform::Forms::Find(kForecastForm));
-                if (!open) return;
-                stuck = true;
-                int esc = 27;
-                open->Form_KeyUp(esc, 0);
-            });
+            rescue.start(1000);
         });
         platform::FindMenuItem(main, "mnuFrcstSounding")->trigger();
         EXPECT_TRUE(ran) << c.how;

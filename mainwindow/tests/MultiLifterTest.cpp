@@ -137,6 +137,8 @@ private:
 class MultiLifterTest : public test::SoundingWindowFixture {
 protected:
     void SetUp() override {
+        // Every test lifts the real Norman sounding.
+        VELT_SKIP_WITHOUT_REAL_DATA();
         Reset();
         Paths.DriveP = dir.path() + "/program/";
         Paths.DriveUser = Paths.DriveConfigs = dir.path() + "/user/";

@@ -55,6 +55,10 @@ namespace so = soaring;
 class SoaringWindowTest : public test::SoundingWindowFixture {
 protected:
     void SetUp() override {
+        // The tests start from a real sounding; a fixture below that needs none says so.
+        if (readsRealFiles) {
+            VELT_SKIP_WITHOUT_REAL_DATA();
+        }
         Reset();
         Paths.DriveP = std::string(VELT_BIN_DIR) + "/";
         Paths.DriveUser = Paths.DriveConfigs = dir.path() + "/user/";
@@ -89,6 +93,8 @@ protected:
         Paths = {};
         Paths.DriveAllUsers = tables;
     }
+
+    bool readsRealFiles = true;
 
     // The main window with the Norman sounding opened through File > Open.
     SoundingWindow* OpenNorman() {
@@ -371,7 +377,13 @@ TEST_F(SoaringWindowTest, TheNextButtonSetsTheWindowUpOnTheNextSounding) {
     EXPECT_EQ(Soar.OrigTemp, Snd.TMP(1));
 }
 
-TEST_F(SoaringWindowTest, TheReportConfigurationKeepsOnlyALayerBottomFrom1To10000Feet) {
+// The report's configuration window, without a sounding.
+class SoaringConfigTest : public SoaringWindowTest {
+protected:
+    SoaringConfigTest() { readsRealFiles = false; }
+};
+
+TEST_F(SoaringConfigTest, TheReportConfigurationKeepsOnlyALayerBottomFrom1To10000Feet) {
     InstallSoaringWindow();
     auto& c = platform::Forms::Load<SoaringConfig>("SoaringConfig");
     EXPECT_EQ(c.Text1->text().toStdString(), "1000");

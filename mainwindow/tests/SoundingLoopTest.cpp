@@ -57,6 +57,7 @@ protected:
         MainWin = {};
         MainView.Menus = MenuModel();
         Sequencing = {};
+        keptWindow_ = SequencerWindow;
         SequencerWindow = {};
         Coded = {};
         ClearCodedParts();
@@ -69,6 +70,9 @@ protected:
         SequencerWindow = {};
         Coded = {};
         Pgm = {};
+        // The window's hooks as the program had them: a test's own capture its "this" and must
+        // not outlive it.
+        SequencerWindow = keptWindow_;
         DiagramTest::TearDown();
     }
     // The bulletin file opened at its first sounding, as File > Open leaves it.
@@ -81,6 +85,7 @@ protected:
         prompts.clear();  // the open dialog
     }
 
+    SequencerWindowHooks keptWindow_;
     FirstSounding selector;
     platform::ScriptedPrompts prompts;  // any box not answered here fails the test
     platform::ScopedPrompts scopedPrompts{prompts};

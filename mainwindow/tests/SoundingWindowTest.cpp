@@ -94,8 +94,16 @@ protected:
     }
     void TearDown() override {
         CloseSoundingWindow();
+        // A test that installs the Analyze toolbar takes it away again: a later load would open
+        // the toolbar window through it and leave it behind.
+        if (platform::Forms::IsLoaded(kToolbarForm)) platform::Forms::Unload(kToolbarForm);
+        ToolbarWindow = keptToolbar;
+        AnalyzeToolbar = keptAnalyze;
         Reset();
     }
+    // The Analyze toolbar's hooks as the test found them.
+    ToolbarWindowHooks keptToolbar = ToolbarWindow;
+    AnalyzeToolbarHooks keptAnalyze = AnalyzeToolbar;
     static void Reset() {
         ClearData();
         Snd = {};
@@ -106,6 +114,7 @@ protected:
         Load = {};
         Display = {};
         MainWin = {};
+        Pgm = {};  // the first display a test configured
         Sys.AutoAnalysisLoad = 0;
         Sequencing = {};
         ToolReplay = {};

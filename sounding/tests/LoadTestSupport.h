@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <deque>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -105,6 +106,12 @@ protected:
     void TearDown() override {
         EXPECT_TRUE(selector.soundings.empty()) << "a queued sounding choice was not asked for";
         ResetLoad();
+        // What the program installed for the load (all of it in a wired test program) is the
+        // next test's again.
+        LoadHooks = keptLoadHooks;
+        CodedHooks = keptCodedHooks;
+        RawFinders = keptFinders;
+        RestoreReaders(keptReaders);
         SoundingFileTest::TearDown();
     }
     static void ResetLoad() {
@@ -126,6 +133,12 @@ protected:
 
     QueuedSelector selector;
     ScopedSelector selectorScope{selector};
+
+private:
+    LoadServices keptLoadHooks = LoadHooks;
+    CodedMessageServices keptCodedHooks = CodedHooks;
+    RawRecognisers keptFinders = RawFinders;
+    std::map<std::string, Reader> keptReaders = RegisteredReaders();
 };
 
 }  // namespace velt::test

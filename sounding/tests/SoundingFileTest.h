@@ -30,6 +30,10 @@ protected:
         Reset();
         Paths.DriveUser = dir.path() + "/";
         Paths.DriveD = dir.path() + "/";
+        // A settings save also writes the configuration summary into the all-users folder, and
+        // a few failures are written to the log file even while the log is off.
+        Paths.DriveAllUsers = dir.path() + "/";
+        Log.DriveLog = dir.path() + "/";
         Progress.ProgressForm = &panel;
     }
     void TearDown() override {
@@ -37,6 +41,9 @@ protected:
         Reset();
     }
     static void Reset() {
+        // All of the current sounding, with what its readers keep beside it (positions, times,
+        // the dropsonde mark).
+        ClearData();
         Snd = {};
         Analysis = {};
         Words = {};

@@ -150,7 +150,7 @@ TEST_F(AreaMapFormTest, CopyImageToClipboardSaysSo) {
 
 TEST_F(AreaMapFormTest, AnExpandedMiniSoundingClosesTheMapForTheMainWindow) {
     test::TempDir dir;
-    Paths.DriveUser = Paths.DriveConfigs = dir.path() + "/";
+    Paths.DriveUser = Paths.DriveConfigs = Paths.DriveD = dir.path() + "/";
     Paths.DriveP = test::kShareDir;
     Paths.DriveAllUsers = test::TableFolder();
     SetFonts();

@@ -102,8 +102,7 @@ TEST_F(CrossSectionFormTest, TheWindowDrawsTheOpenSectionIntoItsPicture) {
 // A live section's cycles in the window: the new diagrams are saved as real PNG files named by
 // the image settings; "None" writes nothing.
 TEST_F(CrossSectionFormTest, LiveCyclesSaveTheirDiagramsAsImages) {
-    const std::string sample = RealSample("wyoming/OUN_2011052212.txt");
-    ASSERT_FALSE(sample.empty()) << kRealDataSkipped;
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
     platform::QtImageFiles writer;
     platform::ScopedImageFiles useWriter(writer);
     XForm.GraphX = nullptr;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "core/DiagramLayout.h"
 #include "core/DrawState.h"
 #include "core/ProgramState.h"
 #include "core/ScreenMetrics.h"
@@ -67,7 +68,11 @@ protected:
         XSounding = {};
         XSoundingCommands = {};
         AreaMap = {};
+        // A mini sounding lays out a sounding diagram of its own: the layout the test found
+        // comes back.
+        Layout = keptLayout;
     }
+    DiagramLayout keptLayout = Layout;
     // The section window with texas.crx opened through File > Open.
     CrossSectionForm& OpenWindow(const std::string& gts) {
         const std::string bytes = TexasBytes(gts);

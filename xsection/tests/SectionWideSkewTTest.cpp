@@ -73,6 +73,10 @@ TEST(WideSkewTPlacement, ThePictureStandsRightOfTheSectionOverAllPanels) {
         int16_t colourBarVertical;
         float left, top, height;
     };
+    // The plot saves the skew-T's settings and analyses: into a folder of the test's own.
+    test::TempDir dir;
+    Paths = {};
+    Paths.DriveUser = Paths.DriveConfigs = Paths.DriveAllUsers = dir.path() + "/";
     const Case cases[] = {
         {"one panel", 1, 0, 600 + 4400 - 600 - 250, 270 - 100, 3970 + 300 - 270},
         {"one panel, vertical colour bar", 1, -1, 600 + 4400 - 600, 270 - 100, 3970 + 300 - 270},
@@ -109,11 +113,15 @@ TEST(WideSkewTPlacement, ThePictureStandsRightOfTheSectionOverAllPanels) {
     XOpts = {};
     SectionView = {};
     XSkewT = {};
+    Paths = {};
 }
 
 class SectionWideSkewTTest : public SectionWindowTest {
 protected:
     void SetUp() override {
+        XSkewT = {};
+        XDraw = {};
+        WindColumn = {};
         SectionWindowTest::SetUp();
         // The diagram's tables and background curves, as the start-up leaves them.
         Paths.DriveAllUsers = TableFolder();
@@ -121,6 +129,16 @@ protected:
         SetFonts();
         Curves();
     }
+    void TearDown() override {
+        SectionWindowTest::TearDown();
+        XViewLinks = keptLinks;
+        // What a drawing of the skew-T picture leaves: its own state, the section drawing's (the
+        // column line shown) and the wind column's mode.
+        XSkewT = {};
+        XDraw = {};
+        WindColumn = {};
+    }
+    SectionViewsLinks keptLinks = XViewLinks;
     // The window with the four soundings open, the skew-T on, in two panels, drawn.
     CrossSectionForm& OpenTwoPanels() {
         auto& w = platform::Forms::Load<CrossSectionForm>(kSectionFormName);

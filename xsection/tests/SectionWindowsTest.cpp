@@ -39,8 +39,8 @@ protected:
         Reset();
         // The section window reads and writes its settings files: none are kept here.
         Paths.SettingsWritable = 0;
-        // What the hand-overs write for the next window stays in the scratch folder.
-        Paths.DriveUser = dir.path() + "/";
+        // What a hand-over leaves for the next window goes to the user folder.
+        Paths.DriveUser = Paths.DriveConfigs = Paths.DriveD = Paths.DriveX = dir.path() + "/";
         RegisterSectionWindows();
     }
     void TearDown() override {

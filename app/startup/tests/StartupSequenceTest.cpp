@@ -157,6 +157,7 @@ TEST_F(StartupSequenceTest, AnUnattendedStartUsesAnOldStationListWithoutTheConve
         prompts.clear();
         host.calls.clear();
         Paths.DriveP = prog();
+        Log.DriveLog = prog();  // the warning is also written to the log file
         write("prog/VELT.STN", list);
         EXPECT_EQ(Run(commandLine).window, FirstWindow::Sounding);
         EXPECT_FALSE(host.called("ShowStationConverter"));

@@ -5,6 +5,7 @@
 
 #include "app/startup/StartPassword.h"
 #include "app/startup/SupportFiles.h"
+#include "core/DiagnosticLog.h"
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
 #include "core/settings/tests/SettingsTestSupport.h"
@@ -35,6 +36,8 @@ void StartupTest::SetUp() {
     for (const char* sub : {"prog", "user", "all", "conf", "home"}) fs::create_directories(root() + "/" + sub);
     fs::copy(std::string(VELT_SOURCE_DIR) + "/share", prog(), fs::copy_options::recursive);
     Paths.DriveP = prog();
+    // What is written to the log file before a log folder is chosen stays in the scratch folder.
+    Log.DriveLog = prog();
     const std::string values[5] = {home(), user(), all(), conf(), ""};
     for (int i = 0; i < 5; ++i) {
         const char* old = std::getenv(kEnv[i]);

@@ -154,7 +154,9 @@ class LiveSectionAlertMail : public SectionTest {
 protected:
     void SetUp() override {
         SectionTest::SetUp();
+        // Every cycle appends the real Norman sounding.
         sample = RealSample("wyoming/OUN_2011052212.txt");
+        VELT_SKIP_WITHOUT_SAMPLE(!sample.empty(), "wyoming/OUN_2011052212.txt");
         Live = {};
         XView = {};
         Net = {};

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <memory>
 #include <vector>
 
 #include "analysis/MountainWaveResults.h"
@@ -30,6 +31,7 @@
 #include "core/PrintHooks.h"
 #include "core/ScreenMetrics.h"
 #include "core/settings/DiagramConfig.h"
+#include "core/DiagnosticLog.h"
 #include "core/DiagramDisplay.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
@@ -77,11 +79,18 @@ namespace fs = std::filesystem;
 class MountainWaveWindowTest : public test::SoundingWindowFixture {
 protected:
     void SetUp() override {
+        // The tests start from the Norman sounding in the main window; a fixture below that makes
+        // its own data says so.
+        if (readsRealFiles) {
+            VELT_SKIP_WITHOUT_REAL_DATA();
+        }
         Reset();
         Paths.DriveP = std::string(VELT_BIN_DIR) + "/";
         Paths.DriveUser = Paths.DriveConfigs = dir.path() + "/user/";
         Paths.DriveAllUsers = Tables();
         Paths.DriveD = dir.path() + "/data/";
+        // A video that does not open is written to the log (the program folder's, in the program).
+        Log.DriveLog = dir.path() + "/";
         fs::create_directories(Paths.DriveUser);
         fs::create_directories(Paths.DriveD);
         // What the windows log goes to the scratch folder, not to the working folder.
@@ -94,6 +103,7 @@ protected:
         MainView.EndProgram = [this] { ++ended; };
     }
     void TearDown() override {
+        modalPolls.clear();
         MainView.EndProgram = nullptr;
         QApplication::setQuitOnLastWindowClosed(keptQuitOnLastWindow);
         Modes.MountainWaveMode = 0;
@@ -111,6 +121,7 @@ protected:
         Modes = {};
         Start = {};
         Load = {};
+        Log = {};
         MainWin = {};
         Cfg = {};
         Sys = {};
@@ -155,14 +166,23 @@ protected:
         Trigger(&main, "mnuWave");
         return dynamic_cast<MountainWave*>(platform::Forms::Find(kMountainWaveForm));
     }
-    // Acts on the modal form `name` once its loop runs; the action closes it.
+    // Acts on the modal form `name` once it shows; the action closes it. A timer of the test's
+    // own looks for it and goes with the test: an action whose form has not shown yet waits for
+    // it, and one whose form never showed acts in no later test.
     template <class F>
-    static void OnModal(const char* name, std::function<void(F&)> act) {
-        QTimer::singleShot(0, [name, act] {
-            if (auto* f = dynamic_cast<F*>(platform::Forms::Find(name))) act(*f);
+    void OnModal(const char* name, std::function<void(F&)> act) {
+        QTimer* poll = modalPolls.emplace_back(std::make_unique<QTimer>()).get();
+        poll->setInterval(5);
+        QObject::connect(poll, &QTimer::timeout, [poll, name, act] {
+            auto* f = dynamic_cast<F*>(platform::Forms::Find(name));
+            if (!f || !f->isVisible()) return;
+            poll->stop();
+            act(*f);
         });
+        poll->start();
     }
-    static void OnModal(const char* name, std::function<void(Mountains&)> act) { OnModal<Mountains>(name, act); }
+    void OnModal(const char* name, std::function<void(Mountains&)> act) { OnModal<Mountains>(name, act); }
+    std::vector<std::unique_ptr<QTimer>> modalPolls;
     // The texts of a redraw of the diagram on a recording surface.
     static std::vector<std::string> RedrawnTexts() {
         platform::RecordingSurface rec(1288, 960);
@@ -173,6 +193,7 @@ protected:
         return test::Texts(rec);
     }
 
+    bool readsRealFiles = true;
     bool keptQuitOnLastWindow = true;
     int ended = 0;
     test::TempDir dir;
@@ -228,8 +249,10 @@ TEST_F(MountainWaveWindowTest, TheMainWindowHandsItsDisplayToTheWaveWindowOfItsS
     EXPECT_TRUE(Has(texts, "Altitude = 21938 feet"));
     for (const char* tick : {"0", "5", "10", "15", "20", "25", "30", "nm"}) EXPECT_TRUE(Has(texts, tick)) << tick;
 
-    // The picture as the window opens.
+    // The picture as the window opens, without the readout line, which blinks at the window's
+    // own pace.
     QApplication::processEvents();
+    wave->StopReadoutTimer();
     EXPECT_TRUE(test::MatchesControlImage(wave->surface().image(), "mountain-wave-norman", 200));
 
     prompts.clear();
@@ -1372,9 +1395,15 @@ TEST_F(MountainWaveWindowTest, TheDiagramOptionsUndoHideAndSaveAsDefault) {
     EXPECT_EQ(WaveCfg.WaveVVUnit_s, "m/s");
 }
 
+// The wave window's option dialogs without a sounding.
+class MountainWaveOptionsTest : public MountainWaveWindowTest {
+protected:
+    MountainWaveOptionsTest() { readsRealFiles = false; }
+};
+
 // In the Custom View Apply saves the panel's own file and closes; Save as Default and Undo are
 // not offered.
-TEST_F(MountainWaveWindowTest, TheDiagramOptionsOfACustomViewPanelSaveThePanelsFile) {
+TEST_F(MountainWaveOptionsTest, TheDiagramOptionsOfACustomViewPanelSaveThePanelsFile) {
     Paths.DriveConfigs = dir.path() + "/user/";
     Modes.CustomViewMode = -1;
     WaveCustomView.PanelTag = [] { return std::string("2"); };
@@ -1404,6 +1433,7 @@ TEST_F(MountainWaveWindowTest, TheDiagramOptionsOfACustomViewPanelSaveThePanelsF
 
 class WaveListTest : public MountainWaveWindowTest {
 protected:
+    WaveListTest() { readsRealFiles = false; }
     // n merged levels; the waves are added with Wave().
     static void Levels(long n) {
         Analysis.AllLvl = static_cast<int32_t>(n);
@@ -1662,6 +1692,7 @@ TEST_F(WaveListingTest, TheListingShowsTheWaveAndItsDownrangeTable) {
 
 // The print command prints the listing's text through the word "WaveListing".
 TEST_F(WaveListingTest, PrintPrintsTheListingsText) {
+    VELT_SKIP_WITHOUT_REAL_DATA();
     ASSERT_NE(OpenWave(), nullptr) << Words.StoredError;
     HandOver();
     printing::InstallPrinting();

@@ -42,6 +42,7 @@
 #include "diagram/tests/ControlImage.h"
 #include "soundingram/GramState.h"
 #include "soundingram/GramWindow.h"
+#include "soundingram/ToolbarState.h"
 #include "soundingram/ui/SoundingramForm.h"
 #include "analysis/AlertCheck.h"
 #include "core/PrintHooks.h"
@@ -116,6 +117,7 @@ protected:
         GramNow = {};
         GramWin = {};
         Gram = {};
+        GramTool = {};  // the Soundingram toolbar's base pressure of the last soundings shown
         const std::string tables = Paths.DriveAllUsers;
         Paths = {};
         Paths.DriveAllUsers = tables;

@@ -68,8 +68,12 @@ protected:
     void TearDown() override {
         platform::Forms::UnloadAll(platform::unloadmode::FormCode);
         QApplication::processEvents();
+        // The windows' links as the test found them: a test's own (a Custom View said to be
+        // loaded, counters of its own) must not reach the next test.
+        BatchWindows = keptWindows;
         Reset();
     }
+    BatchWindowSet keptWindows = BatchWindows;
     static void Reset() {
         Sys = {};
         Paths = {};

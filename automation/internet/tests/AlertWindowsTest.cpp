@@ -96,6 +96,8 @@ protected:
         Paths.DriveConfigs = dir.file("cfg") + "/";
         Paths.DriveUser = dir.file("user") + "/";
         Paths.DriveP = dir.path() + "/";
+        // The editor saves the program settings, which writes their summary here.
+        Paths.DriveAllUsers = dir.file("cfg") + "/";
         Words = {};
         Modes = {};
         Net = {};

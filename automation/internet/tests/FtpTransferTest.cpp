@@ -272,7 +272,9 @@ TEST_F(FtpTransfer, TheProgramRunsItsStartupListAndEnds) {
     env.insert("VELT_ALLUSERS_DIR", QString::fromStdString(dir.file("all")));
     env.insert("VELT_CONFIG_DIR", QString::fromStdString(dir.file("cfg")));
     velt.setProcessEnvironment(env);
-    velt.start(QString(VELT_BIN_DIR) + "/velt", {QString::fromStdString("FTP," + list)});
+    // The program writes its settings into its program folder: it runs from a copy of it.
+    fs::copy(VELT_BIN_DIR, dir.file("prog"), fs::copy_options::recursive);
+    velt.start(QString::fromStdString(dir.file("prog")) + "/velt", {QString::fromStdString("FTP," + list)});
     ASSERT_TRUE(velt.waitForFinished(90000));
     const std::string output = velt.readAllStandardOutput().toStdString() + velt.readAllStandardError().toStdString();
     EXPECT_EQ(velt.exitCode(), 0) << output;

@@ -9,7 +9,9 @@
 
 #include "automation/internet/InternetState.h"
 #include "automation/internet/ui/Messages.h"
+#include "core/DiagnosticLog.h"
 #include "core/ProgramState.h"
+#include "core/tests/support/TestSupport.h"
 #include "platform/Forms.h"
 
 namespace velt {
@@ -21,26 +23,33 @@ protected:
         platform::Forms::Register<Messages>("Messages");
         Modes = {};
         Words = {};
+        // A timer run's message goes to the log file.
+        Log = {};
+        Log.DriveLog = dir.path() + "/";
     }
     void TearDown() override {
         platform::Forms::Unload("Messages");
         Modes = {};
         Words = {};
+        Log = {};
     }
+    test::TempDir dir;
     // Shows the message; `inside` runs once the window shows and then closes it.
     bool WhileShown(double seconds, const std::function<void(Messages&)>& inside) {
         bool seen = false;
-        std::function<void()> look = [&] {
+        // Polled by a timer of this call, which stops with it: a message that never showed
+        // leaves nothing behind that looks for it in a later test.
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
             auto* m = dynamic_cast<Messages*>(platform::Forms::Find("Messages"));
-            if (!m || !m->isVisible()) {
-                QTimer::singleShot(10, look);
-                return;
-            }
+            if (!m || !m->isVisible()) return;
+            poll.stop();
             seen = true;
             inside(*m);
             m->Unload();
-        };
-        QTimer::singleShot(10, look);
+        });
+        poll.start();
         ShowMessages(" Internet problem", "Error 550: no such file", seconds);
         return seen;
     }
@@ -77,11 +86,16 @@ TEST_F(MessagesWindowTest, TheDisplayTimeSetsTheFontTheCountdownAndTheTimer) {
 TEST_F(MessagesWindowTest, ATimerRunKeepsAMessageWithoutSecondsInsteadOfWaitingAtTheWindow) {
     Modes.TimerMode = -1;
     bool opened = false;
-    QTimer::singleShot(200, [&] {
+    // The test's own timer, gone with the test: a shot left pending would close the message of
+    // the test after this one.
+    QTimer closer;
+    closer.setSingleShot(true);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
         // Only reached when a window waits: close it so that the test ends.
         opened = platform::Forms::IsLoaded("Messages");
         platform::Forms::Unload("Messages");
     });
+    closer.start(200);
     ShowMessages(" Internet problem", "Error 550: no such file", 0);
     QApplication::processEvents();
     EXPECT_FALSE(opened);
@@ -89,7 +103,10 @@ TEST_F(MessagesWindowTest, ATimerRunKeepsAMessageWithoutSecondsInsteadOfWaitingA
 
     // A message with seconds still shows and closes itself.
     bool shown = false;
-    QTimer::singleShot(10, [&] { shown = platform::Forms::IsLoaded("Messages"); });
+    QTimer look;
+    look.setSingleShot(true);
+    QObject::connect(&look, &QTimer::timeout, [&] { shown = platform::Forms::IsLoaded("Messages"); });
+    look.start(10);
     ShowMessages("", "Batch Completed ... 12:00", 0.2);
     EXPECT_TRUE(shown);
     EXPECT_FALSE(platform::Forms::IsLoaded("Messages"));

@@ -58,29 +58,38 @@ bool Set(const char* variable) {
     return v && *v && std::string(v) != "0";
 }
 
+void NoteTheAsk() {
+    static bool noted = false;
+    if (noted) return;
+    noted = true;
+    if (const char* file = std::getenv(kRealDataAskedVariable); file && *file) std::ofstream(file, std::ios::app);
+}
+
 }  // namespace
 
 std::string RealSample(const std::string& relative) { return RealSampleUnder(VELT_TESTDATA_DIR, relative); }
 
 std::string RealSampleUnder(const std::string& folder, const std::string& relative) {
+    // Skipping is decided before the file is looked for, so that the skip switch makes a clone
+    // with the folder run as one without it.
+    if (SkippingRealDataUnder(folder)) return {};
     fs::path p = fs::path(folder) / relative;
     if (fs::exists(p)) return p.string();
     // The real-data checks must not vanish unnoticed where the data belong: a missing sample
-    // fails the test unless skipping is allowed.
-    if (!SkippingRealDataUnder(folder)) {
-        if (Set(kRequireRealDataVariable))
-            ADD_FAILURE() << "real sample " << p.string() << " is missing, and " << kRequireRealDataVariable
-                          << " asks for every real sample";
-        else
-            ADD_FAILURE() << "real sample " << p.string() << " is missing; set " << kSkipRealDataVariable
-                          << "=1 to skip the tests that read real data";
-    }
+    // fails the test.
+    if (Set(kRequireRealDataVariable))
+        ADD_FAILURE() << "real sample " << p.string() << " is missing, and " << kRequireRealDataVariable
+                      << " asks for every real sample";
+    else
+        ADD_FAILURE() << "real sample " << p.string() << " is missing; set " << kSkipRealDataVariable
+                      << "=1 to skip the tests that read real data";
     return {};
 }
 
 bool SkippingRealData() { return SkippingRealDataUnder(VELT_TESTDATA_DIR); }
 
 bool SkippingRealDataUnder(const std::string& folder) {
+    NoteTheAsk();
     if (Set(kRequireRealDataVariable)) return false;
     if (Set(kSkipRealDataVariable)) return true;
     std::error_code ec;

@@ -39,15 +39,20 @@ private:
 
 // A real sample file under the shared test data ("wyoming/OUN_2011052212.txt"), which the
 // project's CI lays beside the clone as ../shared/testdata. The path is empty when the test is to
-// skip, and the caller skips the rest of the test:
+// skip, and the caller ends the test there (VELT_REQUIRE_SAMPLE in the test's body, or in a
+// fixture's SetUp, or VELT_SKIP_WITHOUT_SAMPLE after a helper that asked):
 // - VELT_REQUIRE_REAL_DATA set (CI): a missing sample, or a missing folder, fails the test;
-// - VELT_SKIP_REAL_DATA set: a developer skips the tests that read real data on purpose;
+// - VELT_SKIP_REAL_DATA set: a developer skips the tests that read real data on purpose, even
+//   where the folder and its files are here, as a clone without them does;
 // - otherwise a clone without the folder skips them, and a folder that lacks one of the samples
 //   fails the test (the sample was lost).
 // Every skip says kRealDataSkipped, which make test counts into one line.
 inline constexpr const char* kSkipRealDataVariable = "VELT_SKIP_REAL_DATA";
 inline constexpr const char* kRequireRealDataVariable = "VELT_REQUIRE_REAL_DATA";
 inline constexpr const char* kRealDataSkipped = "the real sample files are not here";
+// A file that the first ask for the real data (with or without them) creates: scripts/run-whole
+// runs a program once more without the real files only when its tests asked for them.
+inline constexpr const char* kRealDataAskedVariable = "VELT_REAL_DATA_ASKED";
 std::string RealSample(const std::string& relative);
 // The same under another folder of real data.
 std::string RealSampleUnder(const std::string& folder, const std::string& relative);
@@ -71,3 +76,7 @@ int ErrorOf(const std::function<void()>& f);
 // The same for a test whose helper loads the sample: ok is false when it could not.
 #define VELT_SKIP_WITHOUT_SAMPLE(ok, rel) \
     if (!(ok)) GTEST_SKIP() << ::velt::test::kRealDataSkipped << ": " << (rel)
+// In the SetUp of a fixture whose every test reads real files: the whole test skips when they are
+// skipped.
+#define VELT_SKIP_WITHOUT_REAL_DATA() \
+    if (::velt::test::SkippingRealData()) GTEST_SKIP() << ::velt::test::kRealDataSkipped

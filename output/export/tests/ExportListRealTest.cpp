@@ -96,6 +96,9 @@ protected:
         Paths.DriveD = data() + "/";
         Paths.DriveDump = dump() + "/";
         Paths.SettingsWritable = -1;
+        // The program folder is the build's own: the export folder a run chooses is not saved
+        // into its path file there.
+        Paths.ServerPC = 0;
         for (const std::string& d : {user(), data(), dump()}) fs::create_directories(d);
         RegisterSoundingWindow();
         RegisterDataDumpWindow();

@@ -35,6 +35,9 @@
 #include "tools/customview/CustomViewFiles.h"
 #include "tools/customview/CustomViewLayout.h"
 #include "tools/customview/ui/FusionWindow.h"
+#include "xsection/SectionDataset.h"
+#include "xsection/SectionLayout.h"
+#include "xsection/SectionState.h"
 
 namespace velt::test {
 
@@ -85,6 +88,8 @@ class FusionFixture : public AdiabatTablesFixture {
 protected:
     void SetUp() override {
         Reset();
+        keptCommands_ = CommandWindows;
+        keptLinks_ = FusionLinks;
         previousScreen_ = SetScreenProvider(&screen_);
         Paths.DriveP = std::string(VELT_SOURCE_DIR) + "/share/";
         Paths.DriveUser = Paths.DriveConfigs = dir.path() + "/";
@@ -103,7 +108,10 @@ protected:
         platform::Forms::UnloadAll(platform::unloadmode::FormCode);
         QApplication::processEvents();
         SetScreenProvider(previousScreen_);
-        CommandWindows = {};
+        // The main window's commands as the program installed them once for every test, and
+        // the view's links without this test's capture.
+        CommandWindows = keptCommands_;
+        FusionLinks = keptLinks_;
         Reset();
     }
     static void Reset() {
@@ -126,6 +134,10 @@ protected:
         AlertResults = {};
         Net = {};
         Refs = {};  // the window loads the reference curves itself
+        // What a section panel's dataset leaves.
+        Section = {};
+        XData = {};
+        XDraw = {};
         const std::string tables = Paths.DriveAllUsers;
         Paths = {};
         Paths.DriveAllUsers = tables;
@@ -150,6 +162,8 @@ protected:
     TempDir dir;
     Screen1280 screen_;
     ScreenProvider* previousScreen_ = nullptr;
+    MainCommandWindows keptCommands_;
+    FusionProgramLinks keptLinks_;
     platform::ScriptedPrompts prompts{false};
     platform::ScopedPrompts scoped{prompts};
     int programEnds = 0;

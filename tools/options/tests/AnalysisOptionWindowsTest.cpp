@@ -921,7 +921,9 @@ class FogTableTest : public AnalysisOptionWindowsTest {
 protected:
     void SetUp() override {
         AnalysisOptionWindowsTest::SetUp();
+        // Every table opens over the Norman sounding.
         sample = test::RealSample("wyoming/OUN_2011052212.txt");
+        VELT_SKIP_WITHOUT_SAMPLE(!sample.empty(), "wyoming/OUN_2011052212.txt");
     }
     // Opens the table; `inside` runs once the window shows its first table.
     // `answers` queues what the opening will be asked.

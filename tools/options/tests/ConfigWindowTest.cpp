@@ -72,6 +72,8 @@ protected:
         ConfigWin = {};
         StartPassword = {};
         Paths.DriveConfigs = Paths.DriveUser = dir.path() + "/";
+        // OK saves the settings, which also writes their summary into the all-users folder.
+        Paths.DriveAllUsers = dir.path() + "/";
         CoreHooks.TakeHandOverFolder = [] { return std::string(); };
         CoreHooks.StormMode = []() -> std::string& {
             static std::string mode;
@@ -84,6 +86,7 @@ protected:
         platform::Forms::Unload("Password");
         CommandWindows = {};
         ProgramOptionsAt = {};
+        CoreHooks = keptHooks;
         Screen = {};
         Pgm = {};
         FileCmd = {};
@@ -91,6 +94,8 @@ protected:
         Sys = {};
         ConfigWin = {};
     }
+    CoreHookSet keptHooks = CoreHooks;
+
     // Opens the window modally through the main window's entry and runs `inside` once it shows.
     void WhileShown(const std::function<void(Config&)>& inside) {
         EXPECT_TRUE(test::WhileConfigShown([] { CommandWindows.Config(); }, inside));

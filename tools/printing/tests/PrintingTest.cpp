@@ -83,6 +83,8 @@ protected:
     void SetUp() override {
         Reset();
         Paths.DriveUser = Paths.DriveConfigs = dir.path() + "/user/";
+        // The dialog's OK saves the settings, which also writes their summary here.
+        Paths.DriveAllUsers = Paths.DriveUser;
         Paths.DriveD = dir.path() + "/data/";
         fs::create_directories(Paths.DriveUser);
         fs::create_directories(Paths.DriveD);

@@ -690,7 +690,7 @@ protected:
     void SetUp() override {
         FileListWindowTest::SetUp();
         const std::string real = test::RealSample("bufkit/rap_oun.buf");
-        ASSERT_TRUE(fs::exists(real)) << real;
+        VELT_SKIP_WITHOUT_SAMPLE(!real.empty(), "bufkit/rap_oun.buf");
         sref = WriteSrefFile(real, Paths.DriveD + "sref_oun.buf");
         InstallTextWindowLinks(nullptr);  // the source text editor saves the merged text
     }

@@ -94,6 +94,11 @@ std::vector<WyomingRow> WyomingRows(const std::string& path) {
 class NoteRawTest : public test::SoundingWindowFixture {
 protected:
     void SetUp() override {
+        // The tests edit the first levels of the real Norman sounding; a fixture below that types
+        // its own says so.
+        if (readsRealFiles) {
+            VELT_SKIP_WITHOUT_REAL_DATA();
+        }
         Reset();
         Paths.DriveP = dir.path() + "/program/";
         Paths.DriveUser = Paths.DriveConfigs = dir.path() + "/user/";
@@ -132,6 +137,8 @@ protected:
         Paths = {};
         Paths.DriveAllUsers = tables;
     }
+
+    bool readsRealFiles = true;
 
     // The first n levels of the real sounding as a RAW file in the data folder, heights above
     // the station (the first level), winds at every level.
@@ -346,7 +353,13 @@ TEST_F(NoteRawTest, TheSavesWriteTheLayoutsAndTheConsistencyCheckKeepsAppendedLe
     EXPECT_NE(ReadAll(fiveX).find("\"W\",-999\r\n"), std::string::npos);
 }
 
-TEST_F(NoteRawTest, ANewSoundingIsTypedAndSavedThroughTheDialog) {
+// A sounding typed in from nothing.
+class NoteRawNewSoundingTest : public NoteRawTest {
+protected:
+    NoteRawNewSoundingTest() { readsRealFiles = false; }
+};
+
+TEST_F(NoteRawNewSoundingTest, ANewSoundingIsTypedAndSavedThroughTheDialog) {
     std::vector<std::string> recent;
     NotePadLinks.MakeRecentFiles = [&](const std::string& path) { recent.push_back(path); };
     prompts.clear();
@@ -1117,6 +1130,7 @@ class SupplementalTest : public NoteRawTest {
 protected:
     void SetUp() override {
         NoteRawTest::SetUp();
+        if (IsSkipped()) return;
         RegisterSupplementalWindow();
         LoadFixture(3);
         prompts.clear();

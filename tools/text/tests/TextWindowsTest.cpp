@@ -113,19 +113,21 @@ protected:
     bool WhileShown(const char* name, const std::function<void()>& open, const std::function<void(F&)>& inside) {
         bool seen = false;
         int waits = 0;
-        std::function<void()> look = [&] {
+        // Polled by a timer of this call, which stops with it: a window that never showed
+        // leaves nothing behind that looks for it in a later test.
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
             auto* f = dynamic_cast<F*>(platform::Forms::Find(name));
             // Shown and activated (the activation sets the menus and the status line).
-            if (!f || !f->isVisible() || (!f->isActiveWindow() && ++waits < 50)) {
-                QTimer::singleShot(10, look);
-                return;
-            }
+            if (!f || !f->isVisible() || (!f->isActiveWindow() && ++waits < 50)) return;
+            poll.stop();
             seen = true;
             inside(*f);
             // A window the steps left open is closed so that the test goes on.
             if (platform::Forms::Find(name) == f && f->isVisible()) f->hide();
-        };
-        QTimer::singleShot(10, look);
+        });
+        poll.start();
         open();
         return seen;
     }
