@@ -44,6 +44,7 @@
 #include <QPlainTextEdit>
 #include <tuple>
 #include "tools/text/ui/NotePadWindow.h"
+#include "diagram/AnalysisReplay.h"
 #include "diagram/analyze/AnalyzeToolbar.h"
 #include "diagram/analyze/ui/ToolSkewT.h"
 #include "core/settings/ProgramPreferences.h"
@@ -597,6 +598,17 @@ TEST_F(ForecastWindowTest, TheWindowClosedFromOutsideEndsTheForecastCommand) {
 TEST_F(ForecastWindowTest, TheToolbarHelpAndVideoButtons) {
     SoundingWindow* main = OpenNorman();
     ASSERT_FALSE(HasFailure());
+    // The toolbar's window and hooks go with the test: a later redraw would load the window and
+    // leave it.
+    struct Kept {
+        decltype(ToolbarWindow) window = ToolbarWindow;
+        decltype(AnalyzeToolbar) toolbar = AnalyzeToolbar;
+        ~Kept() {
+            if (platform::Forms::IsLoaded(kToolbarForm)) platform::Forms::Unload(kToolbarForm);
+            ToolbarWindow = window;
+            AnalyzeToolbar = toolbar;
+        }
+    } kept;
     InstallToolSkewT();
     Pgm.MultiLift = -1;
     FcstSettings.VideoAddress = "https://videos.example.org/forecast.mp4";

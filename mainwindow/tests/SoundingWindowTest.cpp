@@ -501,6 +501,17 @@ TEST_F(SoundingWindowTest, RefreshRedrawsUnlessPrintingAndWarnsOfTheAutoLoadedAn
     // after an edit it refreshes.
     // Then the Analyze toolbar opens.
     Sys.AutoAnalysisLoad = -1;
+    // The toolbar's window and hooks go with the test: a redraw of a later test would load the
+    // window behind its back and leave it for ever.
+    struct Kept {
+        decltype(ToolbarWindow) window = ToolbarWindow;
+        decltype(AnalyzeToolbar) toolbar = AnalyzeToolbar;
+        ~Kept() {
+            if (platform::Forms::IsLoaded(kToolbarForm)) platform::Forms::Unload(kToolbarForm);
+            ToolbarWindow = window;
+            AnalyzeToolbar = toolbar;
+        }
+    } kept;
     InstallToolSkewT();
     prompts.answer(platform::answer::OK);
     RunCommandOf(w, "mnuRefreshed");
@@ -693,12 +704,14 @@ namespace velt {
 namespace {
 
 TEST_F(SoundingWindowTest, TheConfiguredFirstDisplayMarksItsMode) {
+    const std::string kept = Pgm.DefaultDiagram_s;
     Pgm.DefaultDiagram_s = "Winter";
     SoundingWindow& w = Open();
     EXPECT_EQ(Display.DisplayMode_s, "Winter");
     EXPECT_TRUE(Item(w, "mnuWinter")->isChecked());
     EXPECT_FALSE(Item(w, "mnuSounding")->isChecked());
     EXPECT_EQ(MainWin.WxModeOn, -1);
+    Pgm.DefaultDiagram_s = kept;
 }
 
 TEST_F(SoundingWindowTest, TheReturnFromACustomViewTakesItsModeAndTheMainSettingsAndClosesTheView) {
