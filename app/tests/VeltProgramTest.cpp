@@ -437,6 +437,12 @@ TEST_F(VeltProgramTest, ABatchExportWritesTheChosenParametersAndWithNoneSaysSo) 
     EXPECT_NEAR(values[0], 22.0, 0.05);
     EXPECT_NEAR(values[1], 7.6, 0.05);
     EXPECT_NEAR(values[2], -11.1, 0.05);
+    // The export folder gone: the file could not be written, and the run does not say it was.
+    fs::remove_all(exports);
+    const VeltRun gone = Velt({"OUN_2011052212.txt,EXPORT"}, {}, data());
+    EXPECT_EQ(gone.exitCode, 4) << gone.out << gone.err;
+    EXPECT_FALSE(Has(gone.out, "the run wrote " + exports)) << gone.out;
+    EXPECT_TRUE(Has(gone.err, "not able to create the export file")) << gone.err;
 }
 
 // ENCODE on a first start, from the file's own folder: the coded file lies beside the input,
@@ -447,13 +453,15 @@ TEST_F(VeltProgramTest, ABatchEncodeWritesBesideTheInputWithTheSoundingsOwnStati
     fs::copy_file(oun, data("oun.txt"));
     for (int run = 1; run <= 2; ++run) {
         SCOPED_TRACE(run);
-        const VeltRun r = Velt({"oun.txt,ENCODE"}, {}, data());
+        const VeltRun r = Velt({"oun.txt,ENCODE,SOUNDING/F"}, {}, data());
         EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
         ASSERT_EQ(FilesIn(data()), (std::vector<std::string>{"WMO_OUN_20110522_1200.TXT", "oun.txt"})) << r.out << r.err;
         const std::string temp = velt::test::ReadAll(data("WMO_OUN_20110522_1200.TXT"));
         EXPECT_EQ(temp.rfind("TTAA ", 0), 0u) << temp.substr(0, 40);
         EXPECT_TRUE(Has(temp.substr(0, 30), " 72121 72357 ")) << temp.substr(0, 40);
+        // The run names what it wrote: the coded file and the diagram's picture.
         EXPECT_TRUE(Has(r.out, "the run wrote " + data("WMO_OUN_20110522_1200.TXT"))) << r.out;
+        EXPECT_TRUE(Has(r.out, "the run wrote " + path("home") + "Pictures/oun")) << r.out;
         for (const std::string& f : FilesIn(prog())) EXPECT_NE(f.rfind("WMO_", 0), 0u) << f << " in the program folder";
         fs::remove(data("WMO_OUN_20110522_1200.TXT"));
     }
@@ -616,9 +624,11 @@ TEST_F(VeltProgramTest, ASoundingramBatchLineSavesAndUploadsItsPictureAndEnds) {
 
     fs::remove(png);
     fs::remove(ftpRoot + "Soundingram_Batch_Image.PNG");
+    // No file of the folder matches: no picture, and the run says why and ends so.
     batchLoad("XYZ*.txt");
     r = Velt({"SOUNDINGRAM,CONFIG2"});
-    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_EQ(r.exitCode, 4) << r.out << r.err;
+    EXPECT_TRUE(Has(r.out + r.err, "matches the search pattern")) << r.out << r.err;
     EXPECT_TRUE(fs::is_empty(images));
     EXPECT_FALSE(fs::exists(ftpRoot + "Soundingram_Batch_Image.PNG"));
     EXPECT_FALSE(Has(r.out + r.err, "Soundingram_Batch_Image")) << r.out << r.err;

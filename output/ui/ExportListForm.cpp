@@ -553,7 +553,9 @@ void ExportListForm::SSCommand2_Click() {
             }
         }
     }
-    XW.F_s = XL.ExportPath;
+    // The file is named for the upload and the run's report only when it was written.
+    if (EncoderOpen.StopLoop != -1) XW.F_s = XL.ExportPath;
+    else XW.F_s.clear();
     Close();
 }
 
