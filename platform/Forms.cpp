@@ -108,7 +108,11 @@ void Form::SetClientArea(QWidget* w, Surface* surface) {
 bool Form::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate && g_lastActive != this) {
         g_lastActive = this;
+        // An activation that opens a modal window may see this form unloaded and deleted from
+        // that window's event loop: then nothing of it is left to handle the event.
+        const QPointer<Form> self(this);
         Form_Activate();
+        if (!self) return true;
     }
     return QMainWindow::event(e);
 }
