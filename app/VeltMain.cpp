@@ -66,6 +66,31 @@ void SayWhereResultsWent(const char* window) {
     std::fflush(stdout);
 }
 
+// A message of several lines on one line of the console.
+std::string OneLine(std::string text) {
+    text = vb::Replace(text, "\r\n", " ");
+    for (char& c : text)
+        if (c == '\r' || c == '\n') c = ' ';
+    return text;
+}
+
+// Every file the run wrote, and each one it was asked for and did not write, with why. A run
+// that left out a file it was asked for ends with a status that says so.
+int SayWhatTheRunWrote(bool batchLine) {
+    using velt::RunOutputs;
+    if (batchLine && RunOutputs.Written.empty() && RunOutputs.NotWritten.empty() && RunOutputs.NotAskedFor.empty())
+        RunOutputs.NotAsked("The run wrote no file: its batch line asks for none (ENCODE, EXPORT, a display keyword "
+                            "with /F), and the Batch & Timer options write no CSV or GSD file.");
+    for (const std::string& path : RunOutputs.Written)
+        std::printf("velt: the run wrote %s\n", platform::ShownUtf8(path).c_str());
+    for (const std::string& why : RunOutputs.NotAskedFor) std::printf("velt: %s\n", platform::ShownUtf8(OneLine(why)).c_str());
+    std::fflush(stdout);
+    for (const std::string& why : RunOutputs.NotWritten)
+        std::fprintf(stderr, "velt: %s\n", platform::ShownUtf8(OneLine(why)).c_str());
+    std::fflush(stderr);
+    return RunOutputs.NotWritten.empty() ? velt::exitcode::Done : velt::exitcode::NotWritten;
+}
+
 // The file the command line gave the main window: a data file, or the file of a batch command
 // without its parenthesised WMO number and its keywords. Empty when it gave none.
 std::string FileGiven() {
@@ -153,7 +178,16 @@ int main(int argc, char** argv) {
     // Once the command line is read the kind of run is known: a run nobody attends asks
     // through the console from then on.
     start.onCommandLineRead = [&console] {
-        if (Unattended()) platform::SetPrompts(&console);
+        if (!Unattended()) return;
+        platform::SetPrompts(&console);
+        // Two runs of one user share the work files of the per-user folder, and the end of one
+        // removes them under the other: a run nobody attends does not start beside another.
+        if (platform::ProgramLink::IsRunning("VELT", 1000)) {
+            std::fprintf(stderr,
+                         "velt: VELT is already running; this run was not started, since both would work in the same "
+                         "work files.  End the other run first.\n");
+            throw velt::ProgramHalt(velt::exitcode::AlreadyRunning, "already running");
+        }
     };
     const velt::StartOutcome outcome = velt::RunStartup(start);
     const std::string given = FileGiven();
@@ -169,6 +203,9 @@ int main(int argc, char** argv) {
         return outcome.window == velt::FirstWindow::None ? outcome.exitCode : velt::exitcode::Done;
     }
     const char* name = velt::FirstWindowName(outcome.window);
+    // What the start left of the command line for the main window is a batch line.
+    const bool batchLine = outcome.window == velt::FirstWindow::Sounding &&
+                           velt::Start.CommandLine.find(',') != std::string::npos;
     // A TIME-SECTION command: the section window builds the section from its file when it
     // activates; a "*" in the file name is the newest matching file of the folder.
     velt::XForm.MostRecentFile = [](const std::string& folder, const std::string& pattern) {
@@ -191,6 +228,8 @@ int main(int argc, char** argv) {
         SayWhereResultsWent(name);
         if (auto* main = qobject_cast<velt::SoundingWindow*>(platform::Forms::Find(name)))
             headlessStatus = SayWhatTheMainWindowShowed(*main, given);
+        const int written = SayWhatTheRunWrote(batchLine);
+        if (headlessStatus == velt::exitcode::Done) headlessStatus = written;
     };
     if (endsOffscreen && velt::BatchWindows.ExitProgram) {
         velt::BatchWindows.ExitProgram = [&reportOnce, exitProgram = velt::BatchWindows.ExitProgram] {
@@ -202,14 +241,7 @@ int main(int argc, char** argv) {
     // brought back; the section window ends it when it closes as the last window.
     velt::InstallProgramEnd();
     QPointer<platform::Form> first = &platform::Forms::Load(name);
-    QObject::connect(first.data(), &QObject::destroyed, &app, [] {
-        // A first window that handed over to the section window, the main window, the lidar
-        // window or the mountain-wave window leaves the run going.
-        for (const char* next : {velt::kSectionFormName, "Sounding", velt::kLidarWindowName, velt::kFusionFormName,
-                                 velt::kMountainWaveForm})
-            if (platform::Form* window = platform::Forms::Find(next); window && window->isVisible()) return;
-        QCoreApplication::quit();
-    });
+    velt::EndWhenLeftWithoutWindow(*first);
     // The loads report their progress on the first window's panel.
     auto* progress = new ProgressForm(first.data());
     velt::Progress.ProgressForm = progress;

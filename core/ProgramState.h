@@ -7,12 +7,31 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velt {
 
 // The version code written as line 2 of every settings file and after "VELT" in RAW files.
 inline constexpr std::string_view VersionCode = "6946";
 inline constexpr std::string_view ProgramTitle = "VELT 6.9";
+// The system the program runs on, as the About box names it ("VELT 6.9 for Linux").
+inline constexpr std::string_view PlatformName = "Linux";
+// The text editor the messages send the user to: the program's own (the Edit menu's "Edit
+// Entire Source File" shows a data file in it), since no other one can be counted on.
+inline constexpr std::string_view TextEditorName = "VELT's text editor";
+
+// What an unattended run wrote (full paths, in order), what it was asked for but did not write
+// (each with why), and what its settings asked it not to write: the run names them when it
+// ends, and ends with a status that says whether all it was asked for was written.
+struct RunOutputRecord {
+    std::vector<std::string> Written;
+    std::vector<std::string> NotWritten;
+    std::vector<std::string> NotAskedFor;
+    void Wrote(const std::string& path) { Written.push_back(path); }
+    void DidNotWrite(const std::string& why) { NotWritten.push_back(why); }
+    void NotAsked(const std::string& why) { NotAskedFor.push_back(why); }
+};
+inline RunOutputRecord RunOutputs;
 
 // Outcome words that a routine leaves for its caller, and the message cells.
 struct OutcomeWords {

@@ -65,6 +65,8 @@ inline constexpr int Done = 0;         // a run that ended as asked (an FTP run)
 inline constexpr int Halted = 1;       // a problem the user was told about
 inline constexpr int CommandLine = 2;  // a command-line error
 inline constexpr int NothingLoaded = 3;  // a run without a display loaded no sounding from the file it was given
+inline constexpr int NotWritten = 4;     // an unattended run did not write a file it was asked for
+inline constexpr int AlreadyRunning = 5; // an unattended run refused: another VELT of this user runs
 }  // namespace exitcode
 
 }  // namespace velt

@@ -574,7 +574,7 @@ void DataFinders() {
         if (t.number == 67 && QuotedNasaTitle(h, hit ? m.pass - 1 : 3)) {
             // Runs nobody watches keep the text and go on.
             DecoderNotice("File has been corrupted with embedded quote ( \" ) characters." + std::string(vb::CrLf2) +
-                              "View problem with a TEXT editor, or Windows' NotePad.",
+                              "View problem with a TEXT editor, such as " + std::string(TextEditorName) + ".",
                           st::Exclamation, Paths.DataFileName);
             Index.NumVelts = 0;
             if (Words.MSG != "NOFILE") Words.MSG.clear();

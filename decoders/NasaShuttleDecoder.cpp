@@ -103,7 +103,7 @@ void LoadNASAshuttle() {
         const std::string& line = lines[i];
         if (i == 0 && vb::Len(line) > kRunOnLength) {
             // A file whose line ends were lost reads as one long line.
-            DecoderNotice("Fix by resaving the file with Wordpad.", platform::style::Information, "Run-on file problem");
+            DecoderNotice("Fix by resaving the file with " + std::string(TextEditorName) + ".", platform::style::Information, "Run-on file problem");
             Paths.DataFileName.clear();
             return;
         }

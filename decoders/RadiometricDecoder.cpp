@@ -84,7 +84,7 @@ std::vector<int16_t> Heights(const std::string& line, long n, bool csv) {
 void BlankLineFailure() {
     DecoderNotice("This RDX datafile does not follow standard format rules." + std::string(vb::CrLf2) +
                       "There may be blank lines between each data line." + std::string(vb::CrLf2) +
-                      "Suggest using MS WordPad to inspect the data file.",
+                      "Suggest using " + std::string(TextEditorName) + " to inspect the data file.",
                   platform::style::Exclamation, "Data format problem");
     Words.ErrorMSG = "error";
 }

@@ -1,6 +1,9 @@
 // The University of Wyoming sounding listing: a title line, four header lines, fixed-column data
 // lines, then the station block. The saved page of the service differs only at its start.
 
+#include <algorithm>
+#include <cctype>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -120,6 +123,22 @@ void DateFromTitle() {
     Snd.SoundingDTG2 = "DTG: " + vb::Right(info, 4) + "-" + vb::Format(month, "00") + "-" + vb::Mid(info, k + 2, 2) +
                        " " + vb::Mid(info, k - 2, 2) + ":00:00";
     if (Words.LoadType_s == "VELTmultiCROS") Snd.VELTINFO += " " + Snd.SoundingDTG2;
+}
+
+// A listing saved without its station block names the station in its title alone, "72357 OUN
+// Norman Observations at 12Z 22 May 2011": the station number first and, where the station has
+// one, its identifier. The block, when there is one, has the last word.
+void StationFromTitle() {
+    std::istringstream title(Snd.VELTINFO);
+    std::string number, id, name;
+    if (!(title >> number >> id >> name)) return;
+    const auto digit = [](unsigned char c) { return std::isdigit(c) != 0; };
+    const auto capital = [](unsigned char c) { return std::isupper(c) != 0; };
+    if (number.size() != 5 || !std::all_of(number.begin(), number.end(), digit)) return;
+    if (Snd.WMO_s.empty()) Snd.WMO_s = number;
+    const bool identifier = id.size() >= 3 && id.size() <= 4 && std::any_of(id.begin(), id.end(), capital) &&
+                            std::all_of(id.begin(), id.end(), [&](unsigned char c) { return capital(c) || digit(c); });
+    if (Snd.StationID.empty() && identifier) Snd.StationID = id;
 }
 
 }  // namespace
@@ -274,6 +293,7 @@ void LoadUWYO() {
     }
     Helpers.DupeAction = -1;
     DateFromTitle();
+    StationFromTitle();
     WriteQuickCopy(kQuickCopyName);
 }
 

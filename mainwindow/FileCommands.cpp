@@ -317,7 +317,7 @@ void EditMountainFile() {
                 Crlf2() +
                 "To get this authority, close VELT, and then right-click on the VELT desktop icon, and then select "
                 "'Run as administrator'." +
-                Crlf2() + "Or ... you can edit the VELT.MTN file with any Text editor, such as NotePad.",
+                Crlf2() + "Or ... you can edit the VELT.MTN file with any Text editor, such as " + std::string(TextEditorName) + ".",
             st::Information, "Authority limitation");
     Words.MSG = "VELT.MTN";
     Window(CommandWindows.NotePad, Caption("mnuEditMountain"));

@@ -100,9 +100,11 @@ void SaveBaseSounding() {
     FcstForm.SavedDataForm_s = Snd.DataForm_s;
     Fcst.BaseSounding.Take();
     Snd.DataForm_s = "RAW";
+    FcstForm.WholeBase = Snd;
 }
 
 void RestoreBaseSounding() {
+    if (FcstForm.WholeBase) Snd = *FcstForm.WholeBase;
     Fcst.BaseSounding.PutBack();
     SetOldSounding();
 }

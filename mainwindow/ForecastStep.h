@@ -5,9 +5,11 @@
 // when it opens. The window itself is mainwindow/ui/ForecastWindow.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/MakerAddresses.h"
+#include "sounding/CurrentSounding.h"
 
 namespace velt {
 
@@ -27,6 +29,9 @@ struct ForecastFormState {
     int16_t MaxHourShown = 0;     // -1 once "Max forecast hour reached" was shown for this search
     int16_t ForecastDrawing = 0;  // -1 while a step draws the forecast
     std::string SavedDataForm_s;  // DataForm$ as the base copy found it
+    // The whole sounding the base copy was taken from: a step's level filter resets the sounding
+    // to its levels, and hour 0 is that sounding again with its station, time, clouds and storm.
+    std::optional<CurrentSounding> WholeBase;
     std::string SeriesFile;       // the time-series file (the auto-save options' choice)
     bool test = false;            // the auto-save options closed confirmed
 };
@@ -39,8 +44,8 @@ struct ForecastWindowSettings {
 };
 inline ForecastWindowSettings FcstSettings;
 
-// BaseSounding: the sounding (and its format word, which becomes "RAW") copied, and back with
-// the old-sounding copy refilled.
+// BaseSounding: the sounding (and its format word, which becomes "RAW") copied, and back whole
+// with the old-sounding copy refilled.
 void SaveBaseSounding();
 void RestoreBaseSounding();
 // StartSounding: the sounding and its whole-metre elevation copied (and the old-sounding copy

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "analysis/EngineState.h"
 #include "analysis/Mixing.h"
@@ -60,14 +61,31 @@ void Run(const char* n) {
     if (MainView.RunCommand) MainView.RunCommand(n);
 }
 
-// The next or the previous file of the data folder, round from the last to the first.
+// The next or the previous file of the data folder, round from the last to the first. A file
+// that no reader knows (a picture, a sound) is passed over for the one after it.
 void StepFile(int keyCode) {
     MainWindowState& w = MainWin;
     if (w.FolderCount < 1) return;
-    w.FolderPos += keyCode == kRight ? 1 : -1;
-    if (w.FolderPos > w.FolderCount) w.FolderPos = 1;
-    if (w.FolderPos < 1) w.FolderPos = w.FolderCount;
-    FileGetter();
+    struct PassOver {
+        PassOver() { Load.PassOverUnknown = -1; }
+        ~PassOver() { Load.PassOverUnknown = Load.UnknownPassedOver = 0; }
+    } passOver;
+    // The list of the folder stays as it is across a file passed over, whose load ends early.
+    const std::vector<std::string> files = w.FolderFiles, names = w.FolderNames;
+    const int count = w.FolderCount;
+    const std::string folder = w.FolderListDrive;
+    for (int tried = 0; tried < count; ++tried) {
+        w.FolderPos += keyCode == kRight ? 1 : -1;
+        if (w.FolderPos > count) w.FolderPos = 1;
+        if (w.FolderPos < 1) w.FolderPos = count;
+        Load.UnknownPassedOver = 0;
+        FileGetter();
+        if (!Load.UnknownPassedOver) return;
+        w.FolderFiles = files;
+        w.FolderNames = names;
+        w.FolderCount = count;
+        w.FolderListDrive = Paths.DriveD = folder;
+    }
 }
 
 int AskWithHelp(const std::string& text, const std::string& title, int topic) {

@@ -5,6 +5,7 @@
 #include "core/DiagramLayout.h"
 #include "core/DrawState.h"
 #include "core/Procedure.h"
+#include "core/RuntimeError.h"
 #include "core/ProgramState.h"
 #include "core/settings/DiagramConfig.h"
 #include "diagram/AnalysisLayout.h"
@@ -30,11 +31,34 @@ constexpr int kHourglass = 11;
 constexpr const char* kTimerText = "End the timer before proceeding.";
 constexpr const char* kTimerTitle = "Download Timer is Running";
 
-void Show(const std::string& name, const std::string& caption) {
-    if (SwitchWindows.Show)
-        SwitchWindows.Show(name);
-    else
+// Shows the next top-level window, which takes this one's place. True when the window failed
+// to open: the user is told why, and this window stays.
+bool OpenFailed(const std::string& name, const std::string& caption, const std::string& shownName) {
+    if (!SwitchWindows.Show) {
         NotInThisVersion(caption);
+        return false;
+    }
+    try {
+        SwitchWindows.Show(name);
+        return false;
+    } catch (const vb::RuntimeError& e) {
+        platform::CurrentPrompts().MsgBox("The " + shownName + " window could not be opened (error " +
+                                              std::to_string(e.number()) + ": " + vb::ErrorDescription(e.number()) +
+                                              ").",
+                                          platform::style::Exclamation, shownName);
+        return true;
+    }
+}
+
+bool ToSection();
+
+// Back to the sounding display after a hand-over that did not happen.
+void StayHere() {
+    Words.MSG.clear();
+    Readout.SoundingramSwitch = 0;
+    MainWin.ReadoutsOn = -1;
+    SetMainWindowPointer(0);
+    RefreshCommand();
 }
 
 bool TimerRunning() {
@@ -114,6 +138,7 @@ void mnuGram_Click() {
     }
     Words.MSG = "GRAMentry";
     DisplaysCheck("");
+    const int16_t visited = w.SoundingramVisited;
     w.SoundingramVisited = -1;
     w.GramHandOver = -1;
     AutoLoadCode("soundingram");
@@ -124,23 +149,33 @@ void mnuGram_Click() {
     Words.MSG = "from Sounding";
     // The readouts stay still until this window is loaded again.
     Readout.SoundingramSwitch = -1;
-    Show("Soundingram", MainView.Menus.at("mnuGram").caption);
+    if (OpenFailed("Soundingram", MainView.Menus.at("mnuGram").caption, "Soundingram")) {
+        w.SoundingramVisited = visited;
+        StayHere();
+    }
 }
 
 void mnuCross_Click() {
     WHATSUB("mnuCross");
+    ToSection();
+}
+
+namespace {
+
+bool ToSection() {
     MainWindowState& w = MainWin;
-    if (TimerRunning()) return;
+    if (TimerRunning()) return false;
     Display.SequencerOn = 0;
     w.SequencerView = 0;
     LeaveFirst();
-    if (!LeaveSave()) return;
+    if (!LeaveSave()) return false;
     DisplaysCheck("");
     w.CrossSectionVisited = -1;
     w.SectionHandOver = -1;
     AutoLoadCode("");
     w.SectionHandOver = 0;
     PlotState.SavedMBlimit = Cfg.MBLimit;
+    const auto keptBottom = Layout.BottomMB;
     Layout.BottomMB = 1050;
     Cfg.MBLimit = 100;
     Snd.VELTNAME.clear();
@@ -152,8 +187,16 @@ void mnuCross_Click() {
     Words.MSG = "from Sounding";
     Modes.NoDataChecks = -1;
     Switching.SectionOpener_s = "xsection";
-    Show("CrossSection", MainView.Menus.at("mnuCross").caption);
+    if (!OpenFailed("CrossSection", MainView.Menus.at("mnuCross").caption, "Cross-Section")) return true;
+    // The window stays, empty: the sounding went with the hand-over.
+    Modes.NoDataChecks = 0;
+    Layout.BottomMB = keptBottom;
+    Cfg.MBLimit = PlotState.SavedMBlimit;
+    StayHere();
+    return false;
 }
+
+}  // namespace
 
 void mnuQuick_Click() {
     WHATSUB("mnuQuick");
@@ -224,7 +267,7 @@ void mnuCustom_Click() {
     if (Snd.VELTNAME.empty()) ClearData();
     Words.DataSet_s.clear();
     Words.MSG = w.Timer ? "from veltwin" : "from Sounding";
-    Show("Fusion", MainView.Menus.at("mnuCustom").caption);
+    if (OpenFailed("Fusion", MainView.Menus.at("mnuCustom").caption, "Custom View")) StayHere();
 }
 
 void mnuMAP_Click() {
@@ -237,8 +280,12 @@ void mnuMAP_Click() {
 }
 
 void mnuCrossSectionReturn_Click() {
+    WHATSUB("mnuCrossSectionReturn");
+    // The section window comes back as the cross-section command opens it: with the section
+    // the main window was handed, or, when none was, empty for a new one. It takes this
+    // window's place once it is shown.
     MainWin.WindowSwitched = -1;
-    if (SwitchWindows.UnloadMain) SwitchWindows.UnloadMain();
+    if (!ToSection()) MainWin.WindowSwitched = 0;
 }
 
 void InstallWindowSwitches() {

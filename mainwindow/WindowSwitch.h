@@ -18,8 +18,6 @@ struct SwitchWindowSet {
     std::function<void(const std::string& name)> Show;
     // Maximises the main window when it is neither minimised nor maximised.
     std::function<void()> MaximiseIfNormal;
-    // Unloads the main window (its close road takes over).
-    std::function<void()> UnloadMain;
 };
 inline SwitchWindowSet SwitchWindows;
 

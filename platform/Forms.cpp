@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
 #include <stdexcept>
@@ -19,6 +20,46 @@ namespace {
 // when the program comes back to the front.
 QPointer<Form> g_lastActive;
 }  // namespace
+
+// A form being shown that unloads the window it replaces while it loads (the next top-level
+// window taking over from the last): the old window has run its unload events and left the
+// registry, but stays on the screen until the new one is shown, so that the program never
+// stands without a window. A load that fails leaves the old window as it was.
+class Forms::HandOver {
+public:
+    explicit HandOver(const std::string& name) : name_(name), outer_(current_) { current_ = this; }
+    ~HandOver() {
+        current_ = outer_;
+        for (const QPointer<Form>& f : leaving_) {
+            if (!f) continue;
+            f->unloading_ = false;
+            f->setEnabled(true);
+            QPointer<Form>& slot = Forms::loaded()[f->name()];
+            if (!slot) slot = f;
+        }
+    }
+    // Whether f's unload waits for the form being shown (never the form's own).
+    static bool Defers(Form& f) {
+        if (!current_ || f.name() == current_->name_ || !f.isVisible()) return false;
+        f.setEnabled(false);
+        current_->leaving_.emplace_back(&f);
+        return true;
+    }
+    // The new window is up (or its load is over): the windows it replaced go.
+    void Finish() {
+        current_ = outer_;
+        std::vector<QPointer<Form>> leaving = std::move(leaving_);
+        leaving_.clear();
+        for (const QPointer<Form>& f : leaving)
+            if (f) f->CloseUnloaded();
+    }
+
+private:
+    std::string name_;
+    HandOver* outer_;
+    std::vector<QPointer<Form>> leaving_;
+    static inline HandOver* current_ = nullptr;
+};
 
 std::map<std::string, Forms::Factory>& Forms::factories() {
     static std::map<std::string, Factory> f;
@@ -69,7 +110,11 @@ void Form::SetClientArea(QWidget* w, Surface* surface) {
 bool Form::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate && g_lastActive != this) {
         g_lastActive = this;
+        // An activation that opens a modal window may see this form unloaded and deleted from
+        // that window's event loop: then nothing of it is left to handle the event.
+        const QPointer<Form> self(this);
         Form_Activate();
+        if (!self) return true;
     }
     return QMainWindow::event(e);
 }
@@ -123,17 +168,24 @@ bool Form::Unload(int mode) {
     auto& l = Forms::loaded();
     auto it = l.find(name());
     if (it != l.end() && it->second == this) l.erase(it);
+    if (!Forms::HandOver::Defers(*this)) CloseUnloaded();
+    return true;
+}
+
+void Form::CloseUnloaded() {
     closingByCode_ = true;
     close();
     emit hiddenOrUnloaded();
     deleteLater();
-    return true;
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w || redelivering_ || w->window() != this) return false;
+    // The keys of an open menu or popup, and of the menu bar while it has the keyboard, are
+    // Qt's own menu handling (the arrows move from menu to menu): the form does not take them.
+    if (QApplication::activePopupWidget() || qobject_cast<QMenuBar*>(w)) return false;
     // A key event that a control ignores travels on to its parents: handle it only where it
     // first arrived.
     bool passedOn = e == lastKeyEvent_ && e->type() == lastKeyType_ && lastKeyReceiver_ && w != lastKeyReceiver_ &&
@@ -196,11 +248,21 @@ Form& Forms::Load(const std::string& name) {
 }
 
 void Forms::Show(const std::string& name, bool modal) {
+    HandOver handOver(name);
     QPointer<Form> f = &Load(name);
+    // A form that unloaded itself while it loaded is not shown.
+    if (f->unloading_) f = nullptr;
     if (!modal) {
-        f->show();
-        f->raise();
-        f->activateWindow();
+        if (f) {
+            f->show();
+            f->raise();
+            f->activateWindow();
+        }
+        handOver.Finish();
+        return;
+    }
+    if (!f) {
+        handOver.Finish();
         return;
     }
     f->setWindowModality(Qt::ApplicationModal);
@@ -208,7 +270,8 @@ void Forms::Show(const std::string& name, bool modal) {
     QObject::connect(f.data(), &Form::hiddenOrUnloaded, &loop, &QEventLoop::quit);
     f->show();
     f->activateWindow();
-    if (f->isVisible()) loop.exec();
+    handOver.Finish();
+    if (f && f->isVisible()) loop.exec();
     if (f) f->setWindowModality(Qt::NonModal);
 }
 

@@ -92,6 +92,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    friend class Forms;
     void MouseDown(int b, int s, double x, double y) override { Form_MouseDown(b, s, x, y); }
     void MouseMove(int b, int s, double x, double y) override { Form_MouseMove(b, s, x, y); }
     void MouseUp(int b, int s, double x, double y) override { Form_MouseUp(b, s, x, y); }
@@ -99,6 +100,8 @@ private:
     void DblClick() override { Form_DblClick(); }
     bool handleKey(QWidget* receiver, QKeyEvent* e);
     bool askToUnload(int mode);
+    // Closes and deletes the form once its unload events have run.
+    void CloseUnloaded();
 
     bool loadRan_ = false;
     bool keyPreview_ = false;
@@ -130,7 +133,9 @@ public:
     }
     static Form* Find(const std::string& name);
     static bool IsLoaded(const std::string& name) { return Find(name) != nullptr; }
-    // Loads and shows the form. Modal: returns when the form is hidden or unloaded.
+    // Loads and shows the form. Modal: returns when the form is hidden or unloaded. A window
+    // that the form unloads while it loads (the window it takes over from) closes once the
+    // form is shown; when the load fails it stays, loaded as before.
     static void Show(const std::string& name, bool modal = false);
     // Unloads the form (false when it refused); true when it was not loaded.
     static bool Unload(const std::string& name, int mode = unloadmode::FormCode);
@@ -140,6 +145,7 @@ public:
 
 private:
     friend class Form;
+    class HandOver;
     static std::map<std::string, Factory>& factories();
     static std::map<std::string, QPointer<Form>>& loaded();
 };

@@ -111,7 +111,7 @@ void DataFileScan() {
     if (!lines.empty() && vb::Len(lines.front()) > kRunOnLength) {
         Reject("Datafile:  " + Paths.DataFileName + std::string(vb::CrLf2) +
                    "This file contains run-on characters.  This can be seen by opening the datafile in a Text Editor, "
-                   "such as NotePad.",
+                   "such as " + std::string(TextEditorName) + ".",
                "Run-on datafile problem", 0);
         return;
     }

@@ -1,6 +1,8 @@
 #include "sounding/ImageSave.h"
 
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 #include "core/CommonDialog.h"
 #include "core/DiagnosticLog.h"
@@ -53,6 +55,10 @@ std::string SaveImageBMPorJPG(PictureWindow& window, const std::string& proposed
     if (Modes.DownloadMode) {
         name = WithSeparator(Sys.DownloadPixDrive_s) + proposedName + "." + Sys.DownloadFileType_s;
         LogCheck("LoadSave:SaveImageBMPorJPG:201  F$= " + name);
+        // A pictures folder that is not there (yet, or any more) is made: the run's picture is
+        // its result.
+        std::error_code ec;
+        if (!Sys.DownloadPixDrive_s.empty()) std::filesystem::create_directories(Sys.DownloadPixDrive_s, ec);
         const bool saved = ImageWriter().PictureBoxToFile(*picture, name, kJpegQuality);
         LogCheck(saved ? "LoadSave:SaveImageBMPorJPG:210" : "LoadSave:SaveImageBMPorJPG:220");
         return saved ? name : std::string();

@@ -418,8 +418,9 @@ LoadStep ReadCodedSounding(const std::string& first) {
 LoadStep RefuseBadFile(LoadContext& ctx) {
     platform::CurrentPrompts().MsgBox(
         Paths.DataFileName + " probably has a file header problem." + std::string(vb::CrLf2) +
-            "Check data file with a Text Editor (NotePad) for problems.  You may have a run-on data file.  If so, then "
-            "you must use WordPad to resave file in the 'Plain Text' format.",
+            "Check data file with a Text Editor (" + std::string(TextEditorName) +
+            ") for problems.  You may have a run-on data file.  If so, then you must use " +
+            std::string(TextEditorName) + " to resave file in the 'Plain Text' format.",
         st::Critical, "Bad Data File");
     Words.MSG.clear();
     Paths.DataFileName.clear();
@@ -434,6 +435,12 @@ LoadStep RefuseBadFile(LoadContext& ctx) {
 LoadStep Unrecognised(LoadContext& ctx) {
     Index.NumVelts = 0;
     Snd.DataForm_s = form::Unknown;
+    if (Load.PassOverUnknown) {
+        Load.UnknownPassedOver = -1;
+        Words.MSG.clear();
+        Paths.DataFileName.clear();
+        return LoadStep::Return;
+    }
     StatusUpdate();
     if (ctx.firstLineLength <= kRunOnLength) {
         platform::MessageBoxRequest box;
@@ -454,9 +461,10 @@ LoadStep Unrecognised(LoadContext& ctx) {
     } else {
         const int answer = platform::CurrentPrompts().MsgBox(
             "Data file contains a run-on data line or contains non-standard file characters.  If you select OK, VELT "
-            "will open NotePad so you can re-save the file in text format, or select Cancel to stop processing." +
-                std::string(vb::CrLf2) +
-                "If that does not work, then open the datafile with WordPad and re-save it as a Plain Text file." +
+            "will open " + std::string(TextEditorName) +
+                " so you can re-save the file in text format, or select Cancel to stop processing." +
+                std::string(vb::CrLf2) + "If that does not work, then open the datafile with " +
+                std::string(TextEditorName) + " (Edit > Edit Entire Source File) and re-save it as a Plain Text file." +
                 std::string(vb::CrLf2) +
                 "Or, the file could have been corrupted through an FTP file transfer with a non-Windows system like "
                 "UNIX.",

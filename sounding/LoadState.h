@@ -50,6 +50,9 @@ struct LoadState {
     int16_t SrefMergePending = 0;  // -1: the selector's ensemble merge asks for a second pass
     int16_t SrefMergeOutput = 0;   // raised with SrefMergePending; cleared after the second pass
     int16_t RecalcNeeded = 0;      // -1 when the displays must recompute the loaded sounding
+    // -1 while the main window steps to the next file of its folder: a file no reader knows is
+    // passed over without a word (UnknownPassedOver -1 then), for the step to go on to the next.
+    int16_t PassOverUnknown = 0, UnknownPassedOver = 0;
 
     // The first lines of the file (1..at most kHeaderLines) while it is recognised.
     vb::Array<std::string> TextArray;

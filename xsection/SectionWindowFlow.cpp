@@ -235,6 +235,7 @@ void RunTimeSectionBatch() {
         Titles();
         Words.MSG.clear();
     });
+    bool pictureSaved = false;
     if (image.BatchImageType != "None") {
         Step([&] {
             const int16_t quiet = Modes.DownloadMode;
@@ -249,6 +250,8 @@ void RunTimeSectionBatch() {
             std::error_code ec;
             if (!folder.empty()) std::filesystem::create_directories(folder, ec);
             if (XForm.SaveImage && XForm.SaveImage(path)) {
+                pictureSaved = true;
+                RunOutputs.Wrote(path);
                 Words.MSG = stem + "." + image.BatchImageType;
                 Paths.DriveFileName = path;
                 if (image.BatchImageUpload) {
@@ -258,6 +261,12 @@ void RunTimeSectionBatch() {
             }
             Modes.DownloadMode = quiet;
         });
+        if (!pictureSaved)
+            RunOutputs.DidNotWrite("No time-section picture was written: it could not be saved in " +
+                                   (image.BatchImageFolder.empty() ? Paths.DrivePix : image.BatchImageFolder));
+    } else {
+        RunOutputs.NotAsked("No time-section picture was written: the picture type of the time-section batch "
+                               "settings is \"None\" (the section window's File > Batch-Load Configuration Options).");
     }
     if (image.BatchExport) {
         Step([] {

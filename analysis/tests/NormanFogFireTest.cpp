@@ -95,7 +95,8 @@ TEST_F(NormanFogFireTest, MetarLineOfTheCloudScheme) {
     ASSERT_NE(Words.MSG, "QC-ERROR");
     const auto& a = Analysis;
     const std::string& line = a.MetarText;
-    EXPECT_EQ(line.rfind("METAR 221200Z AUTO 18007", 0), 0u) << line;
+    // The listing's title names the station: OUN.
+    EXPECT_EQ(line.rfind("METAR OUN 221200Z AUTO 18007", 0), 0u) << line;
     ASSERT_GE(line.size(), 12u);
     EXPECT_EQ(line.substr(line.size() - 12), " 22/21 Q1006") << line;
     EXPECT_EQ(a.MetarFogText, "");
@@ -124,7 +125,7 @@ TEST_F(NormanFogFireTest, MetarLineOfTheSameSoundingDriedOut) {
     VeltCalc(0);
     ASSERT_NE(Words.MSG, "QC-ERROR");
     const std::string& line = Analysis.MetarText;
-    const std::string head = "METAR 221200Z AUTO 18007", tail = "KT SKC 22/07 Q1006";
+    const std::string head = "METAR OUN 221200Z AUTO 18007", tail = "KT SKC 22/07 Q1006";
     ASSERT_GE(line.size(), head.size() + tail.size()) << line;
     EXPECT_EQ(line.substr(0, head.size()), head) << line;
     EXPECT_EQ(line.substr(line.size() - tail.size()), tail) << line;

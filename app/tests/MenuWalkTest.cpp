@@ -26,14 +26,17 @@
 #include <string>
 #include <vector>
 
+#include "app/startup/CommandLine.h"
 #include "app/startup/StartupSequence.h"
 #include "app/startup/SupportFiles.h"
+#include "app/ui/FirstWindows.h"
 #include "app/ui/ProgramWindows.h"
 #include "app/ui/VeltWin.h"
 #include "core/DiagnosticLog.h"
 #include "core/DiagramDisplay.h"
 #include "core/DiagramLayout.h"
 #include "core/Procedure.h"
+#include "core/RuntimeError.h"
 #include "core/ProgramState.h"
 #include "core/ScreenMetrics.h"
 #include "core/StartupState.h"
@@ -43,11 +46,13 @@
 #include "core/settings/SystemConfig.h"
 #include "diagram/AnalysisReplay.h"
 #include "diagram/ReferenceCurves.h"
+#include "formats/ui/LidarWindow.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/HotSpots.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/tests/SoundingWindowFixture.h"
+#include "mainwindow/ui/MountainWaveWindow.h"
 #include "mainwindow/ui/SoundingWindow.h"
 #include "platform/Forms.h"
 #include "platform/Menus.h"
@@ -57,6 +62,8 @@
 #include "sounding/SoundingIndex.h"
 #include "soundingram/GramState.h"
 #include "soundingram/GramWindow.h"
+#include "soundingram/ui/SoundingramForm.h"
+#include "tools/customview/ui/FusionWindow.h"
 #include "xsection/SectionState.h"
 #include "xsection/SectionWindowWords.h"
 #include "xsection/tests/SectionDatasetFixtures.h"
@@ -194,18 +201,41 @@ struct Found {
     std::string path, captions, text;
 };
 
+bool EndsTheProgram(const std::string& path) {
+    const std::string leaf = path.substr(path.rfind('/') + 1);
+    return leaf == "mnuExit" || path == "mnuMerge/mnuMergeMany";
+}
+
+// The program's top-level windows, one of which is the display the user works in: a command of
+// one hands over to another. The windows shown now, the ones being closed included.
+std::vector<std::string> ShownTopLevelWindows() {
+    static const std::set<std::string> kDisplays = {"Sounding",      kSectionFormName,  kGramFormName,
+                                                    kFusionFormName, kLidarWindowName, kMountainWaveForm};
+    std::vector<std::string> shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && kDisplays.count(w->objectName().toStdString())) shown.push_back(w->objectName().toStdString());
+    return shown;
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& n : names) text += (text.empty() ? "" : ", ") + n;
+    return text.empty() ? "none" : text;
+}
+
 // One window's walk. Each item runs on the window as open() opens it afresh (an item may clear
 // the sounding, switch the display's mode or hand over to another window); skip names the
 // items not triggered.
 class MenuWalk {
 public:
     MenuWalk(DecliningPrompts& prompts, Watchdog& watchdog, std::string name, std::function<QWidget*()> open,
-             std::set<std::string> skip)
+             std::set<std::string> skip, bool& ended)
         : prompts_(prompts),
-          watchdog_(watchdog),
           name_(std::move(name)),
           open_(std::move(open)),
-          skip_(std::move(skip)) {}
+          skip_(std::move(skip)),
+          watchdog_(watchdog),
+          ended_(ended) {}
     // Runs after each item, with the item's captions.
     std::function<void(const std::string&)> afterItem;
 
@@ -237,14 +267,27 @@ public:
             }
             prompts_.clear();
             watchdog_.shown.clear();
+            // As the window stands first in a run: going without handing over ends the program.
+            if (auto* form = qobject_cast<platform::Form*>(window.data())) EndWhenLeftWithoutWindow(*form);
+            ended_ = false;
             QElapsedTimer clock;
             clock.start();
             try {
                 leaf->action->trigger();
                 QApplication::processEvents();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             } catch (const std::exception& e) {
                 // A command must not let an error out into the window's event handling.
                 found.push_back(Found{path, leaf->captions, std::string("an error escaped: ") + e.what()});
+            }
+            // The program goes on, in one window of its own: a command that hands over shows
+            // the next window in place of this one. Exit ends the program, and so does the merge
+            // utility's start, which hands the work to that program.
+            if (!EndsTheProgram(path)) {
+                EXPECT_FALSE(ended_) << name_ << ": " << leaf->captions << " (" << path << ") ended the program";
+                EXPECT_EQ(ShownTopLevelWindows().size(), 1u)
+                    << name_ << ": " << leaf->captions << " (" << path << ") left these windows shown: "
+                    << Joined(ShownTopLevelWindows());
             }
             std::vector<std::string> answers;
             for (const platform::AskedQuestion& q : prompts_.asked()) answers.push_back(q.title + ": " + q.text);
@@ -309,6 +352,7 @@ private:
     std::set<std::string> skip_;
     std::set<std::string> kept_;
     Watchdog& watchdog_;
+    bool& ended_;
 };
 
 // Items whose command still answers that it is not in this version, with the reason. The
@@ -362,8 +406,14 @@ protected:
         // As the program sets itself up where a person sees its windows; the runs nobody
         // attends are not walked.
         InstallProgramWindows(false, [] { return false; });
-        // Nothing ends the test's event loop.
-        MainView.EndProgram = [] {};
+        // Nothing ends the test's event loop: an end of the program is only recorded, from the
+        // main window's road and from a section window, however it was opened.
+        MainView.EndProgram = [this] { ended = true; };
+        platform::Forms::Register(kSectionFormName, [this] {
+            auto* f = new CrossSectionForm();
+            f->endProgram = [this] { ended = true; };
+            return f;
+        });
     }
     // The program's words as a fresh start has them, with the test's folders: each item of a
     // walk starts from there, not from the state the item before left (a cleared sounding, the
@@ -406,6 +456,9 @@ protected:
         Paths.DrivePix = dir.path() + "/pix/";
         for (const std::string& f : {Paths.DriveUser, Paths.DriveD, Paths.DriveX, Paths.DrivePix})
             fs::create_directories(f);
+        // The placement a closed window left is for the next start of the program, not for the
+        // next item: each opens its windows at their first size.
+        fs::remove(Paths.DriveUser + "WindowState.txt");
         // The settings files stay as they are: no item's choice carries over to the next.
         Paths.SettingsWritable = 0;
         Pgm.ScreenColor = 15;
@@ -419,6 +472,7 @@ protected:
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         MainView.EndProgram = nullptr;
+        platform::Forms::Register<CrossSectionForm>(kSectionFormName);
         QApplication::setQuitOnLastWindowClosed(keptQuitOnLastWindow_);
     }
 
@@ -450,7 +504,6 @@ protected:
         ResetState();
         prompts.clear();
         auto& f = platform::Forms::Load<CrossSectionForm>(kSectionFormName);
-        f.endProgram = [] {};
         platform::Forms::Show(kSectionFormName);
         QApplication::processEvents();
         prompts.clear();
@@ -467,7 +520,7 @@ protected:
         return &f;
     }
     std::vector<Found> Walk(const std::string& name, std::function<QWidget*()> open, std::set<std::string> skip) {
-        MenuWalk walk(prompts, watchdog, name, std::move(open), std::move(skip));
+        MenuWalk walk(prompts, watchdog, name, std::move(open), std::move(skip), ended);
         // No item takes away the file the window shows.
         walk.afterItem = [this](const std::string& item) {
             for (const char* file : {"data/OUN_2011052212.txt", "sections/three.crx"})
@@ -479,6 +532,7 @@ protected:
 
     test::TempDir dir;
     Watchdog watchdog;
+    bool ended = false;  // something ended the program
     DecliningPrompts prompts;
     platform::ScopedPrompts scoped{prompts};
     bool keptQuitOnLastWindow_ = true;
@@ -493,6 +547,97 @@ TEST_F(MenuWalkTest, TheMainWindowsItemsAnswerWithTheirWindows) {
                                               "mnuFile/mnuExit",
                                           });
     CheckAgainstExceptions("Sounding", found);
+}
+
+// Each command that leaves the main window for another top-level window, and the start that
+// the merge utility's "Diagram" gives the program: the window it names is shown, it alone, and
+// the program goes on.
+TEST_F(MenuWalkTest, EachHandOverShowsTheNextWindowAloneAndTheRunGoesOn) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    VELT_REQUIRE_SAMPLE(series, "igra2/AUM00011035_first3.txt");
+    const struct {
+        const char* what;
+        const char* item;     // a leaf of the main window's menus, or empty for the start
+        const char* command;  // the start's command line (the merge utility's time section)
+        const char* window;   // the window that takes over
+    } cases[] = {
+        {"Displays > Custom View", "mnuDisplay/mnuCustom", "", kFusionFormName},
+        {"Displays > Cross-Sections", "mnuDisplay/mnuCross", "", kSectionFormName},
+        {"Cross-Section, no section visited before", "mnuCrossSectionReturn", "", kSectionFormName},
+        {"Displays > Soundingram", "mnuDisplay/mnuGram", "", kGramFormName},
+        {"Displays > Mountain Wave", "mnuDisplay/mnuWave", "", kMountainWaveForm},
+        {"Displays > Doppler", "mnuDisplay/mnuVAD", "", kLidarWindowName},
+        {"the merge utility's Diagram", "", " Time-Section,", kSectionFormName},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ended = false;
+        if (*c.item) {
+            QWidget* main = OpenMain(sample);
+            EndWhenLeftWithoutWindow(*qobject_cast<platform::Form*>(main));
+            QAction* item = nullptr;
+            for (const MenuLeaf& l : Leaves(main))
+                if (l.path == c.item && l.reachable) item = l.action;
+            ASSERT_NE(item, nullptr) << c.item;
+            item->trigger();
+        } else {
+            ResetState();
+            Start.CommandLine = c.command + series;
+            ParseCommandLine();
+            platform::Forms::Register<VeltWin>("VELTWIN");
+            platform::Form& start = platform::Forms::Load("VELTWIN");
+            start.show();
+            const std::string name = FirstWindowName(ChooseFirstWindow());
+            ASSERT_EQ(name, c.window);
+            platform::Forms::Load(name);
+            EndWhenLeftWithoutWindow(*platform::Forms::Find(name));
+            platform::Forms::Show(name);
+        }
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(ended) << "the program ended";
+        EXPECT_EQ(Joined(ShownTopLevelWindows()), c.window);
+        for (const std::string& m : prompts.messages()) EXPECT_FALSE(IsPlaceholder(m)) << m;
+        Words.OtherMSG = "unloader";
+        CloseSoundingWindow();
+        platform::Forms::UnloadAll(platform::unloadmode::FormCode);
+        Words.OtherMSG.clear();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        prompts.clear();
+    }
+}
+
+// A Soundingram that cannot open, here one that gives up halfway through its load (after it
+// took the main window's place): the main window stays, with the sounding, and says why.
+class FailingSoundingram : public platform::Form {
+public:
+    FailingSoundingram() : platform::Form(kGramFormName) {}
+    void Form_Load() override {
+        // As the real one takes over: the hand-over word, the main window unloaded.
+        Words.MSG = "Soundingram";
+        MainWin.WindowSwitched = -1;
+        platform::Forms::Unload("Sounding");
+        MainWin.WindowSwitched = 0;
+        throw vb::RuntimeError(7);
+    }
+};
+
+TEST_F(MenuWalkTest, ASoundingramThatCannotOpenLeavesTheMainWindowWithAMessage) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    QWidget* main = OpenMain(sample);
+    EndWhenLeftWithoutWindow(*qobject_cast<platform::Form*>(main));
+    platform::Forms::Register(kGramFormName, [] { return new FailingSoundingram(); });
+    platform::FindMenuItem(main, "mnuGram")->trigger();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    RegisterSoundingram();
+    EXPECT_FALSE(ended);
+    EXPECT_EQ(Joined(ShownTopLevelWindows()), "Sounding");
+    EXPECT_EQ(platform::Forms::Find("Sounding"), main);
+    EXPECT_EQ(Snd.VELTNAME, "OUN_2011052212.txt");
+    ASSERT_EQ(prompts.messages().size(), 1u);
+    EXPECT_NE(prompts.messages()[0].find("Soundingram"), std::string::npos) << prompts.messages()[0];
 }
 
 TEST_F(MenuWalkTest, TheSectionWindowsItemsAnswerWithTheirWindows) {

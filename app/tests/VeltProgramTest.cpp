@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
 #include <QImage>
 #include <QProcess>
@@ -24,6 +25,7 @@
 #include "automation/internet/InternetState.h"
 #include "automation/internet/tests/LoopbackServers.h"
 #include "core/tests/support/TestSupport.h"
+#include "platform/ProgramLink.h"
 
 namespace fs = std::filesystem;
 
@@ -51,19 +53,13 @@ protected:
     std::string conf(const std::string& name = {}) const { return path("conf") + name; }
     std::string data(const std::string& name = {}) const { return path("data") + name; }
 
-    VeltRun Velt(const QStringList& arguments, const std::vector<std::pair<QString, QString>>& extra = {}) {
+    VeltRun Velt(const QStringList& arguments, const std::vector<std::pair<QString, QString>>& extra = {},
+                 const std::string& workingFolder = {}) {
         QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment env = Environment();
         for (const auto& [name, value] : extra) env.insert(name, value);
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_DATA_HOME", "VELT_STAY_OPEN"})
-            env.remove(name);
-        env.insert("HOME", QString::fromStdString(path("home")));
-        env.insert("VELT_USER_DIR", QString::fromStdString(user()));
-        env.insert("VELT_ALLUSERS_DIR", QString::fromStdString(all()));
-        env.insert("VELT_CONFIG_DIR", QString::fromStdString(conf()));
-        env.insert("XDG_RUNTIME_DIR", QString::fromStdString(path("run")));
         p.setProcessEnvironment(env);
-        p.setWorkingDirectory(QString::fromStdString(dir.path()));
+        p.setWorkingDirectory(QString::fromStdString(workingFolder.empty() ? dir.path() : workingFolder));
         p.start(QString::fromStdString(prog("velt")), arguments);
         VeltRun r;
         if (!p.waitForFinished(120000)) {
@@ -76,6 +72,19 @@ protected:
         r.out = p.readAllStandardOutput().toStdString();
         r.err = p.readAllStandardError().toStdString();
         return r;
+    }
+
+    // The environment of a run: no display, the test's folders.
+    QProcessEnvironment Environment() const {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_DATA_HOME", "VELT_STAY_OPEN"})
+            env.remove(name);
+        env.insert("HOME", QString::fromStdString(path("home")));
+        env.insert("VELT_USER_DIR", QString::fromStdString(user()));
+        env.insert("VELT_ALLUSERS_DIR", QString::fromStdString(all()));
+        env.insert("VELT_CONFIG_DIR", QString::fromStdString(conf()));
+        env.insert("XDG_RUNTIME_DIR", QString::fromStdString(path("run")));
+        return env;
     }
 
     velt::test::TempDir dir;
@@ -394,6 +403,131 @@ TEST_F(VeltProgramTest, ABatchLineEncodesTheChosenStationSavesItsDiagramAndEnds)
     EXPECT_EQ(velt::test::ReadAll(csv + csvs[0]), encodedCsv) << "the CSV file is not thinned by the coded TEMP rules";
 }
 
+// A batch EXPORT writes the parameters chosen for the export; with none chosen (a first start)
+// it says so, writes no file and ends with a status that says it wrote less than asked.
+TEST_F(VeltProgramTest, ABatchExportWritesTheChosenParametersAndWithNoneSaysSo) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    fs::copy_file(oun, data("OUN_2011052212.txt"));
+    const std::string exports = path("home") + "VELT Exports/";
+    // A first start: nothing chosen.
+    const VeltRun none = Velt({"OUN_2011052212.txt,EXPORT"}, {}, data());
+    EXPECT_EQ(none.exitCode, 4) << none.out << none.err;
+    EXPECT_TRUE(FilesIn(exports).empty()) << none.out << none.err;
+    EXPECT_TRUE(Has(none.err, "No parameters are selected for the export")) << none.err;
+    // Three temperatures chosen, as the export window saves its selection.
+    std::string selection = "\"This is a VELT system file -- Do Not Alter.\"\r\n\"6946\"\r\n3\r\n";
+    for (const char* level : {"850", "700", "500"})
+        selection += std::string("\"TT\",\"") + level + " mb Temperature\",\"" + level + " T\",\"C\",\"\",\".1\",\"\"\r\n";
+    for (int i = 0; i < 10; ++i) selection += "0\r\n";
+    std::ofstream(conf("VELT0.EXL"), std::ios::binary) << selection;
+    const VeltRun three = Velt({"OUN_2011052212.txt,EXPORT"}, {}, data());
+    EXPECT_EQ(three.exitCode, 0) << three.out << three.err;
+    ASSERT_EQ(FilesIn(exports), std::vector<std::string>{"OUN_2011052212_data.csv"}) << three.out << three.err;
+    EXPECT_TRUE(Has(three.out, "the run wrote " + exports + "OUN_2011052212_data.csv")) << three.out;
+    std::vector<std::string> lines;
+    std::istringstream text(velt::test::ReadAll(exports + "OUN_2011052212_data.csv"));
+    for (std::string line; std::getline(text, line);)
+        if (!line.empty() && line != "\r") lines.push_back(line.back() == '\r' ? line.substr(0, line.size() - 1) : line);
+    ASSERT_EQ(lines.size(), 2u) << velt::test::ReadAll(exports + "OUN_2011052212_data.csv");
+    EXPECT_EQ(lines[0], "\"850 T\",\"700 T\",\"500 T\"");
+    std::vector<double> values;
+    std::istringstream row(lines[1]);
+    for (std::string v; std::getline(row, v, ',');) values.push_back(std::stod(v));
+    ASSERT_EQ(values.size(), 3u) << lines[1];
+    EXPECT_NEAR(values[0], 22.0, 0.05);
+    EXPECT_NEAR(values[1], 7.6, 0.05);
+    EXPECT_NEAR(values[2], -11.1, 0.05);
+    // The export folder gone: the file could not be written, and the run does not say it was.
+    fs::remove_all(exports);
+    const VeltRun gone = Velt({"OUN_2011052212.txt,EXPORT"}, {}, data());
+    EXPECT_EQ(gone.exitCode, 4) << gone.out << gone.err;
+    EXPECT_FALSE(Has(gone.out, "the run wrote " + exports)) << gone.out;
+    EXPECT_TRUE(Has(gone.err, "not able to create the export file")) << gone.err;
+}
+
+// ENCODE on a first start, from the file's own folder: the coded file lies beside the input,
+// under the sounding's identifier, with its own station number; a second run does the same, and
+// nothing goes into the program folder.
+TEST_F(VeltProgramTest, ABatchEncodeWritesBesideTheInputWithTheSoundingsOwnStation) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    fs::copy_file(oun, data("oun.txt"));
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        const VeltRun r = Velt({"oun.txt,ENCODE,SOUNDING/F"}, {}, data());
+        EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+        ASSERT_EQ(FilesIn(data()), (std::vector<std::string>{"WMO_OUN_20110522_1200.TXT", "oun.txt"})) << r.out << r.err;
+        const std::string temp = velt::test::ReadAll(data("WMO_OUN_20110522_1200.TXT"));
+        EXPECT_EQ(temp.rfind("TTAA ", 0), 0u) << temp.substr(0, 40);
+        EXPECT_TRUE(Has(temp.substr(0, 30), " 72121 72357 ")) << temp.substr(0, 40);
+        // The run names what it wrote: the coded file and the diagram's picture.
+        EXPECT_TRUE(Has(r.out, "the run wrote " + data("WMO_OUN_20110522_1200.TXT"))) << r.out;
+        EXPECT_TRUE(Has(r.out, "the run wrote " + path("home") + "Pictures/oun")) << r.out;
+        for (const std::string& f : FilesIn(prog())) EXPECT_NE(f.rfind("WMO_", 0), 0u) << f << " in the program folder";
+        fs::remove(data("WMO_OUN_20110522_1200.TXT"));
+    }
+}
+
+// The runs that wrote nothing say why: the Soundingram batch without a folder chosen (the
+// newest file of the working folder is no input of it), and the time-section batch whose
+// picture type is "None" (as on a first start: the settings, not a fault).
+TEST_F(VeltProgramTest, BatchDisplaysThatWriteNothingSayWhy) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    fs::copy_file(igra, data("sec.txt"));
+    std::ofstream(dir.file("newest.png"), std::ios::binary) << "not a sounding";
+    const VeltRun section = Velt({QString::fromStdString("TIME-SECTION," + data("sec.txt"))});
+    EXPECT_EQ(section.exitCode, 0) << section.out << section.err;
+    EXPECT_TRUE(Has(section.out, "No time-section picture was written: the picture type of the time-section batch "
+                                 "settings is \"None\""))
+        << section.out << section.err;
+    const VeltRun gram = Velt({"SOUNDINGRAM"});
+    EXPECT_EQ(gram.exitCode, 4) << gram.out << gram.err;
+    EXPECT_TRUE(Has(gram.err, "No Soundingram picture was written: No folder is chosen")) << gram.out << gram.err;
+    EXPECT_FALSE(Has(gram.out + gram.err, "newest.png")) << gram.out << gram.err;
+}
+
+// A run nobody attends does not start beside another VELT of the same user (they would share
+// the work files): it says so, touches nothing and ends with its own status.
+TEST_F(VeltProgramTest, ABatchRunBesideARunningVeltIsRefused) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    fs::copy_file(oun, data("oun.txt"));
+    const QByteArray kept = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(path("run")));
+    VeltRun r;
+    {
+        const platform::ProgramLink running("VELT", [] { return false; });
+        ASSERT_TRUE(running.registered());
+        r = Velt({"oun.txt,ENCODE,SOUNDING/F"}, {}, data());
+    }
+    if (kept.isNull()) qunsetenv("XDG_RUNTIME_DIR");
+    else qputenv("XDG_RUNTIME_DIR", kept);
+    EXPECT_EQ(r.exitCode, 5) << r.out << r.err;
+    EXPECT_TRUE(Has(r.err, "VELT is already running; this run was not started")) << r.err;
+    EXPECT_EQ(FilesIn(data()), std::vector<std::string>{"oun.txt"});
+    EXPECT_TRUE(FilesIn(user()).empty());
+}
+
+// START-TIMER with the settings of a first start (start mode "Timer") says what it waits for
+// and how to stop it, then waits.
+TEST_F(VeltProgramTest, StartTimerSaysThatItWaitsForItsMinute) {
+    QProcess p;
+    p.setProcessEnvironment(Environment());
+    p.setWorkingDirectory(QString::fromStdString(dir.path()));
+    p.start(QString::fromStdString(prog("velt")), {"START-TIMER"});
+    std::string out;
+    for (int waited = 0; waited < 120 && !Has(out, "\n"); ++waited) {
+        p.waitForReadyRead(1000);
+        out += p.readAllStandardOutput().toStdString();
+        if (p.state() == QProcess::NotRunning) break;
+    }
+    const bool stillRunning = p.state() != QProcess::NotRunning;
+    p.kill();
+    p.waitForFinished();
+    EXPECT_TRUE(stillRunning) << out << p.readAllStandardError().toStdString();
+    EXPECT_TRUE(Has(out, "velt: the Batch & Timer run waits for its start minute")) << out;
+    EXPECT_TRUE(Has(out, "Ctrl+C")) << out;
+    EXPECT_TRUE(Has(out, "\"Immediate start\"")) << out;
+}
+
 TEST_F(VeltProgramTest, AMalformedStationGroupEndsTheBatchLineWithoutABox) {
     VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
     const std::string odd = data("Files (x86)/");
@@ -490,9 +624,11 @@ TEST_F(VeltProgramTest, ASoundingramBatchLineSavesAndUploadsItsPictureAndEnds) {
 
     fs::remove(png);
     fs::remove(ftpRoot + "Soundingram_Batch_Image.PNG");
+    // No file of the folder matches: no picture, and the run says why and ends so.
     batchLoad("XYZ*.txt");
     r = Velt({"SOUNDINGRAM,CONFIG2"});
-    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_EQ(r.exitCode, 4) << r.out << r.err;
+    EXPECT_TRUE(Has(r.out + r.err, "matches the search pattern")) << r.out << r.err;
     EXPECT_TRUE(fs::is_empty(images));
     EXPECT_FALSE(fs::exists(ftpRoot + "Soundingram_Batch_Image.PNG"));
     EXPECT_FALSE(Has(r.out + r.err, "Soundingram_Batch_Image")) << r.out << r.err;

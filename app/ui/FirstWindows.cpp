@@ -38,6 +38,18 @@ void InstallProgramEnd() {
     MainView.EndProgram = [] { QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); }); };
 }
 
+void EndWhenLeftWithoutWindow(platform::Form& first) {
+    QObject::connect(&first, &QObject::destroyed, qApp, [] {
+        // A first window that handed over to another window of the program (any of them: the
+        // main window, the section, Soundingram, Custom View, lidar or mountain-wave window)
+        // leaves the run going; the window that takes over shows before the first one goes.
+        for (const std::string& name : platform::Forms::LoadedNames())
+            if (platform::Form* window = platform::Forms::Find(name); window && window->isWindow() && window->isVisible())
+                return;
+        if (MainView.EndProgram) MainView.EndProgram();
+    });
+}
+
 void InstallSoundingramWindow() {
     RegisterSoundingram();
     GramCalls.BatchTimer = [] { platform::Forms::Show("DownloadTimerForm"); };
@@ -167,7 +179,9 @@ void InstallSectionBatchExport() {
                 xport::XW.BatchExportUpload = 0;
             }
         } restore;
+        xport::XW.F_s.clear();
         WriteHiddenExport();
+        if (!xport::XW.F_s.empty()) RunOutputs.Wrote(xport::XW.F_s);
     };
 }
 

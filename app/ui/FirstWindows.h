@@ -28,6 +28,9 @@ void InstallSectionBatchExport();
 // The main window's close road ends the program once it has saved everything (its Exit, its
 // close box), whichever window opened first: the event loop is left when the window is gone.
 void InstallProgramEnd();
+// The first window handing over to another top-level window leaves the run going; going
+// without one ends the program (MainView.EndProgram).
+void EndWhenLeftWithoutWindow(platform::Form& first);
 
 // Closes every open window but the two named (either may be empty) and the Batch & Timer
 // window; OtherMSG says "unloader" while each closes.

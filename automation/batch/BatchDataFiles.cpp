@@ -32,11 +32,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string WithSlash(std::string folder) {
-    if (!folder.empty() && folder.back() != '/') folder += '/';
-    return folder;
-}
-
 void Checkpoint(const std::string& step) { LogCheck("TimerCode:DownloadTimerProcessor:" + step); }
 
 void Remove(const std::string& path) {
@@ -75,13 +70,15 @@ void Consolidate(const std::string& written, std::string& firstName, bool gsd) {
 // The assembled file moved to its export folder and, when asked, uploaded.
 void FinishConsolidated(std::string& firstName, const std::string& exportFolder, const char* step) {
     if (firstName.empty()) return;
-    ResumeNext(step, [&] {
-        const std::string target = WithSlash(exportFolder) + firstName;
+    std::string target;
+    const bool ran = ResumeNext(step, [&] {
+        target = UnattendedExportFolder(exportFolder) + firstName;
         Remove(target);
         Move(DriveAllUsersAlt() + firstName, target);
         Net.F_s = target;
         if (Sys.FTPSavedFiles) UploadBatchFile("BTdata", target);
     });
+    if (!MergeInput.MergeUtilityTF) NoteOutput(ran, "consolidated file", ran ? target : "", "");
     firstName.clear();
 }
 
@@ -143,16 +140,34 @@ std::string SoundingDateText() {
     return {};
 }
 
+namespace {
+std::string g_skipReason;
+}  // namespace
+
 bool ResumeNext(const char* step, const std::function<void()>& body) {
     try {
         body();
         return true;
     } catch (const vb::RuntimeError& e) {
         LogCheck(std::string("TimerCode:DownloadTimerProcessor:") + step + "  skipped, error " + std::to_string(e.number()));
+        g_skipReason = "error " + std::to_string(e.number()) + ", " + vb::ErrorDescription(e.number());
+        if (!e.detail().empty()) g_skipReason += " (" + e.detail() + ")";
     } catch (const fs::filesystem_error& e) {
         LogCheck(std::string("TimerCode:DownloadTimerProcessor:") + step + "  skipped: " + e.what());
+        g_skipReason = e.what();
     }
     return false;
+}
+
+const std::string& LastSkipReason() { return g_skipReason; }
+
+void NoteOutput(bool ran, const std::string& what, const std::string& path, const std::string& nothing) {
+    if (ran && !path.empty()) {
+        RunOutputs.Wrote(path);
+        return;
+    }
+    const std::string why = !ran ? LastSkipReason() : !Words.StoredError.empty() ? Words.StoredError : nothing;
+    RunOutputs.DidNotWrite("No " + what + " was written for " + Snd.VELTNAME + ": " + why);
 }
 
 void UploadBatchFile(const std::string& kind, const std::string& path) {
@@ -166,10 +181,18 @@ void WriteBatchDataFiles(long k, long first, long last, DataFileRun& run) {
     const bool mergeInput = MergeInput.MergeUtilityTF != 0;
     const bool encoding = !Batch.AutoMergeRunTF && Analysis.AllLvl > 0;
     const bool gram = Sys.DownloadDisplay_s == "Soundingram";
+    const bool noteOutputs = !mergeInput && !Batch.AutoMergeRunTF;
+    if (noteOutputs && !encoding)
+        for (const auto& [on, what] : {std::pair{Sys.DownloadEncodeWMO_TF, "coded TEMP file"},
+                                       std::pair{Sys.DownloadEncodeCSV_TF, "CSV file"},
+                                       std::pair{Sys.DownloadEncodeGSD_TF, "GSD file"}})
+            if (on) NoteOutput(true, what, "", "the sounding gave no analysed levels");
     // Coded TEMP: one file per sounding.
     if (Sys.DownloadEncodeWMO_TF && encoding) {
         Checkpoint("200");
-        ResumeNext("200", [&] {
+        WmoExport.LastPath.clear();
+        std::string written;
+        const bool ran = ResumeNext("200", [&] {
             const std::string keptName = Snd.VELTNAME;
             if (gram) {
                 Batch.PromptQuietTF = -1;
@@ -178,17 +201,19 @@ void WriteBatchDataFiles(long k, long first, long last, DataFileRun& run) {
             ExportAndEncodeWMO();
             Batch.PromptQuietTF = 0;
             Net.F_s = WmoExport.LastPath;
+            if (!Words.MSG.empty()) written = WmoExport.LastPath;
             Snd.VELTNAME = Paths.DataFileName = Words.MSG;
             if (Sys.FTPSavedFiles) ResumeNext("200-ftp", [] { UploadBatchFile("BTdata", Net.F_s); });
             Snd.VELTNAME = keptName;
         });
+        if (noteOutputs) NoteOutput(ran, "coded TEMP file", written, "the encoder wrote nothing");
     }
     // VELT/CSV.
     if (Sys.DownloadEncodeCSV_TF && encoding) {
         Checkpoint("300");
         const bool consolidated = Sys.SeparateFiles == 0;
         bool written = false;
-        ResumeNext("300", [&] {
+        const bool ran = ResumeNext("300", [&] {
             if (mergeInput) {
                 BeforeMergeCsv(k, last);
                 if (MergeInput.MergeInputPath == 2) AdjustWindHeights();
@@ -197,6 +222,8 @@ void WriteBatchDataFiles(long k, long first, long last, DataFileRun& run) {
             Net.F_s = Export.LastCsvPath;
             written = true;
         });
+        // A consolidated file is named when it is finished.
+        if (noteOutputs && (!ran || !consolidated)) NoteOutput(ran, "CSV file", ran ? Net.F_s : "", "");
         if (written && consolidated && !mergeInput) {
             ResumeNext("301", [&] { Consolidate(Net.F_s, run.csvName, false); });
         } else if (written && !consolidated) {
@@ -223,13 +250,14 @@ void WriteBatchDataFiles(long k, long first, long last, DataFileRun& run) {
     if (Sys.DownloadEncodeGSD_TF && encoding) {
         Checkpoint("350");
         bool written = false;
-        ResumeNext("350", [&] {
+        const bool ran = ResumeNext("350", [&] {
             Words.MSG.clear();
             ExportAndEncodeGSD();
             if (Words.MSG.empty()) return;
-            Net.F_s = WithSlash(Sys.GSDEncodeFolder) + Words.MSG;
+            Net.F_s = Gsd.LastExportPath;
             written = true;
         });
+        if (noteOutputs && !written) NoteOutput(ran, "GSD file", "", "the GSD encoder found nothing to write");
         if (written) ResumeNext("351", [&] { Consolidate(Net.F_s, run.gsdName, true); });
         Checkpoint("351");
     }

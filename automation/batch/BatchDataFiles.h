@@ -30,6 +30,11 @@ std::string SoundingDateText();
 // Runs one step of the batch road; a run-time error (or a file-system failure) skips the step,
 // is noted in the diagnostic log, and the run goes on. False when the step failed.
 bool ResumeNext(const char* step, const std::function<void()>& body);
+// Why the last step that ResumeNext skipped failed, in the words of the error.
+const std::string& LastSkipReason();
+// For the run's report: `path` when the step wrote it, else that no `what` was written for the
+// sounding, and why (the failed step's error, the stored error, or `nothing` when neither).
+void NoteOutput(bool ran, const std::string& what, const std::string& path, const std::string& nothing);
 
 // Uploads a file by FTP with the settings of `kind` ("BTimage", "BTdata", "BTexport").
 void UploadBatchFile(const std::string& kind, const std::string& path);

@@ -35,6 +35,7 @@
 #include "mainwindow/Readouts.h"
 #include "mainwindow/TimerPanel.h"
 #include "output/encoders/CsvExport.h"
+#include "output/export/ClassicReports.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"
 #include "platform/Prompts.h"
@@ -353,7 +354,7 @@ void DownloadTimerProcessor() {
                     if (Sys.DownloadDisplayOption_s == "File" && !DisplayIs({"None"}) && !mergeInput) {
                         Checkpoint("132");
                         bool saved = false;
-                        ResumeNext("132", [&] {
+                        const bool ran = ResumeNext("132", [&] {
                             Hourglass();
                             FileCmd.LastImagePath.clear();
                             if (gram) {
@@ -365,6 +366,9 @@ void DownloadTimerProcessor() {
                             Need(BatchWindows.MousePointer, "BatchWindows.MousePointer", kDefaultPointer);
                             saved = !Net.F_s.empty();
                         });
+                        if (!mergeInput)
+                            NoteOutput(ran, "diagram picture", saved ? Net.F_s : "",
+                                       "it could not be written into " + Sys.DownloadPixDrive_s);
                         Checkpoint("133  VELTinfo= " + Snd.VELTINFO);
                         if (saved && Sys.FTPSavedImage) {
                             Checkpoint("134");
@@ -423,8 +427,17 @@ void DownloadTimerProcessor() {
                     Batch.PromptQuietTF = -1;
                     Display.SurfaceName_s = "soundingram";
                 }
+                const std::size_t refused = RunOutputs.NotWritten.size();
+                DumpRun.ExportPath.clear();
                 ExportAndDump();
                 Batch.PromptQuietTF = 0;
+                // The classic export keeps its file's name to itself; the export windows say
+                // themselves why they wrote nothing.
+                std::string exported = Net.F_s;
+                if (exported.empty() && vb::FileExists(DumpRun.ExportPath)) exported = DumpRun.ExportPath;
+                if (!exported.empty()) RunOutputs.Wrote(exported);
+                else if (RunOutputs.NotWritten.size() == refused)
+                    NoteOutput(true, "data export", "", "the export window wrote nothing");
                 if (Sys.FTPSavedFile2 && !Net.F_s.empty()) UploadBatchFile("BTexport", Net.F_s);
             });
         }

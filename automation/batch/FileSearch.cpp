@@ -224,7 +224,14 @@ void DownloadTimerData() {
         StopBatchRun();
         return;
     }
-    // 5.
+    // 5. A file named without its folder (a command line typed in the data folder) is the
+    // working folder's: the data folder, where the exports go, is that folder, not an empty
+    // one that would stand for the program folder.
+    if (!file.empty() && file.front() != '/') {
+        std::error_code ec;
+        const fs::path here = fs::current_path(ec);
+        if (!ec) file = (here / file).lexically_normal().string();
+    }
     const long slash = vb::InStrRev(file, "/");
     Paths.DriveD = vb::Left(file, slash);
     Start.LoadQueue = vb::Mid(file, slash + 1);

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -71,6 +72,19 @@ void EnterTimerWindowMode() {
     if (!w || !Modes.TimerActive || Sys.StartMode_s != "Timer") return;
     w->setWindowTitle("VELT Timer ...");
     w->setWindowState(Qt::WindowMinimized);
+}
+
+// A START-TIMER run waits without a sound for its minute, minimised or with no display at all:
+// one line says what it waits for and how to stop it.
+void SayTimerWaits() {
+    const long start = TimerForm.StartTime % 1440;
+    std::string every;
+    if (Sys.Continuous) every = ", then every " + std::to_string(TimerForm.DownloadTimeInterval) + " minutes";
+    std::printf("velt: the Batch & Timer run waits for its start minute, %s:%s local time%s; stop it with Ctrl+C or by "
+                "closing the program.  To run at once, choose \"Immediate start\" in File > Batch & Timer "
+                "Processing, Timer Options.\n",
+                Two(start / 60).c_str(), Two(start % 60).c_str(), every.c_str());
+    std::fflush(stdout);
 }
 
 }  // namespace
@@ -1257,6 +1271,7 @@ void StartTimerFromCommandLine() {
         StartUpCode();
     }
     EnterTimerWindowMode();
+    if (Modes.TimerActive && Sys.StartMode_s == "Timer" && TimerForm.Timer1Enabled) SayTimerWaits();
 }
 
 }  // namespace velt

@@ -265,8 +265,8 @@ TEST_F(RadiometerDecodersTest, ChosenObservationOfSeveral) {
         if (c.fails) {
             EXPECT_EQ(prompts.messages(),
                       std::vector<std::string>{"This RDX datafile does not follow standard format rules.\r\n\r\nThere may be "
-                                               "blank lines between each data line.\r\n\r\nSuggest using MS WordPad to "
-                                               "inspect the data file."});
+                                               "blank lines between each data line.\r\n\r\nSuggest using VELT's text "
+                                               "editor to inspect the data file."});
             EXPECT_EQ(prompts.asked().back().title, "Data format problem");
             EXPECT_EQ(Words.ErrorMSG, "error");
             EXPECT_EQ(Snd.PresLvl, 0);

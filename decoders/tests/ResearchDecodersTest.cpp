@@ -349,7 +349,7 @@ TEST_F(ResearchDecodersTest, NasaShuttleFaultsAndRunOnFiles) {
     lines[0] += std::string(1200 - lines[0].size(), ' ');
     Hand("runon.txt", Join(lines));
     LoadNASAshuttle();
-    EXPECT_EQ(prompts.messages(), std::vector<std::string>{"Fix by resaving the file with Wordpad."});
+    EXPECT_EQ(prompts.messages(), std::vector<std::string>{"Fix by resaving the file with VELT's text editor."});
     EXPECT_EQ(Titles()[0], "Run-on file problem");
     EXPECT_EQ(Paths.DataFileName, "");
     EXPECT_EQ(Snd.PresLvl, 2);

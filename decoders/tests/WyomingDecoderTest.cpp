@@ -125,9 +125,10 @@ TEST_F(WyomingDecoderTest, TheNormanListingOpensWithItsLevelsStationHeightAndTim
     EXPECT_FLOAT_EQ(Snd.PWindPRS(70), 100.0f);
     EXPECT_FLOAT_EQ(Snd.PWindDIR(1), 180);
     EXPECT_FALSE(vb::FileExists(dir.path() + "/CSVerrors.txt"));
-    // No station block: the station stays as the reset left it.
-    EXPECT_EQ(Snd.StationID, "");
-    EXPECT_EQ(Snd.WMO_s, "");
+    // No station block: the title names the station, "72357 OUN Norman ..."; its position stays
+    // as the reset left it.
+    EXPECT_EQ(Snd.StationID, "OUN");
+    EXPECT_EQ(Snd.WMO_s, "72357");
     EXPECT_EQ(Snd.LatHem, "");
     // retrieve.dat: the lines as read, each closed by a carriage return.
     const std::string kept = Retrieved();

@@ -34,6 +34,7 @@
 #include "diagram/WindSymbol.h"
 #include "formats/HaloLidar.h"
 #include "formats/LidarDisplay.h"
+#include "xsection/SectionWindowWords.h"
 #include "automation/batch/BatchWindows.h"
 #include "automation/batch/FileSearch.h"
 #include "automation/internet/InternetState.h"
@@ -155,6 +156,7 @@ VADRHI::VADRHI() : platform::Form(kLidarWindowName) {
 }
 
 VADRHI::~VADRHI() {
+    XWin.LidarWindowTF = 0;
     if (Draw.DrawSurface == &Client->surface() || Draw.DrawSurface == &VADpic->surface() ||
         Draw.DrawSurface == &RHIpic->surface() || Draw.DrawSurface == &VADpic2->surface() ||
         Draw.DrawSurface == &RHIpic2->surface() || Draw.DrawSurface == &RHI2pic->surface())
@@ -473,6 +475,8 @@ void VADRHI::SetBackgrounds() {
 
 void VADRHI::Form_Load() {
     WHATFORM(name());
+    // While this window is loaded the section window, when it opens, takes its place.
+    XWin.LidarWindowTF = -1;
     Words.MSG = "VADRHI";
     LoadingFlag = -1;
     VADFile.clear();

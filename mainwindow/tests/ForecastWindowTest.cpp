@@ -43,6 +43,7 @@
 #include "mainwindow/ui/ForecastMapWindow.h"
 #include "diagram/tests/ControlImage.h"
 #include <QPlainTextEdit>
+#include <tuple>
 #include "tools/text/ui/NotePadWindow.h"
 #include "diagram/AnalysisReplay.h"
 #include "diagram/analyze/AnalyzeToolbar.h"
@@ -348,6 +349,41 @@ TEST_F(ForecastWindowTest, TheStepsStopAtTheirLimitsAndHourZeroIsTheSoundingAsLo
     EXPECT_EQ(Display.SurfaceName_s, "sounding");
 }
 
+// Restore after a step puts back all of the sounding the step changed: its levels, its winds
+// and its date-time (the step's level filter had dropped it, and the maximum temperature then
+// took the clock's hour for the sounding's).
+TEST_F(ForecastWindowTest, RestoreAfterAStepPutsBackTheLevelsTheWindsAndTheTime) {
+    const std::string text = Paths.DriveD + "OUN_2011052212.txt";
+    fs::copy_file(test::RealSample("wyoming/OUN_2011052212.txt"), text);
+    auto& main = platform::Forms::Load<SoundingWindow>("Sounding");
+    platform::Forms::Show("Sounding");
+    QApplication::processEvents();
+    prompts.answerFiles({text});
+    platform::FindMenuItem(&main, "mnuOpen")->trigger();
+    ASSERT_EQ(Snd.SoundingDTG2, "DTG: 2011-05-22 12:00:00");
+    const CurrentSounding loaded = Snd;
+    auto winds = [](const CurrentSounding& s) {
+        std::vector<std::tuple<double, int, float>> v;
+        for (long i = 1; i <= s.WindLvl; ++i) v.emplace_back(s.HGT(i), s.DIR(i), s.SPD(i));
+        return v;
+    };
+    Forecasting_(&main, [&](ForecastWindow& w) {
+        w.SSCommand[1]->click();
+        ASSERT_EQ(w.Label1->text().toStdString(), "+6");
+        EXPECT_NE(Levels(), (std::vector<Level>{}));
+        w.SSCommand[5]->click();
+        EXPECT_EQ(w.Label1->text().toStdString(), "0");
+        EXPECT_EQ(Snd.SoundingDTG2, loaded.SoundingDTG2);
+        EXPECT_EQ(Snd.SoundingDTG, loaded.SoundingDTG);
+        EXPECT_EQ(Snd.SndHour, loaded.SndHour);
+        EXPECT_EQ(Snd.PresLvl, loaded.PresLvl);
+        std::vector<Level> before;
+        for (long i = 1; i <= loaded.PresLvl; ++i) before.push_back({loaded.PRS(i), loaded.TMP(i), loaded.DPT(i)});
+        EXPECT_EQ(Levels(), before);
+        EXPECT_EQ(winds(Snd), winds(loaded));
+    });
+}
+
 TEST_F(ForecastWindowTest, ClosingWritesTheSettingsEvenWithoutAForecast) {
     SoundingWindow* main = OpenNorman();
     ASSERT_FALSE(HasFailure());
@@ -623,6 +659,17 @@ TEST_F(ForecastWindowTest, TheWindowClosedFromOutsideEndsTheForecastCommand) {
 TEST_F(ForecastWindowTest, TheToolbarHelpAndVideoButtons) {
     SoundingWindow* main = OpenNorman();
     ASSERT_FALSE(HasFailure());
+    // The toolbar's window and hooks go with the test: a later redraw would load the window and
+    // leave it.
+    struct Kept {
+        decltype(ToolbarWindow) window = ToolbarWindow;
+        decltype(AnalyzeToolbar) toolbar = AnalyzeToolbar;
+        ~Kept() {
+            if (platform::Forms::IsLoaded(kToolbarForm)) platform::Forms::Unload(kToolbarForm);
+            ToolbarWindow = window;
+            AnalyzeToolbar = toolbar;
+        }
+    } kept;
     InstallToolSkewT();
     Pgm.MultiLift = -1;
     FcstSettings.VideoAddress = "https://videos.example.org/forecast.mp4";

@@ -10,7 +10,9 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QProgressBar>
 #include <QMenuBar>
 #include <QPushButton>
@@ -719,6 +721,17 @@ TEST_F(SoundingWindowTest, RefreshRedrawsUnlessPrintingAndWarnsOfTheAutoLoadedAn
     // after an edit it refreshes.
     // Then the Analyze toolbar opens.
     Sys.AutoAnalysisLoad = -1;
+    // The toolbar's window and hooks go with the test: a redraw of a later test would load the
+    // window behind its back and leave it for ever.
+    struct Kept {
+        decltype(ToolbarWindow) window = ToolbarWindow;
+        decltype(AnalyzeToolbar) toolbar = AnalyzeToolbar;
+        ~Kept() {
+            if (platform::Forms::IsLoaded(kToolbarForm)) platform::Forms::Unload(kToolbarForm);
+            ToolbarWindow = window;
+            AnalyzeToolbar = toolbar;
+        }
+    } kept;
     InstallToolSkewT();
     prompts.answer(platform::answer::OK);
     RunCommandOf(w, "mnuRefreshed");
@@ -831,6 +844,62 @@ TEST_F(SoundingWindowTest, TheArrowKeyListKeepsTheRealNamesAndOpensThem) {
     }
 }
 
+// With a menu open the arrows are the menus': Right in the Edit menu (opened as Alt+E opens it)
+// goes on to the Displays menu, and the folder's next file is not loaded.
+TEST_F(SoundingWindowTest, ArrowsInAnOpenMenuMoveThroughTheMenus) {
+    const std::string first = SmallRaw("a.raw", {{1000, 20, 10}, {850, 10, 0}, {700, 0, -10}, {500, -15, -30}});
+    SmallRaw("b.raw", {{1000, 21, 11}, {850, 11, 1}, {700, 1, -9}, {500, -14, -29}});
+    SoundingWindow& w = Open();
+    prompts.answerFiles({first});
+    Item(w, "mnuOpen")->trigger();
+    ASSERT_EQ(Snd.VELTNAME, "a.raw");
+    const int pos = MainWin.FolderPos;
+    w.menuBar()->setActiveAction(Item(w, "mnuEdit"));
+    QApplication::processEvents();
+    auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(open, nullptr);
+    ASSERT_EQ(open->menuAction(), Item(w, "mnuEdit"));
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(open, &right);
+    QApplication::processEvents();
+    open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(open, nullptr) << "the menus closed";
+    EXPECT_EQ(open->menuAction(), Item(w, "mnuDisplay"));
+    EXPECT_EQ(Snd.VELTNAME, "a.raw");
+    EXPECT_EQ(MainWin.FolderPos, pos);
+    EXPECT_TRUE(prompts.messages().empty());
+    open->close();
+    QApplication::processEvents();
+}
+
+// The arrows step through the folder's files that a reader knows: a sound file between two
+// soundings is passed over, without a message and without the text editor.
+TEST_F(SoundingWindowTest, TheFolderStepPassesOverFilesNoReaderKnows) {
+    const std::string first = SmallRaw("a.raw", {{1000, 20, 10}, {850, 10, 0}, {700, 0, -10}, {500, -15, -30}});
+    static const char kHead[] = "RIFF\x24\x08\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0";
+    std::string wav(kHead, sizeof kHead - 1);
+    for (int i = 0; i < 2000; ++i) wav += static_cast<char>(i * 37 % 256);
+    std::ofstream(data() + "/b.wav", std::ios::binary) << wav;
+    SmallRaw("c.raw", {{1000, 21, 11}, {850, 11, 1}, {700, 1, -9}, {500, -14, -29}});
+    SoundingWindow& w = Open();
+    prompts.answerFiles({first});
+    Item(w, "mnuOpen")->trigger();
+    ASSERT_EQ(Snd.VELTNAME, "a.raw");
+    const struct {
+        Qt::Key key;
+        const char* opens;
+    } steps[] = {{Qt::Key_Right, "c.raw"}, {Qt::Key_Right, "a.raw"}, {Qt::Key_Left, "c.raw"}, {Qt::Key_Left, "a.raw"}};
+    for (const auto& c : steps) {
+        QKeyEvent key(QEvent::KeyPress, c.key, Qt::NoModifier);
+        QApplication::sendEvent(&w, &key);
+        QApplication::processEvents();
+        EXPECT_EQ(Snd.VELTNAME, c.opens) << c.key;
+        EXPECT_GT(Snd.PresLvl, 0) << c.key;
+    }
+    for (const std::string& m : prompts.messages()) ADD_FAILURE() << m;
+    EXPECT_FALSE(platform::Forms::IsLoaded("NotePad"));
+}
+
 TEST_F(SoundingWindowTest, TheMixCaptionHighlightsAndErasesItsUnderline) {
     const std::string raw = SmallRaw("ONE.RAW", {{1000, 20, 10}, {850, 10, 0}, {700, 0, -10}, {500, -15, -30}});
     SoundingWindow& w = Open();
@@ -863,6 +932,7 @@ TEST_F(SoundingWindowTest, TheConfiguredFirstDisplayMarksItsMode) {
     EXPECT_TRUE(Item(w, "mnuWinter")->isChecked());
     EXPECT_FALSE(Item(w, "mnuSounding")->isChecked());
     EXPECT_EQ(MainWin.WxModeOn, -1);
+    Pgm.DefaultDiagram_s = kept;
 }
 
 TEST_F(SoundingWindowTest, TheReturnFromACustomViewTakesItsModeAndTheMainSettingsAndClosesTheView) {

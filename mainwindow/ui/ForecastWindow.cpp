@@ -372,6 +372,7 @@ void ForecastWindow::Form_Unload(int&) {
     if (On(Display.FilteredFlag)) MainWin.SoundingAltered = -1;
     // 4.
     Fcst.BaseSounding = {};
+    f.WholeBase.reset();
     Fcst.SpreadTable.erase();
     Upwind = {};
     f.ManualUpwind = 0;

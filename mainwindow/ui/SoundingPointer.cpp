@@ -3,7 +3,16 @@
 // floating height label. The logic lives in mainwindow/Readouts and mainwindow/HotSpots; here
 // the window hands them its mouse and copies their labels and pointer onto its controls.
 
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPushButton>
 
 #include <functional>
@@ -43,6 +52,21 @@ namespace velt {
 namespace {
 
 bool Checked(const char* name) { return MainView.Menus.has(name) && MainView.Menus.Checked(name); }
+
+// The arrows and the page keys step through soundings and files, edit winds and turn the
+// hodograms: they are the diagram's only while no menu or popup is open and no control that
+// moves with them (a text box, a list, a scroll bar) has the keyboard.
+bool DiagramTakesStepKey(int code) {
+    const bool step = code == platform::key::PageUp || code == platform::key::PageDown ||
+                      (code >= platform::key::Left && code <= platform::key::Down);
+    if (!step) return true;
+    if (QApplication::activePopupWidget()) return false;
+    const QWidget* f = QApplication::focusWidget();
+    return !(qobject_cast<const QLineEdit*>(f) || qobject_cast<const QAbstractSpinBox*>(f) ||
+             qobject_cast<const QComboBox*>(f) || qobject_cast<const QAbstractSlider*>(f) ||
+             qobject_cast<const QAbstractItemView*>(f) || qobject_cast<const QTextEdit*>(f) ||
+             qobject_cast<const QPlainTextEdit*>(f) || qobject_cast<const QMenuBar*>(f));
+}
 
 // A handler's run-time error goes to the error reporter.
 void Guarded(const std::function<void()>& f) {
@@ -278,6 +302,7 @@ void SoundingWindow::Form_KeyDown(int& KeyCode, int Shift) {
         }
         return;
     }
+    if (!DiagramTakesStepKey(KeyCode)) return;
     if (KeyCode != 0) Guarded([&] { SoundingKeyDown(KeyCode, Shift); });
     view_->update();
 }

@@ -308,7 +308,6 @@ void SoundingWindow::InstallDisplayCommands() {
                                  w.NormalSized};
         if (!isMinimized() && !isMaximized()) showMaximized();
     };
-    SwitchWindows.UnloadMain = [this] { Unload(platform::unloadmode::FormCode); };
     InstallLayerAnalyzer();
     InstallLayerAnalyzerControls();
 }

@@ -42,6 +42,27 @@ std::string BatchExportPath(const std::string& folder, const std::string& name) 
     return path;
 }
 
+namespace {
+
+bool UsableFolder(const std::string& folder) {
+    std::error_code ec;
+    if (folder.empty() || !std::filesystem::is_directory(folder, ec)) return false;
+    return Paths.DriveP.empty() || !std::filesystem::equivalent(folder, Paths.DriveP, ec);
+}
+
+std::string WithSlash(std::string folder) {
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    return folder;
+}
+
+}  // namespace
+
+std::string UnattendedExportFolder(const std::string& chosen) {
+    if (UsableFolder(chosen)) return WithSlash(chosen);
+    if (UsableFolder(Paths.DriveD)) return WithSlash(Paths.DriveD);
+    return WithSlash(Paths.DriveUser);
+}
+
 void ExportAndEncodeCSV(const std::string& folder) {
     WHATSUB("ExportAndEncodeCSV");
     LogCheck("Sounding/ExportAndEncodeCSV:100");
@@ -50,6 +71,7 @@ void ExportAndEncodeCSV(const std::string& folder) {
         platform::CurrentPrompts().MsgBox("Path = " + target, st::Information, "Encoded file path does not exist");
         return;
     }
+    if (Modes.TimerMode && !Modes.MergeMode && folder.empty()) target = UnattendedExportFolder(target);
     if (!target.empty() && target.back() != '/') target += '/';
     LogCheck("Sounding/ExportAndEncodeCSV:111  CSV_FN = " + Sys.CSVFileMask_s);
     const std::string name = DTGandICAOcreator(Sys.CSVFileMask_s);

@@ -25,6 +25,12 @@ inline ExportState Export;
 // the extension) instead of replacing that file. Records the path for the current sounding.
 std::string BatchExportPath(const std::string& folder, const std::string& name);
 
+// The folder a batch or timer run writes an export into, where nobody is asked about a missing
+// one: the folder chosen while it exists; else the data folder of the sounding (in a batch run
+// the input file's folder); else the per-user work folder. Never the program folder, which an
+// installation keeps read-only: a folder chosen there counts as none. Ends with "/".
+std::string UnattendedExportFolder(const std::string& chosen);
+
 // Writes the current sounding as one VELT/CSV file named by the CSV file-name mask into
 // `folder` (empty: the CSV export folder), through a temporary file renamed over the target.
 // Outside the timer runs a missing folder is reported ("Encoded file path does not exist") and

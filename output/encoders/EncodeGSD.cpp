@@ -361,6 +361,7 @@ void ExportAndEncodeGSD() {
         platform::CurrentPrompts().MsgBox("Path = " + folder, st::Information, "Encoded file path does not exist");
         return;
     }
+    if (Modes.TimerMode && !Modes.MergeMode) folder = UnattendedExportFolder(folder);
     if (!folder.empty() && folder.back() != '/') folder += '/';
     LogCheck("Sounding/ExportAndEncodeGSD:111  GSD_FN = " + Sys.GSDFileMask_s);
     const std::string name = DTGandICAOcreator(Sys.GSDFileMask_s);

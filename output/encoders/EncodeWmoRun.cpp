@@ -52,6 +52,7 @@ void ExportAndEncodeWMO() {
                                           "Encoded file path does not exist");
         return;
     }
+    if (Modes.TimerMode && !Modes.MergeMode) folder = UnattendedExportFolder(folder);
     if (!folder.empty() && folder.back() != '/') folder += '/';
 
     const std::string keptWMO = Snd.WMO_s;

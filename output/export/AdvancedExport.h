@@ -192,6 +192,12 @@ inline AdvancedExportWords XW;
 int Notice(const std::string& text, int style, const std::string& title);
 bool Unattended();
 
+// What an export with nothing to export (SomethingToExport false) says, and writes no file.
+inline constexpr const char* kNothingSelected =
+    "No parameters are selected for the export, so no export file was written.  Choose them on the Individual "
+    "Parameters tab (or the Sounding Elements, Layer Data and Mean Layers & Levels tabs) of File > Export "
+    "Sounding Data..., or choose the Standard export mode in the Program Options (F9).";
+
 // Catalogue and defaults.
 void LoadParameterList();
 // For a catalogue long name writes the six outputs; otherwise leaves them alone and shows

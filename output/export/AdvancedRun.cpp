@@ -126,6 +126,13 @@ void SetBatchRange(long numVelts) {
         XL.LastSounding = n;
         return;
     }
+    // A file of one sounding: the one on display is it, read as the batch read it; opened again
+    // it would be chosen anew through the open dialog, which nobody answers.
+    if (n <= 1) {
+        XL.Set.ExportCount = 1;
+        XL.FirstSounding = XL.LastSounding = 1;
+        return;
+    }
     const std::string& which = Sys.MultipleSoundingsOption_s;
     if (which == "All") {
         XL.Set.ExportCount = n;

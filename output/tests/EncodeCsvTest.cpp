@@ -318,9 +318,37 @@ TEST_F(EncodeCsvTest, TheBatchExportWritesOneFileOrReportsAMissingFolder) {
     EXPECT_EQ(prompts.asked()[0].title, "Encoded file path does not exist");
     EXPECT_EQ(prompts.asked()[0].text, "Path = " + dir.file("missing/"));
     EXPECT_EQ(Words.MSG, "");
-    // In a timer run the folder is not checked first: the write fails with its file error.
+    // In a timer run nobody is asked: a folder that is not there, or the program folder (which
+    // an installation keeps read-only), gives way to the sounding's data folder, else to the
+    // per-user work folder.
     Modes.TimerMode = -1;
-    EXPECT_EQ(test::ErrorOf([] { ExportAndEncodeCSV(); }), 76);
+    const auto keptPaths = Paths;
+    for (const char* sub : {"prog", "data", "user"}) std::filesystem::create_directory(dir.file(sub));
+    const struct {
+        const char* chosen;  // the CSV folder of the settings
+        const char* data;    // the data folder
+        const char* lands;
+    } cases[] = {
+        {"missing/", "data/", "data/"},
+        {"prog/", "data/", "data/"},
+        {"missing/", "prog/", "user/"},
+        {"missing/", "gone/", "user/"},
+        {"merged/", "data/", "merged/"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen + std::string(" ") + c.data);
+        Paths.DriveP = dir.file("prog/");
+        Paths.DriveUser = dir.file("user/");
+        Paths.DriveD = dir.file(c.data);
+        Sys.CSVEncodeFolder = dir.file(c.chosen);
+        ExportAndEncodeCSV();
+        EXPECT_EQ(Export.LastCsvPath, dir.file(std::string(c.lands) + "VELT_OUN_20110522_1200.CSV"));
+        EXPECT_TRUE(std::filesystem::exists(Export.LastCsvPath));
+        EXPECT_FALSE(std::filesystem::exists(dir.file("prog/VELT_OUN_20110522_1200.CSV")));
+        std::filesystem::remove(Export.LastCsvPath);
+    }
+    Paths = keptPaths;
+    Modes.TimerMode = 0;
     Export = {};
 }
 

@@ -506,6 +506,15 @@ void ExportListForm::SSCommand2_Click() {
         XL.FirstSounding = 1;
         XL.LastSounding = Index.NumVelts;
     }
+    // A file of empty records is no export: the run says what to choose, and writes nothing;
+    // the window stays for the choice.
+    if (!SomethingToExport()) {
+        Notice(kNothingSelected, platform::style::Exclamation, "VELT Data Export");
+        XW.F_s.clear();
+        if (!BatchRun()) return;
+        RunOutputs.DidNotWrite(std::string("No data export: ") + kNothingSelected);
+        return Close();
+    }
     if (BatchRun()) {
         XL.ExportPath = BatchExportPath();
     } else {
@@ -544,7 +553,9 @@ void ExportListForm::SSCommand2_Click() {
             }
         }
     }
-    XW.F_s = XL.ExportPath;
+    // The file is named for the upload and the run's report only when it was written.
+    if (EncoderOpen.StopLoop != -1) XW.F_s = XL.ExportPath;
+    else XW.F_s.clear();
     Close();
 }
 

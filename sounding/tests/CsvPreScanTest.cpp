@@ -86,7 +86,7 @@ TEST_F(CsvPreScanTest, TheScanRejectsListsAndMarksFilesAsItsRulesSay) {
         std::function<void()> check;
     };
     const std::string runOnText = "Datafile:  scan.csv\r\n\r\nThis file contains run-on characters.  This can be seen by "
-                                  "opening the datafile in a Text Editor, such as NotePad.";
+                                  "opening the datafile in a Text Editor, such as VELT's text editor.";
     std::vector<Case> cases = {
         {"a first line of 1001 characters is a run-on file", std::string(1001, 'x') + "\r\n" + TextOf({plain}), kWatched,
          [&] {

@@ -61,6 +61,9 @@ struct KeptDownloadSettings {
     }
 };
 
+constexpr const char* kNoBatchFolder =
+    "No folder is chosen for the batch run's sounding (the Soundingram's File > Batch-Load Configuration Options).";
+
 // The data file of a location, "" when there is none; `missing` then says what was looked for.
 std::string LocationFile(const GramLocation& loc, std::string& missing) {
     if (loc.GramSource_s == "PC") {
@@ -68,6 +71,12 @@ std::string LocationFile(const GramLocation& loc, std::string& missing) {
         return loc.GramEntry_s;
     }
     if (loc.GramSource_s == "PCpath") {
+        // No folder chosen is no folder: the newest file of whatever the working folder is, a
+        // picture or a document, is not the batch's input.
+        if (vb::Trim(loc.GramPath_s).empty()) {
+            missing = std::string(kNoBatchFolder);
+            return {};
+        }
         const std::string pattern = loc.GramPattern_s.empty() ? std::string("*.*") : loc.GramPattern_s;
         Sys.DownloadTypeMode_s = "Recent";
         Sys.WildCardMask_s = pattern;
@@ -162,6 +171,7 @@ void Soundingram::GramBatchRun() {
     if (!failure.empty()) {
         Notice(failure + std::string(vb::CrLf2) + "No Soundingram image was saved.", platform::style::Exclamation,
                kBatchProblemTitle);
+        RunOutputs.DidNotWrite("No Soundingram picture was written: " + failure);
     } else {
         // 4.
         if (BatchImage.BatchImageType != "None") {
@@ -169,11 +179,19 @@ void Soundingram::GramBatchRun() {
             Sys.DownloadPixDrive_s = BatchImage.BatchImageFolder.empty() ? Paths.DrivePix : BatchImage.BatchImageFolder;
             Sys.DownloadFileType_s = BatchImage.BatchImageType;
             saved = SavePicture(BatchPictureName(firstFile));
-            if (saved.empty())
+            if (saved.empty()) {
                 Notice("The Soundingram image could not be saved in " + Sys.DownloadPixDrive_s,
                        platform::style::Exclamation, kBatchProblemTitle);
-            else
+                RunOutputs.DidNotWrite("No Soundingram picture was written: it could not be saved in " +
+                                       Sys.DownloadPixDrive_s);
+            } else {
                 LogCheck("Soundingram:GramBatchRun  image saved: " + saved);
+                RunOutputs.Wrote(saved);
+            }
+        } else {
+            RunOutputs.NotAsked(
+                "No Soundingram picture was written: the picture type of the Soundingram batch settings is \"None\" "
+                "(the Soundingram's File > Batch-Load Configuration Options).");
         }
         // 5.
         if (GramBatch.GramFTPImage == -1) {

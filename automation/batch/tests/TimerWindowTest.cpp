@@ -455,6 +455,7 @@ TEST_F(TimerWindowTest, SetControlsTakesTheExportWordAndTheCustomViewsCrossSecti
         Sys.DownloadDumpFileMode_s = "other";
         Sys.DownloadEncodeCSV_TF = -1;
     });
+    const auto keptCustomView = BatchWindows.CustomViewLoaded;
     BatchWindows.CustomViewLoaded = [] { return true; };
     Batch.CustomBatchKind_s = "CrossData";
     DownloadTimerForm& w = Open();
@@ -467,6 +468,7 @@ TEST_F(TimerWindowTest, SetControlsTakesTheExportWordAndTheCustomViewsCrossSecti
         EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
     EXPECT_FALSE(w.SSCheck11->isChecked());
     EXPECT_EQ(Sys.DownloadEncodeCSV_TF, 0);
+    BatchWindows.CustomViewLoaded = keptCustomView;
 }
 
 // The export button opens the export windows the program installs, each modal, and the count

@@ -982,17 +982,20 @@ TEST_F(AdvancedRun, TheUnattendedRangeComesFromTheBatchSettings) {
     const struct {
         int16_t section;
         const char *which, *multiple;
+        long soundings;
         int count, first, last;
     } cases[] = {
-        {-1, "All", "First", 12, 1, 12}, {-1, "Last", "All", -1, 12, 12}, {0, "", "All", 12, 1, 12},
-        {0, "", "First", -1, 1, 1},      {0, "", "Last", -1, 12, 12},
+        {-1, "All", "First", 12, 12, 1, 12}, {-1, "Last", "All", 12, -1, 12, 12}, {0, "", "All", 12, 12, 1, 12},
+        {0, "", "First", 12, -1, 1, 1},      {0, "", "Last", 12, -1, 12, 12},
+        // A file of one sounding exports the one on display: it is not opened again.
+        {0, "", "Last", 1, 1, 1, 1},         {0, "", "All", 1, 1, 1, 1},
     };
     for (const auto& c : cases) {
         XL.Set.ExportCount = 7;
         XW.BatchExport = c.section;
         XW.BatchExportWhich = c.which;
         Sys.MultipleSoundingsOption_s = c.multiple;
-        SetBatchRange(12);
+        SetBatchRange(c.soundings);
         EXPECT_EQ(XL.Set.ExportCount, c.count) << c.which << c.multiple;
         EXPECT_EQ(XL.FirstSounding, c.first) << c.which << c.multiple;
         EXPECT_EQ(XL.LastSounding, c.last) << c.which << c.multiple;

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QToolTip>
 
@@ -181,7 +182,10 @@ void WorldLoad::Form_Activate() {
             Words.MSG.clear();
             platform::CurrentPrompts().MsgBox("Data does not contain sufficient WMO information.", st::Information,
                                               "No WMO data");
+            // The list is a window of its own: the map may have gone while it was open.
+            const QPointer<WorldLoad> self(this);
             mnuListing_Click();
+            if (!self) return;
             // The list came back without a choice: the map, which has nothing to show, closes,
             // or its next activation would ask the same again and again.
             if (!listChoice_ && isVisible()) Unload();

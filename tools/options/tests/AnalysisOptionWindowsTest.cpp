@@ -343,7 +343,7 @@ TEST_F(AnalysisOptionWindowsTest, TheAboutBoxAndTheShortcutsOpenFromTheMainWindo
     MainWin.WindowSwitched = -1;
     WhileShown<AboutVelt>(w, "mnuAbout", "AboutVELT", [&](AboutVelt& a) {
         EXPECT_EQ(a.windowTitle().toStdString(), "About  VELT");
-        EXPECT_EQ(a.Label1->text().toStdString(), "VELT 6.9 for Windows");
+        EXPECT_EQ(a.Label1->text().toStdString(), "VELT 6.9 for Linux");
         EXPECT_EQ(a.height(), kAboutHeight / 15);
         EXPECT_FALSE(a.Image1->pixmap().isNull());
         a.Command1->click();

@@ -316,7 +316,7 @@ void Config::BuildParcelTab(QWidget* page) {
     Help(SSCheck28,
          " This is primarily used for Froude Number calculations.  Mountain parameter data can be edited by using the "
          "EDIT Menu's 'Edit Mountain Parameter File' option, or by directly editing the VELT.MTN file using a Text "
-         "editor such as NotePad.");
+         "editor such as " + std::string(TextEditorName) + ".");
     connect(SSCheck28, &QCheckBox::clicked, this, [this](bool on) { LocalMountain_Click(on); });
     grid->addLayout(sea, 3, 0);
     grid->addWidget(SSCheck28, 3, 1);

@@ -49,7 +49,7 @@ AboutVelt::AboutVelt() : platform::Form(kAboutFormName) {
 
 void AboutVelt::Form_Load() {
     WHATFORM("AboutVelt");
-    Label1->setText(platform::ToQString(std::string(ProgramTitle) + " for Windows"));
+    Label1->setText(platform::ToQString(std::string(ProgramTitle) + " for " + std::string(PlatformName)));
     const QString icon = platform::PathToQString(Paths.DriveP + "velt.ico");
     const QPixmap picture(icon);
     if (!picture.isNull()) {
