@@ -201,10 +201,10 @@ public:
     MenuWalk(DecliningPrompts& prompts, Watchdog& watchdog, std::string name, std::function<QWidget*()> open,
              std::set<std::string> skip)
         : prompts_(prompts),
-          watchdog_(watchdog),
           name_(std::move(name)),
           open_(std::move(open)),
-          skip_(std::move(skip)) {}
+          skip_(std::move(skip)),
+          watchdog_(watchdog) {}
     // Runs after each item, with the item's captions.
     std::function<void(const std::string&)> afterItem;
 

@@ -46,7 +46,7 @@ std::string WorkName(long minutes) {
 // the station, then the optional columns.
 struct Level {
     double p, t, td, dir, spd, h;
-    std::vector<double> more;
+    std::vector<double> more{};
 };
 
 // A VELT/CSV work text at a station of 357 m; `columns` names the optional columns after

@@ -318,7 +318,7 @@ TEST_F(DiagramWindowTest, EscDiscardsAnUnappliedChangeAndCloseKeepsIt) {
          }},
     };
     for (const auto& [how, leave] : leaves) {
-        WhileShown(w, [&](Diagram& d) {
+        WhileShown(w, [&, how = how, &leave = leave](Diagram& d) {
             Click(d, "SSOption15");
             EXPECT_EQ(Cfg.DiagramType, 0);
             leave(d);
