@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
@@ -42,6 +43,8 @@
 #include "core/settings/SystemConfig.h"
 #include "diagram/AnalysisReplay.h"
 #include "diagram/ReferenceCurves.h"
+#include "diagram/analyze/AnalyzeToolbar.h"
+#include "diagram/analyze/ui/ToolSkewT.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/HotSpots.h"
 #include "mainwindow/MainWindowState.h"
@@ -56,6 +59,7 @@
 #include "sounding/SoundingIndex.h"
 #include "soundingram/GramState.h"
 #include "soundingram/GramWindow.h"
+#include "tools/text/ui/ReportWindows.h"
 #include "xsection/SectionState.h"
 #include "xsection/SectionWindowWords.h"
 #include "xsection/tests/SectionDatasetFixtures.h"
@@ -610,6 +614,32 @@ TEST_F(MenuWalkTest, TheStartHandsOverToTheRealFirstWindows) {
         prompts.clear();
     }
     Sys.AutoType = keptType;
+}
+
+// One window answers to "Notes" however the windows were installed: the report window, with
+// its menu, also for the Analyze toolbar's High CAT table (installed again here as a window's
+// own setup does).
+TEST_F(MenuWalkTest, TheHighCatTableOpensTheReportWindow) {
+    InstallToolSkewT();
+    std::ofstream(Paths.DriveUser + "HighTurb.Doc", std::ios::binary) << "HIGH-LEVEL TURBULENCE\r\n";
+    Words.MSG = "HighTurb";
+    bool report = false, shown = false;
+    std::string caption, text;
+    QTimer::singleShot(0, [&] {
+        platform::Form* form = platform::Forms::Find("Notes");
+        shown = form != nullptr;
+        if (auto* notes = dynamic_cast<Notes*>(form)) {
+            report = notes->mnuPrint != nullptr && notes->mnuSave != nullptr;
+            caption = notes->windowTitle().toStdString();
+            text = notes->Text1->toPlainText().toStdString();
+        }
+        if (form) form->Unload();
+    });
+    ToolbarHosts.Notes();
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(report);
+    EXPECT_EQ(caption, "High Turbulence Data");
+    EXPECT_EQ(text, "HIGH-LEVEL TURBULENCE\n");
 }
 
 }  // namespace
