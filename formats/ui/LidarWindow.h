@@ -198,7 +198,7 @@ private:
     void Keep();
 };
 
-// Registers the window (in place of the first window's stand-in) and its batch options.
+// Registers the window and its batch options window.
 void RegisterLidarWindow();
 
 }  // namespace velt
