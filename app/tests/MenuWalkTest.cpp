@@ -471,7 +471,9 @@ protected:
         // No item takes away the file the window shows.
         walk.afterItem = [this](const std::string& item) {
             for (const char* file : {"data/OUN_2011052212.txt", "sections/three.crx"})
-                if (shown_.count(file)) EXPECT_TRUE(fs::exists(dir.file(file))) << item << " removed " << file;
+                if (shown_.count(file)) {
+                    EXPECT_TRUE(fs::exists(dir.file(file))) << item << " removed " << file;
+                }
         };
         return walk.Run();
     }
@@ -604,7 +606,9 @@ TEST_F(MenuWalkTest, TheStartHandsOverToTheRealFirstWindows) {
             EXPECT_EQ(Snd.VELTNAME, "OUN_2011052212.txt") << Words.StoredError;
             EXPECT_GT(Snd.PresLvl, 0);
         }
-        if (name == kSectionFormName) EXPECT_NE(dynamic_cast<CrossSectionForm*>(window), nullptr);
+        if (name == kSectionFormName) {
+            EXPECT_NE(dynamic_cast<CrossSectionForm*>(window), nullptr);
+        }
         CloseSoundingWindow();
         Words.OtherMSG = "unloader";
         platform::Forms::UnloadAll(platform::unloadmode::FormCode);

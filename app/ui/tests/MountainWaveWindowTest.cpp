@@ -390,7 +390,9 @@ TEST_F(MountainWaveWindowTest, TheStreamlineStartsOnTheCrestAboveTheLevel) {
     // One wavelength downstream the line is back on the crest.
     const double oneWave = WaveDraw.Crest1X + WaveDraw.WaveLenUnits * WaveDraw.XPerUnit;
     for (const auto& l : lines)
-        if (std::fabs(l.x1 - oneWave) < 0.5) EXPECT_NEAR(l.y1, level + crest, 1.0);
+        if (std::fabs(l.x1 - oneWave) < 0.5) {
+            EXPECT_NEAR(l.y1, level + crest, 1.0);
+        }
 }
 
 // The wide display's mountain lapse rate needs a mountain top inside the sounding and above the

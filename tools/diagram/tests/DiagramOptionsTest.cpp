@@ -773,7 +773,9 @@ TEST_F(DiagramWindowTest, ReferenceLineValuesAreCheckedAndSpecialCharactersGoToT
             QApplication::sendEvent(box, &enter);
             const bool beeped = std::count(services.requests.begin(), services.requests.end(), "Beep") == 1;
             EXPECT_EQ(beeped, c.beep) << c.text;
-            if (c.beep) EXPECT_EQ(box->text().toStdString(), "0") << c.text;
+            if (c.beep) {
+                EXPECT_EQ(box->text().toStdString(), "0") << c.text;
+            }
             EXPECT_EQ(Cfg.CustomLineValue[c.k + 1], c.stored) << c.text;
         }
         d.SSTab1->setCurrentIndex(7);

@@ -72,7 +72,7 @@ void Config::BuildDisplayTab(QWidget* page) {
     SSPanel1_1->setObjectName("SSPanel1(1)");
     auto* rule = new QHBoxLayout(SSPanel1_1);
     Label("Label20", "Time-series datafile plotting rule (initial access): ", SSPanel1_1, rule);
-    constexpr const char* kRules[] = {"first", "last", "all"};
+    static constexpr const char* kRules[] = {"first", "last", "all"};
     const char* ruleCaptions[] = {" First", " Last", " List all soundings"};
     const char* ruleTips[] = {"Plot first profile", "Plot last profile", "Default option"};
     for (int i = 0; i < 3; ++i) {

@@ -327,7 +327,7 @@ void Config::BuildDatesTab(QWidget* page) {
 
     auto* fonts = new QGroupBox("Program Font Adjustments", page);
     auto* fontRows = new QGridLayout(fonts);
-    constexpr const char* kClasses[] = {"Huge", "Large", "Medium", "Small", "Tiny"};
+    static constexpr const char* kClasses[] = {"Huge", "Large", "Medium", "Small", "Tiny"};
     constexpr const char* kCaptions[] = {" Huge", " Large (default)", " Medium", " Small", " Tiny"};
     auto* classes = new QVBoxLayout();
     for (int i = 0; i < 5; ++i) {
