@@ -620,6 +620,25 @@ TEST_F(MenuWalkTest, TheStartHandsOverToTheRealFirstWindows) {
     Sys.AutoType = keptType;
 }
 
+// Calls `seen` with each window named `name` as it is shown, before any timer of the modal
+// show runs (the fixture's watchdog closes modal windows from one).
+class ShowSpy : public QObject {
+public:
+    ShowSpy(const char* name, std::function<void(QWidget*)> seen) : name_(name), seen_(std::move(seen)) {
+        qApp->installEventFilter(this);
+    }
+    ~ShowSpy() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Show && watched->isWidgetType() && watched->objectName() == name_)
+            seen_(static_cast<QWidget*>(watched));
+        return false;
+    }
+
+private:
+    QString name_;
+    std::function<void(QWidget*)> seen_;
+};
+
 // One window answers to "Notes" however the windows were installed: the report window, with
 // its menu, also for the Analyze toolbar's High CAT table (installed again here as a window's
 // own setup does).
@@ -627,20 +646,20 @@ TEST_F(MenuWalkTest, TheHighCatTableOpensTheReportWindow) {
     InstallToolSkewT();
     std::ofstream(Paths.DriveUser + "HighTurb.Doc", std::ios::binary) << "HIGH-LEVEL TURBULENCE\r\n";
     Words.MSG = "HighTurb";
-    bool report = false, shown = false;
+    int shown = 0;
+    bool report = false;
     std::string caption, text;
-    QTimer::singleShot(0, [&] {
-        platform::Form* form = platform::Forms::Find("Notes");
-        shown = form != nullptr;
-        if (auto* notes = dynamic_cast<Notes*>(form)) {
+    ShowSpy spy("Notes", [&](QWidget* window) {
+        ++shown;
+        if (auto* notes = dynamic_cast<Notes*>(window)) {
             report = notes->mnuPrint != nullptr && notes->mnuSave != nullptr;
             caption = notes->windowTitle().toStdString();
             text = notes->Text1->toPlainText().toStdString();
         }
-        if (form) form->Unload();
+        QTimer::singleShot(0, window, [window] { window->hide(); });
     });
     ToolbarHosts.Notes();
-    ASSERT_TRUE(shown);
+    ASSERT_EQ(shown, 1);
     EXPECT_TRUE(report);
     EXPECT_EQ(caption, "High Turbulence Data");
     EXPECT_EQ(text, "HIGH-LEVEL TURBULENCE\n");
