@@ -254,7 +254,7 @@ DiagramM::DiagramM() : platform::Form(kWaveOptionsForm) {
     onOption(SSOption13, [] { c.WaveVVUnit_s = "fpm"; });
     onOption(SSOption14, [] { c.WaveVVUnit_s = "m/s"; });
     onOption(SSOption15, [] { c.WaveAmpUnit_s = "ft"; });
-    onOption(SSOption16, [] { c.WaveAmpUnit_s = "m"; });
+    onOption(SSOption16, [] { c.WaveAmpUnit_s = 'm'; });
     onOption(SSOption17, [] { c.WaveHgtUnit_s = "feet"; });
     onOption(SSOption18, [] { c.WaveHgtUnit_s = "meters"; });
     auto onCheck = [this](QCheckBox* b, std::function<void(bool)> set) {
