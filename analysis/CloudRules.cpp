@@ -526,7 +526,7 @@ void CloudTypes() {
     const long n = N();
     r.LayerGenus.redim(kGenusCapacity);
     Snd.CloudCount = 0;
-    auto record = [&r](long i, long j) {
+    auto record = [](long i, long j) {
         if (Snd.CloudCount >= kGenusCapacity) return;
         ++Snd.CloudCount;
         r.LayerGenus(Snd.CloudCount) = Genus(i, j);

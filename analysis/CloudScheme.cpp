@@ -878,7 +878,7 @@ void CloudCover() {
     Snd.CloudType.redim(kLayerCapacity);
     Snd.CloudAmount.redim(kLayerCapacity);
     // Levels above the grid count as clear.
-    auto cover = [&a](long i) { return i <= a.GridLvl ? Cloud(i) : int16_t{0}; };
+    auto cover = [](long i) { return i <= a.GridLvl ? Cloud(i) : int16_t{0}; };
     long k = 0;
     long i = 1;
     while (i < a.GridLvl - 1 && k < kLayerCapacity) {

@@ -242,7 +242,7 @@ void DrawInflowStep() {
 void EffectiveInflowTick() {
     if (!EffectiveInflowWanted()) return;
     auto& sp = SearchProgress;
-    auto count = [&sp] {
+    auto count = [] {
         if (++sp.ESRHcount > kMaxInflowCount) sp.ESRHcount = 0;
         return sp.ESRHcount / 5.0;
     };

@@ -123,7 +123,7 @@ void PotVortCalc() {
     if (n < 1) return;
     vb::Array<double> pv(n);
     double dz = 0;
-    auto z = [&a](long i) { return (a.LvlHgt(i) - static_cast<double>(Snd.ElevF)) * 0.3048; };
+    auto z = [](long i) { return (a.LvlHgt(i) - static_cast<double>(Snd.ElevF)) * 0.3048; };
     auto at = [&](long i, long lo, long hi) {
         if (dz < 0.00001 || a.Density(i) == 0) return 0.0;
         return 0.0001 * (a.Theta(hi) - static_cast<double>(a.Theta(lo))) / dz / a.Density(i);

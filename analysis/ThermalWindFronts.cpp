@@ -123,7 +123,7 @@ void ThermalWinds() {
     t.TWDir.redim(layers);
     t.TWSpd.redim(layers);
     t.TWBase.redim(layers);
-    auto vec = [&t](long i, double& u, double& v) {
+    auto vec = [](long i, double& u, double& v) {
         const double s = t.TWLvlSpd(i), d = t.TWLvlDir(i) / DegPerRad;
         u = v = 0;
         if (s > 0) u = -s * std::sin(d), v = -s * std::cos(d);

@@ -32,7 +32,7 @@ double CapeScore() {
     const long pe = static_cast<long>(std::floor(a.ELprs));
     const long n = p0 - pe + 1;
     if (n <= 0) return 0;
-    auto at = [&a](long p) {
+    auto at = [](long p) {
         return a.CAPEmb.allocated() && p >= 0 && p <= a.CAPEmb.ubound() ? static_cast<double>(a.CAPEmb(p)) : 0.0;
     };
     double sum = 0;

@@ -276,19 +276,6 @@ void InstallDiagramLayers() {
     InstallDerivedLayers();
 }
 
-// The diagram options as the toolbar's right button reaches them until that window is part of
-// the program: a question, through the prompts, whether the options as they stand are to be
-// applied, which the opener then reads as the dialog's apply. The Options menu keeps its notice
-// meanwhile.
-void DiagramOptionsStub() {
-    const std::string text = "The diagram options (tab " + std::to_string(Tool.OptionsPage) +
-                             ") are kept as they are set now." + std::string(vb::CrLf2) +
-                             "Select YES to apply them to this sounding again.";
-    if (platform::CurrentPrompts().MsgBox(text, platform::style::YesNo + platform::style::Question,
-                                          "Sounding Diagram Options ") == platform::answer::Yes)
-        FileCmd.OptionsChanged = -1;
-}
-
 // The Analyze toolbar's three hosts: the main window, the cross-section's wide skew-T and a
 // Custom View panel. The Custom View's entries are installed with its window, before the
 // start-up runs this: they are kept, and only a run without the view gets ones that do nothing.
@@ -318,11 +305,11 @@ void InstallToolbarHosts() {
         if (form == "Diagram") {
             // The toolbar's right clicks ask for the tab of its traces.
             if (Tool.OptionsPage > 0) DiagramWin.DiagramLastTab = Tool.OptionsPage;
-            if (CommandWindows.Diagram) {
-                CommandWindows.Diagram();
-            } else {
-                DiagramOptionsStub();
+            if (!CommandWindows.Diagram) {
+                NotInThisVersion("Sounding Diagram Options ");
+                return false;
             }
+            CommandWindows.Diagram();
         } else if (it != CommandWindows.Dialogs.end() && it->second) {
             it->second();
         } else {
@@ -388,12 +375,8 @@ void InstallToolbarHosts() {
     ToolbarHosts.Duct = [](long a, long b, const std::string& mode) { return Duct(a, b, mode); };
     ToolbarHosts.PosiLineExit = [] { PosiLineExit(); };
     ToolbarHosts.Notes = [] {
-        if (CommandWindows.Notes) {
-            CommandWindows.Notes();
-            return;
-        }
-        if (!ToolbarWindow.Notes) throw HookMissing("ToolbarWindow.Notes");
-        ToolbarWindow.Notes();
+        if (!CommandWindows.Notes) throw HookMissing("CommandWindows.Notes");
+        CommandWindows.Notes();
     };
     // The icing readout under the main window's diagram: the toolbar draws it, the main
     // window's pointer tracking and click make it a hot spot.

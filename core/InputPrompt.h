@@ -22,9 +22,10 @@ struct InputRequest {
     // The prompt cannot be cancelled: a box closed any other way than with OK counts as OK on
     // the text it started with.
     bool noCancel = false;
-    std::string ModeMSG;   // "2nd line" (a second box, answered "first,second") or "Password"
-    std::string OtherMSG;  // "Interpolated", "Forecasted", "Thermogram" or "NoCancel" (as noCancel)
-    std::string second;    // the second box's initial text
+    // Empty unless a request names them (a request may stop after its first members).
+    std::string ModeMSG{};   // "2nd line" (a second box, answered "first,second") or "Password"
+    std::string OtherMSG{};  // "Interpolated", "Forecasted", "Thermogram" or "NoCancel" (as noCancel)
+    std::string second{};    // the second box's initial text
 };
 
 struct InputFormPlace {

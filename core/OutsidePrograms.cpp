@@ -1,12 +1,10 @@
 #include "core/OutsidePrograms.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 
 #include <filesystem>
-#include <fstream>
 
 #include "core/DiagnosticLog.h"
 #include "core/ProgramState.h"
@@ -20,54 +18,6 @@ namespace {
 
 void Check(const std::string& step) { LogCheck("TimerCode:ShellAndWait:" + step); }
 
-// A regular file the system would not run: the one-line command files of the netCDF tools.
-bool IsCommandFile(const std::string& path) {
-    struct stat st {};
-    if (path.empty() || ::stat(path.c_str(), &st) != 0) return false;
-    return S_ISREG(st.st_mode) && (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) == 0;
-}
-
-std::string FirstLine(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string line;
-    while (std::getline(in, line)) {
-        while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
-        if (line.find_first_not_of(" \t") != std::string::npos) return line;
-    }
-    return {};
-}
-
-// The fields of a command text with whether each was quoted (a quoted ">" is an argument).
-struct Field {
-    std::string text;
-    bool quoted = false;
-};
-
-std::vector<Field> Fields(const std::string& text) {
-    std::vector<Field> out;
-    size_t i = 0;
-    const size_t n = text.size();
-    while (i < n) {
-        while (i < n && (text[i] == ' ' || text[i] == '\t')) ++i;
-        if (i >= n) break;
-        Field f;
-        // A field runs to the next blank outside quotes; quoted stretches lose their quotes.
-        while (i < n && text[i] != ' ' && text[i] != '\t') {
-            if (text[i] == '"') {
-                f.quoted = true;
-                size_t close = text.find('"', i + 1);
-                if (close == std::string::npos) close = n;
-                f.text += text.substr(i + 1, close - i - 1);
-                i = close < n ? close + 1 : n;
-            } else {
-                f.text += text[i++];
-            }
-        }
-        out.push_back(std::move(f));
-    }
-    return out;
-}
-
 void Notice(CompanionNotices notices, const std::string& text, int style, const std::string& title) {
     if (notices == CompanionNotices::Quiet) {
         Words.StoredError = title + ": " + text;
@@ -80,40 +30,8 @@ void Notice(CompanionNotices notices, const std::string& text, int style, const 
 
 }  // namespace
 
-CommandParts SplitCommandText(const std::string& text) {
-    CommandParts parts;
-    std::vector<Field> fields = Fields(text);
-    bool first = true;
-    for (size_t k = 0; k < fields.size(); ++k) {
-        const Field& f = fields[k];
-        if (!f.quoted && !f.text.empty() && f.text[0] == '>') {
-            std::string rest = f.text.substr(1);
-            if (rest.empty() && k + 1 < fields.size()) rest = fields[++k].text;
-            parts.outputFile = rest;
-            continue;
-        }
-        if (first) {
-            parts.program = f.text;
-            first = false;
-        } else {
-            parts.arguments.push_back(f.text);
-        }
-    }
-    return parts;
-}
-
-void ShellAndWait(const std::string& command, int16_t, int16_t) {
+void ShellAndWait(const CommandParts& parts) {
     Check("100");
-    Outside.test = 0;
-    std::string line = command;
-    {
-        std::vector<Field> fields = Fields(command);
-        if (fields.size() == 1 && IsCommandFile(fields[0].text)) line = FirstLine(fields[0].text);
-    }
-    RunAndWait(SplitCommandText(line));
-}
-
-void RunAndWait(const CommandParts& parts) {
     Outside.test = 0;
     if (parts.program.empty()) return;
     platform::ProgramStart start;

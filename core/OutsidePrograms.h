@@ -6,7 +6,6 @@
 // no command text ever reaches a shell, so a path taken from the user's data cannot change what
 // runs.
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,25 +20,18 @@ struct OutsideProgramState {
 };
 inline OutsideProgramState Outside;
 
-// A command text split into the program, its arguments and the file that receives its
-// standard output. Fields are separated by blanks; a double-quoted field is one argument, its
-// quotes removed; a ">" field (or a field beginning with ">") names the output file with the
-// path that follows.
+// A command as its program, its arguments and the file that receives its standard output
+// (empty: none). The callers' commands carry outside names (a data file's path), which as
+// arguments of their own need no quoting.
 struct CommandParts {
     std::string program;
     std::vector<std::string> arguments;
     std::string outputFile;
 };
-CommandParts SplitCommandText(const std::string& text);
 
 // Runs the command and waits, polling every 100 ms, until it has ended; window events are not
-// run meanwhile. A command text that is the path of an existing file without execute permission
-// is a one-line command file: its first line is the command. The window style and the option
-// are accepted for the callers and not used. The outcome is in Outside.test.
-void ShellAndWait(const std::string& command, int16_t windowStyle = 0, int16_t option = 0);
-// The same wait for a command already split into its program, arguments and output file: the
-// form for commands that carry outside names (a data file's path), which then need no quoting.
-void RunAndWait(const CommandParts& command);
+// run meanwhile. The outcome is in Outside.test.
+void ShellAndWait(const CommandParts& command);
 
 // The executable named `program` in the folders of `searchPath` (the PATH form: folders
 // separated by ":"; empty and relative entries are passed over), or "" when none holds it.

@@ -291,12 +291,12 @@ void ListLineDTG() {
 }
 
 void SetLatitude(double signedDegrees) {
-    Snd.LatHem = signedDegrees < 0 ? "S" : "N";
+    Snd.LatHem = signedDegrees < 0 ? 'S' : 'N';
     Snd.LatDM = std::fabs(signedDegrees);
 }
 
 void SetLongitude(double signedDegrees) {
-    Snd.LonHem = signedDegrees < 0 ? "W" : "E";
+    Snd.LonHem = signedDegrees < 0 ? 'W' : 'E';
     Snd.LonDM = std::fabs(signedDegrees);
 }
 

@@ -249,7 +249,6 @@ private:
     bool threeColumns_ = false;
     double firstPressure_ = 0;
     std::vector<Candidate> candidates_;
-    double elevatedBase_ = 0;
     // Columns that received a value other than the missing marker or an empty field.
     bool got_[9] = {};
     std::vector<std::string> afterHeaderFields_;

@@ -192,7 +192,7 @@ void GetGradients() {
     g.GradientCount = 0;
     g.GradientList.redim(0);
     g.GradientTable.redim(10, MaxPens);
-    auto append = [&g](const std::string& file) {
+    auto append = [](const std::string& file) {
         ++g.GradientCount;
         g.GradientList.redimPreserve(g.GradientCount);
         g.GradientList(g.GradientCount) = file;

@@ -94,8 +94,8 @@ void HodoCursorMark2(long colour, int16_t level) {
     const HodoWorkState& w = HodoWork;
     const long n = Snd.WindLvl;
     const long first = level == 1 ? 1 : level - 1, last = level == n ? n : level + 1;
-    MarkTrace(colour, first, last, [&w](long i) { return w.HodoHGT(i); },
-              [&w](long i) { return double(w.HodoDIR(i)); }, [&w](long i) { return double(w.HodoSPD(i)); },
+    MarkTrace(colour, first, last, [](long i) { return w.HodoHGT(i); },
+              [](long i) { return double(w.HodoDIR(i)); }, [](long i) { return double(w.HodoSPD(i)); },
               w.HodoWindCount);
 }
 

@@ -126,7 +126,7 @@ void RunDumpUtility(const std::string& utility, const std::vector<std::string>& 
         *title = utility;
         for (const std::string& a : arguments) *title += " " + a;
     }
-    RunAndWait(command);
+    ShellAndWait(command);
 }
 
 bool DumpVariable(const std::string& variable, const std::string& outputName) {

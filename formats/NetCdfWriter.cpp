@@ -257,7 +257,7 @@ void EncodeAWIPSdata(std::string& C) {
         C += line + " ;" + E;
     };
     auto man = [&](int q, std::string (*fmt)(float)) {
-        return [&a, q, fmt](int r) { return fmt(a.Man[static_cast<std::size_t>(r)][static_cast<std::size_t>(q)]); };
+        return [q, fmt](int r) { return fmt(a.Man[static_cast<std::size_t>(r)][static_cast<std::size_t>(q)]); };
     };
     auto sig = [&](const std::vector<std::array<float, 4>>& t, int q, std::string (*fmt)(float)) {
         return [&t, q, fmt](int r) {

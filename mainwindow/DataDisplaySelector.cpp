@@ -559,7 +559,7 @@ void ThermoListUnload(int top, int left) {
     b.ThermoItemOption.redim(n1 + n2 + 1);
     b.ThermoItemParam.redim(n1 + n2 + 1);
     long i = 0;
-    const auto take = [&b, &i](const vb::Array2<std::string>& rows, long count) {
+    const auto take = [&i](const vb::Array2<std::string>& rows, long count) {
         for (long r = 1; r <= count; ++r) {
             ++i;
             b.ThermoItems(i) = rows(r, 1);

@@ -118,7 +118,6 @@ bool StabilityBarsHit(double x, double y) {
 // Rows 42-49: the Severe and Winter panels.
 bool WeatherPanelHit(double x, double y) {
     HotRegionFlags& f = Hot.Flags;
-    const HotLayoutValues& L = Hot.Layout;
     auto test = [&](const HotBox& b, int16_t& flag) {
         if (InBox(b, x, y) && Loaded()) {
             flag = 1;

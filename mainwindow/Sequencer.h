@@ -30,8 +30,6 @@ struct SequencerWindowHooks {
     // drawing units), its range 0..maximum; hidden by shown false.
     std::function<void(bool shown, double left, double top, double width, long maximum)> Progress;
     std::function<void(long value)> ProgressValue;
-    // A short notice in the window's information line (text, title).
-    std::function<void(const std::string&, const std::string&)> InfoBoxx;
     // A loop has returned, its last redraw done (the window may now close).
     std::function<void()> LoopEnded;
 };

@@ -19,12 +19,12 @@ struct ProgramStart {
     std::string workingFolder;           // empty: the current folder
     bool wait = false;                   // block until the program ends
     int timeoutMs = -1;                  // with wait: give up (and stop the program) after this; -1 none
-    std::string outputFile;              // empty: standard output discarded; else written to this file
+    std::string outputFile{};            // empty: standard output discarded; else written to this file
     // With wait: called every pollMs while the program runs (and once after the poll that saw
     // it end), on the calling thread; window events are not run meanwhile.
-    std::function<void()> whileWaiting;
+    std::function<void()> whileWaiting{};
     int pollMs = 100;
-    std::function<void(long long pid)> onStarted;  // with wait: once the program runs
+    std::function<void(long long pid)> onStarted{};  // with wait: once the program runs
 };
 
 struct ProgramRun {

@@ -3,9 +3,10 @@
 // SoundingList) mirrored in the work files of the user folder, the choice of one sounding,
 // and the listing of the formats that the load lists itself.
 //
-// The choice is the sounding selector's (a window of its own); the load reaches it through
-// SoundingSelector, which the program installs. Until that window is there, PromptSelector
-// asks for the number through platform::Prompts, so tests and unattended runs script it.
+// The choice is the sounding selector's: the window FileList, which the program installs as the
+// SoundingSelector the load reaches. Where no window is installed (a run without a display,
+// tests of the lower layers), PromptSelector asks for the number through platform::Prompts, so
+// those runs script it.
 
 #include <cstdint>
 #include <functional>
@@ -52,7 +53,7 @@ public:
     std::string ChooseScanMode(const std::string& fileName, const std::vector<std::string>& names) override;
 };
 
-// The selector in use (a PromptSelector until the program installs its window).
+// The selector in use (a PromptSelector where no window is installed).
 SoundingSelector& CurrentSelector();
 SoundingSelector* SetSelector(SoundingSelector* s);
 class ScopedSelector {

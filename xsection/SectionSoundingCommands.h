@@ -1,8 +1,7 @@
 #pragma once
 // The section window's two commands that make a sounding out of the open section: the sounding
 // interpolated at the cursor line between the two soundings around it, and the composite
-// sounding map. What the window's cursor and the main sounding window add comes through
-// XSoundingCommands; each may stay empty.
+// sounding map. The window's cursor line comes through XSoundingCommands, which may stay empty.
 
 #include <cstdint>
 #include <functional>
@@ -25,9 +24,6 @@ struct SectionSoundingCommandLinks {
     // Drawing x (twips) of the window's cursor line. Empty: the middle of the diagram, where
     // the interpolation cursor starts.
     std::function<double()> CursorX;
-    // Opens the sounding just made in the main sounding window (after "ExpandMiniSounding").
-    // Empty: the sounding stays the current one and nothing is opened.
-    std::function<void()> ToMainWindow;
 };
 inline SectionSoundingCommandLinks XSoundingCommands;
 

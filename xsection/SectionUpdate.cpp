@@ -48,10 +48,6 @@ namespace st = platform::style;
 
 namespace {
 
-// The length of the key of a coded part's header line: the listing keeps it as the last
-// characters of each entry.
-constexpr long kCodedKeyLength = 28;
-
 const char* const kUpdateError = "Update error ...";
 
 void Box(const std::string& text, int style, const std::string& title) {

@@ -116,7 +116,9 @@ TEST_F(NormanWaveTest, TwoMountainsKeepOnlyTheirCommonWaveLevels) {
         EXPECT_EQ(Waves.WAVEcat2_s(i), kept ? cat2[k] : "");
         EXPECT_FLOAT_EQ(Analysis.WaveLenLvl(i), kept ? len1[k] : 0);
         EXPECT_FLOAT_EQ(Waves.WAVElength2(i), kept ? len2[k] : 0);
-        if (!kept) EXPECT_EQ(Analysis.WaveIdxLvl(i), 0);
+        if (!kept) {
+            EXPECT_EQ(Analysis.WaveIdxLvl(i), 0);
+        }
     }
 }
 

@@ -26,11 +26,6 @@ namespace velt {
 
 namespace {
 
-std::string Env(const char* name) {
-    const char* v = std::getenv(name);
-    return v ? std::string(v) : std::string();
-}
-
 bool FolderExists(const std::string& folder) {
     std::error_code ec;
     return !folder.empty() && fs::is_directory(folder, ec);

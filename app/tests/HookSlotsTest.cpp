@@ -791,8 +791,6 @@ const Slot kOptional[] = {
     OPTIONAL(GridMapWindow.ProgressCleared),
     // Called by no step of the program.
     OPTIONAL(Hot.ProgramOptions),
-    OPTIONAL(SequencerWindow.InfoBoxx),
-    OPTIONAL(XSoundingCommands.ToMainWindow),
     // A replacement wait; empty, the cycle's own wait on the clock serves.
     OPTIONAL(LiveCycleUi.Hold),
     // A replacement; empty, the section window's own image saver (XForm.SaveImage) serves.

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
@@ -46,6 +47,8 @@
 #include "core/settings/SystemConfig.h"
 #include "diagram/AnalysisReplay.h"
 #include "diagram/ReferenceCurves.h"
+#include "diagram/analyze/AnalyzeToolbar.h"
+#include "diagram/analyze/ui/ToolSkewT.h"
 #include "formats/ui/LidarWindow.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/HotSpots.h"
@@ -64,6 +67,7 @@
 #include "soundingram/GramWindow.h"
 #include "soundingram/ui/SoundingramForm.h"
 #include "tools/customview/ui/FusionWindow.h"
+#include "tools/text/ui/ReportWindows.h"
 #include "xsection/SectionState.h"
 #include "xsection/SectionWindowWords.h"
 #include "xsection/tests/SectionDatasetFixtures.h"
@@ -524,7 +528,9 @@ protected:
         // No item takes away the file the window shows.
         walk.afterItem = [this](const std::string& item) {
             for (const char* file : {"data/OUN_2011052212.txt", "sections/three.crx"})
-                if (shown_.count(file)) EXPECT_TRUE(fs::exists(dir.file(file))) << item << " removed " << file;
+                if (shown_.count(file)) {
+                    EXPECT_TRUE(fs::exists(dir.file(file))) << item << " removed " << file;
+                }
         };
         return walk.Run();
     }
@@ -749,7 +755,9 @@ TEST_F(MenuWalkTest, TheStartHandsOverToTheRealFirstWindows) {
             EXPECT_EQ(Snd.VELTNAME, "OUN_2011052212.txt") << Words.StoredError;
             EXPECT_GT(Snd.PresLvl, 0);
         }
-        if (name == kSectionFormName) EXPECT_NE(dynamic_cast<CrossSectionForm*>(window), nullptr);
+        if (name == kSectionFormName) {
+            EXPECT_NE(dynamic_cast<CrossSectionForm*>(window), nullptr);
+        }
         CloseSoundingWindow();
         Words.OtherMSG = "unloader";
         platform::Forms::UnloadAll(platform::unloadmode::FormCode);
@@ -759,6 +767,51 @@ TEST_F(MenuWalkTest, TheStartHandsOverToTheRealFirstWindows) {
         prompts.clear();
     }
     Sys.AutoType = keptType;
+}
+
+// Calls `seen` with each window named `name` as it is shown, before any timer of the modal
+// show runs (the fixture's watchdog closes modal windows from one).
+class ShowSpy : public QObject {
+public:
+    ShowSpy(const char* name, std::function<void(QWidget*)> seen) : name_(name), seen_(std::move(seen)) {
+        qApp->installEventFilter(this);
+    }
+    ~ShowSpy() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Show && watched->isWidgetType() && watched->objectName() == name_)
+            seen_(static_cast<QWidget*>(watched));
+        return false;
+    }
+
+private:
+    QString name_;
+    std::function<void(QWidget*)> seen_;
+};
+
+// One window answers to "Notes" however the windows were installed: the report window, with
+// its menu, also for the Analyze toolbar's High CAT table (installed again here as a window's
+// own setup does).
+TEST_F(MenuWalkTest, TheHighCatTableOpensTheReportWindow) {
+    InstallToolSkewT();
+    std::ofstream(Paths.DriveUser + "HighTurb.Doc", std::ios::binary) << "HIGH-LEVEL TURBULENCE\r\n";
+    Words.MSG = "HighTurb";
+    int shown = 0;
+    bool report = false;
+    std::string caption, text;
+    ShowSpy spy("Notes", [&](QWidget* window) {
+        ++shown;
+        if (auto* notes = dynamic_cast<Notes*>(window)) {
+            report = notes->mnuPrint != nullptr && notes->mnuSave != nullptr;
+            caption = notes->windowTitle().toStdString();
+            text = notes->Text1->toPlainText().toStdString();
+        }
+        QTimer::singleShot(0, window, [window] { window->hide(); });
+    });
+    ToolbarHosts.Notes();
+    ASSERT_EQ(shown, 1);
+    EXPECT_TRUE(report);
+    EXPECT_EQ(caption, "High Turbulence Data");
+    EXPECT_EQ(text, "HIGH-LEVEL TURBULENCE\n");
 }
 
 }  // namespace

@@ -114,8 +114,9 @@ TEST_F(ReadmeClaimsTest, EveryFormatTheReadmeSaysIsReadHasItsReader) {
         {"tower files", "Tower"},
     };
     for (const auto& f : formats)
-        if (reading.find(f.named) != std::string::npos)
+        if (reading.find(f.named) != std::string::npos) {
             EXPECT_NE(FindReader(f.reader), nullptr) << "the README says " << f.named << " files are read";
+        }
     // The radiosonde files the recognition cascade hands to a decoder by its name.
     const struct {
         const char* named;
@@ -131,8 +132,9 @@ TEST_F(ReadmeClaimsTest, EveryFormatTheReadmeSaysIsReadHasItsReader) {
         {"NSHARP and", "LoadSHARP_N"}, {"NSHARP2", "LoadSHARP_N2"}, {"pressure-altitude", "LoadMAPsRUC"},
     };
     for (const auto& d : decoders)
-        if (reading.find(d.named) != std::string::npos)
+        if (reading.find(d.named) != std::string::npos) {
             EXPECT_TRUE(HasDecoder(d.decoder)) << "the README says " << d.named << " files are read";
+        }
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ void SayTimerWaits() {
 DownloadTimerForm::DownloadTimerForm() : platform::Form(kName) {
     setWindowTitle("  Batch & Timer Processing Options");
     Build();
-    Timer1 = new platform::Timer(this, "Timer1", 1000, [this] {
+    Timer1 = new platform::Timer(this, "Timer1", 1000, [] {
         if (!TimerForm.Timer1Enabled) return;
         Running running;
         TimerTick();
@@ -400,7 +400,7 @@ void DownloadTimerForm::Build() {
             activateWindow();
         };
     };
-    auto folder = [this](const char* prompt, std::function<void(const std::string&)> put) {
+    auto folder = [](const char* prompt, std::function<void(const std::string&)> put) {
         return [prompt, put] {
             const std::string f = BrowseDirectory(prompt);
             if (!f.empty()) put(f);

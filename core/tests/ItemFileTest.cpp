@@ -229,8 +229,12 @@ TEST(ItemFile, InASharedStickyFolderOnlyTheWritersOrTheOwnersLinkIsFollowed) {
         ASSERT_EQ(::chmod(shared.c_str(), c.sticky ? 01777 : 0755), 0);
         const std::string link = shared + "/VELT.SYS";
         fs::create_symlink(dir.file("victim.txt"), link);
-        if (c.linkOwner != static_cast<uid_t>(-1)) ASSERT_EQ(::lchown(link.c_str(), c.linkOwner, static_cast<gid_t>(-1)), 0);
-        if (c.folderOwner != static_cast<uid_t>(-1)) ASSERT_EQ(::chown(shared.c_str(), c.folderOwner, static_cast<gid_t>(-1)), 0);
+        if (c.linkOwner != static_cast<uid_t>(-1)) {
+            ASSERT_EQ(::lchown(link.c_str(), c.linkOwner, static_cast<gid_t>(-1)), 0);
+        }
+        if (c.folderOwner != static_cast<uid_t>(-1)) {
+            ASSERT_EQ(::chown(shared.c_str(), c.folderOwner, static_cast<gid_t>(-1)), 0);
+        }
         if (c.followed) {
             WriteFileAtomic(link, "written");
             EXPECT_EQ(ReadFileBytes(dir.file("victim.txt")), "written");

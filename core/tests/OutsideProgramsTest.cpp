@@ -1,5 +1,5 @@
-// Starting outside programs on the real program starter: the wait, its checkpoints, the
-// splitting of command texts (no shell), and the companion program's two notices.
+// Starting outside programs on the real program starter: the wait, its checkpoints, and the
+// companion program's two notices.
 
 #include "core/OutsidePrograms.h"
 
@@ -49,35 +49,10 @@ protected:
     platform::ScopedServices use{services};
 };
 
-TEST(CommandText, SplitsQuotedFieldsAndTheOutputFile) {
-    struct Case {
-        const char* text;
-        std::string program;
-        std::vector<std::string> arguments;
-        std::string output;
-    };
-    const Case cases[] = {
-        {"true", "true", {}, ""},
-        {"  ncdump   -h  data.nc ", "ncdump", {"-h", "data.nc"}, ""},
-        {"\"echo\" \"a b\" > \"/tmp/o u t.txt\"", "echo", {"a b"}, "/tmp/o u t.txt"},
-        {"ncdump \"/data/my file.nc\" >out.txt", "ncdump", {"/data/my file.nc"}, "out.txt"},
-        {"prog \"a; rm x\"", "prog", {"a; rm x"}, ""},
-        {"prog \">\" x", "prog", {">", "x"}, ""},  // a quoted ">" is an argument
-        {"", "", {}, ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        CommandParts p = SplitCommandText(c.text);
-        EXPECT_EQ(p.program, c.program);
-        EXPECT_EQ(p.arguments, c.arguments);
-        EXPECT_EQ(p.outputFile, c.output);
-    }
-}
-
 TEST_F(OutsidePrograms, WaitsForTheProgramAndLogsEachPoll) {
     LogOn();
     auto t0 = std::chrono::steady_clock::now();
-    ShellAndWait("true", 6, 0);
+    ShellAndWait({"true", {}, ""});
     auto quick = std::chrono::steady_clock::now() - t0;
     EXPECT_EQ(Outside.test, 1);
     EXPECT_GE(quick, std::chrono::milliseconds(90));  // one poll of 100 ms
@@ -86,7 +61,7 @@ TEST_F(OutsidePrograms, WaitsForTheProgramAndLogsEachPoll) {
     EXPECT_NE(once.find("TimerCode:ShellAndWait:500  lHnd ="), std::string::npos);
     EXPECT_EQ(Count(once, "TimerCode:ShellAndWait:400"), 1);
 
-    ShellAndWait("sleep 1");
+    ShellAndWait({"sleep", {"1"}, ""});
     EXPECT_EQ(Outside.test, 1);
     const int polls = Count(LogText(), "TimerCode:ShellAndWait:400") - 1;
     EXPECT_GE(polls, 9);
@@ -96,7 +71,7 @@ TEST_F(OutsidePrograms, WaitsForTheProgramAndLogsEachPoll) {
 TEST_F(OutsidePrograms, AMissingProgramLeavesZeroAndLogsOnlyTheFirstCheckpoint) {
     LogOn();
     Outside.test = 7;
-    ShellAndWait(dir.file("no-such-program") + " -x");
+    ShellAndWait({dir.file("no-such-program"), {"-x"}, ""});
     EXPECT_EQ(Outside.test, 0);
     std::string log = LogText();
     EXPECT_NE(log.find("TimerCode:ShellAndWait:100"), std::string::npos);
@@ -104,21 +79,13 @@ TEST_F(OutsidePrograms, AMissingProgramLeavesZeroAndLogsOnlyTheFirstCheckpoint) 
         EXPECT_EQ(log.find(std::string("TimerCode:ShellAndWait") + later), std::string::npos) << later;
 }
 
-TEST_F(OutsidePrograms, ACommandFileLineRunsWithoutAShell) {
-    // The netCDF callers write the command into a file and pass that file's path.
+TEST_F(OutsidePrograms, ArgumentsReachTheProgramAsTheyStandAndItsOutputItsFile) {
+    // What would be a second command to a shell reaches the program as one argument.
     const std::string out = dir.file("out put.txt");
     const std::string victim = dir.write("x", "keep");
-    const std::string cmd =
-        dir.write("run.bat", "\"echo\" \"a b\" > \"" + out + "\"\r\n");
-    ShellAndWait(cmd);
+    ShellAndWait({"printf", {"[%s]\\n", "a; rm " + victim}, out});
     EXPECT_EQ(Outside.test, 1);
-    EXPECT_EQ(ReadAll(out), "a b\n");
-
-    // What would be a second command to a shell reaches the program as one argument.
-    const std::string out2 = dir.file("args.txt");
-    ShellAndWait("printf \"[%s]\\n\" \"a; rm " + victim + "\" > \"" + out2 + "\"");
-    EXPECT_EQ(Outside.test, 1);
-    EXPECT_EQ(ReadAll(out2), "[a; rm " + victim + "]\n");
+    EXPECT_EQ(ReadAll(out), "[a; rm " + victim + "]\n");
     EXPECT_TRUE(std::filesystem::exists(victim));
 }
 
@@ -136,7 +103,7 @@ public:
 TEST_F(OutsidePrograms, AFailedWaitIsNotReportedAsTheEnd) {
     LostWaitServices lost;
     platform::ScopedServices useLost(lost);
-    ShellAndWait("ncdump data.nc");
+    ShellAndWait({"ncdump", {"data.nc"}, ""});
     EXPECT_EQ(Outside.test, 0);
 }
 

@@ -719,7 +719,9 @@ TEST_F(DeTectTest, ErrorExit) {
             EXPECT_TRUE(prompts.messages().empty());
         else
             EXPECT_EQ(prompts.messages(), std::vector<std::string>{c.message});
-        if (!c.message.empty()) EXPECT_EQ(prompts.asked().at(0).title, "DeTect Decoder Error");
+        if (!c.message.empty()) {
+            EXPECT_EQ(prompts.asked().at(0).title, "DeTect Decoder Error");
+        }
         EXPECT_EQ(Load.c_s, "NODATA");
         EXPECT_EQ(Words.MSG, "ERROR");
     }

@@ -199,8 +199,6 @@ struct ToolbarWindowHooks {
     std::function<void()> Apply;            // the controls of ToolForm shown as they stand
     // The window's own drawing surface (twips), for the swatches and the check mark.
     std::function<platform::Surface*()> Surface;
-    // The least text window for the High CAT table, while the text windows are not built.
-    std::function<void()> Notes;
 };
 extern ToolbarWindowHooks ToolbarWindow;
 

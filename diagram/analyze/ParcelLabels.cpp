@@ -114,8 +114,8 @@ void Labels() {
     }
     const Mark lfcEl{a.ELprs, a.ELtemp, "lfc-EL", -200, -540};
     const Mark cclEl{a.cclELprs, a.cclELtemp, "ccl-EL", 200, 225};
-    const Mark cclMark{a.CCLprs, a.CCLtemp, "CCL", virt ? -200 : 200, virt ? -375 : 225};
-    const Mark lfcMark{a.LFCprs, a.LFCtemp, "LFC", virt ? 200 : -200, virt ? 225 : -375};
+    const Mark cclMark{a.CCLprs, a.CCLtemp, "CCL", virt ? -200.0 : 200.0, virt ? -375.0 : 225.0};
+    const Mark lfcMark{a.LFCprs, a.LFCtemp, "LFC", virt ? 200.0 : -200.0, virt ? 225.0 : -375.0};
     const bool push = !virt && a.CCLprs > 0 && std::abs(a.CCLprs - a.LCLprs) < 50;
     const double extra = push ? 250 : 0;
     const Mark lclMark{a.LCLprs, a.LCLtemp, "LCL", virt ? -200 : 200 + extra, virt ? -375 : 225 + extra};

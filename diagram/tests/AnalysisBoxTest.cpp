@@ -200,7 +200,7 @@ TEST_F(AnalysisBoxTest, RowRules) {
         std::string text;
     };
     auto& a = Analysis;
-    auto storm = [&a] {
+    auto storm = [] {
         Snd.StormMotion = "240/35";
         Snd.WindLvl = 5;
         a.SRH3km = 120;
@@ -212,63 +212,63 @@ TEST_F(AnalysisBoxTest, RowRules) {
         {"storm manual", [&] { storm(); Snd.StormMode = "MANUAL"; }, {"     Storm", "KNOTS", ""},
          "Storm0-6km: 240/35 Manual"},
         {"storm one wind level", [&] { storm(); Snd.WindLvl = 1; }, {"     Storm", "KNOTS", ""}, "Storm0-6km:    --   kts"},
-        {"gust knots", [&a] { a.T1Gust = 45, a.T1GustDir = 270; }, {"    T1Gust", "KNOTS", ""}, "   T1Gust:  270/45 kts"},
-        {"gust m/s", [&a] { a.T1Gust = 45, a.T1GustDir = 270; }, {"    T1Gust", "M/S", ""}, "   T1Gust: 270/23.1 m/s"},
-        {"gust without direction", [&a] { a.T1Gust = 45; }, {"    T1Gust", "KNOTS", ""}, "   T1Gust:      45 kts"},
+        {"gust knots", [] { a.T1Gust = 45, a.T1GustDir = 270; }, {"    T1Gust", "KNOTS", ""}, "   T1Gust:  270/45 kts"},
+        {"gust m/s", [] { a.T1Gust = 45, a.T1GustDir = 270; }, {"    T1Gust", "M/S", ""}, "   T1Gust: 270/23.1 m/s"},
+        {"gust without direction", [] { a.T1Gust = 45; }, {"    T1Gust", "KNOTS", ""}, "   T1Gust:      45 kts"},
         {"no T2 gust", [] {}, {"    T2Gust", "KNOTS", ""}, "   T2Gust:      --"},
-        {"shear half km", [&a] { Pgm.WindShearXLayerTop = 0.5f, a.ShearVDir = 230, a.ShearVSpd = 25, Snd.WindLvl = 5; },
+        {"shear half km", [] { Pgm.WindShearXLayerTop = 0.5f, a.ShearVDir = 230, a.ShearVSpd = 25, Snd.WindLvl = 5; },
          {"ShearV xkm", "KNOTS", ""}, "ShearV \xBDkm: 230/25 kts"},
-        {"shear without a top wind", [&a] { a.ShearVDir = 230, a.ShearVSpd = 999, Snd.WindLvl = 5; },
+        {"shear without a top wind", [] { a.ShearVDir = 230, a.ShearVSpd = 999, Snd.WindLvl = 5; },
          {"ShearV xkm", "KNOTS", ""}, "ShearV 6km:   --"},
-        {"shear per km below 10", [&a] { a.ShearLyr1 = 40, Snd.WindLvl = 5; }, {"Shear1 xkm", "", ""},
+        {"shear per km below 10", [] { a.ShearLyr1 = 40, Snd.WindLvl = 5; }, {"Shear1 xkm", "", ""},
          "Shear1 6km:  3.43 /10" + cubed + "/s"},
-        {"shear per km above 10", [&a] { a.ShearLyr1 = 144, Snd.WindLvl = 5; }, {"Shear1 xkm", "", ""},
+        {"shear per km above 10", [] { a.ShearLyr1 = 144, Snd.WindLvl = 5; }, {"Shear1 xkm", "", ""},
          "Shear1 6km: 12.35 /10" + cubed + "/s"},
-        {"850 height AGL metres", [&a] { a.Z850 = 5000, Snd.ElevF = 1171; }, {"   850 Hgt", "M", "AGL"},
+        {"850 height AGL metres", [] { a.Z850 = 5000, Snd.ElevF = 1171; }, {"   850 Hgt", "M", "AGL"},
          "  850 Hgt:  1167 m AGL"},
-        {"850 height MSL feet", [&a] { a.Z850 = 5000, Snd.ElevF = 1171; }, {"   850 Hgt", "F", "MSL"},
+        {"850 height MSL feet", [] { a.Z850 = 5000, Snd.ElevF = 1171; }, {"   850 Hgt", "F", "MSL"},
          "  850 Hgt:  5000 ft MSL"},
-        {"LCL as pressure", [&a] { a.LCLprs = 912.4f, a.LCLhgt = 2000; }, {"   LCL Hgt", "P", "AGL"},
+        {"LCL as pressure", [] { a.LCLprs = 912.4f, a.LCLhgt = 2000; }, {"   LCL Hgt", "P", "AGL"},
          "  LCL Prs:   912 mb"},
-        {"warm cloud km", [&a] { a.WCD = 2.4f; }, {"       WCD", "", ""}, "      WCD:    2.4 km"},
-        {"warm cloud feet", [&a] { a.WCD = 2.4f, Cfg.ThermoHeightUnits_s = "FT"; }, {"       WCD", "", ""},
+        {"warm cloud km", [] { a.WCD = 2.4f; }, {"       WCD", "", ""}, "      WCD:    2.4 km"},
+        {"warm cloud feet", [] { a.WCD = 2.4f, Cfg.ThermoHeightUnits_s = "FT"; }, {"       WCD", "", ""},
          "      WCD:   7874 ft"},
-        {"fog point F", [&a] { a.FogPoint = 10, Cfg.TempUnits_s = "F"; }, {" Fog Point", "", ""},
+        {"fog point F", [] { a.FogPoint = 10, Cfg.TempUnits_s = "F"; }, {" Fog Point", "", ""},
          "Fog Point:  50.0 " + kDeg + "F"},
         {"missing level temperature", [] {}, {"  850 Temp", "M", ""}, " 850 Temp:    -- " + kDeg + "C"},
-        {"LFC-LCL metres", [&a] { a.LFCxLCL = 850; }, {"   LFC-LCL", "M", ""}, "  LFC-LCL:   850 m"},
-        {"LFC-LCL feet", [&a] { a.LFCxLCL = 850; }, {"   LFC-LCL", "F", ""}, "  LFC-LCL:  2789 ft"},
-        {"water inches", [&a] { a.Water.redim(0); a.Water(0) = 1.57f; }, {"     Water", "F", ""}, "    Water:  1.57 in "},
-        {"water cm", [&a] { a.Water.redim(0); a.Water(0) = 1.57f; }, {"     Water", "M", ""}, "    Water:  3.99 cm "},
-        {"MVV m/s", [&a] { a.CAPEplus = 2000; }, {"       MVV", "M/S", ""}, "      MVV:    63 m/s"},
-        {"MVV knots", [&a] { a.CAPEplus = 2000; }, {"       MVV", "KNOTS", ""}, "      MVV:   123 kts"},
-        {"MVV mph", [&a] { a.CAPEplus = 2000; }, {"       MVV", "MPH", ""}, "      MVV:   142 mph"},
-        {"MVV without energy", [&a] { a.ELhgt = 30000; }, {"       MVV", "KNOTS", ""}, "      MVV:    --"},
-        {"helicity 0-3 missing", [&a] { a.SRH1km = 50; }, {"s-rH 0-3km", "", ""}, "     s-rH:    --  0-3km"},
-        {"helicity 0-1 follows 0-3", [&a] { a.SRH1km = 50; }, {"s-rH 0-1km", "", ""}, "     s-rH:    --  0-1km"},
-        {"helicity 0-1", [&a] { a.SRH3km = 210, a.SRH1km = 50; }, {"s-rH 0-1km", "", ""}, "     s-rH:    50  0-1km"},
-        {"TCTP", [&a] { a.TCTP = 3; }, {"  TCTP~UNC", "", ""}, "  TCTP~UNC:  3.0"},
-        {"CAPE total", [&a] { a.CAPEplus = 1500, a.CINval = -50; }, {"CAPE total", "", ""}, "CAPE total:  1450 J/kg"},
-        {"CAPE+ only", [&a] { a.CAPEplus = 1500, a.CINval = -50; }, {"CAPE+ only", "", ""}, "CAPE+ only:  1500 J/kg"},
-        {"CIN", [&a] { a.CAPEplus = 1500, a.CINval = -50; }, {" CIN total", "", ""}, " CIN total:   -50 J/kg"},
+        {"LFC-LCL metres", [] { a.LFCxLCL = 850; }, {"   LFC-LCL", "M", ""}, "  LFC-LCL:   850 m"},
+        {"LFC-LCL feet", [] { a.LFCxLCL = 850; }, {"   LFC-LCL", "F", ""}, "  LFC-LCL:  2789 ft"},
+        {"water inches", [] { a.Water.redim(0); a.Water(0) = 1.57f; }, {"     Water", "F", ""}, "    Water:  1.57 in "},
+        {"water cm", [] { a.Water.redim(0); a.Water(0) = 1.57f; }, {"     Water", "M", ""}, "    Water:  3.99 cm "},
+        {"MVV m/s", [] { a.CAPEplus = 2000; }, {"       MVV", "M/S", ""}, "      MVV:    63 m/s"},
+        {"MVV knots", [] { a.CAPEplus = 2000; }, {"       MVV", "KNOTS", ""}, "      MVV:   123 kts"},
+        {"MVV mph", [] { a.CAPEplus = 2000; }, {"       MVV", "MPH", ""}, "      MVV:   142 mph"},
+        {"MVV without energy", [] { a.ELhgt = 30000; }, {"       MVV", "KNOTS", ""}, "      MVV:    --"},
+        {"helicity 0-3 missing", [] { a.SRH1km = 50; }, {"s-rH 0-3km", "", ""}, "     s-rH:    --  0-3km"},
+        {"helicity 0-1 follows 0-3", [] { a.SRH1km = 50; }, {"s-rH 0-1km", "", ""}, "     s-rH:    --  0-1km"},
+        {"helicity 0-1", [] { a.SRH3km = 210, a.SRH1km = 50; }, {"s-rH 0-1km", "", ""}, "     s-rH:    50  0-1km"},
+        {"TCTP", [] { a.TCTP = 3; }, {"  TCTP~UNC", "", ""}, "  TCTP~UNC:  3.0"},
+        {"CAPE total", [] { a.CAPEplus = 1500, a.CINval = -50; }, {"CAPE total", "", ""}, "CAPE total:  1450 J/kg"},
+        {"CAPE+ only", [] { a.CAPEplus = 1500, a.CINval = -50; }, {"CAPE+ only", "", ""}, "CAPE+ only:  1500 J/kg"},
+        {"CIN", [] { a.CAPEplus = 1500, a.CINval = -50; }, {" CIN total", "", ""}, " CIN total:   -50 J/kg"},
         {"no CAPE", [] {}, {"CAPE total", "", ""}, "CAPE total:    -- J/kg"},
         {"no CAPE+", [] {}, {"CAPE+ only", "", ""}, "CAPE+ only:    -- J/kg"},
         {"no CAPE 0-x", [] {}, {"CAPE 0-xkm", "", ""}, "CAPE 0-3km:    -- J/kg"},
         {"no CIN", [] {}, {" CIN total", "", ""}, " CIN total:    -- J/kg"},
         {"no hail CAPE", [] {}, {"CAPE..Hail", "", ""}, "CAPE..Hail:    -- J/kg"},
-        {"DCAPE without CAPE", [&a] { a.DCAPE = 850; }, {" DCAPE 6km", "", ""}, "DCAPE6.0km:   850 J/kg"},
-        {"DCIN depth", [&a] { a.DCIN = -12, Pgm.DCAPEdepth = 2.5f; }, {"  DCIN 6km", "", ""}, " DCIN2.5km:   -12 J/kg"},
+        {"DCAPE without CAPE", [] { a.DCAPE = 850; }, {" DCAPE 6km", "", ""}, "DCAPE6.0km:   850 J/kg"},
+        {"DCIN depth", [] { a.DCIN = -12, Pgm.DCAPEdepth = 2.5f; }, {"  DCIN 6km", "", ""}, " DCIN2.5km:   -12 J/kg"},
         {"lift mode", [] { Pgm.LPLmode = 2; }, {" Lift Mode", "", ""}, "Lift mode: MostUnstable"},
         {"unknown lift mode", [] { Pgm.LPLmode = 7; }, {" Lift Mode", "", ""}, "Lift mode: --"},
-        {"transport in an unknown unit", [&a] { a.TransportDirP = 90, a.TransportSpdP = 20; }, {"TransportP", "FT", "Default"},
+        {"transport in an unknown unit", [] { a.TransportDirP = 90, a.TransportSpdP = 20; }, {"TransportP", "FT", "Default"},
          "TransportP:  90/20 kts"},
         {"transport missing", [] {}, {"TransportM", "KNOTS", "Default"}, "TransportM:    --"},
-        {"vent category", [&a] { a.VentIndexVal = 4000, a.VentIndex_s = "Good", ThermoBox.VentDisplay_s = "Category"; },
+        {"vent category", [] { a.VentIndexVal = 4000, a.VentIndex_s = "Good", ThermoBox.VentDisplay_s = "Category"; },
          {"Vent Index", "", "Category"}, "Vent Index:  Good     "},
         {"virtual temperature", [] { Pgm.CAPETempBase = 2; }, {"VirtTmpCor", "", ""}, "VirtTmpCor: Yes"},
-        {"precipitation", [&a] { a.PrecipTypeText = "--"; }, {"PrecipType", "", ""}, "PrecipType:    --"},
-        {"flooding", [&a] { a.FloodIdx = 35; }, {"  Flooding", "", ""}, "  Flooding:   35%"},
-        {"fog threat too long", [&a] { a.FogThreat = 12345.6f; }, {"Fog Threat", "", ""}, "Fog Threat:    --"},
+        {"precipitation", [] { a.PrecipTypeText = "--"; }, {"PrecipType", "", ""}, "PrecipType:    --"},
+        {"flooding", [] { a.FloodIdx = 35; }, {"  Flooding", "", ""}, "  Flooding:   35%"},
+        {"fog threat too long", [] { a.FogThreat = 12345.6f; }, {"Fog Threat", "", ""}, "Fog Threat:    --"},
         {"user parameter over a built-in key", [] { Snd.ScalarName(1) = "TT", Snd.Scalar(1) = 12.5f, Snd.ScalarUnit(1) = "kt@x"; },
          {"        TT", "", ""}, "        TT:  12.5 kt"},
         {"missing user parameter", [] { Snd.ScalarName(3) = "Ozone", Snd.Scalar(3) = -32000; }, {"     Ozone", "", ""},
@@ -311,43 +311,43 @@ TEST_F(AnalysisBoxTest, SevereColours) {
     };
     const Case cases[] = {
         {"limits equal the value",
-         [&a] {
+         [] {
              a.TT = 50;
              const long ii = RowOfTable("Total Totals");
              Svr.SvrWxLow(ii) = Svr.SvrWxHigh(ii) = 50;
          },
          {"        TT", "", ""}, mod},
         {"CAPE total coloured as CAPE+",
-         [&a] {
+         [] {
              a.CAPEplus = 1500, a.CINval = -50, a.ELhgt = 30000;
              const long ii = RowOfTable("CAPE Total");
              Svr.SvrWxLow(ii) = 1460, Svr.SvrWxHigh(ii) = 2500;
          },
          {"CAPE total", "", ""}, mod},
         {"CAPE+ coloured as CAPE total",
-         [&a] {
+         [] {
              a.CAPEplus = 1500, a.CINval = -50, a.ELhgt = 30000;
              const long ii = RowOfTable("CAPE Total");
              Svr.SvrWxLow(ii) = 1460, Svr.SvrWxHigh(ii) = 2500;
          },
          {"CAPE+ only", "", ""}, weak},
-        {"CAPE without equilibrium level", [&a] { a.CAPEplus = 5000, a.ELhgt = -999; }, {"CAPE total", "", ""}, 0},
+        {"CAPE without equilibrium level", [] { a.CAPEplus = 5000, a.ELhgt = -999; }, {"CAPE total", "", ""}, 0},
         {"WBZ inside its band",
-         [&a] {
+         [] {
              a.WBZprs = 700, a.WBZhgt = 9800, Snd.ElevF = 800;
              const long ii = RowOfTable("WBZ");
              Svr.SvrWxLow(ii) = 7000, Svr.SvrWxHigh(ii) = 10500;
          },
          {"   WBZ Hgt", "", "AGL"}, strong},
         {"WBZ on its band's edge, inside the outer band",
-         [&a] {
+         [] {
              a.WBZprs = 700, a.WBZhgt = 11300, Snd.ElevF = 800;
              const long ii = RowOfTable("WBZ");
              Svr.SvrWxLow(ii) = 7000, Svr.SvrWxHigh(ii) = 10500;
          },
          {"   WBZ Hgt", "", "AGL"}, mod},
         {"WBZ outside both bands",
-         [&a] {
+         [] {
              a.WBZprs = 700, a.WBZhgt = 11300, Snd.ElevF = 800;
              const long ii = RowOfTable("WBZ");
              Svr.SvrWxLow(ii) = 7000, Svr.SvrWxHigh(ii) = 10500;
@@ -355,15 +355,15 @@ TEST_F(AnalysisBoxTest, SevereColours) {
          },
          {"   WBZ Hgt", "", "AGL"}, weak},
         {"hail row switched off: the next row naming hail",
-         [&a] {
+         [] {
              a.HailVal = 1.2f;
              Svr.SvrWxWeight(RowOfTable("Hail (inches)")) = 0;
              const long ii = RowOfTable("Significant Hail");
              Svr.SvrWxLow(ii) = 2, Svr.SvrWxHigh(ii) = 3;
          },
          {"      Hail", "F", ""}, weak},
-        {"LFC-LCL below its first limit", [&a] { a.LFCxLCL = 700; }, {"   LFC-LCL", "M", ""}, strong},
-        {"lapse rate coloured by its size", [&a] { a.LR700500 = -9; }, {"700-500 LR", "", ""}, strong},
+        {"LFC-LCL below its first limit", [] { a.LFCxLCL = 700; }, {"   LFC-LCL", "M", ""}, strong},
+        {"lapse rate coloured by its size", [] { a.LR700500 = -9; }, {"700-500 LR", "", ""}, strong},
         {"missing index not coloured", [] {}, {"        KI", "", ""}, 0},
     };
     const SevereTable table = Svr;

@@ -302,8 +302,11 @@ TEST_F(FrontListingTest, CharacterMotionAndVerticalMotion) {
         FrontListingFull(1);
         const std::vector<std::string> got = Lines();
         ASSERT_EQ(got.size(), 6u);
-        for (std::size_t i = 0; i < 6; ++i)
-            if (!c.lines[i].empty()) EXPECT_EQ(got[i], c.lines[i]) << c.lower << "/" << c.upper;
+        for (std::size_t i = 0; i < 6; ++i) {
+            if (!c.lines[i].empty()) {
+                EXPECT_EQ(got[i], c.lines[i]) << c.lower << "/" << c.upper;
+            }
+        }
         EXPECT_EQ(HodoFront.FrontText.find("Clouds && precip "), HodoFront.FrontText.rfind('\r') + 1);
     }
     // The anabatic warm front's time to precipitation from the 600-800 mb depressions.

@@ -281,7 +281,7 @@ TEST_F(HodographTest, HelicityContoursRunAtTheirIntervalAndLeaveTheStormMotion) 
     EXPECT_EQ(Analysis.SRH3km, srh3);
     ASSERT_GE(segments.size(), 2u);
     const HodoGeometryState& g = HodoGeo;
-    auto onFrame = [&g](double x, double y) {
+    auto onFrame = [](double x, double y) {
         return std::fabs(x - g.HodoBoxLeft) < 1e-6 || std::fabs(x - g.HodoBoxRight) < 1e-6 ||
                std::fabs(y - g.HodoBoxTop) < 1e-6 || std::fabs(y - g.HodoBoxBottom) < 1e-6;
     };

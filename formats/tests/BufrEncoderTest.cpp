@@ -268,7 +268,9 @@ TEST_F(BufrEncoderTest, TheSampleIsWrittenAsThreeMessagesThatBufrDumpAndOurReade
             EXPECT_NE(withDefs.find(at + "windDirection=MISSING"), std::string::npos) << at;
             EXPECT_NE(withDefs.find(at + "windSpeed=MISSING"), std::string::npos) << at;
         }
-        if (Analysis.AllDPT(k) == 999.9f) EXPECT_NE(withDefs.find(at + "dewpointTemperature=MISSING"), std::string::npos);
+        if (Analysis.AllDPT(k) == 999.9f) {
+            EXPECT_NE(withDefs.find(at + "dewpointTemperature=MISSING"), std::string::npos);
+        }
         EXPECT_NE(withDefs.find(at + "w=MISSING") , std::string::npos) << at;
         EXPECT_NE(withDefs.find(at + "cloudFraction=0\n"), std::string::npos) << at;
     }

@@ -77,7 +77,7 @@ protected:
         ncgen.program = FindOnSearchPath("ncgen", searchPath);
         if (nc4) ncgen.arguments = {"-k", "nc4"};
         ncgen.arguments.insert(ncgen.arguments.end(), {"-o", out, source});
-        RunAndWait(ncgen);
+        ShellAndWait(ncgen);
         EXPECT_TRUE(fs::exists(out)) << cdl;
         return out;
     }

@@ -129,24 +129,24 @@ BUFRform::BUFRform() : platform::Form("BUFRform") {
     for (QLineEdit* b : {Text1, Text2, Text3, Text4}) b->installEventFilter(select);
 
     bufr::EncoderChoices& c = bufr::BufrChoices;
-    connect(Combo1, qOverload<int>(&QComboBox::activated), this, [this, &c](int i) {
+    connect(Combo1, qOverload<int>(&QComboBox::activated), this, [this](int i) {
         c.CentreIndex = i;
         c.CentreText_s = vb::Left(platform::FromQString(Combo1->itemText(i)), 3);
     });
-    connect(Combo2, qOverload<int>(&QComboBox::activated), this, [&c](int i) { c.DataSubCategory = i; });
-    connect(SSOption1, &QRadioButton::clicked, this, [this, &c] {
+    connect(Combo2, qOverload<int>(&QComboBox::activated), this, [](int i) { c.DataSubCategory = i; });
+    connect(SSOption1, &QRadioButton::clicked, this, [this] {
         c.DataCategory = 2;
         BuildSubTypes();
     });
-    connect(SSOption2, &QRadioButton::clicked, this, [this, &c] {
+    connect(SSOption2, &QRadioButton::clicked, this, [this] {
         c.DataCategory = 3;
         BuildSubTypes();
     });
     connect(SSOption3, &QRadioButton::clicked, this, [this] { SSOption_Click(3); });
     connect(SSOption4, &QRadioButton::clicked, this, [this] { SSOption_Click(4); });
     connect(SSOption5, &QRadioButton::clicked, this, [this] { SSOption_Click(5); });
-    connect(Text1, &QLineEdit::textChanged, this, [this, &c] { c.StationAcq_s = Text(Text1); });
-    connect(Text2, &QLineEdit::textChanged, this, [this, &c] { c.ObserverID_s = Text(Text2); });
+    connect(Text1, &QLineEdit::textChanged, this, [this] { c.StationAcq_s = Text(Text1); });
+    connect(Text2, &QLineEdit::textChanged, this, [this] { c.ObserverID_s = Text(Text2); });
     connect(SSCommand1, &QPushButton::clicked, this, [this] { SSCommand1_Click(); });
     connect(SSCommand2, &QPushButton::clicked, this, [] { ShowHelp(kBufrHelpTopic); });
     connect(SSCommand3, &QPushButton::clicked, this, [this] { SSCommand3_Click(); });

@@ -207,7 +207,7 @@ struct LidarPrintLinks {
 };
 inline LidarPrintLinks LidarPrint;
 
-// Registers the window (in place of the first window's stand-in) and its batch options.
+// Registers the window and its batch options window.
 void RegisterLidarWindow();
 
 }  // namespace velt

@@ -299,11 +299,12 @@ TEST_F(DataDisplaySelectorTest, FroudeNumberWithoutAStationNumberFollowsTheStore
         if (k.told) prompts.answer(1);
         Choose("Froude No.");
         ASSERT_EQ(prompts.asked().size(), k.told ? 1u : 0u);
-        if (k.told)
+        if (k.told) {
             EXPECT_EQ(prompts.asked()[0].text.rfind("Since this sounding does not have an associated WMO Number, you "
                                                     "must configure VELT",
                                                     0),
                       0u);
+        }
     }
     PathSys = {};
     Pgm = {};

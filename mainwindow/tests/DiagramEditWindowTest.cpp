@@ -702,7 +702,7 @@ TEST_F(DiagramEditWindowTest, ARightPressOnTheThermogramAsksItsHeight) {
     const double x = Layout.DiagLeft + 1500, y = (Layout.DiagTop + Layout.DiagBottom) / 2.0;
     DisplayOpts.ThermogramKm = 4;
     // A cancel and an answer that is no whole number leave the height as it is.
-    for (const std::optional<std::string> answer : {std::optional<std::string>("3"), std::optional<std::string>(),
+    for (const std::optional<std::string>& answer : {std::optional<std::string>("3"), std::optional<std::string>(),
                                                      std::optional<std::string>("2.5"), std::optional<std::string>("x")}) {
         SCOPED_TRACE(answer.value_or("cancelled"));
         prompts.clear();

@@ -273,7 +273,9 @@ TEST_F(MainWindowOpensWindowsTest, TheCompositeMergeKeepsTheSectionSystemSetting
         XSys = {};
         GetCrossSectionSys();
         EXPECT_EQ(XSys.BuilderLeft, merged ? 4321 : 1234);
-        if (merged) EXPECT_EQ(Snd.VELTNAME, kMergedSoundingName);
+        if (merged) {
+            EXPECT_EQ(Snd.VELTNAME, kMergedSoundingName);
+        }
     }
     XSys = {};
 }

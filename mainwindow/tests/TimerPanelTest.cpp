@@ -43,7 +43,9 @@ TEST(TimerPanel, ShowsTheNextAndTheLastStart) {
         EXPECT_TRUE(Drew(picture, "\"Next Download\""));
         EXPECT_TRUE(Drew(picture, "\"23:59\""));
         EXPECT_EQ(Drew(picture, "\"Last Download\""), c.lastBox);
-        if (c.lastBox) EXPECT_TRUE(Drew(picture, c.lastText));
+        if (c.lastBox) {
+            EXPECT_TRUE(Drew(picture, c.lastText));
+        }
         const long boxes = std::count_if(picture.calls().begin(), picture.calls().end(),
                                          [](const std::string& call) { return call.find("FilledBox") != std::string::npos; });
         EXPECT_EQ(boxes, c.lastBox ? 3 : 2);

@@ -324,11 +324,11 @@ void Hodogram::BuildWindTab(QWidget* tab) {
         });
     auto* units = Frame(tab, "SSFrame30", "Height Units");
     Option(units, groups_["SSFrame30"], "SSOption37", " Metric", "Metric data units", [this] {
-        Cfg.ThermoUnits_s = "M";
+        Cfg.ThermoUnits_s = 'M';
         ApplyHodo();
     });
     Option(units, groups_["SSFrame30"], "SSOption38", " English ", "English data units", [this] {
-        Cfg.ThermoUnits_s = "F";
+        Cfg.ThermoUnits_s = 'F';
         ApplyHodo();
     });
     auto* speed = Frame(tab, "SSFrame26", "Wind Speed");

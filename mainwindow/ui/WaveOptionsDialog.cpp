@@ -101,7 +101,7 @@ DiagramM::DiagramM() : platform::Form(kWaveOptionsForm) {
             auto* b = new QToolButton(s);
             b->setObjectName(n);
             b->setArrowType(arrow);
-            connect(b, &QToolButton::clicked, this, [act] { Guarded(act); });
+            connect(b, &QToolButton::clicked, this, [act = act] { Guarded(act); });
             l->addWidget(b);
         }
     };
@@ -235,28 +235,28 @@ DiagramM::DiagramM() : platform::Form(kWaveOptionsForm) {
             });
         });
     };
-    onOption(SSOption1, [&c] { c.WaveLeftScale_s = "mb"; });
-    onOption(SSOption2, [&c] { c.WaveLeftScale_s = "km"; });
-    onOption(SSOption3, [&c] { c.WaveLeftScale_s = "ft"; });
-    onOption(SSOption4, [&c] { c.WaveRightScale_s = "mb"; });
-    onOption(SSOption5, [&c] { c.WaveRightScale_s = "km"; });
-    onOption(SSOption6, [&c] { c.WaveRightScale_s = "ft"; });
-    onOption(SSOption7, [&c] { c.WaveRightScale_s = "none"; });
-    onOption(SSOption19, [&c] { c.WaveHgtRef_s = "AGL"; });
-    onOption(SSOption20, [&c] { c.WaveHgtRef_s = "MSL"; });
+    onOption(SSOption1, [] { c.WaveLeftScale_s = "mb"; });
+    onOption(SSOption2, [] { c.WaveLeftScale_s = "km"; });
+    onOption(SSOption3, [] { c.WaveLeftScale_s = "ft"; });
+    onOption(SSOption4, [] { c.WaveRightScale_s = "mb"; });
+    onOption(SSOption5, [] { c.WaveRightScale_s = "km"; });
+    onOption(SSOption6, [] { c.WaveRightScale_s = "ft"; });
+    onOption(SSOption7, [] { c.WaveRightScale_s = "none"; });
+    onOption(SSOption19, [] { c.WaveHgtRef_s = "AGL"; });
+    onOption(SSOption20, [] { c.WaveHgtRef_s = "MSL"; });
     onOption(SSOption8, [this] { DistanceUnit("nm"); });
     onOption(SSOption9, [this] { DistanceUnit("km"); });
     onOption(SSOption12, [this] { DistanceUnit("mi"); });
-    onOption(SSOption21, [&c] { c.WaveWide = 0; });
+    onOption(SSOption21, [] { c.WaveWide = 0; });
     onOption(SSOption22, [this] { WideDisplay(); });
     onOption(SSOption10, [] { Cfg.WindUnits_s = "KNOTS"; });
     onOption(SSOption11, [] { Cfg.WindUnits_s = "M/S"; });
-    onOption(SSOption13, [&c] { c.WaveVVUnit_s = "fpm"; });
-    onOption(SSOption14, [&c] { c.WaveVVUnit_s = "m/s"; });
-    onOption(SSOption15, [&c] { c.WaveAmpUnit_s = "ft"; });
-    onOption(SSOption16, [&c] { c.WaveAmpUnit_s = "m"; });
-    onOption(SSOption17, [&c] { c.WaveHgtUnit_s = "feet"; });
-    onOption(SSOption18, [&c] { c.WaveHgtUnit_s = "meters"; });
+    onOption(SSOption13, [] { c.WaveVVUnit_s = "fpm"; });
+    onOption(SSOption14, [] { c.WaveVVUnit_s = "m/s"; });
+    onOption(SSOption15, [] { c.WaveAmpUnit_s = "ft"; });
+    onOption(SSOption16, [] { c.WaveAmpUnit_s = 'm'; });
+    onOption(SSOption17, [] { c.WaveHgtUnit_s = "feet"; });
+    onOption(SSOption18, [] { c.WaveHgtUnit_s = "meters"; });
     auto onCheck = [this](QCheckBox* b, std::function<void(bool)> set) {
         connect(b, &QCheckBox::clicked, this, [this, set = std::move(set)](bool on) {
             Guarded([this, &set, on] {
@@ -265,21 +265,21 @@ DiagramM::DiagramM() : platform::Form(kWaveOptionsForm) {
             });
         });
     };
-    onCheck(SSCheck1, [&c](bool on) { c.WaveGridLines(0) = Flag(on); });
-    onCheck(SSCheck3, [&c](bool on) { c.WaveGridLines(1) = Flag(on); });
+    onCheck(SSCheck1, [](bool on) { c.WaveGridLines(0) = Flag(on); });
+    onCheck(SSCheck3, [](bool on) { c.WaveGridLines(1) = Flag(on); });
     onCheck(SSCheck2, [](bool on) { Cfg.WindShafts = Flag(on); });
-    onCheck(SSCheck6, [&c](bool on) { c.WaveLevelLine = Flag(on); });
-    onCheck(SSCheck4, [this, &c](bool on) {
+    onCheck(SSCheck6, [](bool on) { c.WaveLevelLine = Flag(on); });
+    onCheck(SSCheck4, [this](bool on) {
         c.WaveAutoTop = Flag(on);
         SSPanel1->setEnabled(!on);
         Label1->setEnabled(!on);
     });
-    onCheck(SSCheck5, [this, &c](bool on) {
+    onCheck(SSCheck5, [this](bool on) {
         c.WaveAutoRange = Flag(on);
         SSPanel2->setEnabled(!on);
         Label2->setEnabled(!on);
     });
-    onCheck(SSCheck7, [this, &c](bool on) {
+    onCheck(SSCheck7, [this](bool on) {
         c.WaveDecay = Flag(on);
         ShowDecayState();
     });

@@ -46,7 +46,7 @@ std::string WorkName(long minutes) {
 // the station, then the optional columns.
 struct Level {
     double p, t, td, dir, spd, h;
-    std::vector<double> more;
+    std::vector<double> more{};
 };
 
 // A VELT/CSV work text at a station of 357 m; `columns` names the optional columns after
@@ -239,7 +239,9 @@ TEST_F(MergeTest, IntervalSevenCountsFromTheStartOf2000) {
         const long t = WorkFileMinutes(vb::Mid(name, 6, 4) + "-" + vb::Mid(name, 10, 2) + "-" + vb::Mid(name, 12, 2) +
                                        " " + vb::Mid(name, 15, 2) + "-" + vb::Mid(name, 17, 2) + "-00");
         EXPECT_EQ(t % 7, 0) << name;
-        if (before >= 0) EXPECT_EQ(t - before, 7) << name;
+        if (before >= 0) {
+            EXPECT_EQ(t - before, 7) << name;
+        }
         before = t;
     }
     // The first merge time is the first multiple of 7 from 10:00 on.

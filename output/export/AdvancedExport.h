@@ -174,7 +174,8 @@ inline ExportListState XL;
 struct AdvancedExportWords {
     int16_t ExportTabIndex = 0;
     std::string ExportFileInfix;  // "X" for the time-height batch configuration
-    // The time-height batch's export options, plain state until their settings file lands.
+    // The time-height batch's export options, copied from its batch image settings
+    // (BatchImage) by the run that exports.
     int16_t BatchExport = 0;
     std::string BatchExportFolder;  // empty: the data folder DriveD
     int16_t BatchExportUpload = 0;

@@ -74,7 +74,7 @@ FogListingData FogListingFromTables() {
     const auto& s = Analysis.FogScores;
     // The scores of the last analysis; a predictor beyond them (no analysis yet, or the tables
     // grew since) has no value.
-    const auto Scored = [&s](int t, long i) {
+    const auto Scored = [](int t, long i) {
         for (const auto& a : s)
             if (!a.allocated() || a.ubound(1) < t || a.ubound(2) < i) return false;
         return true;

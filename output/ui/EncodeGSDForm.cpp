@@ -110,21 +110,21 @@ EncodeGSDForm::EncodeGSDForm() : EncoderForm("EncodeGSD") {
     });
     // Each box's text is the header's as the user types; a filled box loses its marker.
     GsdHeaderData& h = Gsd.Header;
-    connect(Text12, &QLineEdit::textChanged, this, [this, &h] {
+    connect(Text12, &QLineEdit::textChanged, this, [this] {
         h.HeaderDataType = Text(Text12);
         if (h.HeaderDataType > " ") Label1_13->hide();
     });
-    connect(Text1, &QLineEdit::textChanged, this, [this, &h] {
+    connect(Text1, &QLineEdit::textChanged, this, [this] {
         h.HeaderStation = Text(Text1);
         if (h.HeaderStation > " ") Label1_12->hide();
         if (Gsd.RunStarted == 0) h.FallbackStation = h.HeaderStation;
     });
-    connect(Text2, &QLineEdit::textChanged, this, [this, &h] { h.HeaderWMO = Text(Text2); });
-    connect(Text6, &QLineEdit::textChanged, this, [this, &h] { h.HeaderYear = Text(Text6); });
-    connect(Text7, &QLineEdit::textChanged, this, [this, &h] { h.HeaderMonth = Text(Text7); });
-    connect(Text9, &QLineEdit::textChanged, this, [this, &h] { h.HeaderDay = Text(Text9); });
-    connect(Text10, &QLineEdit::textChanged, this, [this, &h] { h.HeaderHour = Text(Text10); });
-    connect(Text11, &QLineEdit::textChanged, this, [this, &h] { h.HeaderMinute = Text(Text11); });
+    connect(Text2, &QLineEdit::textChanged, this, [this] { h.HeaderWMO = Text(Text2); });
+    connect(Text6, &QLineEdit::textChanged, this, [this] { h.HeaderYear = Text(Text6); });
+    connect(Text7, &QLineEdit::textChanged, this, [this] { h.HeaderMonth = Text(Text7); });
+    connect(Text9, &QLineEdit::textChanged, this, [this] { h.HeaderDay = Text(Text9); });
+    connect(Text10, &QLineEdit::textChanged, this, [this] { h.HeaderHour = Text(Text10); });
+    connect(Text11, &QLineEdit::textChanged, this, [this] { h.HeaderMinute = Text(Text11); });
 }
 
 void EncodeGSDForm::Form_Load() {

@@ -114,7 +114,9 @@ TEST(ImageSurface, ScreenOnlyDrawingStaysOffTheKeptPicture) {
         EXPECT_EQ(QColor(screen.pixel(5, 20)), QColor(Qt::blue));
         c.after(s);
         EXPECT_EQ(s.shown() == screen, c.screenKept);
-        if (!c.screenKept) EXPECT_EQ(s.shown(), s.image()) << "the screen shows the kept picture again";
+        if (!c.screenKept) {
+            EXPECT_EQ(s.shown(), s.image()) << "the screen shows the kept picture again";
+        }
     }
 
     // The same screen-only figure drawn twice with the XOR pen leaves the screen as it was.

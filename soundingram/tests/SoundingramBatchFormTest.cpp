@@ -93,8 +93,12 @@ TEST_F(SoundingramBatchFormTest, TheBoxesKeepGoodTextAndRefuseBadTextWithTheirMe
             EXPECT_EQ(prompts.asked()[0].text, c.message);
             EXPECT_EQ(prompts.asked()[0].title, c.title);
         }
-        if (pattern && accepted) EXPECT_EQ(GramBatch.Location(1).GramPattern_s, c.kept);
-        if (!pattern && accepted) EXPECT_EQ(GramBatch.Location(1).GramWMO, std::stol(c.kept));
+        if (pattern && accepted) {
+            EXPECT_EQ(GramBatch.Location(1).GramPattern_s, c.kept);
+        }
+        if (!pattern && accepted) {
+            EXPECT_EQ(GramBatch.Location(1).GramWMO, std::stol(c.kept));
+        }
     }
 }
 

@@ -115,8 +115,9 @@ private:
     bool batchRunning_ = false, unloadAfterBatch_ = false;
 };
 
-// Makes the window and the stand-ins of the windows it opens known to the form registry, and
-// its drawing known to the print command.
+// Makes the window, its Analyze toolbar ToolGram, its options window DiagramG and its batch
+// options window SoundingramBatch known to the form registry, and its drawing known to the
+// print command.
 void RegisterSoundingram();
 void InstallSoundingramPrintJob();
 

@@ -254,7 +254,9 @@ TEST_F(ContourTest, AClosedCurveIsChainedRoundAndEndsWhereItBegan) {
     for (size_t k = 0; k < lines[0].Points.size(); ++k) {
         const GridPoint p = lines[0].Points[k];
         EXPECT_NEAR(std::hypot(p.c - 30.0, p.r - 30.0), 12.0, 0.6);
-        if (k > 0) EXPECT_LT(std::hypot(p.c - lines[0].Points[k - 1].c, p.r - lines[0].Points[k - 1].r), 3.0);
+        if (k > 0) {
+            EXPECT_LT(std::hypot(p.c - lines[0].Points[k - 1].c, p.r - lines[0].Points[k - 1].r), 3.0);
+        }
     }
     EXPECT_EQ(lines[0].Points.front().c, lines[0].Points.back().c);
     EXPECT_EQ(lines[0].Points.front().r, lines[0].Points.back().r);
@@ -440,9 +442,11 @@ TEST_F(LablerTest, TextsOfLevelsWaterAndCategories) {
         c.IsoLevel = k.level;
         Labler(c);
         EXPECT_EQ(Printed(), k.texts);
-        for (const std::string& s : Calls("Print \""))
-            if (s.find("\"\"") == std::string::npos)
+        for (const std::string& s : Calls("Print \"")) {
+            if (s.find("\"\"") == std::string::npos) {
                 EXPECT_NE(s.find(" c=" + std::to_string(k.color)), std::string::npos) << s;
+            }
+        }
     }
 }
 

@@ -427,7 +427,9 @@ TEST_F(MiniSoundingTest, AnInterpolatedSoundingTakenFurtherRebuildsTheMainDiagra
         w.cmdInterpolate->click();
         EXPECT_EQ(rebuilt, k.rebuilt) << k.what;
         EXPECT_EQ(XInterp.InterpolatedSoundingTF, k.handedOver) << k.what;
-        if (k.top > 0) EXPECT_EQ(SectionView.TopPressure, k.top) << k.what;
+        if (k.top > 0) {
+            EXPECT_EQ(SectionView.TopPressure, k.top) << k.what;
+        }
         EXPECT_EQ(XSounding.InterpolateMode, 0) << k.what;
     }
 }
@@ -551,7 +553,9 @@ TEST_F(MiniSoundingTest, TheWindowsQuestionSaveExpandAndOpeners) {
         EXPECT_EQ(caption, " " + name);
         EXPECT_EQ(Analysis.AllLvl, 0);
         EXPECT_EQ(openAfterF6, !o.f6Closes);
-        if (!o.f6Closes) EXPECT_FALSE(openAfterEsc);
+        if (!o.f6Closes) {
+            EXPECT_FALSE(openAfterEsc);
+        }
         EXPECT_EQ(Words.AbortMSG, "Cancel");
         EXPECT_TRUE(prompts.asked().empty());
     }

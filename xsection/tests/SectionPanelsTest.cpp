@@ -235,8 +235,9 @@ TEST_F(SectionPanelsTest, FourPanelsPlaceTheirControlsAndOnePanelOrHideHidesThem
     EXPECT_EQ(Shown(w), 0);
     for (int p = 1; p <= 4; ++p)
         for (QWidget* c : ControlsOf(w, p))
-            if (c != w.Panels->panel(p).Label3 && c != w.Panels->panel(p).Label4)
+            if (c != w.Panels->panel(p).Label3 && c != w.Panels->panel(p).Label4) {
                 EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
+            }
 
     XForm.LoadMultiPanels(false);
     EXPECT_EQ(Shown(w), 32);
@@ -464,7 +465,9 @@ TEST_F(SectionPanelsTest, ARedrawEmptiesTheChoosersAndDisablesTheButtons) {
         }
         EXPECT_EQ(XWin.PanelCode(1), zoomed ? 2 : 0);
         EXPECT_EQ(XWin.MeteoPos(2), zoomed ? 1 : 0);
-        if (zoomed) EXPECT_TRUE(w.Panels->panel(1).Config->isEnabled());
+        if (zoomed) {
+            EXPECT_TRUE(w.Panels->panel(1).Config->isEnabled());
+        }
     }
 }
 

@@ -56,7 +56,9 @@ TEST(CursorBracketTest, TheSoundingsAroundTheCursorAndTheFractionBetweenThem) {
     for (const auto& k : cases) {
         const CursorBracket b = BracketCursor(*k.posX, 3, k.cursorX);
         EXPECT_EQ(b.j, k.j) << k.cursorX;
-        if (k.j) EXPECT_DOUBLE_EQ(b.f, k.f) << k.cursorX;
+        if (k.j) {
+            EXPECT_DOUBLE_EQ(b.f, k.f) << k.cursorX;
+        }
     }
     EXPECT_EQ(BracketCursor(vb::Array<float>{}, 3, 1600).j, 0) << "a section not drawn yet";
 }

@@ -288,8 +288,11 @@ TEST_F(SectionSoundingTest, HalfwayBetweenBrownsvilleAndCorpusChristi) {
     EXPECT_EQ(Snd.ElevM, 10);
     EXPECT_EQ(Snd.PRS(1), 1024);
     EXPECT_EQ(XData.PRSx(1, 1), 1024);
-    for (long j = 2; j <= XData.PTLvlX(1); ++j)
-        if (above[size_t(j - 2)] < XSounding.Pmin) EXPECT_EQ(XData.PRSx(1, j), std::round(above[size_t(j - 2)])) << j;
+    for (long j = 2; j <= XData.PTLvlX(1); ++j) {
+        if (above[size_t(j - 2)] < XSounding.Pmin) {
+            EXPECT_EQ(XData.PRSx(1, j), std::round(above[size_t(j - 2)])) << j;
+        }
+    }
     // No level at 851 mb: the 850 mb level is the mean of "85575 05262" (5.2 / -6.8) and
     // "85567 05467" (5.4 / -11.6).
     ASSERT_FALSE(LevelAt(851).has_value());

@@ -280,7 +280,9 @@ TEST_F(SectionToolbarTest, OlderDatasetsAndVerticalWindOnlyRefuseWhatTheyCannotS
         xtool::ToolA("Left", "A", 13, "cmdWind", true, state, word, "Wind", "Wind");
         const bool refused = std::string(word) != "WWND";
         EXPECT_EQ(drawn.empty(), refused) << word;
-        if (refused) EXPECT_EQ(answers.asked().back().title, "Wind data limitation") << word;
+        if (refused) {
+            EXPECT_EQ(answers.asked().back().title, "Wind data limitation") << word;
+        }
     }
 }
 

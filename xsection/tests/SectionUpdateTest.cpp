@@ -166,7 +166,9 @@ TEST_F(SectionUpdateTest, AStationGoneFromTheBulletinKeepsItsPlaceAndTheOthersAr
         at.push_back(now.find("\"" + info + "\""));
     for (std::size_t k = 0; k < at.size(); ++k) {
         EXPECT_NE(at[k], std::string::npos) << k;
-        if (k > 0) EXPECT_LT(at[k - 1], at[k]) << k;
+        if (k > 0) {
+            EXPECT_LT(at[k - 1], at[k]) << k;
+        }
     }
     EXPECT_EQ(Infos(), (std::vector<std::string>{before[0], before[1], before[3], before[4]}));
     EXPECT_EQ(XUpdate.UpdateRunning, 0);

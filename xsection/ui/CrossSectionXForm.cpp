@@ -175,13 +175,13 @@ CrossSectionXForm::CrossSectionXForm() : platform::Form(kCreateDialogName) {
     connect(List1->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int top) {
         if (!syncing_) Run([&] { List1_Scroll(top); });
     });
-    connect(Text1, &QLineEdit::textEdited, this, [this](const QString& t) { Text1_Change(platform::FromQString(t)); });
-    connect(Text2, &QLineEdit::textEdited, this, [this](const QString& t) { Text2_Change(platform::FromQString(t)); });
+    connect(Text1, &QLineEdit::textEdited, this, [](const QString& t) { Text1_Change(platform::FromQString(t)); });
+    connect(Text2, &QLineEdit::textEdited, this, [](const QString& t) { Text2_Change(platform::FromQString(t)); });
     Text1->installEventFilter(this);
     Text2->installEventFilter(this);
     for (int r = 0; r < kHourCells; ++r) {
         connect(hourCells_[static_cast<std::size_t>(r)], &QLineEdit::textEdited, this,
-                [this, r](const QString& t) { Text3_Change(XDialog.TopIndex + r, platform::FromQString(t)); });
+                [r](const QString& t) { Text3_Change(XDialog.TopIndex + r, platform::FromQString(t)); });
     }
 }
 

@@ -665,8 +665,8 @@ QWidget* DiagramXForm::BuildLabels() {
     });
     const char* texts[] = {
         "This option only applies to time-series diagrams.",
-        "In order for this function to work, the DTG data must be located in the sourding's Information text.  There are "
-        "2 requirements for the DTG data:",
+        ("In order for this function to work, the DTG data must be located in the sourding's Information text.  There are "
+         "2 requirements for the DTG data:"),
         "1.  The DTG data must be preceeded by the colon character (:) and a blank space.  Two examples:",
         "DTG: 2010-05-15 22:45:00",
         "Date/Time: 1999-11-05 06:30:10",

@@ -417,7 +417,9 @@ TEST_F(MountainWaveWindowTest, TheStreamlineStartsOnTheCrestAboveTheLevel) {
     // One wavelength downstream the line is back on the crest.
     const double oneWave = WaveDraw.Crest1X + WaveDraw.WaveLenUnits * WaveDraw.XPerUnit;
     for (const auto& l : lines)
-        if (std::fabs(l.x1 - oneWave) < 0.5) EXPECT_NEAR(l.y1, level + crest, 1.0);
+        if (std::fabs(l.x1 - oneWave) < 0.5) {
+            EXPECT_NEAR(l.y1, level + crest, 1.0);
+        }
 }
 
 // The wide display's mountain lapse rate needs a mountain top inside the sounding and above the
@@ -1021,8 +1023,8 @@ TEST_F(MountainWaveWindowTest, TheMountainsDialogStoresTheBoxesInFeetAndNautical
         int16_t mountains;
         const char *height1, *halfWidth1, *distance;
         const char* refused;  // the title of the out-of-range message, "" when stored
-        int16_t height;
-        float halfWidth, separation;
+        int16_t height = 0;
+        float halfWidth = 0, separation = 0;
     } cases[] = {
         {"meters", "nm", 1, "31", "5", "0", "", 102, 5, 0},
         {"meters", "nm", 1, "9760", "5", "0", "Mountain #1 - Height"},
@@ -1244,7 +1246,7 @@ TEST_F(MountainWaveWindowTest, TheMountainsSaveOfABulletinSoundingAsksFirst) {
     test::QueuedSelector selector;
     ScopedSelector scopedSelector{selector};
     selector.soundings.push_back({1, false});
-    auto& main = OpenInMainWindow(gts);
+    OpenInMainWindow(gts);
     ASSERT_GT(Index.NumVelts, 1) << Words.StoredError;
     ASSERT_NE(Load.FileFormat, "RAW");
     const std::string target = dir.path() + "/data/BULLETIN.RAW";  // not beside the shared sample

@@ -120,7 +120,7 @@ TEST_F(DisplayOptionsTest, StoredValuesTheDisplaysCannotUseAreRepaired) {
 TEST_F(DisplayOptionsTest, TheTwoResetsEachTouchTheirOwnPart) {
     GetSounding();
     DisplayOptionsFile& o = DisplayOpts;
-    auto change = [&o] {
+    auto change = [] {
         o.LayerCapeMode = "       CIN";
         o.LayerPwUnit = "in";
         o.SeqBoxX = o.HodoSeqBoxX = 50;

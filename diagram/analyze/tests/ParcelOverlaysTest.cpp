@@ -678,7 +678,9 @@ TEST_F(ParcelLabelsTest, TheStrongestWindBarbNeedsAnUpperDiagramAndConsistentWin
         SigLevels();
         EXPECT_EQ(!Coloured(red).empty(), c.barb);
         EXPECT_EQ(prompts.asked().size(), c.boxes);
-        if (c.boxes) EXPECT_EQ(prompts.asked()[0].title, "Wind data problem");
+        if (c.boxes) {
+            EXPECT_EQ(prompts.asked()[0].title, "Wind data problem");
+        }
         EXPECT_EQ(Words.StoredError.find("unexpected wind problem") != std::string::npos, c.timer);
         // The labels are drawn in every case.
         EXPECT_TRUE(Label("LCL").found || c.top > 900);

@@ -57,6 +57,8 @@
 #include "sounding/LoadState.h"
 #include "sounding/RawFile.h"
 #include "sounding/SoundingIndex.h"
+#include "tools/diagram/DiagramOptionRules.h"
+#include "tools/text/ui/ReportWindows.h"
 #include "xsection/SectionIntervals.h"
 #include "xsection/tests/IntervalDialogDriver.h"
 
@@ -321,6 +323,10 @@ TEST_F(ToolbarWindowTest, AutoLoadKeepsTheColumnsForTheNextRun) {
 }
 
 TEST_F(ToolbarWindowTest, HighCatRightClickWritesTheTableAndShowsIt) {
+    // The table is shown in the program's report window.
+    const MainCommandWindows keptWindows = CommandWindows;
+    RegisterReportWindows();
+    Start.PrinterName = "Printer";
     SoundingWindow& w = OpenMain();
     OpenFile(w, SmallRaw("SMALL.RAW"));
     platform::FindMenuItem(&w, "mnuAnalyze")->trigger();
@@ -342,6 +348,7 @@ TEST_F(ToolbarWindowTest, HighCatRightClickWritesTheTableAndShowsIt) {
     file.erase(std::remove(file.begin(), file.end(), '\r'), file.end());
     EXPECT_EQ(text, file);
     EXPECT_EQ(Tool.RebuildOnActivate, 0);
+    CommandWindows = keptWindows;
 }
 
 // A right press on the tool strip while a toolbar profile is shown opens the toolbar; a plain
@@ -717,22 +724,25 @@ TEST_F(ToolbarWindowTest, RightPressesOpenTheCurveOptionsAndTheLevelSwitchesTogg
         QApplication::sendEvent(b, &press);
         QApplication::processEvents();
     };
-    struct Case {
-        const char* button;
-        const char* title;
-    };
-    for (const Case& c : {Case{"cmdFrost", "Sounding Diagram Options "}, Case{"cmdVirtual", "Sounding Diagram Options "},
-                          Case{"cmdWetBulb", "Sounding Diagram Options "}}) {
-        SCOPED_TRACE(c.button);
+    // The diagram options window, as the program installs it, opened on the traces' tab.
+    const auto keptDiagram = CommandWindows.Diagram;
+    const DiagramWindowState keptDiagramWin = DiagramWin;
+    std::vector<int16_t> shownOn;
+    CommandWindows.Diagram = [&] { shownOn.push_back(DiagramWin.DiagramLastTab); };
+    for (const char* button : {"cmdFrost", "cmdVirtual", "cmdWetBulb"}) {
+        SCOPED_TRACE(button);
         prompts.clear();
+        shownOn.clear();
         Tool.OptionsPage = 0;
-        prompts.answer(platform::answer::Yes);
-        rightPress(c.button);
-        ASSERT_EQ(prompts.asked().size(), 1u);
-        EXPECT_EQ(prompts.asked()[0].title, c.title);
+        DiagramWin.DiagramLastTab = 1;
+        rightPress(button);
+        EXPECT_EQ(shownOn, std::vector<int16_t>{3});
+        EXPECT_TRUE(prompts.asked().empty());
         EXPECT_EQ(Tool.OptionsPage, 3);
         EXPECT_EQ(Tool.RebuildOnActivate, 0);
     }
+    CommandWindows.Diagram = keptDiagram;
+    DiagramWin = keptDiagramWin;
     // The freezing-line and fog switches are drawn by the diagram build.
     if (!Button("cmdFreeze")) {
         platform::FindMenuItem(&w, "mnuAnalyze")->trigger();

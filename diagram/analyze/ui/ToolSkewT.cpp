@@ -11,7 +11,6 @@
 #include "diagram/AnalysisReplay.h"
 #include "diagram/DrawColors.h"
 #include "diagram/analyze/AnalyzeToolbar.h"
-#include "diagram/analyze/ui/NotesWindow.h"
 #include "platform/Colors.h"
 
 namespace velt {
@@ -172,8 +171,6 @@ void InstallToolSkewT() {
     AnalyzeToolbar.RunHandler = RunAnalysisClick;
     // The hazard column's charge layer.
     AnalyzeToolbar.cmdBolt = cmdBolt_Click;
-    platform::Forms::Register<NotesWindow>("Notes");
-    ToolbarWindow.Notes = ShowNotes;
 }
 
 }  // namespace velt

@@ -277,7 +277,9 @@ TEST_F(GaugeTest, TheThermalGaugeByTheSurfaceTemperature) {
         screen.clearCalls();
         FireAQ("Air");
         for (const std::string& t : c.texts) EXPECT_TRUE(Printed(t)) << t;
-        if (c.marker >= 0) EXPECT_EQ(Markers(3), std::vector<double>{c.marker});
+        if (c.marker >= 0) {
+            EXPECT_EQ(Markers(3), std::vector<double>{c.marker});
+        }
     }
     // Between 10 and 20 the full display draws nothing but the blanking.
     WeatherPanels.FusionMode = 0;

@@ -1031,7 +1031,8 @@ protected:
     // Rows 0.. with the texts given (ticked unless the text starts with '!'), the unit and the
     // wind format as the editor stores them.
     struct Row {
-        std::string text, unit, format;
+        std::string text, unit;
+        std::string format{};
         bool on = true;
     };
     static void Rows(const std::vector<Row>& rows) {

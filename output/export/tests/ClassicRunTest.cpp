@@ -135,7 +135,9 @@ TEST_F(ClassicRunTest, TheRangeMustLieInsideTheFile) {
     for (const auto& c : cases) {
         long first = 0, last = 0;
         EXPECT_EQ(RangeValid(c.from, c.to, 4, first, last), c.valid) << c.from << ".." << c.to;
-        if (c.valid) EXPECT_EQ(std::make_pair(first, last), std::make_pair(c.first, c.last));
+        if (c.valid) {
+            EXPECT_EQ(std::make_pair(first, last), std::make_pair(c.first, c.last));
+        }
     }
 }
 

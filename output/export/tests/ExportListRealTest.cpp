@@ -1500,7 +1500,9 @@ TEST_F(ExportListRealTest, TheElementPanelAppliesWhatTheExportWrites) {
             EXPECT_EQ(f.Text9->text().toStdString(), xport::XL.Elem.ElemLabel(k.row + 1));
             EXPECT_EQ(visible(), k.groups);
             for (int n : k.checked) EXPECT_TRUE(f.ElemOption[n]->isChecked()) << n;
-            if (k.decimals) EXPECT_EQ(f.Combo3->currentText(), k.decimals);
+            if (k.decimals) {
+                EXPECT_EQ(f.Combo3->currentText(), k.decimals);
+            }
             EXPECT_FALSE(f.Command8->isEnabled());
             EXPECT_FALSE(f.Command7->isVisibleTo(f.ElemPanel));
         }

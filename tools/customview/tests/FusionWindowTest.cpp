@@ -979,7 +979,9 @@ TEST_F(FusionWindowTest, TenPanelKindsOfARealSoundingAndOfNothing) {
         SCOPED_TRACE(c.panel);
         const FusionPicture* p = w.Picture1[c.panel];
         EXPECT_EQ(p->Label1->isVisible(), *c.caption != 0);
-        if (*c.caption) EXPECT_EQ(p->Label1->text().toStdString(), c.caption);
+        if (*c.caption) {
+            EXPECT_EQ(p->Label1->text().toStdString(), c.caption);
+        }
         const QRect r = p->geometry();
         const QRgb corner = empty.pixel(r.left(), r.top() + r.height() / 2);
         EXPECT_EQ(corner != empty.pixel(r.left() + 3, r.top() + r.height() / 2), c.box);

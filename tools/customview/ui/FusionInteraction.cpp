@@ -359,7 +359,7 @@ void Fusion::PanelClick(int panel, int button, int /*shift*/, double x, double y
         }
         m->exec(QCursor::pos());
     };
-    const auto run = [this](QAction* a) { a->trigger(); };
+    const auto run = [](QAction* a) { a->trigger(); };
     static const char* const kFirstNomograms[] = {"Hail / No-Hail", "Precip Type", "Storm Category",
                                                   "Storm Character", "Dry Microburst Potential"};
     static const char* const kSecondNomograms[] = {"Fire Danger",          "Thermogram",      "Dust Storm Threat",

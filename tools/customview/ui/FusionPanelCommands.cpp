@@ -296,19 +296,19 @@ void Fusion::mnuPopupFusion_Full_Click() {
         SaveRAW(Paths.DataFileName, 0, 0, 0, 0, 0);
     };
     // The display values this window changed while it was open, as it found them.
-    const auto restoreScale = [&f] {
+    const auto restoreScale = [] {
         Cfg.MBLimit = f.KeptMBlimit;
         Cfg.MBLimitInt = f.KeptMBlimit;
         Draw.DrawScale = f.KeptDrawScale;
     };
-    const auto restorePlaces = [&f] {
+    const auto restorePlaces = [] {
         Screen.FontRatio = f.KeptFontRatio;
         Tool.ToolbarLeft = f.KeptToolbarLeft;
         Tool.ToolbarTop = f.KeptToolbarTop;
         Sys.DiagramDlgLeft = f.KeptDialogLeft;
         Sys.DiagramDlgTop = f.KeptDialogTop;
     };
-    const auto restoreFonts = [&f] {
+    const auto restoreFonts = [] {
         Screen.FontRatio = f.KeptFontRatio;
         SetFonts();
         Draw.DrawScale = f.KeptDrawScale;

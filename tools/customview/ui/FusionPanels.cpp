@@ -384,7 +384,7 @@ void Fusion::HodographPanel(int panel) {
     v.FusionPanel_s = FusionWin.PanelTag;
     v.HodoPanel = -1;
     v.HodoDisplay = -1;
-    const auto after = [&v] {
+    const auto after = [] {
         v.HodoPanel = 0;
         v.HodoDisplay = 0;
     };
@@ -417,7 +417,7 @@ void Fusion::MountainWavePanel(int panel) {
     Modes.MountainWaveMode = -1;
     f.BusyFlag = -1;
     Layout.MBbase = 1050;
-    const auto after = [&f] {
+    const auto after = [] {
         Modes.MountainWaveMode = 0;
         f.BusyFlag = 0;
     };

@@ -321,7 +321,7 @@ TEST_F(DiagramWindowTest, EscDiscardsAnUnappliedChangeAndCloseKeepsIt) {
          }},
     };
     for (const auto& [how, leave] : leaves) {
-        WhileShown(w, [&](Diagram& d) {
+        WhileShown(w, [&, how = how, &leave = leave](Diagram& d) {
             Click(d, "SSOption15");
             EXPECT_EQ(Cfg.DiagramType, 0);
             leave(d);
@@ -776,7 +776,9 @@ TEST_F(DiagramWindowTest, ReferenceLineValuesAreCheckedAndSpecialCharactersGoToT
             QApplication::sendEvent(box, &enter);
             const bool beeped = std::count(services.requests.begin(), services.requests.end(), "Beep") == 1;
             EXPECT_EQ(beeped, c.beep) << c.text;
-            if (c.beep) EXPECT_EQ(box->text().toStdString(), "0") << c.text;
+            if (c.beep) {
+                EXPECT_EQ(box->text().toStdString(), "0") << c.text;
+            }
             EXPECT_EQ(Cfg.CustomLineValue[c.k + 1], c.stored) << c.text;
         }
         d.SSTab1->setCurrentIndex(7);

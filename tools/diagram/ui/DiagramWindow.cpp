@@ -1064,7 +1064,7 @@ void Diagram::BuildAdiabatsTab() {
         auto* value = Add(new QLineEdit(page), fam.box);
         value->setToolTip(fam.boxTip);
         connect(value, &QLineEdit::textEdited, this, [this] { SetChanged(); });
-        connect(value, &QLineEdit::editingFinished, this, [this, value, f] {
+        connect(value, &QLineEdit::editingFinished, this, [value, f] {
             float v = 0;
             if (HighlightValue(value->text().toStdString(), f, v))
                 Cfg.*kFamilies[f].refValue = v;
@@ -1433,7 +1433,7 @@ void Diagram::BuildHodographTab() {
         rg->addWidget(box, i + 2, 1);
         rg->addWidget(Add(new QLabel("km, AGL", range), "Label28", i), i + 2, 2);
         connect(box, &QLineEdit::textEdited, this, [this] { SetChanged(); });
-        connect(box, &QLineEdit::editingFinished, this, [this, box, i] {
+        connect(box, &QLineEdit::editingFinished, this, [box, i] {
             const float v = static_cast<float>(vb::Val(box->text().toStdString()));
             if (i == 0)
                 Cfg.HodoDepthTop = HodoRangeTop(v, Cfg.HodoDepthBase);
@@ -1560,7 +1560,7 @@ void Diagram::BuildReferenceLineTabs() {
                 SetChanged();
                 SpecialCharsOff();
             });
-            connect(value, &QLineEdit::editingFinished, this, [this, value, heights, line] {
+            connect(value, &QLineEdit::editingFinished, this, [value, heights, line] {
                 int32_t v = 0;
                 if (RefLineValue(value->text().toStdString(), heights, v)) {
                     Cfg.CustomLineValue[line] = v;

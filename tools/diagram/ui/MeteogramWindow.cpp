@@ -186,8 +186,8 @@ void DiagramMeteo::BuildDTGTab(QWidget* page) {
     combo->setToolTip("A dash (-) or slash (/) can be used between the DATE values");
     gv->addWidget(combo);
     constexpr const char* kNotes[] = {
-        "In order for this function to work, the DTG data must be located in the sourding's Information text.  "
-        "There are 2 requirements for the DTG data:",
+        ("In order for this function to work, the DTG data must be located in the sourding's Information text.  "
+         "There are 2 requirements for the DTG data:"),
         "1.  The DTG data must be preceeded by the colon character (:) and a blank space.  Two examples:",
         "2.  Select the DTG format that defines your data, where N = minutes and HH = 24-hour format.",
         "DTG: 2010-05-15 22:45:00", "Date/Time: 1999-11-05 06:30:10"};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <filesystem>
 #include <string>
 
@@ -204,6 +205,22 @@ TEST_F(GradientEditorTest, TheSpinButtonStopsAtTwoAndTwentyFiveWithAThump) {
     e.SpinButton1_SpinDown();
     EXPECT_EQ(Gradient.StepCount, 24);
     EXPECT_EQ(e.SSPanel1->text().toStdString(), "24");
+}
+
+// The menu click belongs to the editor's own commands; a click on the window itself is the
+// form's plain click and sounds nothing.
+TEST_F(GradientEditorTest, AClickOnTheWindowItselfSoundsNothing) {
+    GradientEditor& e = Open("P_ Default.grd", "Winds");
+    services.requests.clear();
+    QWidget* area = e.centralWidget();
+    ASSERT_NE(area, nullptr);
+    const QPointF at(2, 2);
+    QMouseEvent press(QEvent::MouseButtonPress, at, area->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, area->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(area, &press);
+    QApplication::sendEvent(area, &release);
+    for (const std::string& r : services.requests) EXPECT_EQ(r.find("PlaySound"), std::string::npos) << r;
 }
 
 TEST_F(GradientEditorTest, FifteenColoursAndNoMore) {

@@ -238,7 +238,7 @@ int GradientEditor::Offset() const { return vb::CLng(Picture1->x() * 15.0 - Pict
 
 double GradientEditor::Half() const { return kPenPx / 2.0 * 5000.0 / kStripPx; }
 
-void GradientEditor::Click() { Sound("click_menu.wav", true); }
+void GradientEditor::ClickSound() { Sound("click_menu.wav", true); }
 
 void GradientEditor::Form_Load() {
     WHATFORM("GradientEditor");
@@ -896,7 +896,7 @@ void GradientEditor::DrawMidPen(int s) {
     p.Cls();
     p.Scale(0, 0, 100, 300);
     const auto& t = Gradient.GradientTable;
-    auto colour = [&t, s](int column) {
+    auto colour = [s](int column) {
         return vb::CLng(t(column, s) * 255.0f) + 256 * vb::CLng(t(column + 1, s) * 255.0f) +
                65536 * vb::CLng(t(column + 2, s) * 255.0f);
     };
@@ -951,7 +951,7 @@ void GradientEditor::RefreshPens() {
 }
 
 void GradientEditor::EraseColor(int k) {
-    Click();
+    ClickSound();
     Gradient.RedrawSegment = 0;
     EraseGradientColor(PenCount, k);
     ColorsChanged = true;
@@ -1011,7 +1011,7 @@ void GradientEditor::Picture6_DragOver(int k, double newLeft) {
     if (!Dragging) return;
     const double half = Half();
     if (!ColorPenMoveAllowed(k, newLeft, half)) {
-        Click();
+        ClickSound();
         Picture6_DragDrop(k);
         return;
     }
@@ -1027,7 +1027,7 @@ void GradientEditor::Picture6_DragOver(int k, double newLeft) {
         Gradient.RedrawSegment = 0;
         DrawBar();
     } else {
-        Click();
+        ClickSound();
         Picture6_DragDrop(k);
     }
 }
@@ -1048,7 +1048,7 @@ void GradientEditor::Picture5_MouseDown(int s, int button) {
     }
     if (button != 2) return;
     SwapSegmentColors(s);
-    Click();
+    ClickSound();
     RefreshPens();
     Gradient.RedrawSegment = 0;
     DrawBar();
@@ -1067,7 +1067,7 @@ void GradientEditor::Picture5_DragOver(int s, double newLeft) {
     const double half = Half();
     const auto ratio = MidPenRatio(s, newLeft, half);
     if (!ratio) {
-        Click();
+        ClickSound();
         Picture5_DragDrop(s);
         return;
     }

@@ -110,7 +110,7 @@ private:
     void Naming(bool on);
     int Offset() const;
     double Half() const;
-    void Click();
+    void ClickSound();
     bool FormBusy = false;
     float keptDrawScale_ = 1;
     double lastMove_ = -1;

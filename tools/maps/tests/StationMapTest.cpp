@@ -92,7 +92,9 @@ TEST(StationMapProjection, TheLambertLimitAndTheLongitudeRules) {
     for (const Case& c : limits) {
         double x = 12345, y = -6789;
         EXPECT_EQ(sm::LambertConvert(R("US"), c.lat, -100, x, y), c.placed) << c.lat;
-        if (!c.placed) EXPECT_EQ(std::make_pair(x, y), std::make_pair(12345.0, -6789.0)) << c.lat;
+        if (!c.placed) {
+            EXPECT_EQ(std::make_pair(x, y), std::make_pair(12345.0, -6789.0)) << c.lat;
+        }
     }
     // A polar map takes -30 as 330; the Caribbean adds 360 to a western longitude, the world does not.
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -335,7 +337,9 @@ TEST(StationMapImages, TheBuildLeavesEveryRegionsPairAndTheWaterLiesWhereTheMaps
     for (const Probe& p : probes) {
         QImage image(QString::fromStdString(bin + "Velt_WMOmap_" + p.code + ".bmp"));
         ASSERT_FALSE(image.isNull()) << p.code;
-        if (std::string(p.code) == "NA") EXPECT_EQ(image.size(), QSize(910, 638));
+        if (std::string(p.code) == "NA") {
+            EXPECT_EQ(image.size(), QSize(910, 638));
+        }
         EXPECT_EQ(image.pixelColor(p.x, p.y), p.colour) << p.code << " " << p.place;
     }
     // The pole cross of the Arctic.

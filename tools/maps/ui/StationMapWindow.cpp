@@ -143,7 +143,7 @@ WorldLoad::WorldLoad() : platform::Form(kForm) {
     connect(mnuPopCreate, &QAction::triggered, this, [this] { mnuPopCreate_Click(); });
     connect(mnuPopLoad, &QAction::triggered, this, [this] { mnuPopLoad_Click(); });
     connect(mnuPopClear, &QAction::triggered, this, [this] { mnuPopClear_Click(); });
-    connect(mnuPopClose, &QAction::triggered, this, [this] {
+    connect(mnuPopClose, &QAction::triggered, this, [] {
         platform::SetProgramPointer(platform::kDefaultPointer);
     });
     connect(mnuPopHelp, &QAction::triggered, this, [] { ShowHelp(kStationMapHelpTopic); });

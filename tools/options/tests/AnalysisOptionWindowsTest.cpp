@@ -607,7 +607,7 @@ TEST_F(AnalysisOptionWindowsTest, WindDirectionRangesAreStartPlusDegreesWithTheF
 // The Fire/AQ options through a right press on a panel of the main window's Fire display.
 TEST_F(AnalysisOptionWindowsTest, FireAirQualityOptionsKeepWeightsUntilSaveAndNeverStoreTheDashesOfAWindlessSounding) {
     VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
-    auto& w = OpenSounding(sample);
+    OpenSounding(sample);
     ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
     GetSounding();
     DisplayOpts.WindDirRange = "200+100";

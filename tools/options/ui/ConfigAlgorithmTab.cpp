@@ -32,8 +32,8 @@ const std::string kAveraged = "   If more than one option is selected then the r
 
 void Config::BuildAlgorithmTab(QWidget* page) {
     auto* grid = new QGridLayout(page);
-    auto changed = [this](auto&& store) {
-        return [this, store] {
+    auto changed = [](auto&& store) {
+        return [store] {
             if (ConfigWin.Loading) return;
             store();
             ConfigWin.Changed = -1;
@@ -297,8 +297,8 @@ void Config::BuildAlgorithmTab(QWidget* page) {
          "than the other methods.  The default Steering flow layer wind will be used if no CAPE is found.");
     const char* labels13[] = {"Steering flow layer - upper:", "Steering flow layer - lower:", "km", "",
                               "% of steering flow speed",
-                              "Use the 'Parcel Lifting && CAPE' Tab to adjust the MUCAPE search layer depth to find the "
-                              "effective inflow layer.",
+                              ("Use the 'Parcel Lifting && CAPE' Tab to adjust the MUCAPE search layer depth to find the "
+                               "effective inflow layer."),
                               "Use"};
     for (int i = 0; i < 7; ++i) Label13[i] = Label(Indexed("Label13", i), labels13[i], SSFrame11, nullptr);
     Label13[5]->setWordWrap(true);
@@ -434,7 +434,7 @@ void Config::BuildAlgorithmTab(QWidget* page) {
     });
     for (auto [box, setting] : {std::pair{Text10, &Pgm.EHIdepth}, std::pair{Text11, &Pgm.VGPdepth},
                                 std::pair{Text29, &Pgm.PBLUpperLimit}}) {
-        leave(box, [box, setting, text] {
+        leave(box, [box = box, setting = setting, text] {
             const BoundedValue v = DepthAtLeastOne(text(box));
             if (v.click) ClickSound();
             *setting = static_cast<int16_t>(v.value);
@@ -486,7 +486,7 @@ void Config::BuildAlgorithmTab(QWidget* page) {
     FocusHelp(VaporOpt1, vapourHelp);
     FocusHelp(VaporOpt2, vapourHelp);
     for (auto [b, word] : {std::pair{VaporOpt1, "Ice"}, std::pair{VaporOpt2, "Water"}}) {
-        connect(b, &QRadioButton::clicked, this, [word] {
+        connect(b, &QRadioButton::clicked, this, [word = word] {
             if (ConfigWin.Loading) return;
             Pgm.SatVaporPres_s = word;
             ConfigWin.Changed = -1;

@@ -52,8 +52,8 @@ void LineColor(QFrame* line, const QColor& c) {
 
 void Config::BuildDisplayTab(QWidget* page) {
     auto* grid = new QGridLayout(page);
-    auto changed = [this](auto&& store) {
-        return [this, store] {
+    auto changed = [](auto&& store) {
+        return [store] {
             if (ConfigWin.Loading) return;
             store();
             ConfigWin.Changed = -1;
@@ -72,12 +72,12 @@ void Config::BuildDisplayTab(QWidget* page) {
     SSPanel1_1->setObjectName("SSPanel1(1)");
     auto* rule = new QHBoxLayout(SSPanel1_1);
     Label("Label20", "Time-series datafile plotting rule (initial access): ", SSPanel1_1, rule);
-    constexpr const char* kRules[] = {"first", "last", "all"};
+    static constexpr const char* kRules[] = {"first", "last", "all"};
     const char* ruleCaptions[] = {" First", " Last", " List all soundings"};
     const char* ruleTips[] = {"Plot first profile", "Plot last profile", "Default option"};
     for (int i = 0; i < 3; ++i) {
         SSOption8[i] = Option(Indexed("SSOption8", i), ruleCaptions[i], ruleTips[i], SSPanel1_1, rule);
-        connect(SSOption8[i], &QRadioButton::clicked, this, changed([i, kRules] { Pgm.TimeSeriesRule_s = kRules[i]; }));
+        connect(SSOption8[i], &QRadioButton::clicked, this, changed([i] { Pgm.TimeSeriesRule_s = kRules[i]; }));
     }
     startRows->addWidget(SSPanel1_1);
     grid->addWidget(start, 0, 0, 3, 1);
@@ -128,7 +128,7 @@ void Config::BuildDisplayTab(QWidget* page) {
         SSCheck1[i] = Check(Indexed("SSCheck1", i), recentCaptions[i], {}, folders, nullptr);
         Help(SSCheck1[i], recentHelp[i]);
         folderRows->addWidget(SSCheck1[i], 3 + i, 0, 1, 2);
-        connect(SSCheck1[i], &QCheckBox::clicked, this, [this, i](bool on) {
+        connect(SSCheck1[i], &QCheckBox::clicked, this, [i](bool on) {
             if (ConfigWin.Loading) return;
             RecentFlag(i) = on ? 1 : 0;
             ConfigWin.Changed = -1;
@@ -138,7 +138,7 @@ void Config::BuildDisplayTab(QWidget* page) {
                      folders, nullptr);
     Help(SSCheck5, "");
     folderRows->addWidget(SSCheck5, 6, 0, 1, 2);
-    connect(SSCheck5, &QCheckBox::clicked, this, [this](bool on) {
+    connect(SSCheck5, &QCheckBox::clicked, this, [](bool on) {
         if (ConfigWin.Loading) return;
         Pgm.AutoDirUpdate = on ? -1 : 0;
         ConfigWin.Changed = -1;
@@ -166,7 +166,7 @@ void Config::BuildDisplayTab(QWidget* page) {
         connect(box, &QLineEdit::textEdited, this, [] {
             if (!ConfigWin.Loading) ConfigWin.Changed = -1;
         });
-        leaving_[box] = [box, setting] {
+        leaving_[box] = [box = box, setting = setting] {
             *setting = WindPlotInterval(platform::FromQString(box->text()));
             box->setText(QString::number(*setting));
             return true;
@@ -250,7 +250,7 @@ void Config::BuildDisplayTab(QWidget* page) {
     Help(PUopt1, " Pressure units are displayed in millibars.");
     Help(PUopt2, " Pressure units are displayed in hectopascals.");
     for (auto [b, unit] : {std::pair{PUopt1, "mb"}, std::pair{PUopt2, "hPa"}}) {
-        connect(b, &QRadioButton::clicked, this, [this, unit] {
+        connect(b, &QRadioButton::clicked, this, [this, unit = unit] {
             if (ConfigWin.Loading) return;
             Pgm.PressureUnits_s = unit;
             QNHopt1->setText(platform::ToQString(std::string(" ") + unit));

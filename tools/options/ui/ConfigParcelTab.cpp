@@ -262,7 +262,7 @@ void Config::BuildParcelTab(QWidget* page) {
     dcapeRows->addWidget(Label("LabelDCAPEUnit", "km, AGL", dcape, nullptr), 3, 2);
     dcapeRows->addWidget(SSCheck25, 4, 0, 1, 3);
     for (auto [b, mode] : {std::pair{SSOption4, "fast"}, std::pair{SSOption1, "slow"}, std::pair{SSOption7, "best"}}) {
-        connect(b, &QRadioButton::clicked, this, [this, mode] {
+        connect(b, &QRadioButton::clicked, this, [this, mode = mode] {
             if (ConfigWin.Loading) return;
             Pgm.DCAPEmode_s = mode;
             SSCheck25->setEnabled(Pgm.DCAPEmode_s == "fast");

@@ -110,7 +110,7 @@ void Config::BuildSystemTab(QWidget* page) {
             both();
         });
         for (auto [box, entries] : {std::pair{Text16[n], &PathSys.ConfigTitle}, std::pair{Text17[n], &PathSys.ConfigDescription}}) {
-            connect(box, &QLineEdit::textEdited, this, [box, entries, n, both] {
+            connect(box, &QLineEdit::textEdited, this, [box = box, entries = entries, n, both] {
                 if (ConfigWin.Loading) return;
                 (*entries)(n) = platform::FromQString(box->text());
                 both();
@@ -131,7 +131,7 @@ void Config::BuildSystemTab(QWidget* page) {
     SSCheck6 = Check("SSCheck6", " Display current configuration Title at lower-left corner of screen.", {}, page, nullptr);
     SSCheck7 = Check("SSCheck7", " Enable printer output of Config #.", {}, page, nullptr);
     for (auto [b, setting] : {std::pair{SSCheck6, &PathSys.ShowConfigTitle}, std::pair{SSCheck7, &PathSys.PrintConfigTitle}}) {
-        connect(b, &QCheckBox::clicked, this, [b, setting, both] {
+        connect(b, &QCheckBox::clicked, this, [b = b, setting = setting, both] {
             if (ConfigWin.Loading) return;
             *setting = b->isChecked() ? -1 : 0;
             both();

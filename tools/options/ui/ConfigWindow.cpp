@@ -290,7 +290,7 @@ bool Config::eventFilter(QObject* watched, QEvent* e) {
 
 void Config::BuildDatesTab(QWidget* page) {
     auto* rows = new QGridLayout(page);
-    auto option = [this](const char* name, const char* caption, const char* help, QWidget* parent, QLayout* into) {
+    auto option = [](const char* name, const char* caption, const char* help, QWidget* parent, QLayout* into) {
         auto* b = new QRadioButton(caption, parent);
         b->setObjectName(name);
         if (*help) b->setProperty("help", platform::ToQString(help));
@@ -317,7 +317,7 @@ void Config::BuildDatesTab(QWidget* page) {
     SSOption12 = option("SSOption12", " YYYYMMDDHH", dtgHelp[2].c_str(), dtg, dtgRows);
     int16_t n = 1;
     for (QRadioButton* b : {SSOption10, SSOption11, SSOption12}) {
-        connect(b, &QRadioButton::clicked, this, [this, n] {
+        connect(b, &QRadioButton::clicked, this, [n] {
             if (ConfigWin.Loading) return;
             Pgm.DTGformat = n;
             ConfigWin.Changed = -1;
@@ -327,13 +327,13 @@ void Config::BuildDatesTab(QWidget* page) {
 
     auto* fonts = new QGroupBox("Program Font Adjustments", page);
     auto* fontRows = new QGridLayout(fonts);
-    constexpr const char* kClasses[] = {"Huge", "Large", "Medium", "Small", "Tiny"};
+    static constexpr const char* kClasses[] = {"Huge", "Large", "Medium", "Small", "Tiny"};
     constexpr const char* kCaptions[] = {" Huge", " Large (default)", " Medium", " Small", " Tiny"};
     auto* classes = new QVBoxLayout();
     for (int i = 0; i < 5; ++i) {
         SSOption20[i] = option(("SSOption20(" + std::to_string(i) + ")").c_str(), kCaptions[i], "", fonts, classes);
         SSOption20[i]->setProperty("focusHelp", "  Change font size for all screen text.");
-        connect(SSOption20[i], &QRadioButton::clicked, this, [this, i, kClasses] {
+        connect(SSOption20[i], &QRadioButton::clicked, this, [this, i] {
             if (ConfigWin.Loading) return;
             Pgm.FontSize_s = kClasses[i];
             // A font class lets the ratio follow the screen again.
@@ -360,7 +360,7 @@ void Config::BuildDatesTab(QWidget* page) {
         Text24->setEnabled(on && SSCheck16->isEnabled());
         Label45->setEnabled(on && SSCheck16->isEnabled());
     });
-    connect(SSCheck16, &QCheckBox::clicked, this, [this](bool on) {
+    connect(SSCheck16, &QCheckBox::clicked, this, [](bool on) {
         if (ConfigWin.Loading) return;
         Pgm.FontAdjustAuto = on ? 0 : -1;
         ConfigWin.Changed = -1;
@@ -416,7 +416,7 @@ void Config::BuildDatesTab(QWidget* page) {
             "determine LOCAL Time, such as for Fog prediction.\r   Use positive values in the Eastern Hemisphere and "
             "negative values in the Western Hemisphere."));
     });
-    connect(SSCheck26, &QCheckBox::clicked, this, [this](bool on) {
+    connect(SSCheck26, &QCheckBox::clicked, this, [](bool on) {
         if (ConfigWin.Loading) return;
         Pgm.LocalTimeOption = on ? -1 : 0;
         ConfigWin.Changed = -1;
@@ -484,7 +484,7 @@ void Config::BuildDataTab(QWidget* page) {
         connect(b, &QCheckBox::clicked, this, [this, b] { DataCheck_Click(b); });
         return b;
     };
-    auto text = [this](const char* name, const char* tip, QWidget* parent) {
+    auto text = [](const char* name, const char* tip, QWidget* parent) {
         auto* t = new QLineEdit(parent);
         t->setObjectName(name);
         if (*tip) t->setToolTip(tip);

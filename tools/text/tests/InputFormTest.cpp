@@ -162,8 +162,9 @@ TEST_F(InputFormTest, TheSpinButtonStaysBetweenOneAndNine) {
         });
         EXPECT_EQ(got, c.want);
         EXPECT_EQ(services.requests.size(), c.thump ? 1u : 0u);
-        if (c.thump && !services.requests.empty())
+        if (c.thump && !services.requests.empty()) {
             EXPECT_NE(services.requests[0].find("thump.wav"), std::string::npos) << services.requests[0];
+        }
     }
 }
 
