@@ -159,7 +159,8 @@ TEST_F(MainWindowRunTest, AFileWithAWmoNumberDrawsThatSounding) {
 
 // A file of one sounding with its own station's number: the run draws it and ends without an
 // error, as a plain load of the file does. The window's first drawing after the batch gives
-// window events their turn while the program's end is already asked for.
+// window events their turn while the program's end is already asked for; a reader that lists
+// nothing for its one sounding leaves no list to search for the station.
 TEST_F(MainWindowRunTest, AFileOfOneSoundingWithItsWmoNumberEndsWithoutAnError) {
     struct Case {
         const char* file;
@@ -168,6 +169,7 @@ TEST_F(MainWindowRunTest, AFileOfOneSoundingWithItsWmoNumberEndsWithoutAnError) 
     };
     const Case cases[] = {
         {"wyoming/OUN_2011052212.txt", "72357", "72357 OUN Norman"},
+        {"sharp/14061619.OAX", "72558", "72558 - OAX - OMAHA/VALLEY, NE"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
