@@ -157,6 +157,32 @@ TEST_F(MainWindowRunTest, AFileWithAWmoNumberDrawsThatSounding) {
     EXPECT_GT(colours.size(), 8u) << "the diagram is drawn, not a blank picture";
 }
 
+// A file of one sounding with its own station's number: the run draws it and ends without an
+// error, as a plain load of the file does. The window's first drawing after the batch gives
+// window events their turn while the program's end is already asked for; a reader that lists
+// nothing for its one sounding leaves no list to search for the station.
+TEST_F(MainWindowRunTest, AFileOfOneSoundingWithItsWmoNumberEndsWithoutAnError) {
+    struct Case {
+        const char* file;
+        const char* wmo;
+        const char* station;
+    };
+    const Case cases[] = {
+        {"wyoming/OUN_2011052212.txt", "72357", "72357 OUN Norman"},
+        {"sharp/14061619.OAX", "72558", "72558 - OAX - OMAHA/VALLEY, NE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        VELT_REQUIRE_SAMPLE(sample, c.file);
+        fs::remove(path("user") + "Sounding.png");
+        const Run r = Velt(sample + "(" + c.wmo + ")");
+        ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+        EXPECT_NE(Caption(r.out).find(c.station), std::string::npos) << r.out;
+        EXPECT_EQ((r.out + r.err).find("bad data"), std::string::npos) << r.out << r.err;
+        EXPECT_TRUE(fs::exists(path("user") + "Sounding.png"));
+    }
+}
+
 // A WMO number the file does not hold: the first sounding is drawn, and the run says that the
 // station was not found.
 TEST_F(MainWindowRunTest, AFileWithoutTheWmoNumberDrawsItsFirstSoundingAndSaysSo) {

@@ -87,8 +87,10 @@ void ChooseSoundings(long& first, long& last) {
             const long wmo = Index.BatchWMO > 0 ? Index.BatchWMO : Sys.DownloadWMO;
             const std::string wanted = vb::Format(wmo, "00000");
             long found = 0;
-            for (long i = 1; i <= Index.NumVelts && found == 0; ++i)
-                if (vb::Left(vb::LTrim(Index.SoundingList(i)), 5) == wanted) found = i;
+            // A file of one sounding has nothing to choose from: its reader may have listed nothing.
+            if (Index.NumVelts > 1)
+                for (long i = 1; i <= Index.NumVelts && found == 0; ++i)
+                    if (vb::Left(vb::LTrim(Index.SoundingList(i)), 5) == wanted) found = i;
             Index.SoundingNum = found > 0 ? found : 1;
             first = last = Index.SoundingNum;
         }

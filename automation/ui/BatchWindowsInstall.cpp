@@ -16,6 +16,7 @@
 #include "core/DiagnosticLog.h"
 #include "core/ScreenMetrics.h"
 #include "diagram/LayerUtilities.h"
+#include "diagram/PlotLayers.h"
 #include "mainwindow/EncodeCommands.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/ToolCommands.h"
@@ -46,6 +47,19 @@ SoundingWindow& NeedMainWindow() {
 QLabel* InfoPanelLabel() {
     SoundingWindow* w = MainWindow();
     return w ? w->findChild<QLabel*>("SSPanel3") : nullptr;
+}
+
+// The window closes as its Exit item closes it, once the event loop has its turn outside a
+// drawing: a drawing gives the window events their turn between its levels (the first drawing
+// after the batch does), and the close clears the sounding that drawing still reads.
+void ExitOutsideDrawing() {
+    QTimer::singleShot(0, [] {
+        if (PlotState.PlottingBusy) {
+            ExitOutsideDrawing();
+            return;
+        }
+        if (SoundingWindow* w = MainWindow()) w->RunCommand("mnuExit");
+    });
 }
 
 }  // namespace
@@ -97,11 +111,7 @@ void RegisterBatchWindows() {
         if (MainView.Apply) MainView.Apply();
     };
     // The program ends once the run has come back: the window closes as its Exit item closes it.
-    b.ExitProgram = [] {
-        QTimer::singleShot(0, [] {
-            if (SoundingWindow* w = MainWindow()) w->RunCommand("mnuExit");
-        });
-    };
+    b.ExitProgram = [] { ExitOutsideDrawing(); };
     b.SaveMainWindowState = [] {
         if (SoundingWindow* w = MainWindow()) w->SaveWindowState();
     };
