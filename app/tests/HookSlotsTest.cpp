@@ -26,6 +26,7 @@
 #include "core/StartupState.h"
 #include "formats/ui/LidarWindow.h"
 #include "mainwindow/ui/MountainWaveWindow.h"
+#include "mainwindow/ui/ThermoList.h"
 #include "platform/Forms.h"
 #include "tools/customview/ui/FusionWindow.h"
 #include "xsection/ui/CrossSectionForm.h"
@@ -564,6 +565,7 @@ const Slot kAtStart[] = {
     AT_START(Sequencer.NumbersBox),
     AT_START(SequencerWindow.DoEvents),
     AT_START(SequencerWindow.Focus),
+    AT_START(SequencerWindow.LoopEnded),
     AT_START(SequencerWindow.Progress),
     AT_START(SequencerWindow.ProgressValue),
     AT_START(SequencerWindow.Refresh),
@@ -763,6 +765,7 @@ const Slot kByWindow[] = {
     BY_WINDOW("Soundingram", gram::GramRenderer.ShowScanProgress),
     BY_WINDOW("Soundingram", gram::GramRenderer.Titles),
     BY_WINDOW("Soaring", SoaringDraw.BarPause),
+    BY_WINDOW("ThermoList", ThermoListLinks.ConfigureCategories),
 };
 
 // Left empty on purpose, each with its reason.
@@ -801,9 +804,6 @@ const Slot kOptional[] = {
     OPTIONAL(PrintSources.ListingTab),
     OPTIONAL(PrintSources.ListRows),
     OPTIONAL(PrintSources.SelectListingTab),
-    // Installed with the "Configure VAR categories" window that the selector's Configure button opens;
-    // the button says so when there is none.
-    OPTIONAL(ThermoListLinks.ConfigureCategories),
     // The section window turns no event loop and repaints no single row inside its drawing commands; the
     // picture shows the finished analysis when the command returns.
     OPTIONAL(XAnal.Contour.DoEvents),
@@ -910,6 +910,8 @@ TEST_F(HookSlotsTest, TheStartUpAndEachWindowFillTheSlotsTheyOwn) {
         for (const Slot& s : kByWindow) s.clear();
         // The Custom View is opened from the main window, which hands it its word.
         if (window == kFusionFormName) Words.MSG = "from Sounding";
+        // The selector is registered by its opener (ShowThermoList) as it first opens.
+        if (window == "ThermoList") RegisterThermoList();
         platform::Forms::Load(window);
         QApplication::processEvents();
         for (const Slot& s : kByWindow) {
