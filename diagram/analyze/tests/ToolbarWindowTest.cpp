@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "analysis/ProfileLookups.h"
+#include "analysis/WindLayers.h"
 #include "analysis/tests/PipelineTestSupport.h"
 #include "app/HookWiring.h"
 #include "analysis/tests/WyomingListing.h"
@@ -105,6 +106,8 @@ protected:
         Refs = {};
         FileCmd = {};
         System = {};
+        // The thermal-wind front search of an analysed sounding.
+        FrontLayers = {};
         Cfg.AnalysesBoxBoth = 0;
         const std::string tables = Paths.DriveAllUsers;
         Paths = {};
