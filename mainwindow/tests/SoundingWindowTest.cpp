@@ -93,6 +93,8 @@ protected:
         RegisterSoundingWindow();
     }
     void TearDown() override {
+        // A load that replays the toolbar's analyses opens the toolbar: it goes with the test.
+        if (platform::Forms::IsLoaded(kToolbarForm)) platform::Forms::Unload(kToolbarForm);
         CloseSoundingWindow();
         Reset();
     }
