@@ -289,9 +289,11 @@ void HodoPanelShow() {
     m.Invert.Enabled = m.Invert.Visible = true;
     m.Invert.Left = 750 / Screen.ws;
     m.Invert.Top = 3660;
+    // The wind toggle stands in the table's heading strip, beside its wind column's heading, above
+    // the rule under which the first row's wind is written.
     m.Wind.Enabled = m.Wind.Visible = true;
-    m.Wind.Left = 1600 / Screen.ws;
-    m.Wind.Top = 740;
+    m.Wind.Left = 1850 / Screen.ws;
+    m.Wind.Top = 550;
     m.Automatic.Enabled = m.Default.Enabled = m.Manual.Enabled = true;
     m.Automatic.Visible = m.Default.Visible = m.Manual.Visible = true;
     if (m.Apply) m.Apply();

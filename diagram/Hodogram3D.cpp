@@ -255,6 +255,9 @@ void Hodo3DView() {
     else unit = Cfg.WindUnits_s == "M/S" ? " m/s" : " kt";
     const std::string interval = vb::Trim(vb::Str(g.HodoRingStep)) + unit + " Intervals";
     Prints(100, 550, interval, fore);
+    // The tilt and azimuth lines are written afresh at every turn: their place is cleared first,
+    // so that a new value never stands over the old one.
+    if (!Printing()) Lines(40, 880, 1385, 1220, Draw.BackColorNum, 2);
     Prints(100, 900, "Vertical Tilt:" + vb::Str(v.Hodo3DTilt) + "   ", fore);
     Prints(100, 1050, "Azimuth View:" + vb::Str(360 - v.Hodo3DAzimuth) + "  ", fore);
     if (v.Hodo3DTilt == 0 && v.Hodo3DAzimuth == 0) {

@@ -45,6 +45,12 @@ void Refresh() {
 // The steps every diagram mode starts with; the command's own item checked at the end.
 void SwitchPreamble(const char* item, bool keepPlotHodo) {
     HodoAnalOFF();
+    // Leaving the 3-D hodogram, which draws without the window's horizontal stretch: the
+    // screen is measured again below, so that the diagram gets its stretch back.
+    if (MainWin.Hodogram3DOn) {
+        MainWin.Hodogram3DOn = 0;
+        DisplayModes.ScaleChanged = -1;
+    }
     if (keepPlotHodo && MainWin.SequencerView) Cfg.PlotHodo = DisplayModes.PlotHodoKept;
     MeasureScreenAgain();
     DisplaysCheck("");

@@ -44,11 +44,13 @@ void Apply() {
     if (ToolbarWindow.Apply) ToolbarWindow.Apply();
 }
 
-// The wind level count is below the strongest wind's level (a strongest wind left from another
-// sounding): reported once per sounding, to the quiet-mode reporter in a run nobody watches.
-// The labels are drawn as on any sounding, without the strongest-wind barb.
+// The wind level count is below the strongest wind's wind level (a strongest wind left from
+// another sounding): reported once per sounding, to the quiet-mode reporter in a run nobody
+// watches. The labels are drawn as on any sounding, without the strongest-wind barb. The wind
+// level is the one counted among the wind levels: the merged-level index of the same wind is
+// usually larger than the wind count on a sounding with fewer wind levels than pressure levels.
 bool WindDataProblem() {
-    if (!(Snd.WindLvl > 0 && Snd.WindLvl < Analysis.MaxWindLvl)) return false;
+    if (!(Snd.WindLvl > 0 && Snd.WindLvl < Analysis.MaxWindIdx)) return false;
     const std::string text = "VELT encountered an unexpected wind problem for this sounding ..." +
                              std::string(vb::CrLf2) + Snd.VELTNAME + " // " + Snd.VELTINFO + std::string(vb::CrLf2) +
                              "Please contact NIV for assistance.";
@@ -63,9 +65,10 @@ bool WindDataProblem() {
 }
 
 void StrongestWind() {
-    const long lvl = Analysis.MaxWindLvl;
+    // The barb stands at its wind level's place in the wind column.
+    const long lvl = Analysis.MaxWindIdx;
     const auto& y = WindProfile.WindPlotY;
-    if (!(Cfg.MBLimit <= 500 && Analysis.MaxWindIdx > 0 && On(Cfg.WindPlotsBox))) return;
+    if (!(Cfg.MBLimit <= 500 && Analysis.MaxWindLvl > 0 && On(Cfg.WindPlotsBox))) return;
     if (lvl < 1 || lvl > Snd.WindLvl || !(Snd.DIR(lvl) > 0) || !y.allocated() || lvl > y.ubound()) return;
     if (!(y(lvl) > Layout.DiagTop)) return;
     // The wind column's own barb settings are left as the wind plot set them.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,36 @@ TEST_F(Hodogram3DTest, ThePlanViewWithNorthUpNamesItsScaleTwice) {
     EXPECT_FALSE(Printed("North"));
     const std::vector<std::string> turned = test::Texts(screen);
     EXPECT_EQ(std::count(turned.begin(), turned.end(), interval), 1);
+}
+
+// Each turn writes its tilt and azimuth lines over a cleared place, not over the old values.
+TEST_F(Hodogram3DTest, ATurnClearsTheOldTiltAndAzimuthLines) {
+    View(kWinds);
+    for (const char* word : {"Up", "Left"}) {
+        Keys(word);
+        const std::vector<test::PrintCall> prints = test::PrintCalls(screen);
+        const auto place = [&](const char* start) {
+            for (const test::PrintCall& p : prints)
+                if (p.text.rfind(start, 0) == 0) return p;
+            ADD_FAILURE() << start << " not written after " << word;
+            return test::PrintCall{};
+        };
+        const test::PrintCall tilt = place("Vertical Tilt:"), azimuth = place("Azimuth View:");
+        // A box of the background colour over both lines, drawn before them.
+        const std::vector<test::LineCall> lines = test::LineCalls(screen);
+        std::size_t line = 0;
+        bool cleared = false;
+        for (const std::string& c : screen.calls()) {
+            if (c.rfind("Print \"Vertical Tilt:", 0) == 0) break;
+            if (c.rfind("Line ", 0) != 0) continue;
+            const test::LineCall& l = lines[line++];
+            // The recording writes a colour with six significant digits.
+            if (l.shape == "FilledBox" && std::abs(l.colour - ResolveColor(Draw.BackColorNum)) < 100 && l.x1 <= tilt.x &&
+                l.y1 <= tilt.y && l.x2 >= tilt.x + 500 && l.y2 >= azimuth.y + 100)
+                cleared = true;
+        }
+        EXPECT_TRUE(cleared) << word;
+    }
 }
 
 TEST_F(Hodogram3DTest, TheRotationWordsWrapTheAzimuthAndStopTheTiltAtItsEnds) {

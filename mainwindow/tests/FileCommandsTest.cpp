@@ -814,6 +814,23 @@ TEST_F(FileCommandsTest, TheLayerAnalyzerMeasuresTheScreenAfterTheHodogram) {
     MainView.ResolutionFind = nullptr;
 }
 
+// The diagram views after the 3-D hodogram draw at the window's own stretch again, not at the
+// hodogram's.
+TEST_F(FileCommandsTest, TheDiagramViewsAfterTheHodogramTakeBackTheirStretch) {
+    SoundingWindow& w = Open();
+    OpenFile(w, test::Fixture("golden/oun_2011052212.raw"));
+    const double stretch = Screen.ws;
+    for (const char* next : {"mnuSounding", "mnuSevereWx", "mnuTropical"}) {
+        w.RunCommand("mnuHodogram");
+        ASSERT_EQ(MainWin.Hodogram3DOn, -1) << next;
+        ASSERT_EQ(Screen.ws, 1) << next;
+        w.RunCommand(next);
+        EXPECT_EQ(MainWin.Hodogram3DOn, 0) << next;
+        EXPECT_EQ(Screen.ws, stretch) << next;
+    }
+    w.RunCommand("mnuSounding");
+}
+
 // The Layer Analyzer printed at once on the program's printer (a PDF file) from its File menu
 // item, offered only while the analyzer is open: the diagram with its panel on paper, the
 // analyzer still open, and the user's trace width as it was.

@@ -95,6 +95,8 @@ protected:
         RegisterSoundingWindow();
     }
     void TearDown() override {
+        // A load that replays the toolbar's analyses opens the toolbar: it goes with the test.
+        if (platform::Forms::IsLoaded(kToolbarForm)) platform::Forms::Unload(kToolbarForm);
         CloseSoundingWindow();
         // A test that installs the Analyze toolbar takes it away again: a later load would open
         // the toolbar window through it and leave it behind.
@@ -441,6 +443,14 @@ TEST_F(SoundingWindowTest, TheFrontalIntervalPanelLeavesTheTableHeadingsClear) {
     ASSERT_TRUE(panel->isVisible());
     // The table's frame begins 500 units down the diagram.
     EXPECT_LE(panel->geometry().bottom(), view->surface().ToPixelY(500));
+    // The wind toggle stays in the heading strip above the rule at 760, inside the frame, clear of
+    // the first row's thermal wind.
+    auto* toggle = w.findChild<QPushButton*>("SSCommand16");
+    ASSERT_TRUE(toggle && toggle->isVisible());
+    const platform::Surface& s = view->surface();
+    EXPECT_GE(toggle->geometry().top(), s.ToPixelY(500));
+    EXPECT_LE(toggle->geometry().bottom(), s.ToPixelY(760));
+    EXPECT_LE(toggle->geometry().right(), s.ToPixelX(2110 / Screen.ws));
 }
 
 TEST_F(SoundingWindowTest, TheTitleAreaOfAMultiSoundingFile) {

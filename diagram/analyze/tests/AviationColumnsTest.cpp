@@ -64,6 +64,8 @@ protected:
         StandardLayout();
         Layout.ColumnWidth = 310;
         Tool = {};
+        // No thermal-wind front search of another test's sounding.
+        FrontLayers = {};
         ToolForm = InitialControls();
         ToolReplay = {};
         ToolReplay.ColumnX = ColumnStart();
@@ -78,6 +80,7 @@ protected:
         Hot.Words.IceLegendOn = Hot.Words.IceHot = 0;
         Waves = {};
         WaveCfg = {};
+        FrontLayers = {};
         DiagramTest::TearDown();
     }
     // Merged levels of the pressures, temperatures and icing values given; the sounding's own

@@ -650,8 +650,8 @@ TEST_F(ParcelLabelsTest, TheStrongestWindBarbNeedsAnUpperDiagramAndConsistentWin
         Snd.DIR(i) = 250;
         Snd.SPD(i) = static_cast<float>(10 * i);
     }
-    Analysis.MaxWindLvl = 8;
-    Analysis.MaxWindIdx = 30;
+    Analysis.MaxWindIdx = 8;   // its wind level
+    Analysis.MaxWindLvl = 30;  // its merged level
     WindProfile.WindPlotY.redim(8);
     for (long i = 1; i <= 8; ++i) WindProfile.WindPlotY(i) = static_cast<int32_t>(4000 - 400 * i);
     WindColumn.WindX = 5600;

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "analysis/ProfileLookups.h"
+#include "analysis/WindLayers.h"
 #include "analysis/tests/PipelineTestSupport.h"
 #include "app/HookWiring.h"
 #include "analysis/tests/WyomingListing.h"
@@ -107,6 +108,8 @@ protected:
         Refs = {};
         FileCmd = {};
         System = {};
+        // The thermal-wind front search of an analysed sounding.
+        FrontLayers = {};
         Cfg.AnalysesBoxBoth = 0;
         const std::string tables = Paths.DriveAllUsers;
         Paths = {};
@@ -482,6 +485,34 @@ TEST_F(ToolbarWindowTest, PressesOnTheDiagramOpenAndHideTheToolbar) {
 
 // The inversions of the Norman sounding with the default thresholds, found by hand from its
 // levels: 896 to 890 mb (frontal), 886 to 873.3 mb and 582 to 571 mb (subsidence).
+// The bundled sample has fewer wind levels than pressure levels: its strongest wind is far down
+// the merged levels yet well within its wind levels. Neither it nor Norman opened after it is a
+// wind problem.
+TEST_F(ToolbarWindowTest, SignificantLevelsOfGoodSoundingsAskNothing) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    const std::string norman = WyomingRaw(sample);
+    const DiagramConfig kept = Cfg;
+    Cfg.MBLimit = 100;
+    Cfg.WindPlotsBox = -1;
+    SoundingWindow& w = OpenMain();
+    for (const std::string& file : {std::string(VELT_BIN_DIR) + "/SAMPLE.RAW", norman}) {
+        SCOPED_TRACE(file);
+        prompts.clear();
+        OpenFile(w, file);
+        ASSERT_GT(Snd.WindLvl, 0) << Words.StoredError;
+        if (!Toolbar()) platform::FindMenuItem(&w, "mnuAnalyze")->trigger();
+        QApplication::processEvents();
+        ASSERT_NE(Toolbar(), nullptr);
+        if (Tool.FormOn[1] == 1) Button("cmdSigLvl")->click();  // off, then on again for this sounding
+        Button("cmdSigLvl")->click();
+        QApplication::processEvents();
+        EXPECT_EQ(Tool.FormOn[1], 1);
+        for (const auto& asked : prompts.asked()) EXPECT_NE(asked.title, "Wind data problem");
+        EXPECT_EQ(Words.StoredError.find("wind problem"), std::string::npos) << Words.StoredError;
+    }
+    Cfg = kept;
+}
+
 TEST_F(ToolbarWindowTest, InversionBandsOnTheNormanSoundingComeAndGoWithTheButton) {
     VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
     SoundingWindow& w = OpenMain();
