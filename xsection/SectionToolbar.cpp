@@ -400,6 +400,8 @@ const XToolButton* ButtonOfCode(int code) {
     return nullptr;
 }
 
+ButtonWidths AnalysisButtonWidths() { return {kNarrow - 100.0, kNarrow - 300.0}; }
+
 ToolbarControls InitialControls() {
     ToolbarControls c;
     c.Width = kNarrow;

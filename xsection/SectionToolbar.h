@@ -111,6 +111,12 @@ inline Links XToolLinks;
 
 // The controls of a fresh window: every button with its design caption and tool tip.
 ToolbarControls InitialControls();
+// The width (twips) of an analysis button off and on: an active one leaves its colour key the
+// rest of its column.
+struct ButtonWidths {
+    double off, on;
+};
+ButtonWidths AnalysisButtonWidths();
 
 // ---- The list ------------------------------------------------------------------------------
 void ToolA(const std::string& side, const std::string& kind, int16_t ToolNum, const std::string& button,

@@ -36,6 +36,7 @@
 #include "platform/Prompts.h"
 #include "platform/QtText.h"
 #include "platform/Services.h"
+#include "platform/tests/support/QtTestSupport.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadState.h"
 #include "sounding/RawFile.h"
@@ -171,7 +172,10 @@ TEST_F(CloudsWindowTest, TheTableShowsAtMostNineLayersAndOnlyApplyKeepsWhatItSho
     Snd.PrecipResult = "YES";
     WhileOpen(w, [&](Clouds& c) {
         EXPECT_EQ(c.windowTitle().toStdString(), " VELT Cloud Layers");
-        EXPECT_EQ(c.width(), kCloudsWidth / 15);
+        // The design's width, or more where the controls need it.
+        const int narrow = c.width();
+        EXPECT_GE(narrow, kCloudsWidth / 15);
+        EXPECT_FALSE(c.SSFrame5->isVisible());
         EXPECT_EQ(Snd.PrecipResult, "NO");
         EXPECT_FALSE(c.SSOption3->isEnabled());
         EXPECT_TRUE(c.SSOption2->isChecked());
@@ -184,13 +188,16 @@ TEST_F(CloudsWindowTest, TheTableShowsAtMostNineLayersAndOnlyApplyKeepsWhatItSho
         EXPECT_EQ(c.cmdAdd[0]->text().toStdString(), "Add");
         EXPECT_EQ(c.Label6->text().toStdString().substr(0, 15), "Type   Heights\n");
         c.cmdClouds->click();
-        EXPECT_EQ(c.width(), kCloudsWideWidth / 15);
+        EXPECT_GE(c.width(), kCloudsWideWidth / 15);
+        EXPECT_GT(c.width(), narrow);
+        EXPECT_TRUE(c.SSFrame5->isVisible());
         // The typical clouds stand one a line, inside their place.
         EXPECT_LE(c.Label6->sizeHint().width(), c.Label6->width());
         EXPECT_LE(c.Label6->sizeHint().height(), c.Label6->height());
         EXPECT_EQ(c.cmdClouds->text().toStdString(), "< Close");
         c.cmdClouds->click();
-        EXPECT_EQ(c.width(), kCloudsWidth / 15);
+        EXPECT_EQ(c.width(), narrow);
+        EXPECT_FALSE(c.SSFrame5->isVisible());
         // The video only through the web-address service.
         c.SSCommand1->click();
         EXPECT_EQ(services.requests,
@@ -348,6 +355,39 @@ TEST_F(CloudsWindowTest, TheAutomaticLayersAskBeforeAnEditIsLostAndCancelBringsT
     });
     EXPECT_EQ(Snd.CloudMode, "MANUAL");
     EXPECT_EQ(Layers(), (std::vector<std::string>{"SC BKN 2000-4000"}));
+}
+
+// Every control fits at the default font with the automatic layers' count, the typical clouds
+// and the icing note shown, and the table takes the room of a larger window.
+TEST_F(CloudsWindowTest, EveryControlFitsAndTheTableGrowsWithTheWindow) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    sample = oun;
+    SoundingWindow& w = OpenSounding();
+    for (int16_t ice : {0, 1}) {
+        SCOPED_TRACE(ice);
+        Pgm.IceType = ice;
+        SetLayers("AUTO", {{"ST", "FEW", 100, 500}, {"CU", "SCT", 1500, 3000}});
+        WhileOpen(w, [&](Clouds& c) {
+            ASSERT_TRUE(c.Label3->isVisible());
+            QApplication::processEvents();  // the relayout the last texts asked for
+            EXPECT_EQ(test::ControlsThatDoNotFit(c), std::vector<std::string>{});
+            EXPECT_FALSE(c.SSOption1->geometry().intersects(c.Label3->geometry()))
+                << "the count stands beside Automatic";
+            c.cmdClouds->click();
+            QApplication::processEvents();
+            EXPECT_EQ(test::ControlsThatDoNotFit(c), std::vector<std::string>{}) << "with the typical clouds";
+            const QSize table = c.SSFrame1->size();
+            c.resize(c.width() + 400, c.height() + 300);
+            QApplication::processEvents();
+            EXPECT_GT(c.SSFrame1->width(), table.width());
+            EXPECT_GT(c.SSFrame1->height(), table.height());
+            EXPECT_EQ(test::ControlsThatDoNotFit(c), std::vector<std::string>{}) << "in a larger window";
+            for (int k = 0; k < kCloudRows; ++k)
+                EXPECT_LE(std::abs(c.cmdAdd[k]->geometry().center().y() - c.Combo1[k]->geometry().center().y()), 1)
+                    << "Add beside its layer " << k;
+            c.close();
+        });
+    }
 }
 
 TEST_F(CloudsWindowTest, AnIcingMethodOtherThanSmithFeddesHidesThePrecipitationChoice) {

@@ -1,6 +1,10 @@
 #include "mainwindow/ui/CloudsWindow.h"
 
 #include <QFont>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <algorithm>
 
 #include "analysis/CloudLayers.h"
 #include "analysis/CloudTable.h"
@@ -36,25 +40,27 @@ namespace {
 namespace st = platform::style;
 constexpr int kTwipsPerPixel = 15;
 constexpr const char* kFormName = "Clouds";
-// Row 0 of the table; the rows below follow it by the heights and gaps of their controls.
-constexpr int kRowTop = 480, kBoxHeight = 315, kButtonHeight = 195;
-constexpr int kBoxGap = 60, kButtonGap = 120;
 constexpr int kDefaultTop = 1500, kDefaultLeft = 3500;  // twips, for a place never stored
 const char* const kTypes[] = {"AC", "AS", "CB", "CI", "CU", "NS", "SC", "ST"};
 const char* const kCovers[] = {"FEW", "SCT", "BKN", "OVC"};
 
 int Px(int twips) { return twips / kTwipsPerPixel; }
 
-void Place(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(Px(left), Px(top), Px(width), Px(height));
+template <class T>
+T* Named(T* w, const char* name) {
+    w->setObjectName(name);
+    return w;
 }
 
-// A control of one line (255 twips high) named and placed.
-template <class T>
-T* Named(T* w, const char* name, int left, int top, int width) {
-    w->setObjectName(name);
-    Place(w, left, top, width, 255);
-    return w;
+// The button as wide as the wider of its caption and the other it takes in turn.
+void FitBoth(QPushButton& b, const char* other) {
+    const QString caption = b.text();
+    b.setText(other);
+    platform::FitCaption(b);
+    const int needed = b.minimumWidth();
+    b.setText(caption);
+    platform::FitCaption(b);
+    b.setMinimumWidth(std::max(needed, b.minimumWidth()));
 }
 
 bool Setup() { return Words.MSG == "Setup"; }
@@ -82,20 +88,30 @@ Clouds::Clouds() : platform::Form(kFormName) {
     auto* area = new QWidget(this);
     setCentralWidget(area);
 
+    // The table: the layers' frame and the Add buttons' frame lie under the rows, which share
+    // one grid so that each Add stays beside its layer at any size of the window.
     SSFrame1 = new QGroupBox("( Heights:  Feet x100, AGL )", area);
     SSFrame1->setObjectName("SSFrame1");
-    Place(SSFrame1, 60, 60, 3900, 3900);
     SSFrame3 = new QGroupBox(area);
     SSFrame3->setObjectName("SSFrame3");
-    Place(SSFrame3, 4020, 60, 900, 3900);
     Label1 = new QLabel("Layer   Type     Base     Sky        Top", area);
     Label1->setObjectName("Label1");
-    Place(Label1, 120, 240, 3700, 225);
-
-    // Row 0; the others are laid out from it when the window opens.
+    auto* table = new QGridLayout;
+    table->setHorizontalSpacing(6);
+    table->setVerticalSpacing(4);
+    // Columns 0 and 6 are the layer frame's borders, 7 and 9 the Add frame's.
+    constexpr int kFrameTitleRow = 0, kHeaderRow = 1, kFirstRow = 2, kBottomRow = kFirstRow + kCloudRows;
+    table->addWidget(SSFrame1, kFrameTitleRow, 0, kBottomRow + 1, 7);
+    table->addWidget(SSFrame3, kFrameTitleRow, 7, kBottomRow + 1, 3);
+    table->setRowMinimumHeight(kFrameTitleRow, SSFrame1->fontMetrics().height());
+    table->setRowMinimumHeight(kBottomRow, 4);
+    table->setRowStretch(kBottomRow, 1);
+    for (int column : {0, 6, 7, 9}) table->setColumnMinimumWidth(column, 2);
+    table->addWidget(Label1, kHeaderRow, 1, 1, 5);
     for (int k = 0; k < kCloudRows; ++k) {
         lblLayerNum[k] = new QLabel(QString::number(k + 1), area);
         lblLayerNum[k]->setObjectName(QString("lblLayerNum(%1)").arg(k));
+        lblLayerNum[k]->setAlignment(Qt::AlignCenter);
         Combo1[k] = new QComboBox(area);
         Combo1[k]->setObjectName(QString("Combo1(%1)").arg(k));
         for (const char* t : kTypes) Combo1[k]->addItem(t);
@@ -112,59 +128,100 @@ Clouds::Clouds() : platform::Form(kFormName) {
         txtTopHgt[k]->setMaxLength(3);
         cmdAdd[k] = new QPushButton("Add", area);
         cmdAdd[k]->setObjectName(QString("cmdAdd(%1)").arg(k));
+        for (QLineEdit* box : {txtBaseHgt[k], txtTopHgt[k]})
+            box->setMinimumWidth(box->fontMetrics().horizontalAdvance("0000") + 12);
+        const int row = kFirstRow + k;
+        table->addWidget(lblLayerNum[k], row, 1);
+        table->addWidget(Combo1[k], row, 2);
+        table->addWidget(txtBaseHgt[k], row, 3);
+        table->addWidget(Combo2[k], row, 4);
+        table->addWidget(txtTopHgt[k], row, 5);
+        table->addWidget(cmdAdd[k], row, 8);
+        // A hidden row keeps its place.
+        for (QWidget* w : std::initializer_list<QWidget*>{Combo1[k], txtBaseHgt[k], Combo2[k], txtTopHgt[k], cmdAdd[k]}) {
+            QSizePolicy p = w->sizePolicy();
+            p.setRetainSizeWhenHidden(true);
+            w->setSizePolicy(p);
+        }
+        FitBoth(*cmdAdd[k], "Remove");
     }
-    Place(lblLayerNum[0], 240, kRowTop + 60, 300, kButtonHeight);
-    Place(Combo1[0], 600, kRowTop, 700, kBoxHeight);
-    Place(txtBaseHgt[0], 1400, kRowTop, 600, kBoxHeight);
-    Place(Combo2[0], 2100, kRowTop, 900, kBoxHeight);
-    Place(txtTopHgt[0], 3100, kRowTop, 600, kBoxHeight);
-    Place(cmdAdd[0], 4080, kRowTop + 60, 780, kButtonHeight);
+    // The table's columns share what the window gives beyond their needs.
+    for (int column = 2; column <= 5; ++column) table->setColumnStretch(column, 1);
 
     SSFrame2 = new QGroupBox("Cloud Determination Method", area);
     SSFrame2->setObjectName("SSFrame2");
-    Place(SSFrame2, 60, 4020, 2900, 1260);
-    SSOption1 = Named(new QRadioButton(" Automatic", SSFrame2), "SSOption1", 120, 300, 1200);
+    SSOption1 = Named(new QRadioButton(" Automatic", SSFrame2), "SSOption1");
     SSOption1->setToolTip("Only finds CU and ST cloud layers");
-    SSOption2 = Named(new QRadioButton(" Manual", SSFrame2), "SSOption2", 120, 600, 1200);
-    Label3 = Named(new QLabel("VELT found 99 cloud layers.", SSFrame2), "Label3", 1320, 300 + 30, 1500);
-    SSCheck1 = Named(new QCheckBox(" Use cloud data from source sounding when available.", SSFrame2), "SSCheck1", 120,
-                     900, 2700);
+    SSOption2 = Named(new QRadioButton(" Manual", SSFrame2), "SSOption2");
+    Label3 = Named(new QLabel("VELT found 99 cloud layers.", SSFrame2), "Label3");
+    SSCheck1 = Named(new QCheckBox(" Use cloud data from source sounding when available.", SSFrame2), "SSCheck1");
+    auto* method = new QGridLayout(SSFrame2);
+    method->addWidget(SSOption1, 0, 0);
+    method->addWidget(Label3, 0, 1);
+    method->addWidget(SSOption2, 1, 0);
+    method->addWidget(SSCheck1, 2, 0, 1, 2);
+    method->setColumnStretch(1, 1);
 
     SSFrame4 = new QGroupBox("Precipitation Determination", area);
     SSFrame4->setObjectName("SSFrame4");
-    Place(SSFrame4, 3020, 4020, 2880, 1260);
-    SSOption3 = Named(new QRadioButton("Yes", SSFrame4), "SSOption3", 120, 300, 700);
-    SSOption4 = Named(new QRadioButton("No", SSFrame4), "SSOption4", 120, 600, 700);
-    SSOption5 = Named(new QRadioButton("Automatic", SSFrame4), "SSOption5", 120, 900, 1100);
+    SSOption3 = Named(new QRadioButton("Yes", SSFrame4), "SSOption3");
+    SSOption4 = Named(new QRadioButton("No", SSFrame4), "SSOption4");
+    SSOption5 = Named(new QRadioButton("Automatic", SSFrame4), "SSOption5");
     SSOption5->setToolTip("Looks for CB and NS cloud layers");
-    Label4 = Named(new QLabel("Precipitating  ...", SSFrame4), "Label4", 1260, 900 + 30, 1560);
+    Label4 = Named(new QLabel("Precipitating  ...", SSFrame4), "Label4");
+    precipitationGrid_ = new QGridLayout(SSFrame4);
+    precipitationGrid_->addWidget(SSOption3, 0, 0);
+    precipitationGrid_->addWidget(SSOption4, 1, 0);
+    precipitationGrid_->addWidget(SSOption5, 2, 0);
+    precipitationGrid_->addWidget(Label4, 2, 1);
+    precipitationGrid_->setColumnStretch(1, 1);
 
-    Label2 = Named(new QLabel("Cloud layer data is required .....", area), "Label2", 120, 5340, 5700);
+    Label2 = Named(new QLabel("Cloud layer data is required .....", area), "Label2");
 
-    const auto button = [area](const char* name, const char* caption, const char* tip, int top) {
+    auto* commands = new QVBoxLayout;
+    const auto button = [area, commands](const char* name, const char* caption, const char* tip) {
         auto* b = new QPushButton(caption, area);
         b->setObjectName(name);
         if (tip) b->setToolTip(tip);
-        Place(b, 4980, top, 900, 345);
+        platform::FitCaption(*b);
+        commands->addWidget(b);
         return b;
     };
-    cmdOK = button("cmdOK", "Apply", "Only applies changes", 120);
-    cmdSave = button("cmdSave", "Save", "Saves all changes", 540);
-    cmdCancel = button("cmdCancel", "Cancel", "Ignore all changes", 960);
-    cmdHelp = button("cmdHelp", "Help", nullptr, 1380);
-    cmdClouds = button("cmdClouds", "Clouds >", "Typical cloud types and heights", 1800);
-    SSCommand1 = button("SSCommand1", "Video", nullptr, 2220);
+    cmdOK = button("cmdOK", "Apply", "Only applies changes");
+    cmdSave = button("cmdSave", "Save", "Saves all changes");
+    cmdCancel = button("cmdCancel", "Cancel", "Ignore all changes");
+    cmdHelp = button("cmdHelp", "Help", nullptr);
+    cmdClouds = button("cmdClouds", "Clouds >", "Typical cloud types and heights");
+    SSCommand1 = button("SSCommand1", "Video", nullptr);
+    FitBoth(*cmdClouds, "< Close");
+    commands->addStretch(1);
 
-    // The typical clouds lie beyond the narrow width of the window.
+    // The typical clouds show beside the rest only on request.
     SSFrame5 = new QGroupBox("Typical Clouds", area);
     SSFrame5->setObjectName("SSFrame5");
-    Place(SSFrame5, 6030, 60, 2350, 3300);
     Label6 = new QLabel(SSFrame5);
     Label6->setObjectName("Label6");
     QFont fixed("Courier New");
     fixed.setStyleHint(QFont::Monospace);
     Label6->setFont(fixed);
-    Place(Label6, 120, 300, 2150, 2900);
+    Label6->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    (new QVBoxLayout(SSFrame5))->addWidget(Label6);
+    SSFrame5->hide();
+
+    auto* top = new QHBoxLayout;
+    top->addLayout(table, 1);
+    top->addLayout(commands);
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(SSFrame2, 1);
+    choices->addWidget(SSFrame4, 1);
+    auto* left = new QVBoxLayout;
+    left->addLayout(top, 1);
+    left->addLayout(choices);
+    left->addWidget(Label2);
+    auto* whole = new QHBoxLayout(area);
+    whole->setContentsMargins(4, 4, 4, 4);
+    whole->addLayout(left, 1);
+    whole->addWidget(SSFrame5, 0, Qt::AlignTop);
 
     resize(Px(kCloudsWidth), Px(5760));
 
@@ -217,32 +274,21 @@ void Clouds::Form_Load() {
     WHATFORM(kFormName);
     CloudsChanged = false;
     TypicalShown = "Off";
-    resize(Px(kCloudsWidth), height());
+    SSFrame5->hide();
+    resize(NarrowWidth(), height());
     const bool stored = Pgm.CloudsTop != 0 && Pgm.CloudsLeft != 0;
     move(Px(stored ? Pgm.CloudsLeft : kDefaultLeft), Px(stored ? Pgm.CloudsTop : kDefaultTop));
     KeepCloudLayers();
     SavedCloudMode = Snd.CloudMode;
     SavedPrecipMode = Snd.PrecipMode;
     Words.MSG = "Setup";
-    // Rows 1 to 8 follow the row above by each control's height and gap.
-    for (int k = 1; k < kCloudRows; ++k) {
-        const auto below = [k](auto& controls, int gap) {
-            const QRect above = controls[k - 1]->geometry();
-            controls[k]->setGeometry(above.x(), above.y() + above.height() + Px(gap), above.width(), above.height());
-        };
-        below(lblLayerNum, kBoxGap + kButtonGap);
-        below(Combo1, kBoxGap);
-        below(txtBaseHgt, kBoxGap);
-        below(Combo2, kBoxGap);
-        below(txtTopHgt, kBoxGap);
-        below(cmdAdd, kBoxGap + kButtonGap);
-    }
     if (Pgm.IceType > 0) {
-        Label4->move(Px(240), Label4->y());
+        // The note takes the frame in place of the choices.
+        precipitationGrid_->removeWidget(Label4);
+        precipitationGrid_->addWidget(Label4, 0, 0, 3, 2);
         QPalette p = Label4->palette();
         p.setColor(QPalette::WindowText, FromRgb(platform::QBColor(5)));
         Label4->setPalette(p);
-        Label4->resize(SSFrame4->width() - Px(300), Label4->height() * 2);
         Label4->setWordWrap(true);
         Label4->setText("Precipitation type is only used for Smith-Feddes icing methodology.");
         for (QRadioButton* o : {SSOption3, SSOption4, SSOption5}) o->hide();
@@ -501,8 +547,29 @@ void Clouds::cmdSave_Click() {
 void Clouds::cmdClouds_Click() {
     const bool wide = TypicalShown == "Off";
     TypicalShown = wide ? "On" : "Off";
-    resize(Px(wide ? kCloudsWideWidth : kCloudsWidth), height());
     cmdClouds->setText(wide ? "< Close" : "Clouds >");
+    // Showing the frame lays the window out at once: the width of before is taken first.
+    if (wide) widthWithout_ = width();
+    SSFrame5->setVisible(wide);
+    // A maximised window keeps its size; the frame takes its room from the table.
+    if (isMaximized() || isFullScreen()) return;
+    if (wide) {
+        const int beside = SSFrame5->sizeHint().width() + centralWidget()->layout()->spacing();
+        resize(std::max({Px(kCloudsWideWidth), widthWithout_ + beside, minimumSizeHint().width()}), height());
+    } else {
+        // Back to the width of before, or what the controls need now. The window's least width
+        // is taken afresh without the frame first: until then it would hold the wide one.
+        centralWidget()->layout()->invalidate();
+        centralWidget()->layout()->activate();
+        centralWidget()->updateGeometry();
+        layout()->invalidate();
+        layout()->activate();
+        resize(std::max(widthWithout_, NarrowWidth()), height());
+    }
+}
+
+int Clouds::NarrowWidth() const {
+    return std::max(Px(kCloudsWidth), minimumSizeHint().width());
 }
 
 void Clouds::Form_KeyPress(int& KeyAscii) {

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,7 +25,7 @@
 namespace velt {
 
 inline constexpr int kCloudRows = 9;
-inline constexpr int kCloudsWidth = 5970, kCloudsWideWidth = 8500;  // twips, without and with the typical clouds
+inline constexpr int kCloudsWidth = 5970, kCloudsWideWidth = 8500;  // twips, the least widths without and with the typical clouds
 
 class Clouds : public platform::Form {
     Q_OBJECT
@@ -69,11 +70,15 @@ private:
     void Precipitation(const char* mode);
     void cmdSave_Click();
     void cmdClouds_Click();
+    // The width without the typical clouds: the design's, or what the controls need.
+    int NarrowWidth() const;
 
     int16_t SavedCloudCount = 0;
     std::string SavedCloudMode, SavedPrecipMode;
     vb::Array<int32_t> SavedCloudBase, SavedCloudTop;
     vb::Array<std::string> SavedCloudAmount, SavedCloudType;
+    QGridLayout* precipitationGrid_ = nullptr;
+    int widthWithout_ = 0;  // the width before the typical clouds showed
 };
 
 // The typical-clouds table of the window: ten lines, each ended by a carriage return.

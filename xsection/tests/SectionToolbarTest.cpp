@@ -23,6 +23,7 @@
 #include "platform/Forms.h"
 #include "platform/RecordingSurface.h"
 #include "platform/Services.h"
+#include "platform/tests/support/QtTestSupport.h"
 #include "xsection/SectionAnalysis.h"
 #include "xsection/SectionContours.h"
 #include "xsection/SectionDataset.h"
@@ -703,6 +704,8 @@ TEST_F(SectionToolbarTest, TheAnalyzeCommandDrawsTheAnalysesOfTheClickedButtons)
     VELT_REQUIRE_SAMPLE(gts, kTexasSoundings);
     auto& w = Open(gts, true);
     QImage toolbar;
+    double scale = 1;
+    int ptRight = 0;
     QTimer::singleShot(0, [&] {
         auto* tool = dynamic_cast<ToolXSectionForm*>(platform::Forms::Find(kSectionToolbarForm));
         ASSERT_NE(tool, nullptr);
@@ -712,10 +715,19 @@ TEST_F(SectionToolbarTest, TheAnalyzeCommandDrawsTheAnalysesOfTheClickedButtons)
             QThread::msleep(5);
         }
         ASSERT_EQ(XTool.XBoxesReset, 0) << "the toolbar was activated";
-        EXPECT_EQ(tool->button("cmdTemp")->geometry(), QRect(0, 1, 87, 20));
+        // The columns are as wide as their widest caption needs; every caption fits, off and on.
+        scale = tool->captionScale();
+        EXPECT_GE(scale, 1.0);
+        EXPECT_EQ(tool->button("cmdTemp")->geometry(), QRect(0, 1, int(1300 * scale / 15 + 0.5), 20));
+        EXPECT_EQ(ControlsThatDoNotFit(*tool), std::vector<std::string>{});
         tool->button("cmdTemp")->click();
         tool->button("cmdPT")->click();
+        EXPECT_EQ(tool->captionScale(), scale) << "a press does not widen the toolbar";
+        EXPECT_EQ(ControlsThatDoNotFit(*tool), std::vector<std::string>{}) << "with two buttons on";
+        ptRight = tool->button("cmdPT")->geometry().right();
         toolbar = tool->surface().image().copy();
+        tool->button("cmdMore")->click();
+        EXPECT_EQ(ControlsThatDoNotFit(*tool), std::vector<std::string>{}) << "both columns";
         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(tool, &esc);
     });
@@ -723,11 +735,14 @@ TEST_F(SectionToolbarTest, TheAnalyzeCommandDrawsTheAnalysesOfTheClickedButtons)
     EXPECT_FALSE(platform::Forms::IsLoaded(kSectionToolbarForm)) << "Esc closed it";
     EXPECT_EQ(List(), (std::vector<int>{1, 2}));
     EXPECT_EQ(XAnal.ColorFillName, "TMP");
-    // The keys beside the buttons: the fill's light blue third by Temp, Theta's line colour.
+    // The keys beside the buttons, scaled with them: the fill's light blue third by Temp,
+    // Theta's line colour.
     ASSERT_FALSE(toolbar.isNull());
+    const auto across = [scale](double twips) { return int(twips * scale / 15); };
     const long theta = XStore.XColor(2);
-    EXPECT_EQ(toolbar.pixelColor(1190 / 15, 460 / 15), QColor(theta & 0xFF, (theta >> 8) & 0xFF, (theta >> 16) & 0xFF));
-    EXPECT_NE(toolbar.pixelColor(1140 / 15, 160 / 15), toolbar.pixelColor(1240 / 15, 160 / 15))
+    EXPECT_GT(across(1190), ptRight);
+    EXPECT_EQ(toolbar.pixelColor(across(1190), 460 / 15), QColor(theta & 0xFF, (theta >> 8) & 0xFF, (theta >> 16) & 0xFF));
+    EXPECT_NE(toolbar.pixelColor(across(1140), 160 / 15), toolbar.pixelColor(across(1240), 160 / 15))
         << "the fill key's blue and red thirds";
     // The section down to its distance axis (the file lines under it carry the creation time).
     const QImage section = Picture(w);

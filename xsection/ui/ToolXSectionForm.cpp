@@ -54,6 +54,8 @@ ToolXSectionForm::ToolXSectionForm() : platform::Form(kSectionToolbarForm) {
     view_ = new platform::SurfaceView(this);
     SetClientArea(view_);
     surface().ScaleReset();
+    // A resized picture keeps the keys' scale.
+    connect(view_, &platform::SurfaceView::resized, this, [this] { ScaleKeys(); });
     for (const auto& [name, control] : xtool::InitialControls().Buttons) {
         auto* b = new SectionToolButton(view_);
         b->setObjectName(QString::fromStdString(name));
@@ -71,22 +73,58 @@ SectionToolButton* ToolXSectionForm::button(const std::string& name) const {
     return it == buttons_.end() ? nullptr : it->second;
 }
 
+double ToolXSectionForm::CaptionScale() {
+    const ToolbarControls& c = xtool::XToolForm;
+    // The caption's width measured on a button of the toolbar's font and style.
+    QPushButton measure(view_);
+    measure.hide();
+    const auto needs = [&](const std::string& caption, double twips) {
+        if (caption.empty() || twips <= 0) return 1.0;
+        measure.setText(QString::fromLatin1(caption.c_str()));
+        platform::FitCaption(measure);
+        return measure.minimumWidth() * kTwipsPerPixel / twips;
+    };
+    double scale = scale_;
+    for (const auto& [name, t] : c.Buttons)
+        if (t.Visible) scale = std::max(scale, needs(t.Caption, t.Width));
+    // The captions each button takes in turn, so that a press does not widen the window.
+    const xtool::ButtonWidths room = xtool::AnalysisButtonWidths();
+    for (const XToolButton& b : xtool::Buttons()) {
+        if (b.extras & (xtool::kHidden | xtool::kUserColumn)) continue;
+        for (const char* caption : {b.design, b.off}) scale = std::max(scale, needs(caption, room.off));
+        scale = std::max(scale, needs(b.on, room.on));
+    }
+    // A user column's long name stays a name: the toolbar does not grow without end for it.
+    return std::min(scale, 3.0);
+}
+
+void ToolXSectionForm::ScaleKeys() {
+    // The colour keys are drawn in the layout's twips: they take the buttons' scale across.
+    surface().Scale(0, 0, surface().PixelWidth() * kTwipsPerPixel / scale_, surface().PixelHeight() * kTwipsPerPixel);
+}
+
 void ToolXSectionForm::ApplyControls() {
     const ToolbarControls& c = xtool::XToolForm;
-    const int w = Px(c.Width), h = Px(c.Height);
+    scale_ = CaptionScale();
+    const auto across = [this](double twips) { return Px(twips * scale_); };
+    const int w = across(c.Width), h = Px(c.Height);
     resize(w, h);
     move(Px(c.Left), Px(c.Top));
     if (surface().PixelWidth() < w || surface().PixelHeight() < h) surface().Resize(std::max(w, surface().PixelWidth()),
                                                                                     std::max(h, surface().PixelHeight()));
+    ScaleKeys();
     for (const auto& [name, b] : buttons_) {
         const auto it = c.Buttons.find(name);
         if (it == c.Buttons.end()) continue;
         const ToolControl& t = it->second;
-        b->setGeometry(Px(t.Left), Px(t.Top), Px(t.Width), Px(t.Height));
+        // Each edge scaled, so that neighbours keep their gaps.
+        const int left = across(t.Left), right = across(t.Left + t.Width);
+        b->setGeometry(left, Px(t.Top), right - left, Px(t.Height));
         b->setText(QString::fromLatin1(t.Caption.c_str()));
         b->setToolTip(QString::fromLatin1(t.ToolTipText.c_str()));
         b->setEnabled(t.Enabled);
-        b->setVisible(t.Visible);
+        // The second column lies beyond the narrow window: it shows with the wide one.
+        b->setVisible(t.Visible && right <= w);
     }
     view_->update();
 }

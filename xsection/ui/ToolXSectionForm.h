@@ -44,9 +44,17 @@ public:
     void Form_KeyDown(int& KeyCode, int Shift) override;
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
+    // How much wider than the layout's twips the toolbar is drawn: 1, or what the widest
+    // caption needs. It only grows while the window lives.
+    double captionScale() const { return scale_; }
+
 private:
+    double CaptionScale();
+    void ScaleKeys();
+
     platform::SurfaceView* view_ = nullptr;
     std::map<std::string, SectionToolButton*> buttons_;
+    double scale_ = 1;
 };
 
 // The pressure line selector: twelve check boxes SSCheck1..12 with their caption-less configure
