@@ -576,7 +576,6 @@ const Slot kAtStart[] = {
     AT_START(StabilityBarSettings.WindSpeedBar),
     AT_START(SwitchWindows.MaximiseIfNormal),
     AT_START(SwitchWindows.Show),
-    AT_START(SwitchWindows.UnloadMain),
     AT_START(ThermoListLinks.ShowAlertEditor),
     AT_START(ThermoListLinks.ShowDiagramOptions),
     AT_START(ThermoListLinks.ShowSevere),
