@@ -77,8 +77,10 @@ void Table(double& x, double& y) {
     if (Snd.PresLvl == 0) return;
     const bool portrait = Printing() && Draw.Printer && Draw.Printer->Orientation() == kPortrait;
     Fontz(portrait ? Fonts.FontCourier5 : Fonts.FontCourier6);
-    const bool compare = On(PlotState.CompareFirst);
-    const bool second = compare && On(PlotState.CompareSecond);
+    // The comparison clears its first-sounding flag before the second sounding's box: the
+    // second pass is known by its own flag, and its table is the comparison's second column.
+    const bool second = On(PlotState.CompareSecond);
+    const bool compare = On(PlotState.CompareFirst) || second;
     double left = x + 30, top = y + 50;
     if (compare) {
         x -= 120;

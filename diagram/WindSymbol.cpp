@@ -1,5 +1,6 @@
 #include "diagram/WindSymbol.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/DiagramDisplay.h"
@@ -91,6 +92,12 @@ private:
 };
 
 }  // namespace
+
+double WindSymbolReach(const std::string& size) {
+    const SymbolSize z = SizeOf(size);
+    const double reach = static_cast<double>(std::max(z.Lmax, z.L + z.S + z.B + 10));
+    return WindColumn.WideSkewT ? reach * kWideSkewStretch : reach;
+}
 
 double WindInUnits(double knots, const std::string& unit) {
     if (unit == "M/S") return knots * 0.514444;

@@ -46,6 +46,11 @@ inline WindColumnState WindColumn;
 // (WindX, Y) in the colour code Color.
 void WindBarbs(double Direction, float Speed, double Y, long Color);
 
+// How far a symbol of the size `size` can reach from its station point in any direction: the
+// longest shaft, or a shaft with its outer flag and a barb off its end. A display that keeps its
+// symbols inside a frame stands them at least this far in from the frame's edges.
+double WindSymbolReach(const std::string& size);
+
 // The speed in the display unit: "M/S", "MPH", "KPH" (1.85325 to the knot), anything else knots.
 double WindInUnits(double knots, const std::string& unit);
 

@@ -70,7 +70,13 @@ long WindColour() {
 // One column of the dataset as the current sounding's winds.
 void LoadColumn(int j, double& total) {
     const SectionDatasetState& x = XData;
-    Layout.WindPlotX = vb::CInt(XDraw.PosX(j));
+    // The first and last columns stand on the frame's edges: their symbols are moved in by their
+    // reach, so that they stay inside the frame and off the axis labels beside it.
+    double at = XDraw.PosX(j);
+    const double reach = WindSymbolReach(WindColumn.BarbSize_s);
+    const double left = XDraw.GraphLeft + reach, right = XDraw.GraphLeft + XDraw.base - reach;
+    if (left < right) at = std::clamp(at, left, right);
+    Layout.WindPlotX = vb::CInt(at);
     WindColumn.WindX = Layout.WindPlotX;
     Snd.ElevM = x.ElevXM(j);
     Snd.PresLvl = x.PTLvlX(j);

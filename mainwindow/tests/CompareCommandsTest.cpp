@@ -10,6 +10,7 @@
 #include "tools/printing/tests/PrintDialogDriver.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QApplication>
 #include <QTimer>
 #include <cmath>
@@ -37,6 +38,8 @@
 #include "core/tests/support/TestSupport.h"
 #include "diagram/AnalysisReplay.h"
 #include "diagram/DiagramLayers.h"
+#include "diagram/DrawText.h"
+#include "diagram/FontPalette.h"
 #include "diagram/PlotLayers.h"
 #include "diagram/ReferenceCurves.h"
 #include "diagram/Transforms.h"
@@ -830,6 +833,50 @@ TEST_F(CompareCommandsTest, RefreshUnderALiftedLayerDrawsTheSoundingBeforeTheLif
 }
 
 // ---- Comparison hodographs -------------------------------------------------------------------------
+
+// The layer thicknesses under the compared boxes: the first sounding's labelled column in the
+// margin, the second sounding's values on the same lines right of it, both clear of the pressure
+// labels along the diagram's left edge.
+TEST_F(CompareCommandsTest, TheSecondSoundingsThicknessesStandBesideTheFirstClearOfThePressureLabels) {
+    const std::string first = Raw("A.RAW", 0), second = Raw("B.RAW", 6);
+    SoundingWindow& w = Open();
+    OpenFile(w, first);
+    platform::RecordingSurface rec;
+    prompts.answerFiles({second});
+    Recorded(rec, w, "mnuCompare");
+    ASSERT_EQ(Modes.CompareMode, -1);
+    const std::vector<test::PrintCall> prints = test::PrintCalls(rec);
+    // The widths of the table's texts in its font, on the recording.
+    auto width = [&rec](const std::string& text) {
+        platform::Surface* const kept = Draw.DrawSurface;
+        Draw.DrawSurface = &rec;
+        Fontz(Fonts.FontCourier6);
+        const double w = PrintSizer(text).Width;
+        Draw.DrawSurface = kept;
+        return w;
+    };
+    double labelsLeft = 1e9;
+    for (const test::PrintCall& p : prints)
+        if (p.text == "400" || p.text == "500" || p.text == "600") labelsLeft = std::min(labelsLeft, p.x);
+    ASSERT_LT(labelsLeft, Layout.DiagLeft);
+    for (const char* row : {" 1000-500 mb: ", "  600-400 mb: "}) {
+        SCOPED_TRACE(row);
+        const test::PrintCall* labelled = nullptr;
+        for (const test::PrintCall& p : prints)
+            if (p.text.rfind(row, 0) == 0) labelled = &p;
+        ASSERT_NE(labelled, nullptr);
+        // The second sounding's value: no label, its unit, on the same line.
+        const test::PrintCall* value = nullptr;
+        for (const test::PrintCall& p : prints)
+            if (p.y == labelled->y && p.x > labelled->x && p.text.find(" mb") == std::string::npos &&
+                p.text.size() > 2 && p.text.compare(p.text.size() - 2, 2, " m") == 0)
+                value = &p;
+        ASSERT_NE(value, nullptr) << "no second column beside " << labelled->text;
+        EXPECT_GE(value->x, labelled->x + width(labelled->text));
+        EXPECT_LE(value->x + width(value->text), labelsLeft) << value->text;
+        EXPECT_LE(labelled->x + width(labelled->text), labelsLeft);
+    }
+}
 
 TEST_F(CompareCommandsTest, InTheHodographViewCompareDrawsTwoTitledHodographsAndPutsTheSettingsBack) {
     const std::string first = Raw("A.RAW", 0), second = Raw("B.RAW", 8);

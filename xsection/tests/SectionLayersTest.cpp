@@ -3,6 +3,7 @@
 // legends, and the present-weather row.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -53,14 +54,15 @@ protected:
         Modes = {};
         test::SectionDrawTest::TearDown();
     }
-    // n soundings 500 twips apart from x 900, placed on the layout of one panel.
+    // n soundings 500 twips apart from x 1000, clear of the frame's edges, placed on the layout of one
+    // panel.
     void Soundings(int n, const std::string& method = "DISTANCE") {
         std::vector<float> pos;
         for (int i = 0; i < n; ++i) pos.push_back(float(10 * i));
         test::MakeDataset(method, pos, 1);
         CrossSection_GraphXset();
         XDraw.PosX.redim(n);
-        for (int i = 1; i <= n; ++i) XDraw.PosX(i) = float(900 + 500 * (i - 1));
+        for (int i = 1; i <= n; ++i) XDraw.PosX(i) = float(1000 + 500 * (i - 1));
         XDraw.MaxWindSpeed = 20;
         XDraw.BottomPressure = 1050;
     }
@@ -141,6 +143,38 @@ TEST_F(SectionLayersTest, AWindOnlyColumnStandsOnTheStandardAtmosphereAndTheSout
     XData.LatHemX(1) = "N";
     PlotSectionWinds();
     EXPECT_EQ(Analysis.HemiSign, 1);
+}
+
+// A time section's first and last soundings stand on the frame's edges; winds blowing out of
+// the frame on both sides keep their barbs inside it, off the axis labels.
+TEST_F(SectionLayersTest, TheWindsOfTheEdgeColumnsStayInsideTheFrame) {
+    for (const char* size : {"big", "sml"}) {
+        SCOPED_TRACE(size);
+        screen.clearCalls();
+        Soundings(3, "TIME");
+        XDraw.PosX(1) = XDraw.GraphLeft;
+        XDraw.PosX(3) = XDraw.GraphLeft + XDraw.base;
+        SectionView.SectionPanels = std::string(size) == "big" ? 1 : 3;
+        for (int k = 1; k <= XData.WindLvlX(1); ++k) {
+            XData.DIRx(1, k) = 270;  // the shaft points left, out over the height labels
+            XData.DIRx(3, k) = 90;   // and right
+            XData.SPDx(1, k) = XData.SPDx(3, k) = 65;
+        }
+        {
+            SectionScale scale;
+            PlotSectionWinds();
+        }
+        const auto lines = test::CallsOf(screen, "Line");
+        ASSERT_FALSE(lines.empty());
+        for (const std::string& c : lines) {
+            double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            ASSERT_EQ(std::sscanf(c.c_str(), "Line %lf %lf %lf %lf", &x1, &y1, &x2, &y2), 4) << c;
+            EXPECT_GE(std::min(x1, x2), XDraw.GraphLeft) << c;
+            EXPECT_LE(std::max(x1, x2), XDraw.GraphLeft + XDraw.base) << c;
+        }
+        // The columns inside keep their places.
+        EXPECT_FALSE(test::CallsOf(screen, "Line " + std::to_string(int(XDraw.PosX(2)))).empty());
+    }
 }
 
 TEST_F(SectionLayersTest, TheWindNotesStandUnderTheLastPanel) {
