@@ -650,14 +650,14 @@ TEST_F(DisplayModesWindowTest, TheLayerAnalyzerButtons) {
     EXPECT_TRUE(s.image() == beforeCapture);
     EXPECT_FALSE(s.shown() == beforeCapture);
 
-    // Help topic 1850 (its page is not installed here: the notice names it), and the video as
-    // a web address only, never through the shell or a program.
+    // Help topic 1850 (no browser starts here: the notice names its page), and the video as a
+    // web address only, never through the shell or a program.
     prompts.answer(platform::answer::OK);
     press("SSCommand10");
     ASSERT_FALSE(prompts.asked().empty());
     EXPECT_NE(prompts.asked().back().text.find("1850.html"), std::string::npos) << prompts.asked().back().text;
     press("SSCommand21");
-    const std::vector<std::string> expected = {"OpenWebAddress " + LayerAnalyzerVideoAddress()};
+    const std::vector<std::string> expected = {"ShowHelpTopic 1850", "OpenWebAddress " + LayerAnalyzerVideoAddress()};
     std::vector<std::string> asked;
     for (const std::string& r : services.requests)
         if (r.rfind("ShowHelpTopic", 0) == 0 || r.rfind("OpenWebAddress", 0) == 0 || r.rfind("StartProgram", 0) == 0 ||
