@@ -217,12 +217,6 @@ void CrossSectionForm::PlaceLogo(const LogoPlacement& logo) {
 }
 
 void CrossSectionForm::Form_Load() {
-    // The picture takes its place in the window before the first drawing, which would otherwise
-    // go to the small picture of a widget not laid out yet and stay so until a resize.
-    if (layout()) layout()->activate();
-    if (centralWidget()->layout()) centralWidget()->layout()->activate();
-    if (view_->surface().PixelWidth() != view_->width() || view_->surface().PixelHeight() != view_->height())
-        view_->surface().Resize(std::max(1, view_->width()), std::max(1, view_->height()));
     Install();
     Draw.DrawSurface = &view_->surface();
     ShowRecent();
