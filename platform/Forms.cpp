@@ -108,13 +108,14 @@ void Form::SetClientArea(QWidget* w, Surface* surface) {
 }
 
 bool Form::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate && g_lastActive != this) {
+    // An unloaded form waiting for its deletion has no activation left to run.
+    if (e->type() == QEvent::WindowActivate && g_lastActive != this && !unloading_) {
         g_lastActive = this;
-        // An activation that opens a modal window may see this form unloaded and deleted from
-        // that window's event loop: then nothing of it is left to handle the event.
-        const QPointer<Form> self(this);
+        // An activation may open a modal window in which this form is unloaded. Its deletion
+        // waits until the activation is over: the window system sends the form more of it.
+        ++activating_;
         Form_Activate();
-        if (!self) return true;
+        if (--activating_ == 0 && deleteWhenActivated_) deleteLater();
     }
     return QMainWindow::event(e);
 }
@@ -158,7 +159,7 @@ void Form::closeEvent(QCloseEvent* e) {
     unloading_ = true;
     Forms::loaded().erase(name());
     emit hiddenOrUnloaded();
-    deleteLater();
+    DeleteLater();
 }
 
 bool Form::Unload(int mode) {
@@ -176,7 +177,14 @@ void Form::CloseUnloaded() {
     closingByCode_ = true;
     close();
     emit hiddenOrUnloaded();
-    deleteLater();
+    DeleteLater();
+}
+
+void Form::DeleteLater() {
+    if (activating_)
+        deleteWhenActivated_ = true;
+    else
+        deleteLater();
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* e) {

@@ -102,11 +102,16 @@ private:
     bool askToUnload(int mode);
     // Closes and deletes the form once its unload events have run.
     void CloseUnloaded();
+    // Deletes the form from the event loop, though not while its activation is being handled:
+    // the window system still sends the form the rest of that activation.
+    void DeleteLater();
 
     bool loadRan_ = false;
     bool keyPreview_ = false;
     bool unloading_ = false;
     bool closingByCode_ = false;
+    int activating_ = 0;  // activations being handled
+    bool deleteWhenActivated_ = false;
     const QEvent* lastKeyEvent_ = nullptr;
     QEvent::Type lastKeyType_ = QEvent::None;
     QPointer<QWidget> lastKeyReceiver_;

@@ -3,10 +3,12 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QEventLoop>
 #include <QImageWriter>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTimer>
 
 #include "core/tests/support/TestSupport.h"
@@ -203,6 +205,52 @@ TEST_F(FormsTest, AModalShowReturnsWhenTheFormIsUnloadedAndActivateRunsOnActivat
     QApplication::sendEvent(&f, &activate);
     QApplication::sendEvent(&f, &activate);  // the same form again: no second Activate
     EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "Activate"), 1);
+}
+
+// A form whose activation opens a modal window in which the form is unloaded, as a map
+// whose list is chosen from at once.
+class UnloadedOnActivation : public Form {
+public:
+    UnloadedOnActivation() : Form("frmUnloadedOnActivation") {}
+    bool aliveAfterActivate = false;
+    void Form_Activate() override {
+        const QPointer<Form> self(this);
+        QEventLoop modal;
+        QTimer::singleShot(0, &modal, [this] { Unload(); });
+        QTimer::singleShot(20, &modal, &QEventLoop::quit);
+        modal.exec();
+        aliveAfterActivate = self;
+    }
+};
+
+TEST(FormsActivation, AFormUnloadedWhileItsActivationRunsGoesOnlyAfterIt) {
+    Forms::Register<UnloadedOnActivation>("frmUnloadedOnActivation");
+    QWidget before;
+    before.show();
+    QApplication::setActiveWindow(&before);
+    auto& f = Forms::Load<UnloadedOnActivation>("frmUnloadedOnActivation");
+    f.show();
+    QPointer<Form> kept(&f);
+    // The window system's activation: the form gets WindowActivate, then ActivationChange.
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(f.aliveAfterActivate);
+    EXPECT_FALSE(Forms::IsLoaded("frmUnloadedOnActivation"));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(kept) << "the unloaded form is deleted once its activation is over";
+}
+
+TEST_F(FormsTest, AnUnloadedFormWaitingForItsDeletionRunsNoActivation) {
+    auto& f = Forms::Load<TestForm>("frmTest");
+    f.show();
+    QPointer<Form> kept(&f);
+    ASSERT_TRUE(Forms::Unload("frmTest"));
+    ASSERT_TRUE(kept) << "deleted from the event loop";
+    g_events.clear();
+    QApplication::setActiveWindow(&f);
+    EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "Activate"), 0);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(kept);
 }
 
 TEST(Menus, ItemsAreNamedActionsWithTheOldCaptionMarks) {
