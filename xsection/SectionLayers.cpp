@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 
 #include "analysis/Ozone.h"
@@ -108,6 +109,11 @@ void PlotSectionWinds() {
     WHATSUB("PlotSectionWinds");
     if (Section.iSetX < 1) return;
     if (XData.SourceFormX(1) == "SigmaSpace") return;
+    // The columns are plotted through the current sounding, which is put back afterwards: a
+    // redraw of the section must not change the sounding a window beside it analyses.
+    std::optional<CurrentSounding> kept;
+    if (!Modes.CustomViewMode) kept = Snd;
+    const int16_t keptHemiSign = Analysis.HemiSign;
     Snd.PRS.redim(1);
     const std::string keptSize = WindColumn.BarbSize_s;
     const int16_t keptRatio = Pgm.WindPlotRatioX;
@@ -130,7 +136,10 @@ void PlotSectionWinds() {
     }
     Pgm.WindPlotRatioX = keptRatio;
     WindColumn.BarbSize_s = keptSize;
-    if (Modes.CustomViewMode) {
+    if (kept) {
+        Snd = std::move(*kept);
+        Analysis.HemiSign = keptHemiSign;
+    } else {
         Snd.HGT.erase();
         Snd.SPD.erase();
         Snd.DIR.erase();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "core/settings/ProgramPreferences.h"
 #include "diagram/DrawPrimitives.h"
 #include "diagram/Transforms.h"
+#include "diagram/WindProfile.h"
 #include "diagram/WindSymbol.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
@@ -125,23 +127,57 @@ TEST_F(SectionLayersTest, AWindOnlyColumnStandsOnTheStandardAtmosphereAndTheSout
     Soundings(1);
     XData.PTLvlX(1) = 0;
     XData.ElevXM(1) = 1500;
-    XData.LatHemX(1) = "S";
-    XDraw.MeanSfcPress = 0;
     WindColumn.BarbSize_s = "big";
     SectionView.SectionPanels = 3;
     Pgm.WindPlotRatioX = 1;
     SectionScale scale;
-    PlotSectionWinds();
-    ASSERT_EQ(Snd.PresLvl, 0);
-    EXPECT_FLOAT_EQ(Snd.PRS(1), 845.56f);
-    EXPECT_EQ(Analysis.HemiSign, -1);
+    // What the plotter drew and the surface it placed the column on.
+    struct Plot {
+        std::vector<std::string> lines;
+        long surface;
+    };
+    auto plotted = [&](float meanSurface, const char* hemisphere) {
+        XDraw.MeanSfcPress = meanSurface;
+        XData.LatHemX(1) = hemisphere;
+        screen.clearCalls();
+        PlotSectionWinds();
+        return Plot{test::CallsOf(screen, "Line"), WindProfile.ElevOffsetY};
+    };
+    const Plot standard = plotted(0, "N");
+    ASSERT_FALSE(standard.lines.empty());
+    // Without a mean surface pressure the column stands on the standard atmosphere at its
+    // station: its surface and its elevation are one place (within a twip's rounding).
+    EXPECT_LE(std::abs(standard.surface), 1);
+    EXPECT_GT(std::abs(plotted(990, "N").surface), 100) << "a mean surface pressure of 990 hPa lies far below 1500 m";
+    EXPECT_NE(plotted(0, "S").lines, standard.lines) << "southern barbs stand on the other side";
     EXPECT_EQ(WindColumn.BarbSize_s, "big") << "the size is put back";
+}
 
-    XDraw.MeanSfcPress = 990;
-    PlotSectionWinds();
-    EXPECT_FLOAT_EQ(Snd.PRS(1), 990.0f);
-    XData.LatHemX(1) = "N";
-    PlotSectionWinds();
+// The columns go through the current sounding; a redraw leaves it as it was, for the windows
+// that analyse it.
+TEST_F(SectionLayersTest, PlottingTheColumnsLeavesTheCurrentSoundingAsItWas) {
+    Soundings(3);
+    XData.LatHemX(3) = "S";
+    Snd.PresLvl = 3;
+    Snd.PRS.redim(3);
+    Snd.PRS(1) = 1000, Snd.PRS(2) = 850, Snd.PRS(3) = 700;
+    Snd.WindLvl = 0;
+    Snd.ElevM = 357;
+    Snd.LatHem = "N";
+    Analysis.HemiSign = 1;
+    const CurrentSounding before = Snd;
+    {
+        SectionScale scale;
+        PlotSectionWinds();
+    }
+    ASSERT_FALSE(test::CallsOf(screen, "Line").empty());
+    EXPECT_EQ(Snd.PresLvl, 3);
+    ASSERT_EQ(Snd.PRS.ubound(), 3);
+    EXPECT_EQ(Snd.PRS(2), before.PRS(2));
+    EXPECT_EQ(Snd.WindLvl, 0);
+    EXPECT_EQ(Snd.DIR.allocated(), before.DIR.allocated());
+    EXPECT_EQ(Snd.ElevM, 357);
+    EXPECT_EQ(Snd.LatHem, "N");
     EXPECT_EQ(Analysis.HemiSign, 1);
 }
 
