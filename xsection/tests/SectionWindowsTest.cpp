@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -81,6 +83,17 @@ TEST_F(SectionWindowsTest, TheMainWindowsCrossSectionCommandHandsOverToTheSectio
     EXPECT_EQ(window->windowTitle().toStdString(), "  VELT Cross-Section");
     QApplication::processEvents();
     EXPECT_EQ(test::ControlsThatDoNotFit(*window), std::vector<std::string>{});
+    {
+        // The first drawing fills the picture: its drawn pixels reach across most of it.
+        const QImage& image = window->surface().image();
+        const QRgb back = image.pixel(image.width() - 1, image.height() - 1);
+        int right = 0, bottom = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != back) right = std::max(right, x), bottom = std::max(bottom, y);
+        EXPECT_GT(right, image.width() * 3 / 4);
+        EXPECT_GT(bottom, image.height() * 3 / 4);
+    }
     // The hand-over word has been taken (the drawing leaves its own side word): a fresh, blank
     // section.
     EXPECT_NE(Words.MSG, "from Sounding");

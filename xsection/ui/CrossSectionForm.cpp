@@ -250,6 +250,11 @@ void CrossSectionForm::Form_Activate() {
 }
 
 void CrossSectionForm::Form_Resize() {
+    // The picture takes its new place before the redraw: a window not shown yet would lay it
+    // out only afterwards, and the first picture would stay drawn at the old size.
+    if (layout()) layout()->activate();
+    if (centralWidget()->layout()) centralWidget()->layout()->activate();
+    view_->surface().Resize(view_->width(), view_->height());
     const int state = WindowState();
     CrossSection_Resize(state, static_cast<float>(width() * kTwips), static_cast<float>(height() * kTwips));
 }
