@@ -6,7 +6,8 @@
 // naming the file) is an ordinary outcome, any other exception a finding.
 //
 // A target is a function registered under its name (VELT_FUZZ_TARGET below); fuzz/CMakeLists.txt
-// builds one program per name with velt_fuzz_target() and names its seeds.
+// names each with its seeds in velt_fuzz_target(), which links the one fuzz program under the
+// target's name.
 
 #include <cstddef>
 #include <cstdint>

@@ -30,6 +30,7 @@
 #endif
 #endif
 
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size);
 
 namespace {
@@ -187,6 +188,7 @@ void RunOne(const Bytes& b) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    LLVMFuzzerInitialize(&argc, &argv);
     long maxTotalTime = 0, runs = -1, timeout = 120;
     uint64_t seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     std::string artifactPrefix;
