@@ -220,6 +220,7 @@ void InstallMainWindowHooks() {
     // Screen Reset measures the screen again, as the start window did.
     MainView.ResolutionFind = [] {
         Screen = MeasureScreen(CurrentScreen(), Pgm.FontAdjustAuto, Pgm.FontAdjustRatio, false);
+        if (MainView.FitToWindowSize) MainView.FitToWindowSize();
         SetFonts();
     };
     // The open command counts the alert rules the new sounding meets.

@@ -327,7 +327,8 @@ void DisplaysCheck(const std::string& argument) {
     Display.WxDisplay = 0;
     w.WindEditMode = w.WindDrag = 0;
     w.UVWdisplay = 0;
-    w.HodoView_s = "Hodograph";
+    // The 2-D hodograph is the view word again, for the hodograph inset the diagram draws too.
+    w.HodoView_s = HodoView.HodoView_s = Hodo.HodoType_s = "Hodograph";
     for (const char* n : {"mnuOverlay", "mnuDashCompare", "mnuICAO", "mnuReference", "mnuCorrection", "mnuPrsHgt",
                           "mnuHeightCorr", "mnuContrail"})
         m.Show(n);

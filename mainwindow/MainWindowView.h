@@ -20,6 +20,9 @@ struct MainWindowView {
     std::function<bool()> Minimised;
     std::function<void(const std::string&)> RunCommand;  // the Click of a menu item by name
     std::function<void()> ResolutionFind;            // the start window's screen measurement
+    // After the screen was measured again: the font ratio and stretch of the window's present
+    // size, as a resize to it sets them (the measurement's are those of a maximised window).
+    std::function<void()> FitToWindowSize;
     // Removes the work files of the per-user folder at the end of the program (installed by the
     // program's start-up, which owns the list of work files).
     std::function<void()> SecurityChecker;

@@ -831,6 +831,24 @@ TEST_F(FileCommandsTest, TheDiagramViewsAfterTheHodogramTakeBackTheirStretch) {
     w.RunCommand("mnuSounding");
 }
 
+// Back from a wind view the diagram is drawn as it was before it: nothing of the wind view
+// stays, and the text keeps the size of the window.
+TEST_F(FileCommandsTest, TheSoundingAfterAWindViewIsDrawnAsBeforeIt) {
+    SoundingWindow& w = Open();
+    OpenFile(w, test::Fixture("golden/oun_2011052212.raw"));
+    w.RunCommand("mnuSounding");
+    const QImage before = w.diagram()->surface().image().copy();
+    const float fonts = Screen.FontRatio;
+    for (const char* view : {"mnuHodogram", "mnuHodograph"}) {
+        SCOPED_TRACE(view);
+        w.RunCommand(view);
+        EXPECT_NE(w.diagram()->surface().image(), before) << "the view was drawn";
+        w.RunCommand("mnuSounding");
+        EXPECT_EQ(Screen.FontRatio, fonts);
+        EXPECT_TRUE(w.diagram()->surface().image() == before);
+    }
+}
+
 // The Layer Analyzer printed at once on the program's printer (a PDF file) from its File menu
 // item, offered only while the analyzer is open: the diagram with its panel on paper, the
 // analyzer still open, and the user's trace width as it was.

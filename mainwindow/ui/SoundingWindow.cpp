@@ -149,6 +149,7 @@ SoundingWindow::SoundingWindow() : platform::Form(kWindowName) {
     };
     MainView.Minimised = [this] { return isMinimized(); };
     MainView.RunCommand = [this](const std::string& n) { RunCommand(n); };
+    MainView.FitToWindowSize = [this] { FitToWindowSize(); };
     DiagramLayers.SoundingTitle = [] { SoundingTitle(); };
     DiagramLayers.WindowMaximised = [this] { return isMaximized(); };  // the hazard column's condition
     InstallWindowOutput(*this);
@@ -443,6 +444,7 @@ SoundingWindow::~SoundingWindow() {
     MainView.ShowAndFocus = nullptr;
     MainView.Minimised = nullptr;
     MainView.RunCommand = nullptr;
+    MainView.FitToWindowSize = nullptr;
     DiagramLayers.SoundingTitle = nullptr;
     DiagramLayers.WindowMaximised = nullptr;
     FilterWindows.StandbyPanel = nullptr;
@@ -1296,6 +1298,13 @@ void SoundingWindow::Form_LostFocus() {
     LogCheck("Sounding:LostFocus:999");
 }
 
+void SoundingWindow::FitToWindowSize() {
+    const MainWindowState& w = MainWin;
+    if (w.NormalWidth == 0 || WindowState() != platform::windowstate::Normal) return;
+    Screen.FontRatio = NormalResizeFontRatio(WidthTwips(), HeightTwips(), w.NormalWidth, w.NormalHeight,
+                                             Cfg.HodoLocation_s, Cfg.ThermoColumns, Screen.ws);
+}
+
 void SoundingWindow::Form_Resize() {
     // A change of the client area follows every change of the window's size and redraws
     // there; minimising changes no size and comes here alone.
@@ -1364,8 +1373,7 @@ void SoundingWindow::ResizeHandler() {
         Screen.FontRatio = w.NormalFontRatio;
         Screen.ws = w.Hodogram3DOn ? 1 : w.NormalXStretch;
     } else {
-        Screen.FontRatio = NormalResizeFontRatio(WidthTwips(), HeightTwips(), w.NormalWidth, w.NormalHeight,
-                                                 Cfg.HodoLocation_s, Cfg.ThermoColumns, Screen.ws);
+        FitToWindowSize();
     }
     // 10.
     Guarded([&] {
