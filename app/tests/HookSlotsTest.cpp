@@ -510,6 +510,7 @@ const Slot kAtStart[] = {
     AT_START(MainPointer.Show),
     AT_START(MainView.Apply),
     AT_START(MainView.EndProgram),
+    AT_START(MainView.FitToWindowSize),
     AT_START(MainView.Minimised),
     AT_START(MainView.ResolutionFind),
     AT_START(MainView.RunCommand),
