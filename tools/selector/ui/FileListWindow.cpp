@@ -559,6 +559,10 @@ SelectorAnswer FileListSelector::ChooseSounding(const std::string& fileName) {
         platform::Forms::Show(kFileList, true);
     }
     const FileListOutcome outcome = FileListResult;
+    // Closed without a choice: the window that came to the front as the list went may have
+    // taken the word; nothing was chosen.
+    if (Words.MSG.empty() && outcome.answer.soundingNum == 0 && !outcome.answer.multiSelect && !outcome.mapWanted)
+        Words.MSG = "NOFILE";
     platform::Forms::Unload(kFileList);
     if (Words.OtherMSG == "RadioScanChange") {
         // Another scan mode: this load ends with nothing chosen and the file is opened again
