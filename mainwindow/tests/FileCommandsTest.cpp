@@ -99,11 +99,15 @@ protected:
         for (const char* f : {"VELT.IKO", "REFERENCE.DAT", "VELT.STN"})
             fs::copy_file(std::string(VELT_BIN_DIR) + "/" + f, Paths.DriveP + f);
         RegisterSoundingWindow();
+        keptCommands_ = MainMenuCommands;
     }
     void TearDown() override {
         CloseSoundingWindow();
+        // The menu commands the program installed once, whatever a test put in their place.
+        MainMenuCommands = keptCommands_;
         Reset();
     }
+    std::map<std::string, std::function<void()>> keptCommands_;
     static void Reset() {
         ClearData();
         Snd = {};
