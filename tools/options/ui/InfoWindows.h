@@ -18,7 +18,7 @@ public:
     AboutVelt();
     void Form_Load() override;
 
-    QLabel* Label1 = nullptr;  // the program's name and version + " for Windows"
+    QLabel* Label1 = nullptr;  // the program's name and version + " for " + the platform's name ("Linux")
     QLabel* Image1 = nullptr;  // velt.ico of the program folder
     QPushButton* Command1 = nullptr;
 };
