@@ -87,8 +87,6 @@ struct HotSpotState {
     std::string PointerFile;       // the cursor file of pointer 99
     // Sets the window's pointer (99: the cursor file); installed by the window.
     std::function<void(int, const std::string&)> SetPointer;
-    // The program options on a tab (the configuration label's click); installed by the window.
-    std::function<void()> ProgramOptions;
     // The wind-speed colour-bar window; empty: nothing is shown.
     std::function<void()> MessagePix;
     // Words the help texts leave (the shared texts of the old code).

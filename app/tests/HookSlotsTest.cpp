@@ -1,6 +1,6 @@
 // Every function slot of the lower layers and the windows (a std::function member of a struct
-// with one program-wide instance, the Hook structs excepted, which HookWiringTest checks) is
-// listed here: installed by the start-up as the program runs it, installed by a window while that
+// with one program-wide instance, inline or extern, and a std::function that is a global of its
+// own; the Hook structs excepted, which HookWiringTest checks) is listed here: installed by the start-up as the program runs it, installed by a window while that
 // window is open, or left empty on purpose with its reason. The list is read against the sources,
 // so a new slot that nobody lists fails here, and the start-up and the windows are run to show
 // that each slot they own is filled.
@@ -37,7 +37,19 @@
 #include "core/DrawState.h"
 #include "core/PrintHooks.h"
 #include "decoders/DecoderHelpers.h"
+#include "app/startup/CommandLine.h"
+#include "automation/batch/MinuteTimer.h"
+#include "core/settings/SevereTable.h"
 #include "diagram/AnalysisReplay.h"
+#include "diagram/Gradients.h"
+#include "diagram/LayerUtilities.h"
+#include "diagram/analyze/AnalyzeToolbar.h"
+#include "formats/SnrThreshold.h"
+#include "mainwindow/DisplayCommands.h"
+#include "mainwindow/FileOpen.h"
+#include "mainwindow/ForecastCommand.h"
+#include "mainwindow/FrontButtons.h"
+#include "output/encoders/EncodeCSV.h"
 #include "diagram/DiagramLayers.h"
 #include "diagram/DiagramOptionsLoader.h"
 #include "diagram/HazardColumn.h"
@@ -166,27 +178,72 @@ std::vector<std::string> FunctionMembers(const std::string& statement) {
     return names;
 }
 
-// Every struct and class of the program with its members, and every inline instance.
+// Every struct and class of the program with its members, every program-wide instance (inline,
+// or extern with its one definition elsewhere), and the function slots that stand on their own
+// at namespace scope.
 struct Declarations {
     std::map<std::string, std::vector<StructDecl>> structs;
     std::map<std::string, std::pair<std::string, std::string>> instances;  // name -> (type, file)
+    std::set<std::string> globals;
 };
+
+// The word that ends just before i, past blanks ("" when none).
+std::string WordBefore(const std::string& code, std::size_t i, std::size_t* start = nullptr) {
+    if (i == 0) return {};
+    const std::size_t end = code.find_last_not_of(" \t\n", i - 1);
+    if (end == std::string::npos || !test::IsWordChar(code[end])) return {};
+    std::size_t begin = end;
+    while (begin > 0 && test::IsWordChar(code[begin - 1])) --begin;
+    if (start) *start = begin;
+    return code.substr(begin, end + 1 - begin);
+}
+
+// "inline std::function<void()> HodoFrontFormWindow;" and "extern const std::function<...> A, B;":
+// slots that are globals of their own, written over one line or several.
+std::vector<std::string> GlobalFunctionSlots(const std::string& code) {
+    std::vector<std::string> names;
+    for (std::size_t at = code.find("std::function"); at != std::string::npos; at = code.find("std::function", at + 1)) {
+        std::size_t start = at;
+        std::string word = WordBefore(code, at, &start);
+        if (word == "const") word = WordBefore(code, start, &start);
+        if (word != "inline" && word != "extern") continue;
+        const std::size_t open = test::SkipSpace(code, at + 13);
+        if (open >= code.size() || code[open] != '<') continue;
+        const std::size_t close = test::Closing(code, open);
+        if (close == std::string::npos) continue;
+        // The statement ends at the first ";" outside brackets (an initialiser may hold a body).
+        int depth = 0;
+        std::size_t end = close + 1;
+        for (; end < code.size(); ++end) {
+            const char c = code[end];
+            if (c == '(' || c == '{' || c == '[') ++depth;
+            if (c == ')' || c == '}' || c == ']') --depth;
+            if (c == ';' && depth == 0) break;
+        }
+        for (const std::string& name : FunctionMembers(code.substr(at, end - at))) names.push_back(name);
+    }
+    return names;
+}
 
 Declarations ReadDeclarations() {
     Declarations d;
     static const std::regex instance(R"(^\s*inline\s+(?:const\s+)?([\w:]+(?:<[^;]*>)?)\s+(\w+)\s*(?:\{[^;]*\}|=[^;]*)?;\s*$)");
+    static const std::regex declared(R"(^\s*extern\s+(?:const\s+)?([\w:]+)\s+(\w+)\s*;\s*$)");
     static const std::regex object(R"(^\s*(?:[\w]+::)*(\w+)\s+(\w+)\s*(?:=.*)?$)");
     for (const std::string& file : test::ProgramSources()) {
         const std::string code = test::CodeOnly(test::ReadText(std::string(VELT_SOURCE_DIR) + "/" + file));
         std::istringstream lines(code);
         for (std::string line; std::getline(lines, line);) {
             std::smatch m;
-            if (line.find("inline ") != std::string::npos && std::regex_match(line, m, instance)) {
+            const bool found = (line.find("inline ") != std::string::npos && std::regex_match(line, m, instance)) ||
+                               (line.find("extern ") != std::string::npos && std::regex_match(line, m, declared));
+            if (found && m[1].str().rfind("std::function", 0) != 0) {
                 std::string type = m[1].str();
                 type = type.substr(type.rfind("::") == std::string::npos ? 0 : type.rfind("::") + 2);
                 d.instances[m[2].str()] = {type, file};
             }
         }
+        for (const std::string& name : GlobalFunctionSlots(code)) d.globals.insert(name);
         for (std::size_t i = 0; i < code.size(); ++i) {
             const bool keyword = code.compare(i, 7, "struct ") == 0 || code.compare(i, 6, "class ") == 0;
             if (!keyword || (i > 0 && test::IsWordChar(code[i - 1]))) continue;
@@ -259,6 +316,7 @@ std::set<std::string> DeclaredSlots() {
         };
     for (const auto& [name, typeAndFile] : d.instances)
         if (const StructDecl* s = find(typeAndFile.first, typeAndFile.second)) walk(name, *s, 0, {});
+    found.insert(d.globals.begin(), d.globals.end());
     return found;
 }
 
@@ -633,6 +691,29 @@ const Slot kAtStart[] = {
     AT_START(XViewLinks.ToolSkewT),
     AT_START(XWindowLinks.ShowCreateDialog),
     AT_START(XWindowLinks.ShowProperties),
+    // The Analyze toolbar's window, installed with it at the start.
+    AT_START(ToolbarWindow.Apply),
+    AT_START(ToolbarWindow.Hide),
+    AT_START(ToolbarWindow.Loaded),
+    AT_START(ToolbarWindow.LoadHidden),
+    AT_START(ToolbarWindow.Show),
+    AT_START(ToolbarWindow.Surface),
+    AT_START(ToolbarWindow.Unload),
+    AT_START(ToolbarWindow.Visible),
+    // Slots that stand on their own.
+    AT_START(DataErrorWindow),
+    AT_START(DownloadCode),
+    AT_START(DuplicateReportWindow),
+    AT_START(FilterNoteWindow),
+    AT_START(ForecastHodo),
+    AT_START(GetSoundingramBatch),
+    AT_START(HodoFrontFormWindow),
+    AT_START(ReFitData),
+    AT_START(RefreshSnrDisplays),
+    AT_START(SectionBatchImage),
+    AT_START(ShowGradientEditor),
+    AT_START(ShowOldSevereListing),
+    AT_START(WorldLoadWindow),
 };
 
 // Installed by a window while it is open: the test opens each after the start-up.
@@ -765,6 +846,7 @@ const Slot kByWindow[] = {
     BY_WINDOW("Soundingram", gram::GramRenderer.ShowScanProgress),
     BY_WINDOW("Soundingram", gram::GramRenderer.Titles),
     BY_WINDOW("Soaring", SoaringDraw.BarPause),
+    BY_WINDOW("GradientEditor", GradientPreview),
     BY_WINDOW("ThermoList", ThermoListLinks.ConfigureCategories),
 };
 
@@ -785,6 +867,7 @@ const Slot kOptional[] = {
     OPTIONAL(FusionLinks.ClockNow),
     OPTIONAL(HazardColumn.PuffSeed),
     OPTIONAL(LiveClock.Local),
+    OPTIONAL(TimerClock),
     OPTIONAL(LiveClock.Utc),
     OPTIONAL(xport::XW.Clock),
     // A redraw the tests put here; empty, the Soundingram's renderer draws.
@@ -792,8 +875,11 @@ const Slot kOptional[] = {
     // Installed by the grid map window while it is open; it opens only over a loaded grid.
     OPTIONAL(GridMapWindow.GaugeCleared),
     OPTIONAL(GridMapWindow.ProgressCleared),
-    // Called by no step of the program.
-    OPTIONAL(Hot.ProgramOptions),
+    // Installed by the lidar window around its signal-to-noise dialog, which redraws the scans
+    // it holds; the main window's own displays redraw through RefreshSnrDisplays.
+    OPTIONAL(LidarSnrRedraw),
+    // Installed by the ozone merge while it runs; an export of its own shows no merge progress.
+    OPTIONAL(OzoneMergeProgress),
     // A replacement wait; empty, the cycle's own wait on the clock serves.
     OPTIONAL(LiveCycleUi.Hold),
     // A replacement; empty, the section window's own image saver (XForm.SaveImage) serves.
