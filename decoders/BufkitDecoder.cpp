@@ -3,10 +3,12 @@
 // forecast-step line, the station parameters up to the column header, and two-line level
 // records whose fields are separated by single blanks (-9999 missing). In a file of ensemble
 // members the line before each "SNPARM" line names the member of the blocks after it.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "analysis/StandardAtmosphere.h"
 #include "core/ProgramState.h"
 #include "core/RuntimeError.h"
 #include "core/Vb.h"
@@ -37,6 +39,10 @@ public:
     }
     // The next line read is the file's first.
     bool atStart() const { return next_ == 0; }
+    // The line read last is read again next.
+    void unread() {
+        if (next_ > 0) --next_;
+    }
 
 private:
     std::vector<std::string> lines_;
@@ -78,6 +84,20 @@ void ReadPosition(const std::string& line) {
     Snd.ElevM = static_cast<float>(vb::RoundEven(vb::Val(vb::Mid(line, selv + 7))));
 }
 
+// A line that can be a record's second line: the height, or the cloud fraction and the height,
+// separated by blanks. An empty line, a block's "STID" line or the first
+// line of the next record (eight numbers) is none.
+bool HeightLine(const std::string& line, bool cloudFrac) {
+    std::size_t words = 0, at = 0;
+    std::string first;
+    while ((at = line.find_first_not_of(" \t", at)) != std::string::npos) {
+        const std::size_t end = std::min(line.find_first_of(" \t", at), line.size());
+        if (words++ == 0) first = line.substr(at, end - at);
+        at = end;
+    }
+    return words == (cloudFrac ? 2u : 1u) && vb::IsNumeric(first);
+}
+
 struct Decoded {
     std::string text;  // the decoded text, each line followed by a carriage return
     void add(const std::string& line) {
@@ -91,6 +111,9 @@ struct Decoded {
 void ReadRecords(LineCursor& in, Decoded& out, bool cloudFrac, int16_t& t, int16_t& w) {
     long capacity = kFirstCapacity;
     int16_t base = 0;
+    // The last record with a height of its own: its pressure and its height above sea level.
+    double lastPressure = 0, lastHeight = 0;
+    bool haveLast = false;
     while (!in.atEnd()) {
         const std::string first = in.read();
         out.add(first);
@@ -98,9 +121,21 @@ void ReadRecords(LineCursor& in, Decoded& out, bool cloudFrac, int16_t& t, int16
         if (vb::Val(first) == 0) break;
         std::string second = in.read();
         out.add(second);
+        // A short line is passed over when a height line follows it. A record whose own height
+        // line is empty (a model's top level at a fraction of a hectopascal) has none: the line
+        // after it is the empty line before the next block, or that block's "STID" line. Read as
+        // the height, it put the level at the file's 0 m, under the ground; it is left for the
+        // next record, which ends the records there.
+        bool heightGiven = true;
         if (vb::Len(second) < 4) {
-            second = in.read();
-            out.add(second);
+            const std::string next = in.read();
+            if (HeightLine(next, cloudFrac)) {
+                second = next;
+                out.add(second);
+            } else {
+                in.unread();
+                heightGiven = HeightLine(second, cloudFrac);
+            }
         }
         AddLevel(t);
         AddLevel(w);
@@ -125,6 +160,20 @@ void ReadRecords(LineCursor& in, Decoded& out, bool cloudFrac, int16_t& t, int16
         } else {
             height = vb::Val(second);
         }
+        if (!heightGiven) {
+            // Placed above the record below by the standard atmosphere's thickness between the
+            // two pressures; without a record below, the level is left out.
+            const float p = Snd.PRS(t);
+            if (!haveLast || !(p > 0 && p < lastPressure)) {
+                --t;
+                --w;
+                continue;
+            }
+            height = lastHeight + GPM(p, 0) - GPM(static_cast<float>(lastPressure), 0);
+        }
+        lastPressure = Snd.PRS(t);
+        lastHeight = height;
+        haveLast = true;
         if (t == 1) base = vb::CInt(height);
         double above = height - base;
         if (above < 0 && t == 1) above = 0;

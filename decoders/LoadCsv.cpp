@@ -222,6 +222,19 @@ struct Candidate {
     double height = 0;
 };
 
+// A data line that gave both a pressure and a height, in reading order: the heights a pressure
+// wind without its own may be placed between.
+struct HeightAnchor {
+    long line = 0;
+    double pressure = 0, height = 0;  // height in the frame of HGT (above ground for MSL files)
+};
+
+// A wind level made from a pressure without a height, with the data line it came from.
+struct PressureWind {
+    long level = 0, line = 0;
+    double pressure = 0;
+};
+
 class CsvReading {
 public:
     void run();
@@ -236,6 +249,7 @@ private:
     void afterData();
     void sizeArrays();
     void duplicates();
+    void placePressureWinds();
 
     std::vector<std::string> lines_;
     std::string multiDtg_;
@@ -249,6 +263,8 @@ private:
     bool threeColumns_ = false;
     double firstPressure_ = 0;
     std::vector<Candidate> candidates_;
+    std::vector<HeightAnchor> anchors_;
+    std::vector<PressureWind> pressureWinds_;
     // Columns that received a value other than the missing marker or an empty field.
     bool got_[9] = {};
     std::vector<std::string> afterHeaderFields_;
@@ -699,7 +715,7 @@ void CsvReading::dataPass(FieldStream& in) {
         if (P == 0 && pNumber) break;
         const double T = in.number();
         double M = in.number();
-        bool storedPressure = false, storedWind = false, candidate = false;
+        bool storedPressure = false, storedWind = false, candidate = false, pressureWind = false;
         const int16_t pres0 = Snd.PresLvl, wind0 = Snd.WindLvl;
         const std::size_t cand0 = candidates_.size();
         Candidate cand;
@@ -767,6 +783,7 @@ void CsvReading::dataPass(FieldStream& in) {
                 Snd.HGT(w) -= windBase;
                 Snd.HT(w) = P;
                 if (D < 0 || S < 0) --Snd.WindLvl;
+                else pressureWind = true;
             } else if (!heightGiven) {
                 Box("Some wind data have no Pressure or Height values.  Winds must either have an associated Pressure "
                     "or Height value.",
@@ -866,10 +883,34 @@ void CsvReading::dataPass(FieldStream& in) {
                 Snd.PresLvl = pres0;
                 Snd.WindLvl = wind0;
                 candidates_.resize(cand0);
+                continue;
             }
         }
+        if (P != miss && heightGiven && P > 0) anchors_.push_back({line, P, vb::RoundEven(H) - (msl ? Snd.ElevM : 0)});
+        if (pressureWind && Snd.WindLvl > wind0) pressureWinds_.push_back({wind0 + 1, line, P});
     }
     Snd.ProfileOnly = profile ? -1 : 0;
+    placePressureWinds();
+}
+
+// A pressure wind read without a height lies on the standard atmosphere, measured from the
+// first pressure wind. Between two lines that give their heights that guess can fall far from
+// both (a level 130 m below its neighbours, under the ground): there it takes its height from
+// them instead, linearly in the logarithm of pressure. The next height is known only once the
+// file is read, so this waits for the last data line.
+void CsvReading::placePressureWinds() {
+    if (anchors_.empty() || pressureWinds_.empty()) return;
+    std::size_t next = 0;  // the first anchor after the wind's line
+    for (const PressureWind& w : pressureWinds_) {
+        while (next < anchors_.size() && anchors_[next].line < w.line) ++next;
+        if (next == 0 || next >= anchors_.size() || w.level > Snd.WindLvl) continue;
+        const HeightAnchor& below = anchors_[next - 1];
+        const HeightAnchor& above = anchors_[next];
+        const double lo = std::min(below.pressure, above.pressure), hi = std::max(below.pressure, above.pressure);
+        if (!(lo < w.pressure && w.pressure < hi)) continue;
+        const double share = std::log(below.pressure / w.pressure) / std::log(below.pressure / above.pressure);
+        Snd.HGT(w.level) = vb::RoundEven(below.height + share * (above.height - below.height));
+    }
 }
 
 void CsvReading::duplicates() {

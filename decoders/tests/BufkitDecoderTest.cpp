@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "analysis/StandardAtmosphere.h"
 #include "core/TextSplit.h"
 #include "core/Vb.h"
 #include "decoders/ModelDecoders.h"
 #include "decoders/tests/DecoderTestSupport.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/DataConsistency.h"
 #include "sounding/FormatRecognition.h"
 #include "sounding/HeaderBuilders.h"
 #include "sounding/LoadDriver.h"
@@ -234,6 +236,74 @@ TEST_F(BufkitDecoderTest, TheLayoutWithoutCloudFractionAndTheBlockChosen) {
     EXPECT_EQ(Snd.WindLvl, 0);
     EXPECT_EQ(Snd.LatHem, "S");
     EXPECT_TRUE(std::filesystem::exists(Paths.DriveUser + "retrieve.dat"));
+}
+
+TEST_F(BufkitDecoderTest, ATopLevelWithoutItsHeightLineIsPlacedAboveTheLevelBelow) {
+    // A global model's profiles (no cloud-fraction column, station at 972 m) whose top level at
+    // 0.30 hPa has an empty height line, then the surface section as the real files end.
+    Block a, b;
+    a.header = b.header = "HGHT";
+    a.position = b.position = "SLAT = 35.23 SLON = -97.47 SELV = 972";
+    const std::vector<std::pair<std::string, std::string>> records = {
+        {"905.90 16.16 14.10 12.74 322.24 162.00 10.69 -1.00", "972.00"},
+        {"850.00 12.00 9.00 8.00 320.00 200.00 20.00 -0.50", "1500.00"},
+        {"1.00 -5.00 -10.00 -60.00 900.00 255.00 70.00 0.00", "47000.00"},
+        {"0.30 -20.00 -25.00 -70.00 950.00 259.00 80.50 0.00", ""},
+    };
+    a.records = b.records = records;
+    b.time = "181219/0700";
+    const std::string text = File({a, b}) + Join({"STN YYMMDD/HHMM PMSL PRES", "723570 181219/0400 1020.00 905.90", ""});
+    // Standard-atmosphere thickness from 1 hPa to 0.30 hPa: 14600 m x log10(1 / 0.3).
+    const double top = 47000 - 972 + GPM(0.30f, 0) - GPM(1.00f, 0);
+    for (const Block& block : {a, b}) {
+        SCOPED_TRACE(block.time);
+        Decode(text, Info(block), -1);
+        ASSERT_EQ(Snd.PresLvl, 4);
+        ASSERT_EQ(Snd.WindLvl, 4);
+        EXPECT_EQ(Snd.HGT(3), 46028);
+        EXPECT_FLOAT_EQ(Snd.PRS(4), 0.30f);
+        EXPECT_EQ(Snd.DIR(4), 259);
+        EXPECT_FLOAT_EQ(Snd.SPD(4), 80.5f);
+        EXPECT_EQ(Snd.HGT(4), vb::RoundEven(top));
+        EXPECT_GT(Snd.HGT(4), Snd.HGT(3));
+    }
+
+    // A first record without its height has no level below to stand on: it is left out.
+    Block c = a;
+    c.records = {{"905.90 16.16 14.10 12.74 322.24 162.00 10.69 -1.00", ""}, records[1], records[2]};
+    Decode(File({c}) + Join({"STN YYMMDD/HHMM PMSL PRES", ""}), Info(c), -1);
+    ASSERT_EQ(Snd.PresLvl, 2);
+    ASSERT_EQ(Snd.WindLvl, 2);
+    EXPECT_FLOAT_EQ(Snd.PRS(1), 850.0f);
+    EXPECT_EQ(Snd.HGT(1), 0);
+    EXPECT_EQ(Snd.HGT(2), 45500);
+}
+
+TEST_F(BufkitDecoderTest, AProfileWhoseTopLevelLacksItsHeightOpensAndPassesTheDataCheck) {
+    Block a, b;
+    a.header = b.header = "HGHT";
+    a.position = b.position = "SLAT = 35.23 SLON = -97.47 SELV = 972";
+    a.records = b.records = {{"905.90 16.16 14.10 12.74 322.24 162.00 10.69 -1.00", "972.00"},
+                             {"850.00 12.00 9.00 8.00 320.00 200.00 20.00 -0.50", "1500.00"},
+                             {"0.30 -20.00 -25.00 -70.00 950.00 259.00 80.50 0.00", ""}};
+    b.time = "181219/0700";
+    std::string text = File({a, b}) + Join({"STN YYMMDD/HHMM PMSL PRES", ""});
+    // The file as the recogniser sees it: its parameter line without the cloud fraction.
+    text = vb::Replace(text, "OMEG;CFRL;HGHT", "OMEG;HGHT");
+    const std::string path = dir.write("gfs.buf", text);
+    for (long n : {1L, 2L}) {
+        SCOPED_TRACE(n);
+        Snd = {};
+        Index = {};
+        prompts.clear();
+        Open(path, n);
+        EXPECT_EQ(Load.BufkitNoCloudFrac, -1);
+        ASSERT_EQ(Snd.WindLvl, 3);
+        EXPECT_GT(Snd.HGT(3), Snd.HGT(2));
+        DataConsistencyCheck();
+        EXPECT_EQ(Words.MSG, "OK");
+        EXPECT_TRUE(prompts.messages().empty()) << prompts.messages().front();
+    }
 }
 
 TEST_F(BufkitDecoderTest, AnEnsembleFileDecodesTheNamedMembersBlock) {

@@ -10,6 +10,7 @@
 #include "decoders/LoadCsv.h"
 #include "decoders/tests/DecoderTestSupport.h"
 #include "sounding/CsvWriter.h"
+#include "sounding/DataConsistency.h"
 #include "sounding/EncoderFlags.h"
 
 namespace velt::test {
@@ -355,6 +356,26 @@ TEST_F(LoadCsvTest, WindsByPressureStartAtTheGround) {
     EXPECT_EQ(Snd.PresLvlX, 3);
     EXPECT_FLOAT_EQ(Snd.PWindPRS(2), 850);
     EXPECT_FLOAT_EQ(Snd.PWindDIR(3), 220);
+}
+
+TEST_F(LoadCsvTest, APressureWindBetweenTwoGivenHeightsIsPlacedBetweenThem) {
+    // A high-resolution radiosonde message whose second level lost its height: on the standard
+    // atmosphere it would lie 130 m under the 760 m station, below both of its neighbours.
+    const std::vector<std::string> header = {"VELT/CSV,  Radiosonde", "LAT,  48.25, N", "LON,  16.36, E",
+                                             "ELEV,  760, m", "MISSING, -999"};
+    Read(Text(header, {"940.51, 15.0, 10.0, 200, 2.0, 760", "939.99, 15.0, 10.0, 19, 1.9, -999",
+                       "939.43, 14.9, 9.9, 25, 2.5, 770", "850, 8.0, 2.0, 240, 12.0, -999"}));
+    ASSERT_TRUE(Loaded());
+    ASSERT_EQ(Snd.WindLvl, 4);
+    EXPECT_DOUBLE_EQ(Snd.HGT(1), 0);
+    // 10 m x ln(940.51 / 939.99) / ln(940.51 / 939.43) = 4.8 m above the first level.
+    EXPECT_DOUBLE_EQ(Snd.HGT(2), 5);
+    EXPECT_DOUBLE_EQ(Snd.HGT(3), 10);
+    // Above the last given height nothing brackets it: the standard atmosphere stays.
+    EXPECT_DOUBLE_EQ(Snd.HGT(4), vb::RoundEven(GPM(850, 0)) - 760);
+    DataConsistencyCheck();
+    EXPECT_EQ(Words.MSG, "OK");
+    EXPECT_TRUE(prompts.messages().empty()) << prompts.messages().front();
 }
 
 TEST_F(LoadCsvTest, ASoundingOfAListedFileIsTakenFromTheStoredLines) {
