@@ -4,6 +4,8 @@
 #include "decoders/SharpDecoders.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -161,6 +163,25 @@ std::string TitleDateTime(const std::string& title) {
     return vb::Trim(vb::Right(title, 13));
 }
 
+// The date-time of an NSHARP title written yymmdd/hhmm ("140616/1900"), as "DTG: 2014-06-16
+// 19:00:00"; empty when the text is no valid date and time. Two-digit years above 40 are of the
+// 1900s, as in the BUFKIT files of the same family.
+std::string TitleDTG(const std::string& text) {
+    if (text.size() != 11 || text[6] != '/') return {};
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (i != 6 && !std::isdigit(static_cast<unsigned char>(text[i]))) return {};
+    const auto two = [&](std::size_t at) { return (text[at] - '0') * 10 + (text[at + 1] - '0'); };
+    const int yy = two(0), month = two(2), day = two(4), hour = two(7), minute = two(9);
+    const int year = yy > 40 ? 1900 + yy : 2000 + yy;
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12 || hour > 23 || minute > 59) return {};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    if (day < 1 || day > kDays[month - 1] + (month == 2 && leap ? 1 : 0)) return {};
+    char out[32];
+    std::snprintf(out, sizeof out, "DTG: %04d-%02d-%02d %02d:%02d:00", year, month, day, hour, minute);
+    return out;
+}
+
 // A title's position written as latitude, comma, longitude ("36.25,-86.56"): the two numbers
 // either side of the first comma that has a number on each side, and where the latitude starts.
 struct TitlePosition {
@@ -304,6 +325,9 @@ void LoadSHARP_N() {
         if (direction < -998) --Snd.WindLvl;
     }
     if (Snd.PresLvl == 0) return;
+    // The sounding's own date and time: coded messages and the names of the files written from
+    // it carry them, not the clock's.
+    if (const std::string dtg = TitleDTG(TitleDateTime(title)); !dtg.empty()) Snd.SoundingDTG2 = dtg;
     std::string listed;
     if (ListedStationByKey(key)) {
         listed = key;

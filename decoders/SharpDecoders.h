@@ -19,7 +19,8 @@ void LoadSHARP(std::string& stationKey);
 // after "%RAW%" (seven when a header item holds "LEVEL" and "OMEG"), up to "%END%". A level is
 // kept while its pressure falls and its temperature is present; its wind while the direction is
 // present. The station from VELT.STN by "K" + characters 2-4 of the title line, else from the
-// title line itself. x: -1 without "%RAW%" (the user is warned), else 1.
+// title line itself; a valid yymmdd/hhmm date-time of the title line gives SoundingDTG2. x: -1
+// without "%RAW%" (the user is warned), else 1.
 void LoadSHARP_N();
 
 // The NSHARP text of upper-air observations: a header item holding " BUFRUA " (station,

@@ -3,10 +3,14 @@
 // show.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "analysis/VeltCalc.h"
 #include "core/ProgramState.h"
+#include "core/VbDate.h"
+#include "core/settings/SystemConfig.h"
 #include "core/TextSplit.h"
 #include "core/Vb.h"
 #include "decoders/DecoderFind.h"
@@ -14,6 +18,10 @@
 #include "decoders/ModelDecoders.h"
 #include "decoders/SharpDecoders.h"
 #include "decoders/tests/DecoderTestSupport.h"
+#include "output/encoders/EncodeWmoRun.h"
+#include "output/encoders/EncodeWMO.h"
+#include "sounding/EncoderFlags.h"
+#include "sounding/OutputFileNames.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadDriver.h"
 #include "sounding/LoadState.h"
@@ -139,6 +147,46 @@ TEST_F(SharpDecodersTest, TheRealNsharpFileOpened) {
     LoadSHARP_N();
     EXPECT_EQ(Snd.VELTINFO, "72327 - BNA - NASHVILLE/OLD HICKORY, TN - 140728/0000");
     EXPECT_EQ(Snd.StationID, "BNA");
+}
+
+// The title's date and time are the sounding's: the batch ENCODE of the real file codes them in
+// its day-hour group and names its file by them, whatever the clock says.
+TEST_F(SharpDecodersTest, TheRealNsharpFileIsCodedAndNamedByItsTitlesDateTime) {
+    VELT_REQUIRE_SAMPLE(path, "sharp/14061619.OAX");
+    dir.write("VELT.STN", ReadAll(std::string(VELT_SOURCE_DIR) + "/share/VELT.STN"));
+    Open(path);
+    ASSERT_EQ(Snd.PresLvl, 150);
+    EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2014-06-16 19:00:00");
+    VeltCalc(0);
+    Paths.DriveConfigs = dir.path() + "/";
+    Sys.WMOEncodeNumber_s = "72357";
+    Sys.WMOFileMask_s = "WMO_@ICAO_@Y@M@D_@H@N.TXT";
+    std::filesystem::create_directory(dir.path() + "/out");
+    Sys.WMOEncodeFolder = dir.path() + "/out";
+    vb::Array2<float> table;
+    WmoEncoderHooks.Filter = [] {};
+    WmoEncoderHooks.FilterWinds = [&] { return &table; };
+    const auto keptClock = FileNames.Clock;
+    FileNames.Clock = [] { return vb::DateSerial(2026, 12, 30) + vb::TimeSerial(15, 41, 0); };
+    ExportAndEncodeWMO();
+    WmoEncoderHooks = {};
+    FileNames.Clock = keptClock;
+    EXPECT_EQ(Words.MSG, "WMO_OAX_20140616_1900.TXT");
+    // Knots: the day plus 50, then the hour.
+    EXPECT_EQ(ReadAll(dir.path() + "/out/WMO_OAX_20140616_1900.TXT").substr(0, 18), "TTAA  66191 72558 ");
+
+    // A title without a valid date-time leaves the date to the clock.
+    for (const char* title : {" OAX   141316/1900 ", " OAX   140631/1900 ", " OAX   140616/2500 ", " OAX   14061/1900 "}) {
+        SCOPED_TRACE(title);
+        Snd.SoundingDTG2.clear();
+        Write("undated.txt", Nsharp(title, "LEVEL", {"990, 210, 25, 20, 180, 10", "850, 1500, 18, 10, 200, 20"}));
+        LoadSHARP_N();
+        EXPECT_EQ(Snd.PresLvl, 2);
+        EXPECT_EQ(Snd.SoundingDTG2, "");
+    }
+    Write("leap.txt", Nsharp(" OAX   000229/0030 ", "LEVEL", {"990, 210, 25, 20, 180, 10", "850, 1500, 18, 10, 200, 20"}));
+    LoadSHARP_N();
+    EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2000-02-29 00:30:00");
 }
 
 // The real file cut inside its %RAW% record of 500 mb, or with a byte of that record damaged,
