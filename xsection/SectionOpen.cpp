@@ -97,7 +97,9 @@ enum class Ending { None, Refused, Quiet };
 struct FirstPass {
     FirstPassResult result;
     Ending ending = Ending::None;
-    int goodEnds = 0;  // first and last information lines with a well-formed time
+    int goodEnds = 0;         // 2: the date-times stand in the information lines
+    bool firstTimed = false;  // the first information line holds a well-formed time
+    bool untyped = true;      // every segment read so far has the time value 0
 };
 
 // The date-time of each kept profile at the place the first profile's text has it.
@@ -181,8 +183,16 @@ void CountSegments(vb::ItemReader& in, long n, FirstPass& pass) {
         ReadSegmentRecords(in, v, s);
         if (StampAfter(v, "6335")) x.NameDTG = s.Composite ? -1 : 0;
 
-        // Where the profiles' date-times are found.
-        if (Section.DTGfromInfo && (i == 1 || i == n) && WellFormedTime(s.Info)) ++pass.goodEnds;
+        // Where the profiles' date-times are found. The saver writes the time value 0 for
+        // soundings that carry their own date-times, and nothing in the file says so: a time
+        // section whose values are all 0 takes them from the information lines of both ends,
+        // also when it is reopened at a later start, where the create dialog's flag is down.
+        // A typed hour (a value above 0) keeps the hours as typed. A distance section holds
+        // distances there and follows the flag alone.
+        pass.untyped = pass.untyped && s.AxisValue == 0;
+        if (i == 1) pass.firstTimed = WellFormedTime(s.Info);
+        if (i == n && n > 1 && pass.firstTimed && WellFormedTime(s.Info) && (time ? pass.untyped : Section.DTGfromInfo != 0))
+            pass.goodEnds = 2;
         const int goodEnds = pass.goodEnds;
         const std::string& form = s.DataForm;
         if (form == "Radiometric" || form == "Radiometric/Composite" || goodEnds == 2) {

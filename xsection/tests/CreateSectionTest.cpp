@@ -14,6 +14,8 @@
 #include "xsection/CreateSection.h"
 #include "xsection/DatasetBuilder.h"
 #include "xsection/SectionChecks.h"
+#include "xsection/SectionDataset.h"
+#include "xsection/SectionOpen.h"
 #include "xsection/tests/SectionTestSupport.h"
 
 namespace velt::test {
@@ -363,6 +365,30 @@ TEST_F(CreateSectionTest, TheSoundingsOfAnArchiveFileMakeATimeSectionByTheirOwnD
         EXPECT_EQ(seg.Lon, s[0].Lon);
     }
     EXPECT_NE(s[0].Lat, 0);
+}
+
+TEST_F(CreateSectionTest, ASavedTimeSectionOfDatedSoundingsReopensAtTheirHoursAfterANewStart) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    NewSection(true);
+    choose.answerFiles({igra});
+    choose.answerText("1, 2, 3");
+    cmdADD_Click();
+    ASSERT_EQ(Section.iSetX, 3) << ::testing::PrintToString(Questions());
+    choose.answerFiles({dir.file("vienna.crx")});
+    cmdSAVE_Click();
+    ASSERT_EQ(Words.MSG, "PlotNewX");
+
+    // The section state as at a new start of the program: no create dialog has run.
+    ResetSection();
+    Paths.DriveX = dir.path() + "/";
+    Words.DataSet_s = "vienna.crx";
+    CrossSection_Initialize();
+    EXPECT_TRUE(Questions().empty()) << ::testing::PrintToString(Questions());
+    ASSERT_EQ(Section.iSetX, 3);
+    EXPECT_EQ(Section.DTGfound, -1);
+    EXPECT_EQ(XData.DTGsource, "info");
+    const double perHour = 60 / MinutesPerTimeUnit(XData.TimeMode);
+    for (long i = 1; i <= 3; ++i) EXPECT_FLOAT_EQ(XData.PosX(i), static_cast<float>(12 * (i - 1) * perHour)) << i;
 }
 
 TEST_F(CreateSectionTest, AHiddenTimeHeightRunGivesUpAtTheFirstSoundingOfAnotherStation) {
