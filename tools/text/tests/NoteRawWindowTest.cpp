@@ -1078,6 +1078,49 @@ TEST_F(NoteRawTest, AFailedSaveKeepsTheEditorAndTheEdits) {
     EXPECT_EQ(FileCmd.ReplotNeeded, 0);
 }
 
+// Either save into a folder that does not exist: the one box of the failed write, the editor
+// still open with the edits, and the sounding still named, sourced and marked as before, so that
+// the main window asks about the edits when it should.
+TEST_F(NoteRawTest, ASaveAsThatCannotWriteLeavesTheSoundingAsItWas) {
+    const std::string missing = dir.path() + "/gone/";
+    for (const char* command : {"mnuSaveAs", "mnuSave50"}) {
+        SCOPED_TRACE(command);
+        LoadFixture(3);
+        const std::string path = Paths.DriveFileName, folder = Paths.DriveD;
+        // A sounding opened from another format, with its binary source behind it.
+        Load.FileFormat = "CSV";
+        Snd.DataForm_s = "CSV";
+        Load.SourceKind = "BUFR";
+        Load.SourceFileName = "OUN_2011052212.bufr";
+        Load.SourceDrive = folder;
+        NotePadState.SoundingChanged = -1;
+        prompts.clear();
+        EXPECT_TRUE(Editor([&](NoteRaw& w) {
+            Enter(w, w.Grid1, 0, 2, "25.5");
+            prompts.answerFiles({missing + "OUN.raw"}).answer(answer::Yes).answer(answer::OK);
+            w.findChild<QAction*>(command)->trigger();
+            ASSERT_EQ(prompts.asked().size(), 3u);
+            EXPECT_EQ(prompts.asked()[0].kind, "SaveFile");
+            EXPECT_EQ(prompts.asked()[1].title, "Impending Format Change . . .");
+            EXPECT_EQ(prompts.asked()[2].text, "Error saving raw data");
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_EQ(Row(w, w.Grid1, 0), "966.0 25.5 21.0");
+            EXPECT_EQ(NotePadState.DataAltered, -1);
+            EXPECT_EQ(NotePadState.SoundingChanged, -1);
+            EXPECT_EQ(Snd.VELTNAME, "OUN_2011052212.raw");
+            EXPECT_EQ(Paths.DriveD, folder);
+            EXPECT_EQ(Paths.DriveFileName, path);
+            EXPECT_EQ(Load.SourceKind, "BUFR");
+            EXPECT_EQ(Load.SourceFileName, "OUN_2011052212.bufr");
+            EXPECT_EQ(Load.SourceDrive, folder);
+            EXPECT_EQ(Load.FileFormat, "CSV");
+            EXPECT_EQ(Snd.DataForm_s, "CSV");
+            EXPECT_EQ(Words.MSG, "Cancel");
+        }));
+        EXPECT_FALSE(fs::exists(missing));
+    }
+}
+
 TEST_F(NoteRawTest, ThePressurePatternFollowsTheMostDecimals) {
     struct Case {
         std::vector<float> pressures;

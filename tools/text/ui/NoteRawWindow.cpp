@@ -1215,6 +1215,8 @@ void NoteRaw::Save(const std::string& requested) {
     const std::string keptName = Snd.VELTNAME, keptFolder = Paths.DriveD;
     // What the save changes before the file is written, put back when the write fails.
     const std::string keptPath = Paths.DriveFileName, keptBinary = velt::Load.LoadedName;
+    const std::string keptSourceKind = velt::Load.SourceKind, keptSourceName = velt::Load.SourceFileName,
+                      keptSourceDrive = velt::Load.SourceDrive;
     const std::string keptFormat = velt::Load.FileFormat, keptForm = Snd.DataForm_s;
     const int16_t keptChanged = NotePadState.SoundingChanged;
     std::string kind = requested;
@@ -1286,16 +1288,28 @@ void NoteRaw::Save(const std::string& requested) {
             velt::Load.FileFormat = "RAW";
         }
         PrepSave();
+        bool written = true;
         if (kind == "SaveRaw5x") {
-            SaveRAW5x();
-        } else if (!SaveRAW("", Snd.OzoneFlag, Snd.LiquidWaterFlag, Snd.VaporDensityFlag, Snd.OmegaFlag,
-                            Snd.WindWFlag)) {
+            // A 5.x file that cannot be written is told once, as the RAW save tells its own.
+            try {
+                SaveRAW5x();
+            } catch (const vb::RuntimeError&) {
+                platform::CurrentPrompts().MsgBox("Error saving raw data", st::Exclamation, "Data save problem");
+                written = false;
+            }
+        } else {
+            written = SaveRAW("", Snd.OzoneFlag, Snd.LiquidWaterFlag, Snd.VaporDensityFlag, Snd.OmegaFlag, Snd.WindWFlag);
+        }
+        if (!written) {
             // Nothing was written (the box has said so): the sounding keeps its file and its
             // edits, the opener reloads nothing, and the editor stays open for another try.
             // "Cancel" also keeps it open when the save came from the close's question.
             restore();
             Paths.DriveFileName = keptPath;
             velt::Load.LoadedName = keptBinary;
+            velt::Load.SourceKind = keptSourceKind;
+            velt::Load.SourceFileName = keptSourceName;
+            velt::Load.SourceDrive = keptSourceDrive;
             velt::Load.FileFormat = keptFormat;
             Snd.DataForm_s = keptForm;
             NotePadState.SoundingChanged = keptChanged;
