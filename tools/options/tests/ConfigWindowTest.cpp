@@ -619,6 +619,34 @@ TEST_F(ConfigWindowTest, DisplayAndAlgorithmBoxesBringTheirValuesIntoRangeOrRefu
     });
 }
 
+// Settings held in single precision open in their own digits, not widened to a double's.
+TEST_F(ConfigWindowTest, SinglePrecisionSettingsOpenAsTheyWereTyped) {
+    struct Case {
+        float segment, degrees, percent;
+        const char *segmentShown, *degreesShown, *percentShown;
+    };
+    const Case cases[] = {
+        {0.1f, 30, 75, "0.1", "30", "75"},
+        {2.3f, 33.3f, 62.7f, "2.3", "33.3", "62.7"},
+        {0, 12.1f, 50.9f, "0.0", "12.1", "50.9"},
+    };
+    Paths.DriveP = dir.path() + "/";
+    FileCmd.ConfigTab = kAlgorithmTab;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.segmentShown);
+        Pgm.StormMethod = 2;  // the Traditional method shows the deviation and percentage boxes
+        Pgm.InversionSegment = k.segment;
+        Pgm.ShearSRLayerDeg = k.degrees;
+        Pgm.ShearSRLayerPct = k.percent;
+        WhileShown([&](Config& c) {
+            EXPECT_EQ(c.Text23->text().toStdString(), k.segmentShown);
+            EXPECT_EQ(c.Text18->text().toStdString(), k.degreesShown);
+            EXPECT_EQ(c.Text19->text().toStdString(), k.percentShown);
+            Key(c, Qt::Key_Escape);
+        });
+    }
+}
+
 TEST_F(ConfigWindowTest, TheSteeringLayerKeepsItsBottomBelowItsTopForEachMethod) {
     struct Case {
         bool top;

@@ -25,6 +25,9 @@ namespace st = platform::style;
 void ClickSound() { platform::CurrentServices().PlaySound(Paths.DriveP + "click_menu.wav", true); }
 
 std::string Trimmed(double v) { return vb::Trim(vb::Str(v)); }
+// A single-precision setting in its own seven digits: widened to double first, 0.1 would read
+// 0.100000001490116.
+std::string Trimmed(float v) { return vb::Trim(vb::Str(v)); }
 
 const std::string kAveraged = "   If more than one option is selected then the result will be averaged.";
 
@@ -535,7 +538,8 @@ void Config::FillAlgorithmTab() {
     Text10->setText(QString::number(p.EHIdepth));
     Text11->setText(QString::number(p.VGPdepth));
     Text22->setText(QString::number(p.InversionThreshold));
-    Text23->setText(platform::ToQString(Trimmed(p.InversionSegment)));
+    // The box shows the segment as an edit leaves it.
+    Text23->setText(platform::ToQString(vb::Format(p.InversionSegment, "0.0")));
     SSCheck15->setChecked(p.EffectiveSRHflag != 0);
     SSCheck18->setChecked(p.DesertMode != 0);
     for (auto [i, v] : {std::pair{0, p.PBLHolzworth}, std::pair{1, p.PBLHeffter}, std::pair{2, p.PBLQ},
