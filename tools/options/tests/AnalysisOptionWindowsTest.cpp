@@ -436,6 +436,32 @@ TEST_F(AnalysisOptionWindowsTest, LoopOptionsKeepTheHoldTimeInTenthsAndTheContin
     Modes.ScanMode = 0;
 }
 
+// Each loop key stands on the row of its meaning, to the left of it.
+TEST_F(AnalysisOptionWindowsTest, EachLoopKeyStandsBesideItsMeaning) {
+    auto& w = platform::Forms::Load<SoundingWindow>("Sounding");
+    platform::Forms::Show("Sounding");
+    QApplication::processEvents();
+    const std::pair<const char*, const char*> rows[] = {
+        {"Label1", "\u2192"}, {"Label2", "\u2190"}, {"Label3", "\u2191"}};
+    WhileShown<MovieLoop>(w, "mnuLoop", "MovieLoop", [&](MovieLoop& m) {
+        const auto place = [&m](const QWidget* c) { return QRect(c->mapTo(&m, QPoint(0, 0)), c->size()); };
+        for (const auto& [legendName, keyText] : rows) {
+            SCOPED_TRACE(legendName);
+            const auto* legend = m.findChild<QLabel*>(legendName);
+            ASSERT_NE(legend, nullptr);
+            const QLabel* key = nullptr;
+            for (const QLabel* l : m.findChildren<QLabel*>())
+                if (l->isVisible() && l->text() == QString::fromUtf8(keyText)) key = l;
+            ASSERT_NE(key, nullptr) << "no key of its own";
+            const QRect k = place(key), t = place(legend);
+            EXPECT_GE(k.center().y(), t.top());
+            EXPECT_LE(k.center().y(), t.bottom());
+            EXPECT_LT(k.right(), t.left());
+        }
+        m.close();
+    });
+}
+
 TEST_F(AnalysisOptionWindowsTest, HazardListsSelectTheirSettingsAndResetWritesTheDefaultsAtOnce) {
     auto& w = platform::Forms::Load<SoundingWindow>("Sounding");
     platform::Forms::Show("Sounding");

@@ -67,18 +67,25 @@ MovieLoop::MovieLoop() : platform::Form("MovieLoop") {
     Label6 = new QLabel(area);
     Label6->setObjectName("Label6");
     column->addWidget(Label6);
-    // The loop keys' legend beside an arrow-key picture.
+    // The loop keys' legend: each key on the row of its meaning, a line leading from one to the other.
     auto* keys = new QGridLayout();
-    KeyPicture = new QLabel(area);
-    KeyPicture->setObjectName("KeyPicture");
-    KeyPicture->setText(QString::fromUtf8("\u2192  \u2190  \u2191"));
-    keys->addWidget(KeyPicture, 0, 0, 3, 1);
+    const char* key[3] = {"\u2192", "\u2190", "\u2191"};
     const char* legend[3] = {" Advance to next sounding.", " Advance to last sounding.", " Loop soundings forward."};
     for (int k = 0; k < 3; ++k) {
+        KeyPicture[k] = new QLabel(QString::fromUtf8(key[k]), area);
+        KeyPicture[k]->setObjectName(QString("KeyPicture%1").arg(k + 1));
+        KeyPicture[k]->setAlignment(Qt::AlignCenter);
+        KeyPicture[k]->setFrameShape(QFrame::Box);
+        auto* lead = new QFrame(area);
+        lead->setFrameShape(QFrame::HLine);
+        lead->setFixedWidth(24);
         auto* l = new QLabel(legend[k], area);
         l->setObjectName(QString("Label%1").arg(k + 1));
-        keys->addWidget(l, k, 1);
+        keys->addWidget(KeyPicture[k], k, 0);
+        keys->addWidget(lead, k, 1);
+        keys->addWidget(l, k, 2);
     }
+    keys->setColumnStretch(3, 1);
     column->addLayout(keys);
     Label5 = new QLabel(area);
     Label5->setObjectName("Label5");
@@ -86,6 +93,8 @@ MovieLoop::MovieLoop() : platform::Form("MovieLoop") {
     Label7->setObjectName("Label7");
     column->addWidget(Label5);
     column->addWidget(Label7);
+    // A larger window keeps its lines together at the top.
+    column->addStretch(1);
     setCentralWidget(area);
 
     connect(SSCheck1, &QCheckBox::clicked, this, [this] { Pgm.Skiploop = SSCheck1->isChecked() ? -1 : 0; });

@@ -29,7 +29,7 @@ public:
     QLabel* Label5 = nullptr;  // loop requirements, or the scroll bar's keys in scan mode
     QLabel* Label6 = nullptr;
     QLabel* Label7 = nullptr;  // the scale note
-    QLabel* KeyPicture = nullptr;
+    QLabel* KeyPicture[3] = {};  // the keys of Label1..Label3, each on its legend's row
 
     void ShowHoldTime();
 };
