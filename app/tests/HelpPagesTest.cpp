@@ -1,5 +1,5 @@
 // The help pages: every topic number the program opens (a Help button, a Help menu item, the
-// Help button of a message box) has its page in the program folder's help folder, the page
+// Help button of a message box, a topic handed to a box helper such as AskWithHelp) has its page in the program folder's help folder, the page
 // names the window or question it explains and is plain, well-formed HTML in the shared style,
 // and the contents page links every page. The topic numbers are read from the sources, so a
 // new Help button without its page fails here. Edit > "Add/Delete Temperature Data..." opens its
@@ -71,10 +71,95 @@ bool NamesHelp(const std::string& name) {
     return lower.find("help") != std::string::npos || lower.find("topic") != std::string::npos;
 }
 
+// The arguments of a call or the parameters of a declaration, split at their own commas.
+std::vector<std::string> Arguments(const std::string& args) {
+    std::vector<std::string> parts;
+    std::string part;
+    int depth = 0;
+    for (char ch : args) {
+        if (ch == '(' || ch == '{' || ch == '[' || ch == '<') ++depth;
+        if (ch == ')' || ch == '}' || ch == ']' || ch == '>') --depth;
+        if (ch == ',' && depth == 0) {
+            parts.push_back(part);
+            part.clear();
+            continue;
+        }
+        part += ch;
+    }
+    if (!part.empty() || !parts.empty()) parts.push_back(part);
+    return parts;
+}
+
+std::string Trimmed(const std::string& s) {
+    const std::size_t a = s.find_first_not_of(" \t\n");
+    return a == std::string::npos ? std::string() : s.substr(a, s.find_last_not_of(" \t\n") + 1 - a);
+}
+
+// A function that takes a help topic among its parameters (a box helper: AskWithHelp(text,
+// title, topic), Box(text, style, title, help = 0)): which argument it is, and how many
+// arguments a call may have.
+struct TopicParameter {
+    std::string file;  // where it is declared: a header's serves every file, a source's only its own
+    std::size_t index = 0, least = 0, most = 0;
+};
+using TopicParameters = std::multimap<std::string, TopicParameter>;
+
+void ReadTopicParameters(const std::string& file, const std::string& c, TopicParameters& into) {
+    for (std::size_t i = 0; i < c.size(); ++i) {
+        if (c[i] != '(' || i == 0) continue;
+        std::size_t begin = i;
+        while (begin > 0 && IsWord(c[begin - 1])) --begin;
+        if (begin == i || IsDigit(c[begin])) continue;
+        static const std::set<std::string> kStatements = {"if", "for", "while", "switch", "catch", "return"};
+        if (kStatements.count(c.substr(begin, i - begin))) continue;
+        const std::size_t close = Closing(c, i);
+        if (close == std::string::npos) continue;
+        const std::vector<std::string> params = Arguments(c.substr(i + 1, close - i - 1));
+        TopicParameter p{file, 0, 0, params.size()};
+        bool takesTopic = false;
+        for (std::size_t k = 0; k < params.size(); ++k) {
+            const std::string param = Trimmed(params[k].substr(0, params[k].find('=')));
+            if (params[k].find('=') == std::string::npos) p.least = k + 1;
+            // "int topic", "const int16_t help": an integer parameter named for the help.
+            std::istringstream words(param);
+            std::vector<std::string> w;
+            for (std::string one; words >> one;) w.push_back(one);
+            if (!w.empty() && w[0] == "const") w.erase(w.begin());
+            static const std::set<std::string> kIntegers = {"int", "int16_t", "std::int16_t", "int32_t", "std::int32_t",
+                                                            "long", "short"};
+            if (w.size() == 2 && kIntegers.count(w[0]) && NamesHelp(w[1])) {
+                p.index = k;
+                takesTopic = true;
+            }
+        }
+        if (takesTopic) into.emplace(c.substr(begin, i - begin), p);
+    }
+}
+
 // The topic numbers of one file's code, each with the way it was written.
-std::vector<std::pair<int, std::string>> TopicsOf(const std::string& c) {
+std::vector<std::pair<int, std::string>> TopicsOf(const std::string& file, const std::string& c,
+                                                  const TopicParameters& parameters) {
     std::vector<std::pair<int, std::string>> found;
-    auto add = [&](int topic, const char* how) { found.emplace_back(topic, how); };
+    auto add = [&](int topic, const std::string& how) { found.emplace_back(topic, how); };
+    // A number given as the help topic of a box helper; 0 there asks for no Help button.
+    const auto given = [&](const std::string& name, std::size_t open) {
+        const auto [first, last] = parameters.equal_range(name);
+        if (first == last) return;
+        const std::size_t close = Closing(c, open);
+        if (close == std::string::npos) return;
+        const std::vector<std::string> args = Arguments(c.substr(open + 1, close - open - 1));
+        for (auto it = first; it != last; ++it) {
+            const TopicParameter& p = it->second;
+            const bool seen = p.file == file || p.file.size() < 2 || p.file.compare(p.file.size() - 2, 2, ".h") == 0;
+            if (!seen || args.size() < p.least || args.size() > p.most || p.index >= args.size()) continue;
+            const std::string arg = Trimmed(args[p.index]);
+            int value = 0;
+            if (IntegerAt(arg, 0, value) && std::to_string(value).size() == arg.size() && value != 0) {
+                add(value, "the help topic given to " + name);
+                return;
+            }
+        }
+    };
     for (std::size_t i = 0; i < c.size();) {
         if (!IsWord(c[i]) || IsDigit(c[i]) || (i > 0 && IsWord(c[i - 1]))) {
             ++i;
@@ -86,6 +171,7 @@ std::vector<std::pair<int, std::string>> TopicsOf(const std::string& c) {
         const std::size_t next = SkipSpace(c, end);
         i = end;
         if (next >= c.size()) break;
+        if (c[next] == '(') given(name, next);
         int value = 0;
         if (name == "MessageBoxRequest") {
             // A box request written in one piece: its help topic is the last item.
@@ -182,9 +268,15 @@ std::vector<int> RowTopicsOf(const std::string& c, const RowTopics& rows) {
 // layer is left out: it passes the topics it is given and holds none of its own.
 std::map<int, std::set<std::string>> UsedTopics() {
     std::map<int, std::set<std::string>> used;
+    std::map<std::string, std::string> codes;
+    TopicParameters parameters;
     for (const std::string& rel : test::ProgramSources(false)) {
-        const std::string code = test::CodeOnly(test::ReadText(std::string(VELT_SOURCE_DIR) + "/" + rel));
-        for (const auto& [topic, how] : TopicsOf(code)) used[topic].insert(rel + " (" + how + ")");
+        codes[rel] = test::CodeOnly(test::ReadText(std::string(VELT_SOURCE_DIR) + "/" + rel));
+        ReadTopicParameters(rel, codes[rel], parameters);
+    }
+    EXPECT_TRUE(parameters.count("AskWithHelp")) << "the box helpers' topic parameters are not read any more";
+    for (const auto& [rel, code] : codes) {
+        for (const auto& [topic, how] : TopicsOf(rel, code, parameters)) used[topic].insert(rel + " (" + how + ")");
         for (const RowTopics& rows : kRowTopics) {
             if (rel != rows.file) continue;
             const std::vector<int> topics = RowTopicsOf(code, rows);
