@@ -1,5 +1,6 @@
 #include "app/startup/CommandLine.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 
@@ -116,6 +117,22 @@ void TakePlainFile() {
     Start.CommandLine.clear();
 }
 
+// Whether a file name of the command line holds a blank. A "/" both separates the folders of a
+// path and begins a keyword's suffix ("SOUNDING/F"), so each comma-separated part is cut at its
+// own last "/": the file of a batch line is tested before its keywords, and the file of a
+// TIME-SECTION or DOPPLER command after its word.
+bool NameHoldsABlank(const std::string& cmd) {
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t comma = cmd.find(',', from);
+        const std::string part = cmd.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+        const std::size_t slash = part.rfind('/');
+        if (part.find(' ', slash == std::string::npos ? 0 : slash + 1) != std::string::npos) return true;
+        if (comma == std::string::npos) return false;
+        from = comma + 1;
+    }
+}
+
 }  // namespace
 
 std::string CommandLineText(const std::vector<std::string>& arguments) {
@@ -134,10 +151,8 @@ void ParseCommandLine() {
     auto upper = [&] { return vb::UCase(cmd); };
     if (cmd.empty() || upper() == kLogWord) return;
 
-    // 1. The file-name part (after the last "/") may hold no blank; a folder may.
-    const std::size_t slash = cmd.rfind('/');
-    const std::string namePart = slash == std::string::npos ? cmd : cmd.substr(slash + 1);
-    if (namePart.find(' ') != std::string::npos)
+    // 1. A file name may hold no blank; a folder may.
+    if (NameHoldsABlank(cmd))
         CommandLineError("Blanks are not allowed within the command line text..." + std::string(vb::CrLf2) + cmd);
 
     // 2. "config" and a digit 1 to 8, then one separator and the rest.
@@ -214,18 +229,47 @@ std::vector<std::string> ReadFtpList(const std::string& path) {
     return queue;
 }
 
-void RunFtpQueue() {
+std::string ShownFtpAddress(const std::string& entry) {
+    std::string address = entry.substr(0, entry.find('|'));
+    const std::size_t scheme = address.find("://");
+    const std::size_t hostFrom = scheme == std::string::npos ? 0 : scheme + 3;
+    const std::size_t hostTo = std::min(address.find('/', hostFrom), address.size());
+    const std::size_t at = address.rfind('@', hostTo == 0 ? 0 : hostTo - 1);
+    if (at != std::string::npos && at >= hostFrom && at < hostTo) address.erase(hostFrom, at + 1 - hostFrom);
+    return address;
+}
+
+bool RunFtpQueue() {
     // Only the count reaches the log: every entry carries a login.
     LogCheck("VELTWIN/Load:FTP  entries = " + vb::CStr(static_cast<long>(Start.FtpQueue.size())));
-    if (Start.FtpQueue.empty()) return;
+    if (Start.FtpQueue.empty()) return true;
     if (!DownloadCode) {
         platform::CurrentPrompts().MsgBox(
             "FTP transfers are not available in this version of VELT." + std::string(vb::CrLf2) +
                 vb::CStr(static_cast<long>(Start.FtpQueue.size())) + " entries of the FTP list were not transferred.",
             platform::style::Exclamation, "FTP transfer");
-        return;
+        return false;
     }
-    for (const std::string& entry : Start.FtpQueue) DownloadCode(entry);
+    std::string failed;
+    long count = 0;
+    for (const std::string& entry : Start.FtpQueue) {
+        std::string why;
+        try {
+            why = DownloadCode(entry);
+        } catch (const vb::RuntimeError& e) {
+            why = e.what();
+        }
+        if (why.empty()) continue;
+        ++count;
+        // The reason never repeats the entry: it may hold the login.
+        failed += std::string(vb::CrLf) + "   " + ShownFtpAddress(entry) + "  (" + why + ")";
+    }
+    if (count == 0) return true;
+    LogCheck("VELTWIN/Load:FTP  entries not transferred = " + vb::CStr(count));
+    platform::CurrentPrompts().MsgBox(vb::CStr(count) + " of the " + vb::CStr(static_cast<long>(Start.FtpQueue.size())) +
+                                          " entries of the FTP list were not transferred:" + failed,
+                                      platform::style::Exclamation, "FTP transfer");
+    return false;
 }
 
 }  // namespace velt

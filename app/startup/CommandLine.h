@@ -35,12 +35,19 @@ inline bool BatchLineLog = false;
 std::vector<std::string> ReadFtpList(const std::string& path);
 
 // Runs one entry of an FTP list (address with date tokens, two login fields, the transfer
-// kind and the destination folder, separated by "|"). The internet-transfer part of the
+// kind and the destination folder, separated by "|") without showing or asking anything, and
+// gives why it was not transferred (empty when it was). The internet-transfer part of the
 // program installs it; an entry carries a login, so it is never logged or shown.
-inline std::function<void(const std::string& entry)> DownloadCode;
+inline std::function<std::string(const std::string& entry)> DownloadCode;
 
-// Step 12 of the start-up: hands the queued entries, in order, to DownloadCode. Without an
-// installed transfer the run says that no entry was transferred.
-void RunFtpQueue();
+// The address of an FTP list entry as it may be shown: the text before its first "|", without
+// a login written into it ("ftp://user:password@host/..." shows as "ftp://host/...").
+std::string ShownFtpAddress(const std::string& entry);
+
+// Step 12 of the start-up: hands the queued entries, in order, to DownloadCode; an entry that
+// fails does not stop the list. Without an installed transfer the run says that no entry was
+// transferred. The result is false when an entry was not transferred: the run then says which
+// addresses failed and why.
+bool RunFtpQueue();
 
 }  // namespace velt

@@ -208,12 +208,14 @@ FirstWindow ChooseFirstWindow() {
         Words.MSG = Start.TimerStart == -1 ? "Auto Timer" : "";
         return FirstWindow::Sounding;
     }
-    if (W == "Soundingram") {
+    // A section or lidar file named on the command line opens its own window, whatever start
+    // display the settings keep.
+    if (!section && !doppler && W == "Soundingram") {
         Start.SoundingShown = 0;
         Words.MSG = "veltwin";
         return FirstWindow::Soundingram;
     }
-    if (!section && W == "Fusion") {
+    if (!section && !doppler && W == "Fusion") {
         Start.SoundingShown = 0;
         Words.MSG = "from veltwin";
         return FirstWindow::CustomView;
@@ -277,9 +279,10 @@ StartOutcome RunStartup(StartHost& host) {
         const FolderPlaces places = EnvironmentFolderPlaces();
         FolderUserName(places);
         if (Start.FtpRun) {
-            RunFtpQueue();
+            // A list whose entries were not all transferred did not write what it was asked for.
+            const bool transferred = RunFtpQueue();
             host.ClearStartWindow();
-            return {FirstWindow::None, exitcode::Done};
+            return {FirstWindow::None, transferred ? exitcode::Done : exitcode::NotWritten};
         }
         ReadSettingsAndCheckFiles(host, places);
         // The system configuration brought back the data folder of the last run; a file named

@@ -3,8 +3,12 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTcpServer>
 #include <filesystem>
+#include <fstream>
 
+#include "app/tests/support/ProgramRun.h"
+#include "automation/internet/tests/LoopbackServers.h"
 #include "core/tests/support/TestSupport.h"
 
 namespace {
@@ -56,3 +60,48 @@ TEST(ProgramStart, BothProgramsStartOffscreenWithoutADisplay) {
     ExpectStartsHeadless("velt", "velt: no display");
     ExpectStartsHeadless("corvel", "corvel: no display");
 }
+
+namespace {
+
+using velt::test::Has;
+
+class ProgramStartRuns : public velt::test::ProgramRunTest {};
+
+// A port of 127.0.0.1 that nothing listens on.
+int ClosedPort() {
+    QTcpServer s;
+    if (!s.listen(QHostAddress::LocalHost, 0)) return 0;
+    return s.serverPort();
+}
+
+// The downloads of an FTP list that cannot reach their server: nobody can close a window
+// there, so the list goes on to its end and the run names each address that failed.
+TEST_F(ProgramStartRuns, AnFtpListWhoseDownloadsFailEndsAndNamesThem) {
+    const int closed = ClosedPort();
+    ASSERT_NE(closed, 0);
+    const std::string served = dir.path() + "/served";
+    std::filesystem::create_directories(served);
+    std::ofstream(served + "/good.txt", std::ios::binary) << "sounding text\r\n";
+    velt::test::LoopbackServer http;
+    ASSERT_TRUE(http.StartHttpServer(served));
+    const std::string port = std::to_string(closed);
+    const std::string list = data("list.txt");
+    std::ofstream(list, std::ios::binary)
+        << "startftp\r\n"
+        << "http://127.0.0.1:" << port << "/x.txt|anonymous|Pw-4417|TEXT|" << data() << "\r\n"
+        << http.base("http") << "/good.txt|anonymous|Pw-4417|TEXT|" << data() << "\r\n"
+        << "ftp://127.0.0.1:" << port << "/pub/y.txt|tuser|Pw-4417|TEXT|" << data() << "\r\n"
+        << "endftp\r\n";
+    const velt::test::ProgramRun r = Velt({QString::fromStdString("FTP," + list)}, 30000);
+    EXPECT_EQ(r.exitCode, 4) << r.out << r.err;
+    EXPECT_TRUE(Has(r.err, "2 of the 3 entries of the FTP list were not transferred:")) << r.err;
+    EXPECT_TRUE(Has(r.err, "   http://127.0.0.1:" + port + "/x.txt  (")) << r.err;
+    EXPECT_TRUE(Has(r.err, "   ftp://127.0.0.1:" + port + "/pub/y.txt  (")) << r.err;
+    EXPECT_FALSE(Has(r.err, "/good.txt")) << r.err;
+    EXPECT_FALSE(Has(r.out + r.err, "Pw-4417"));
+    // The entry between the two failures was transferred.
+    EXPECT_TRUE(std::filesystem::exists(data("good.txt"))) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(data("x.txt")));
+}
+
+}  // namespace

@@ -38,6 +38,9 @@ struct InternetWords {
     std::string TimerFolder;
     // Display time of the self-closing message window, in seconds (negative: smaller text).
     double x = 0;
+    // An entry of the start-up FTP list runs: nobody can answer a box or close a window, so the
+    // transfer windows keep what failed for the list's report instead of showing it.
+    bool ListedRun = false;
 };
 inline InternetWords Net;
 

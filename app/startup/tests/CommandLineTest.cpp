@@ -7,6 +7,7 @@
 
 #include "app/startup/CommandLine.h"
 #include "app/startup/tests/StartupTestSupport.h"
+#include "core/RuntimeError.h"
 #include "core/DiagnosticLog.h"
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
@@ -50,6 +51,9 @@ TEST_F(CommandLineTest, WordsAndWhatTheyAskFor) {
         // The log switch of a batch line comes off, so its last keyword keeps its suffix.
         {"gts.txt(74004),SOUNDING/F /LOG", "gts.txt(74004),SOUNDING/F", {}, 0, 0, "", "", "", false, true},
         {"gts.txt,SOUNDING/F/LOG", "gts.txt,SOUNDING/F", {}, 0, 0, "", "", "", false, true},
+        // A folder of a batch line's file may hold blanks, also before a keyword's suffix.
+        {"/data/My Soundings/gts.txt,SOUNDING/F", "/data/My Soundings/gts.txt,SOUNDING/F", {}, 0, 0, "", "", "", false,
+         true},
     };
     for (const Case& c : cases) {
         test::ResetStartup();
@@ -97,6 +101,17 @@ TEST_F(CommandLineTest, ErrorsAreShownAndEndTheProgram) {
         std::string text;
     } cases[] = {
         {"/data/OUN 2011.raw", "Blanks are not allowed within the command line text...\r\n\r\n/data/OUN 2011.raw"},
+        // The file of a batch line is the text before its first comma: a keyword's "/F" or "/P"
+        // does not hide a blank in it, whatever the keyword.
+        {"/LOG OUN_2011052212.txt,SOUNDING/F",
+         "Blanks are not allowed within the command line text...\r\n\r\n/LOG OUN_2011052212.txt,SOUNDING/F"},
+        {"/LOG OUN_2011052212.txt,ENCODE",
+         "Blanks are not allowed within the command line text...\r\n\r\n/LOG OUN_2011052212.txt,ENCODE"},
+        {"/data/OUN 2011.txt,HODOGRAPH/P",
+         "Blanks are not allowed within the command line text...\r\n\r\n/data/OUN 2011.txt,HODOGRAPH/P"},
+        // A section's file comes after its word.
+        {"TIME-SECTION,/data/OUN 2011.txt,PPI/LOG",
+         "Blanks are not allowed within the command line text...\r\n\r\nTIME-SECTION,/data/OUN 2011.txt,PPI/LOG"},
         {"config9", configText + "\r\n\r\nconfig9\r\n\r\nThe '#' value can only be 1 - 8."},
         {"config0,START-TIMER", configText + "\r\n\r\nconfig0,START-TIMER\r\n\r\nThe '#' value can only be 1 - 8."},
         {"config", configText + "\r\n\r\nconfig\r\n\r\nThe '#' value can only be 1 - 8."},
@@ -163,20 +178,58 @@ TEST_F(CommandLineTest, FtpEntriesGoToTheTransferAndNeverToTheLogOrAMessage) {
 
     // Without the transfer part of the program: the user learns how many entries stayed.
     prompts.answer(platform::answer::OK);
-    RunFtpQueue();
+    EXPECT_FALSE(RunFtpQueue());
     ASSERT_EQ(prompts.messages().size(), 1u);
     EXPECT_NE(prompts.messages()[0].find("2 entries"), std::string::npos);
     EXPECT_EQ(prompts.messages()[0].find("hunter2"), std::string::npos);
 
     std::vector<std::string> ran;
-    DownloadCode = [&](const std::string& entry) { ran.push_back(entry); };
-    RunFtpQueue();
+    DownloadCode = [&](const std::string& entry) {
+        ran.push_back(entry);
+        return std::string();
+    };
+    prompts.clear();
+    EXPECT_TRUE(RunFtpQueue());
     DownloadCode = nullptr;
     EXPECT_EQ(ran, Start.FtpQueue);
+    EXPECT_TRUE(prompts.messages().empty());
     const std::string log = test::ReadAll(root() + "/veltlog.txt");
     EXPECT_NE(log.find("entries = 2"), std::string::npos);
     EXPECT_EQ(log.find("hunter2"), std::string::npos);
     EXPECT_EQ(log.find("user1"), std::string::npos);
+}
+
+TEST_F(CommandLineTest, AFailedEntryDoesNotStopTheListAndIsNamedWithoutItsLogin) {
+    Start.FtpQueue = {"ftp://user1:hunter2@host/a.txt|user1|hunter2|TEXT|/in", "http://host/b.txt|u|p|TEXT|/in",
+                      "http://host/c.txt|u|p|TEXT|/in"};
+    std::vector<std::string> ran;
+    DownloadCode = [&](const std::string& entry) {
+        ran.push_back(entry);
+        if (entry.rfind("http://host/b", 0) == 0) return std::string();
+        if (entry.rfind("http://host/c", 0) == 0) throw vb::RuntimeError(5);
+        return std::string("Internet problem: Error 0: no answer");
+    };
+    prompts.answer(platform::answer::OK);
+    EXPECT_FALSE(RunFtpQueue());
+    DownloadCode = nullptr;
+    EXPECT_EQ(ran, Start.FtpQueue);
+    ASSERT_EQ(prompts.messages().size(), 1u);
+    const std::string said = prompts.messages()[0];
+    EXPECT_NE(said.find("2 of the 3 entries of the FTP list were not transferred:"), std::string::npos) << said;
+    EXPECT_NE(said.find("ftp://host/a.txt  (Internet problem: Error 0: no answer)"), std::string::npos) << said;
+    EXPECT_NE(said.find("http://host/c.txt"), std::string::npos) << said;
+    EXPECT_EQ(said.find("http://host/b.txt"), std::string::npos) << said;
+    EXPECT_EQ(said.find("hunter2"), std::string::npos) << said;
+}
+
+TEST_F(CommandLineTest, TheShownAddressOfAnEntryHoldsNoLogin) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"ftp://user:secret@host.example/pub/a.txt|user|secret|TEXT|/in", "ftp://host.example/pub/a.txt"},
+        {"http://127.0.0.1:8080/x@y.txt|a|b|TEXT|/in", "http://127.0.0.1:8080/x@y.txt"},
+        {"ftp.example.com/pub/a.txt|a|b|FILE|/in", "ftp.example.com/pub/a.txt"},
+        {"user@ftp.example.com|a|b|FILE|/in", "ftp.example.com"},
+    };
+    for (const auto& [entry, shown] : cases) EXPECT_EQ(ShownFtpAddress(entry), shown) << entry;
 }
 
 }  // namespace

@@ -194,6 +194,12 @@ TEST_F(StartupSequenceTest, TheFirstWindowByWordAndCommand) {
         {"XSection", 0, "", "", FirstWindow::CrossSection, ""},
         {"XSectionRT", 0, "", "", FirstWindow::CrossSection, ""},
         {"Sounding", 0, "/data/Merged Files/Section.CSV", "", FirstWindow::CrossSection, ""},
+        // A section or lidar file named on the command line opens its own window whatever
+        // start display the settings keep.
+        {"Soundingram", 0, "/data/Merged Files/Section.CSV", "", FirstWindow::CrossSection, ""},
+        {"Soundingram", 0, "", "/lidar/Stare_01.hpl", FirstWindow::LidarScans, ""},
+        {"Fusion", 0, "", "/lidar/Stare_01.hpl", FirstWindow::LidarScans, ""},
+        {"Fusion", 0, "/data/Merged Files/Section.CSV", "", FirstWindow::CrossSection, ""},
     };
     for (const Case& c : cases) {
         test::ResetStartup();
@@ -210,7 +216,10 @@ TEST_F(StartupSequenceTest, TheFirstWindowByWordAndCommand) {
             EXPECT_EQ(Paths.DriveFileName, c.section);
             EXPECT_EQ(Paths.DriveD, "/data/Merged Files/");
             EXPECT_EQ(Paths.DataFileName, "Section.CSV");
-            EXPECT_EQ(Sys.Autoload, "");  // a section start from the main window's word drops its auto-load
+            // A section start from the main window's word drops its auto-load.
+            if (c.autoType == "Sounding") {
+                EXPECT_EQ(Sys.Autoload, "");
+            }
         }
         if (!c.doppler.empty()) {
             EXPECT_EQ(Paths.DriveFileName, c.doppler);

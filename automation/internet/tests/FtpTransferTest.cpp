@@ -242,19 +242,23 @@ TEST_F(FtpTransfer, FileModeDownloadAndTheStartupList) {
     // A line of the start-up list, in text mode (no logon is sent), into a folder given
     // without its separator.
     Paths.DataFileName.clear();
-    RunListedDownload("ftp://" + Host() + "/pub/data.txt|" + kUser + "|" + kPass + "|text|" + dir.file("out"));
+    EXPECT_EQ(RunListedDownload("ftp://" + Host() + "/pub/data.txt|" + kUser + "|" + kPass + "|text|" + dir.file("out")),
+              "");
     EXPECT_EQ(test::ReadAll(dir.file("out/data.txt")), "sounding data\r\nline 2\r\n\r\n");
     EXPECT_EQ(Net.FTPkind, "complete");
     EXPECT_FALSE(platform::Forms::IsLoaded("DownloadForm"));
 
-    // A text-mode address that cannot be read leaves the earlier file as it was.
+    // A text-mode address that cannot be read leaves the earlier file as it was, and says so
+    // to the list's run instead of in a box nobody can answer.
     dir.write("out/gone.txt", "earlier file");
-    prompts.answer(platform::answer::OK);
-    RunListedDownload("ftp://" + Host() + "/pub/gone.txt|" + kUser + "|" + kPass + "|text|" + dir.file("out"));
+    const std::string why =
+        RunListedDownload("ftp://" + Host() + "/pub/gone.txt|" + kUser + "|" + kPass + "|text|" + dir.file("out"));
+    EXPECT_EQ(why, "FTP download: FTP error, download aborted.");
     EXPECT_EQ(test::ReadAll(dir.file("out/gone.txt")), "earlier file");
     EXPECT_EQ(Words.ErrorMSG, "error");
-    ASSERT_EQ(prompts.asked().size(), 1u);
-    EXPECT_EQ(prompts.asked()[0].text.rfind("File download aborted.", 0), 0u);
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_FALSE(Net.ListedRun);
+    EXPECT_FALSE(platform::Forms::IsLoaded("DownloadForm"));
 }
 
 TEST_F(FtpTransfer, TheProgramRunsItsStartupListAndEnds) {
@@ -271,6 +275,10 @@ TEST_F(FtpTransfer, TheProgramRunsItsStartupListAndEnds) {
     env.insert("VELT_USER_DIR", QString::fromStdString(dir.file("user")));
     env.insert("VELT_ALLUSERS_DIR", QString::fromStdString(dir.file("all")));
     env.insert("VELT_CONFIG_DIR", QString::fromStdString(dir.file("cfg")));
+    // The program looks for another VELT of the user in its runtime folder: one of its own, so
+    // that a VELT running elsewhere on the machine does not refuse the run.
+    fs::create_directories(dir.file("run"));
+    env.insert("XDG_RUNTIME_DIR", QString::fromStdString(dir.file("run")));
     velt.setProcessEnvironment(env);
     // The program writes its settings into its program folder: it runs from a copy of it.
     fs::copy(VELT_BIN_DIR, dir.file("prog"), fs::copy_options::recursive);

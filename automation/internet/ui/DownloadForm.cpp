@@ -332,7 +332,8 @@ void DownloadForm::ResetStatus() {
 void DownloadForm::Ding() { platform::CurrentServices().PlaySound(Paths.DriveP + "ding.wav", true); }
 
 void DownloadForm::Report(const std::string& text, int style, const std::string& title) {
-    if (Modes.TimerActive) {
+    if (Net.ListedRun && listedFailure_.empty()) listedFailure_ = title + ": " + text;
+    if (Modes.TimerActive || Net.ListedRun) {
         Words.StoredError = title + ": " + text;
         Words.ErrorFlag = -1;
         Words.MSG = "Error";
@@ -343,7 +344,7 @@ void DownloadForm::Report(const std::string& text, int style, const std::string&
 }
 
 void DownloadForm::ErrorTrap() {
-    if (Modes.TimerActive) {
+    if (Modes.TimerActive || Net.ListedRun) {
         const int16_t quiet = Modes.QuietMode;
         Modes.QuietMode = -1;
         Errors();
@@ -351,6 +352,8 @@ void DownloadForm::ErrorTrap() {
     } else {
         Errors();
     }
+    if (Net.ListedRun && listedFailure_.empty())
+        listedFailure_ = Words.StoredError.empty() ? std::string("the transfer failed") : Words.StoredError;
     Words.MSG = "Error";
 }
 
@@ -573,6 +576,8 @@ void DownloadForm::DownloadCode(const std::string& command) {
     WHATSUB("DownloadCode");
     if (!Modes.DownloadMode) cmdCancel->setEnabled(true);
     savedNothing_ = false;
+    listedFailure_.clear();
+    listedSaved_ = false;
     try {
         // 2. The hour.
         if (flags_.hour) {
@@ -593,7 +598,8 @@ void DownloadForm::DownloadCode(const std::string& command) {
         const int index = List1->currentRow();
         if (index < 0) {
             platform::CurrentServices().Beep();
-            if (Modes.TimerActive) Report("No site is selected.", platform::style::Information, "Download");
+            if (Modes.TimerActive || Net.ListedRun)
+                Report("No site is selected.", platform::style::Information, "Download");
             return;
         }
         // 6. The site and the working address.
@@ -685,7 +691,8 @@ void DownloadForm::DownloadCode(const std::string& command) {
                 if (!Net.F_s.empty()) SetText(Label6, "Download complete");
                 SetText(Label5, "File saved.  Size =" + vb::Str(Net.iL1));
             }
-            if (Modes.TimerActive && Net.FTPkind != "complete")
+            if (Net.FTPkind == "complete") listedSaved_ = true;
+            if ((Modes.TimerActive || Net.ListedRun) && Net.FTPkind != "complete")
                 Report("FTP error, download aborted.", platform::style::Information, "FTP download");
             if (!command.empty()) {
                 NormalPointer();
@@ -722,6 +729,7 @@ void DownloadForm::DownloadCode(const std::string& command) {
                 }
                 const std::string path = Paths.DriveD + Paths.DataFileName;
                 vb::WriteFileAtomic(path, text + kCrLf);
+                listedSaved_ = true;
                 SSPanel1->setValue(0);
                 SetText(Label8, path);
                 SetText(Label6, "Download complete");
@@ -810,6 +818,11 @@ void DownloadForm::Inet1_StateChanged(int State) {
             Unload(platform::unloadmode::FormCode);
             return;
         }
+        // The list's run closes the window when the entry is over.
+        if (Net.ListedRun) {
+            Report(text, platform::style::OKOnly, "Internet problem");
+            return;
+        }
         if (Sys.StartMode_s != "Timer") {
             SetText(Label6, "Error");
             platform::CurrentPrompts().MsgBox(text + kCrLf2 + "Try again later.", platform::style::OKOnly,
@@ -889,6 +902,7 @@ void DownloadForm::DownloadData() {
             platform::DoEvents();
             const std::string path = Paths.DriveD + Paths.DataFileName;
             vb::WriteFileAtomic(path, RichTextBox1 + kCrLf);
+            listedSaved_ = true;
             // 8. The reformat check, in interactive runs.
             if (!Modes.TimerActive) {
                 SetText(Label6, "Testing data contents ...");
@@ -914,11 +928,7 @@ void DownloadForm::DownloadData() {
             }
         }
     } catch (...) {
-        if (Modes.TimerActive) {
-            Report("Internet connection problem", platform::style::Critical, "Download problem");
-        } else {
-            platform::CurrentPrompts().MsgBox("Internet connection problem", platform::style::Critical, "Download problem");
-        }
+        Report("Internet connection problem", platform::style::Critical, "Download problem");
         savedNothing_ = true;
         Words.OtherMSG = "cancel";
     }
@@ -945,8 +955,13 @@ void ShowDownloadForm() {
     platform::Forms::Show("DownloadForm", true);
 }
 
-void RunListedDownload(const std::string& entry) {
+std::string RunListedDownload(const std::string& entry) {
     RegisterInternetWindows();
+    // Nobody is there to answer a box or close a window: every failure of the entry is kept.
+    struct Listed {
+        Listed() { Net.ListedRun = true; }
+        ~Listed() { Net.ListedRun = false; }
+    } listed;
     auto& form = platform::Forms::Load<DownloadForm>("DownloadForm");
     QPointer<DownloadForm> f = &form;
     // A command string switches the file-name question off for its own run only.
@@ -955,7 +970,14 @@ void RunListedDownload(const std::string& entry) {
     // The program ends after the list: every transfer is awaited.
     platform::WaitFor([&] { return !f || !f->busy(); });
     Dwn.AskFileName = ask;
-    if (f) f->Unload(platform::unloadmode::FormCode);
+    std::string failure = "the download window closed before the transfer ended";
+    if (f) {
+        failure = f->listedFailure();
+        // A transfer that ended without saving a file and without saying why still failed.
+        if (failure.empty() && !f->listedSaved()) failure = "no file was saved";
+        f->Unload(platform::unloadmode::FormCode);
+    }
+    return failure;
 }
 
 }  // namespace velt

@@ -98,6 +98,10 @@ public:
     // A text-route transfer is still running.
     bool busy() const;
     bool selectMode() const { return selectMode_; }
+    // Why the last entry of the FTP list was not transferred; empty after a transfer.
+    const std::string& listedFailure() const { return listedFailure_; }
+    // The last entry saved its file.
+    bool listedSaved() const { return listedSaved_; }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -111,8 +115,8 @@ private:
     void AskSaveName();
     void DownloadData();
     void ReceptionProgress(long long received, long long announced);
-    // A refusal or failure message: a box in interactive use; in a timer run the quiet-mode
-    // reporter keeps it and MSG becomes "Error".
+    // A refusal or failure message: a box in interactive use; in a timer run and for an entry of
+    // the FTP list the quiet-mode reporter keeps it and MSG becomes "Error".
     void Report(const std::string& text, int style, const std::string& title);
     void ErrorTrap();
     void Ding();
@@ -128,6 +132,8 @@ private:
     bool savedNothing_ = false;
     bool waiting_ = false;  // a blocking read runs: the window stays until it ends
     long long announced_ = 0;
+    std::string listedFailure_;
+    bool listedSaved_ = false;
     std::shared_ptr<platform::Transfer> Inet1;
     std::string RichTextBox1;  // the received text while it is saved
 };
@@ -137,8 +143,9 @@ void RegisterInternetWindows();
 // Opens the download window modally (the main window's Download Data command).
 void ShowDownloadForm();
 // One entry of the start-up FTP list: loads the download window, runs the entry and waits for
-// its transfer to end.
-void RunListedDownload(const std::string& entry);
+// its transfer to end. Nothing is shown or asked: the result is why the entry was not
+// transferred, empty when it was.
+std::string RunListedDownload(const std::string& entry);
 
 // The cancel word of the window: "stop" after Cancel skips the next file-name dialog once. It
 // lasts from one opening of the window to the next.

@@ -117,7 +117,7 @@ void FTPing::RunJob() {
 
 void FTPing::UploadWarning() {
     abort_ = -1;
-    if (!Modes.TimerActive)
+    if (!Modes.TimerActive && !Net.ListedRun)
         platform::CurrentPrompts().MsgBox(
             "File upload aborted.  The following logon parameters may be in error and should be verified:" + kCrLf2 +
                 "Host = " + Net.FTPhost + kCrLf2 + "User Name = " + Net.FTPuser,
@@ -127,7 +127,7 @@ void FTPing::UploadWarning() {
 
 void FTPing::DownloadWarning() {
     abort_ = -1;
-    if (!Modes.TimerActive)
+    if (!Modes.TimerActive && !Net.ListedRun)
         platform::CurrentPrompts().MsgBox(
             "File download aborted.  The following logon parameters may be in error and should be verified:" + kCrLf2 +
                 "Host = " + Net.FTPhost + kCrLf2 + "User Name = " + Net.FTPuser + kCrLf2 +
