@@ -85,8 +85,8 @@ void ReadPosition(const std::string& line) {
 }
 
 // A line that can be a record's second line: the height, or the cloud fraction and the height,
-// separated by blanks. An empty line, a block's "STID" line or the first
-// line of the next record (eight numbers) is none.
+// separated by blanks. An empty line, a block's "STID" line or the first line of the next record
+// (eight numbers) is none.
 bool HeightLine(const std::string& line, bool cloudFrac) {
     std::size_t words = 0, at = 0;
     std::string first;
@@ -111,7 +111,7 @@ struct Decoded {
 void ReadRecords(LineCursor& in, Decoded& out, bool cloudFrac, int16_t& t, int16_t& w) {
     long capacity = kFirstCapacity;
     int16_t base = 0;
-    // The last record with a height of its own: its pressure and its height above sea level.
+    // The last record placed: its pressure and its height above sea level.
     double lastPressure = 0, lastHeight = 0;
     bool haveLast = false;
     while (!in.atEnd()) {
