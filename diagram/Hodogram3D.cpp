@@ -54,6 +54,13 @@ double LevelY(long i) {
 // The plan view's point moved toward the height axis by the tilt.
 double Blend(double planY, double heightY, double T) { return planY - (planY - heightY) * T; }
 
+// A box's frame only: the surface fills a framed box with its current fill, which the last
+// filled circle (a chain dot, the panel's centre dot) leaves red or black.
+void FrameBox(double left, double top, double right, double bottom, long colour) {
+    DrawTarget().SetFillStyle(platform::fillstyle::Transparent);
+    Lines(left, top, right, bottom, colour, 1);
+}
+
 void Dot(double x, double y, long colour) {
     if (!On(Hodo3D.Hodo3DDots)) return;
     float aspect = 1;
@@ -240,7 +247,7 @@ void Hodo3DView() {
     if (White()) ColorSet(kTitleColour);
     Lines(40, 125, 1385, 450, White() ? static_cast<long>(kTitleColour) : kBlue, 2);
     PenWidth(2, 2);
-    Lines(40, 125, 1385, 450, fore, 1);
+    FrameBox(40, 125, 1385, 450, fore);
     PenWidth(Pgm.ThickLines + 1, 1);
     TransY();
     Fontz(FontLabel);
@@ -277,7 +284,7 @@ void Hodo3DRotate() {
         const double fill = White() ? kPlaneWhite : kPlaneBlack;
         ColorSet(fill);
         Lines(b.left, b.top, b.right, b.bottom, static_cast<long>(fill), 2);
-        Lines(b.left, b.top, b.right, b.bottom, fore, 1);
+        FrameBox(b.left, b.top, b.right, b.bottom, fore);
         Fontz(FontLabel);
         TransY();
         if (On(s.Hodo3DAutoOn)) CenterText("STOP-Rotation", 620, 2000, White() ? kRed : 11);
@@ -293,7 +300,7 @@ void Hodo3DRotate() {
         const RotationPanelPlace b = RotationPanelBox(which);
         ColorSet(fillColour);
         Lines(b.left, b.top, b.right, b.bottom, static_cast<long>(fillColour), 2);
-        Lines(b.left, b.top, b.right, b.bottom, fore, 1);
+        FrameBox(b.left, b.top, b.right, b.bottom, fore);
         // The arrow through three points of the square, as fractions of its width and height.
         double f[3][2] = {};
         switch (which) {
