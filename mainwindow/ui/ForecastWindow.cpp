@@ -1,5 +1,6 @@
 #include "mainwindow/ui/ForecastWindow.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
@@ -163,17 +164,21 @@ ForecastWindow::ForecastWindow() : platform::Form(kForecastForm) {
     Label6 = Label(SSPanel1, "Label6", "Advection rate: 50%");
     Label6->setGeometry(4, 38, w - 8, 16);
     Label13 = Label(SSPanel1, "Label13", "Bottom limit:");
-    Label13->setGeometry(4, 58, 70, 18);
-    Text7 = Box(SSPanel1, "Text7", "Sets the lower boundary of thermal advection.");
-    Text7->setGeometry(74, 56, 40, 20);
-    Label23 = Label(SSPanel1, "Label23", "m, AGL");
-    Label23->setGeometry(116, 58, 44, 18);
     Label5 = Label(SSPanel1, "Label5", "Smoothing:");
-    Label5->setGeometry(4, 84, 70, 18);
+    // The two captions share a column as wide as the wider of them at the window's font, so
+    // that neither wraps onto a second line its height cannot show.
+    const int captions = std::max({70, Label13->fontMetrics().horizontalAdvance(Label13->text()) + 4,
+                                   Label5->fontMetrics().horizontalAdvance(Label5->text()) + 4});
+    Label13->setGeometry(4, 58, captions, 18);
+    Text7 = Box(SSPanel1, "Text7", "Sets the lower boundary of thermal advection.");
+    Text7->setGeometry(4 + captions, 56, 40, 20);
+    Label23 = Label(SSPanel1, "Label23", "m, AGL");
+    Label23->setGeometry(4 + captions + 42, 58, 44, 18);
+    Label5->setGeometry(4, 84, captions, 18);
     Combo1 = new QComboBox(SSPanel1);
     Combo1->setObjectName("Combo1");
     Combo1->setToolTip(QStringLiteral("Degree of smoothing application"));
-    Combo1->setGeometry(74, 82, 80, 22);
+    Combo1->setGeometry(4 + captions, 82, 80, 22);
     SSCheck5 = Check(SSPanel1, "SSCheck5", "Retain dewpoint spread.", "Maintains original T-Td relationships");
     SSCheck5->setGeometry(4, 110, w - 8, 18);
 

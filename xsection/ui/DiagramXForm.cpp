@@ -91,6 +91,8 @@ B* DiagramXForm::Find(const std::string& name) const {
 
 DiagramXForm::DiagramXForm() : platform::Form(kDiagramXForm) {
     setWindowTitle(" Cross-Section Options . . .");
+    // Esc closes the dialog wherever the focus is, so the form sees the keys first.
+    SetKeyPreview(true);
     Build();
 }
 
@@ -316,16 +318,20 @@ QWidget* DiagramXForm::BuildFormat() {
         MarkChanged();
     });
 
-    // The x-axes: one frame for a distance section, one for a time section, in one place.
+    // The x-axes: one frame for a distance section, one for a time section, in one place. Only
+    // one of them shows at a time; the place takes the height of the one shown, so that its
+    // option boxes show whole at any font.
     auto* xplace = new QWidget;
-    xplace->setFixedSize(int((240 + 5175) / kTwips) + 4, int(1355 / kTwips) + 4);
+    auto* xrow = new QHBoxLayout(xplace);
+    xrow->setContentsMargins(int(240 / kTwips), 0, 0, 0);
     l->addWidget(xplace);
     QGroupBox* dist = b.Frame("SSFrame2", " X-axes", nullptr, true);
     QGroupBox* time = b.Frame("SSFrame3", " X-axes", nullptr, true);
     for (QGroupBox* f : {dist, time}) {
-        f->setParent(xplace);
-        f->setGeometry(int(240 / kTwips), 0, int(5175 / kTwips), int(1355 / kTwips));
+        f->setMinimumWidth(int(5175 / kTwips));
+        xrow->addWidget(f);
     }
+    xrow->addStretch();
     QGroupBox* distances = b.Frame("DistancesFrame", "Distances", dist->layout());
     struct Pick {
         const char* name;

@@ -4,6 +4,12 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLayout>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -53,29 +59,79 @@ std::string Geometry(const QRect& r) {
            std::to_string(r.height());
 }
 
+// A control whose face a user reads or presses: a button, a label with text, an input box. A
+// frame is not one: the controls drawn over it are its contents even where they are not its
+// children.
+bool IsReadControl(const QWidget& w) {
+    if (const auto* l = qobject_cast<const QLabel*>(&w)) return !l->text().isEmpty();
+    return qobject_cast<const QAbstractButton*>(&w) || qobject_cast<const QLineEdit*>(&w) ||
+           qobject_cast<const QComboBox*>(&w) || qobject_cast<const QAbstractSpinBox*>(&w);
+}
+
 bool InScrollingArea(const QWidget& w, const QWidget& window) {
     for (const QWidget* p = w.parentWidget(); p && p != &window; p = p->parentWidget())
         if (qobject_cast<const QAbstractScrollArea*>(p)) return true;
     return false;
 }
 
+// A caption as the style draws it: "&&" is one ampersand, a lone "&" marks the next character.
+QString Shown(const QString& text) {
+    QString shown = text;
+    return shown.replace("&&", QString(QChar(1))).remove('&').replace(QChar(1), '&');
+}
+
+// A lone "&" before a blank or at the end underlines nothing a user can press: the caption
+// shows an underscore where an ampersand was meant.
+bool ShowsLoneAmpersand(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != '&') continue;
+        if (i + 1 < text.size() && text[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        if (i + 1 == text.size() || text[i + 1].isSpace()) return true;
+    }
+    return false;
+}
+
+// The caption of a control that draws its text with an underlined access key.
+QString MnemonicText(const QWidget& w) {
+    if (const auto* b = qobject_cast<const QAbstractButton*>(&w)) return b->text();
+    if (const auto* g = qobject_cast<const QGroupBox*>(&w)) return g->title();
+    return {};
+}
+
 // The room a control's text needs: its size hint, the text's own measure for a label.
 int NeededWidth(const QWidget& w) {
     if (const auto* l = qobject_cast<const QLabel*>(&w)) {
-        if (l->wordWrap() || l->text().isEmpty() || l->textFormat() == Qt::RichText) return 0;
+        if (l->text().isEmpty() || l->textFormat() == Qt::RichText) return 0;
+        if (l->wordWrap()) {
+            // A wrapped label breaks between words only: its longest word needs the room.
+            int longest = 0;
+            for (const QString& word : l->text().split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
+                longest = std::max(longest, l->fontMetrics().horizontalAdvance(word));
+            return longest + 2 * l->margin() + 2 * l->frameWidth();
+        }
         int widest = 0;
         for (const QString& line : l->text().split('\n')) widest = std::max(widest, l->fontMetrics().horizontalAdvance(line));
         return widest + 2 * l->margin() + 2 * l->frameWidth();
     }
-    // A push button's hint holds the style's least width as well; only its text counts here.
+    // A push button's hint holds the style's least width as well; only its text counts here,
+    // and a button as wide as the style's own hint shows its text whole.
     if (const auto* b = qobject_cast<const QPushButton*>(&w)) {
         if (b->text().isEmpty()) return 0;
-        QString shown = b->text();
-        shown.replace("&&", QString(QChar(1))).remove('&').replace(QChar(1), '&');
-        return b->fontMetrics().horizontalAdvance(shown) + 2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
+        return std::min(b->sizeHint().width(), b->fontMetrics().horizontalAdvance(Shown(b->text())) +
+                                                   2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b));
     }
     if (const auto* b = qobject_cast<const QAbstractButton*>(&w)) return b->text().isEmpty() ? 0 : b->sizeHint().width();
     return 0;
+}
+
+// The height a word-wrapped label needs at its present width; 0 for any other control.
+int NeededHeight(const QWidget& w) {
+    const auto* l = qobject_cast<const QLabel*>(&w);
+    if (!l || !l->wordWrap() || l->text().isEmpty()) return 0;
+    return l->heightForWidth(l->width());
 }
 
 }  // namespace
@@ -86,13 +142,53 @@ std::vector<std::string> ControlsThatDoNotFit(const QWidget& window) {
     for (const QWidget* w : window.findChildren<QWidget*>()) {
         if (!w->isVisibleTo(&window) || w->isWindow() || InScrollingArea(*w, window)) continue;
         const QRect r(w->mapTo(&window, QPoint(0, 0)), w->size());
+        const QWidget* parent = w->parentWidget();
         if (!inside.contains(r))
             out.push_back(NameOf(*w) + " at " + Geometry(r) + " reaches past the window's " + Geometry(inside));
+        else if (parent && parent != &window && !parent->rect().contains(w->geometry()))
+            // A parent clips its children: what lies past its edge is not drawn at all.
+            out.push_back(NameOf(*w) + " at " + Geometry(w->geometry()) + " reaches past " + NameOf(*parent) +
+                          "'s " + Geometry(parent->rect()));
+        // A laid-out control squeezed below the least room its layout asks for draws its
+        // controls over one another or as a thin strip.
+        if (const QLayout* l = w->layout(); l && l->isEnabled() && !qobject_cast<const QAbstractScrollArea*>(w)) {
+            const QSize least = l->minimumSize();
+            if (w->width() + 2 < least.width() || w->height() + 2 < least.height())
+                out.push_back(NameOf(*w) + " is " + std::to_string(w->width()) + "x" + std::to_string(w->height()) +
+                              ", its controls need " + std::to_string(least.width()) + "x" +
+                              std::to_string(least.height()));
+        }
         const int needed = NeededWidth(*w);
         // A pixel or two of the style's margins is no lost text.
         if (needed > w->width() + 2)
             out.push_back(NameOf(*w) + " is " + std::to_string(w->width()) + " wide, its text needs " +
                           std::to_string(needed));
+        if (const int tall = NeededHeight(*w); tall > w->height() + 2)
+            out.push_back(NameOf(*w) + " is " + std::to_string(w->height()) + " high, its wrapped text needs " +
+                          std::to_string(tall));
+        if (ShowsLoneAmpersand(MnemonicText(*w)))
+            out.push_back(NameOf(*w) + " shows an underscore for the lone '&' of \"" +
+                          MnemonicText(*w).toStdString() + "\"");
+    }
+    // Controls of one parent that lie over one another hide each other's texts; only controls a
+    // user reads or presses count, not empty labels, panels or frames.
+    std::vector<const QWidget*> parents{&window};
+    for (const QWidget* p : window.findChildren<QWidget*>()) parents.push_back(p);
+    for (const QWidget* p : parents) {
+        if (p != &window && (p->isWindow() || !p->isVisibleTo(&window) || InScrollingArea(*p, window))) continue;
+        std::vector<const QWidget*> kids;
+        for (QObject* o : p->children()) {
+            const auto* k = qobject_cast<const QWidget*>(o);
+            if (k && !k->isWindow() && k->isVisibleTo(&window) && IsReadControl(*k)) kids.push_back(k);
+        }
+        for (size_t i = 0; i < kids.size(); ++i)
+            for (size_t j = i + 1; j < kids.size(); ++j) {
+                const QRect both = kids[i]->geometry().intersected(kids[j]->geometry());
+                // Neighbours that share a frame line do not hide anything.
+                if (both.width() > 2 && both.height() > 2)
+                    out.push_back(NameOf(*kids[i]) + " at " + Geometry(kids[i]->geometry()) + " and " + NameOf(*kids[j]) +
+                                  " at " + Geometry(kids[j]->geometry()) + " lie over one another");
+            }
     }
     return out;
 }

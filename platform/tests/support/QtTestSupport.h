@@ -22,9 +22,13 @@ std::string ModalCaption(const std::string& formName, const std::function<void()
                          const std::function<bool()>& ready = [] { return true; });
 
 // The controls of `window` that a user cannot see whole at its present size: every shown child
-// widget that reaches past the window's inside, and every shown button, check box or one-line
-// label whose text needs more room than it has. Each is named with its object name (or class)
-// and what is wrong. Controls inside a scrolling area are the area's business and are left out.
+// widget that reaches past the window's inside or its parent's edge, every laid-out control
+// squeezed below the room its layout needs, every shown button, check box or label whose text
+// needs more room than it has (a word-wrapped label: a longest word wider than the label, or
+// more lines than its height holds), a caption whose lone '&' shows as an underscore, and two
+// controls of one parent that lie over one another. Each is named with its object name (or
+// class) and what is wrong. Controls inside a scrolling area are the area's business and are
+// left out.
 std::vector<std::string> ControlsThatDoNotFit(const QWidget& window);
 
 }  // namespace velt::test
