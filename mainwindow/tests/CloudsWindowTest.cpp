@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QTimer>
 #include <cmath>
 #include <filesystem>
@@ -357,6 +359,50 @@ TEST_F(CloudsWindowTest, TheAutomaticLayersAskBeforeAnEditIsLostAndCancelBringsT
     EXPECT_EQ(Layers(), (std::vector<std::string>{"SC BKN 2000-4000"}));
 }
 
+// Where a word of a heading is drawn, in the window's pixels: the nearest shown label above
+// `under` that carries the word, the text's alignment in its contents and the advance of what
+// stands before the word. Empty when no such label carries it.
+std::pair<int, int> WordSpan(const QWidget& window, const QString& word, const QRect& under) {
+    const QLabel* heading = nullptr;
+    int headingTop = -1;
+    for (const QLabel* l : window.findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(&window) || !l->text().contains(QRegularExpression("\\b" + word + "\\b"))) continue;
+        const QRect r(l->mapTo(&window, QPoint(0, 0)), l->size());
+        if (r.bottom() <= under.top() + 2 && r.top() > headingTop) heading = l, headingTop = r.top();
+    }
+    if (const QLabel* l = heading) {
+        const QString text = l->text();
+        const qsizetype at = text.indexOf(QRegularExpression("\\b" + word + "\\b"));
+        const QFontMetrics m = l->fontMetrics();
+        const QRect inside = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+        int left = inside.left();
+        const int whole = m.horizontalAdvance(text);
+        if (l->alignment() & Qt::AlignHCenter) left += (inside.width() - whole) / 2;
+        else if (l->alignment() & Qt::AlignRight) left += inside.width() - whole;
+        left += m.horizontalAdvance(text.left(at));
+        const int x = l->mapTo(&window, QPoint(left, 0)).x();
+        return {x, x + m.horizontalAdvance(word)};
+    }
+    return {0, 0};
+}
+
+// Each heading of the layer table stands over its column: the middle of the word lies within
+// the column's first control.
+std::vector<std::string> HeadingsOffTheirColumns(const Clouds& c) {
+    std::vector<std::string> off;
+    const std::pair<const char*, const QWidget*> columns[] = {
+        {"Type", c.Combo1[0]}, {"Base", c.txtBaseHgt[0]}, {"Sky", c.Combo2[0]}, {"Top", c.txtTopHgt[0]}};
+    for (const auto& [word, control] : columns) {
+        const QRect under(control->mapTo(&c, QPoint(0, 0)), control->size());
+        const auto [from, to] = WordSpan(c, word, under);
+        const int middle = (from + to) / 2;
+        if (to == 0 || middle < under.left() || middle > under.right())
+            off.push_back(std::string(word) + " at " + std::to_string(from) + "-" + std::to_string(to) +
+                          ", its column at " + std::to_string(under.left()) + "-" + std::to_string(under.right()));
+    }
+    return off;
+}
+
 // Every control fits at the default font with the automatic layers' count, the typical clouds
 // and the icing note shown, and the table takes the room of a larger window.
 TEST_F(CloudsWindowTest, EveryControlFitsAndTheTableGrowsWithTheWindow) {
@@ -371,6 +417,7 @@ TEST_F(CloudsWindowTest, EveryControlFitsAndTheTableGrowsWithTheWindow) {
             ASSERT_TRUE(c.Label3->isVisible());
             QApplication::processEvents();  // the relayout the last texts asked for
             EXPECT_EQ(test::ControlsThatDoNotFit(c), std::vector<std::string>{});
+            EXPECT_EQ(HeadingsOffTheirColumns(c), std::vector<std::string>{});
             EXPECT_FALSE(c.SSOption1->geometry().intersects(c.Label3->geometry()))
                 << "the count stands beside Automatic";
             c.cmdClouds->click();
@@ -382,6 +429,7 @@ TEST_F(CloudsWindowTest, EveryControlFitsAndTheTableGrowsWithTheWindow) {
             EXPECT_GT(c.SSFrame1->width(), table.width());
             EXPECT_GT(c.SSFrame1->height(), table.height());
             EXPECT_EQ(test::ControlsThatDoNotFit(c), std::vector<std::string>{}) << "in a larger window";
+            EXPECT_EQ(HeadingsOffTheirColumns(c), std::vector<std::string>{}) << "in a larger window";
             for (int k = 0; k < kCloudRows; ++k)
                 EXPECT_LE(std::abs(c.cmdAdd[k]->geometry().center().y() - c.Combo1[k]->geometry().center().y()), 1)
                     << "Add beside its layer " << k;

@@ -94,8 +94,17 @@ Clouds::Clouds() : platform::Form(kFormName) {
     SSFrame1->setObjectName("SSFrame1");
     SSFrame3 = new QGroupBox(area);
     SSFrame3->setObjectName("SSFrame3");
-    Label1 = new QLabel("Layer   Type     Base     Sky        Top", area);
+    // The headings "Layer   Type     Base     Sky        Top", one word over each column, so
+    // that each stays over its column however wide the window makes them.
+    Label1 = new QLabel("Layer", area);
     Label1->setObjectName("Label1");
+    const char* const headings[] = {"Type", "Base", "Sky", "Top"};
+    QLabel* columnHeadings[4] = {};
+    for (int k = 0; k < 4; ++k) {
+        columnHeadings[k] = new QLabel(headings[k], area);
+        columnHeadings[k]->setObjectName(QString("Label1(%1)").arg(k + 1));
+        columnHeadings[k]->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    }
     auto* table = new QGridLayout;
     table->setHorizontalSpacing(6);
     table->setVerticalSpacing(4);
@@ -107,7 +116,8 @@ Clouds::Clouds() : platform::Form(kFormName) {
     table->setRowMinimumHeight(kBottomRow, 4);
     table->setRowStretch(kBottomRow, 1);
     for (int column : {0, 6, 7, 9}) table->setColumnMinimumWidth(column, 2);
-    table->addWidget(Label1, kHeaderRow, 1, 1, 5);
+    table->addWidget(Label1, kHeaderRow, 1);
+    for (int k = 0; k < 4; ++k) table->addWidget(columnHeadings[k], kHeaderRow, 2 + k);
     for (int k = 0; k < kCloudRows; ++k) {
         lblLayerNum[k] = new QLabel(QString::number(k + 1), area);
         lblLayerNum[k]->setObjectName(QString("lblLayerNum(%1)").arg(k));
