@@ -32,6 +32,7 @@
 #include "platform/QtServices.h"
 #include "platform/QtText.h"
 #include "platform/Services.h"
+#include "platform/tests/support/QtTestSupport.h"
 
 namespace velt::test {
 namespace {
@@ -302,7 +303,8 @@ TEST_F(ListVeltWindowTest, TheButtonRowAndTheControlOfEachTab) {
     f.SSTab1->setCurrentIndex(5);
     EXPECT_TRUE(f.Command2->isHidden());
     EXPECT_FALSE(f.Command10->isHidden());
-    EXPECT_EQ(f.Command10->pos(), f.Command2->pos());
+    // Invert's place: the first of the row, which holds no selector on this tab.
+    EXPECT_EQ(f.Command10->pos(), QPoint(120 / 15, f.Command1->y()));
     EXPECT_EQ(f.Text4->width(), (tabWidth - 475) / 15);
 
     f.SSTab1->setCurrentIndex(7);
@@ -326,6 +328,22 @@ TEST_F(ListVeltWindowTest, TheButtonRowAndTheControlOfEachTab) {
     EXPECT_TRUE(f.Command2->isHidden());
 }
 
+// At the opening size and at a screen's size every tab's button row stays inside the window,
+// and the CAPE button that stands in Invert's place lies over no other button.
+TEST_F(ListVeltWindowTest, EveryTabsControlsFitAtTheOpeningSizeAndMaximised) {
+    ListVelt& f = Open();
+    f.show();
+    for (const QSize size : {f.size(), QSize(1600, 1000)}) {
+        f.resize(size);
+        for (const int tab : {0, 1, 2, 3, 4, 5, 6, 7, 8}) {
+            f.SSTab1->setCurrentIndex(tab);
+            QApplication::processEvents();
+            EXPECT_EQ(ControlsThatDoNotFit(f), std::vector<std::string>{})
+                << "tab " << tab << " at " << f.width() << "x" << f.height();
+        }
+    }
+}
+
 TEST_F(ListVeltWindowTest, KeptPlaceSizeAndTab) {
     // A window above the screen opens 10 twips from the top.
     List.ListTop = -600;
@@ -335,7 +353,10 @@ TEST_F(ListVeltWindowTest, KeptPlaceSizeAndTab) {
     f.SSTab1->setCurrentIndex(1);
     f.resize(50, 40);  // smaller than the least size
     f.Form_Resize();
-    EXPECT_EQ(f.width(), 2000 / 15);
+    // No narrower than 2000 twips, nor than the tab's button row: Close stays inside.
+    EXPECT_GE(f.width(), 2000 / 15);
+    EXPECT_EQ(f.width(), f.minimumWidth());
+    EXPECT_LT(f.Command1->geometry().right(), f.width());
     EXPECT_EQ(f.height(), 2900 / 15);
     // Closed maximised: kept 200 twips narrower and lower than the maximised window.
     f.showMaximized();

@@ -326,6 +326,8 @@ void ListVelt::Form_Load() {
     const QString degree = platform::ToQString(vb::Chr(176));
     Command4->setText(degree + "C / " + degree + "F");
     BuildStandardLevels();
+    // The row is laid out with the controls of the tab it opens on, not with every control.
+    ShowTabControls(List.ListTab);
     List.ListBusy = 0;
     Layout();
     List.ListBusy = -1;
@@ -373,30 +375,50 @@ void ListVelt::Layout() {
     platform::SetProgramPointer(platform::kDefaultPointer);
 }
 
-// The button row under the tabs: the controls shown on this tab from left to right; Command10
-// takes the place the tab gives it.
+// The button row under the tabs: the controls shown on this tab from left to right, each as
+// wide as its caption needs. On the Compare tab the CAPE button takes Invert's place in the
+// row; on the Storm tab it stands below the storm-motion button. A row wider than the window
+// widens it: no button of the row is ever cut at its right edge.
 void ListVelt::PlaceRow() {
     const double H = Twips(height());
     const double y = H - 1300;
     double x = 120;
+    const auto widthOf = [](const QWidget& w) {
+        // A push button's hint holds the style's least width; the row gives it its caption's.
+        if (const auto* b = qobject_cast<const QPushButton*>(&w)) {
+            QString shown = b->text();
+            shown.replace("&&", QString(QChar(1))).remove('&').replace(QChar(1), '&');
+            const int margin = b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
+            return std::min(w.sizeHint().width(), b->fontMetrics().horizontalAdvance(shown) + 2 * margin + 12);
+        }
+        return w.sizeHint().width();
+    };
     const auto place = [&](QWidget* w, double top) {
         if (w->isHidden()) return;
-        const double width = Twips(w->sizeHint().width()) + 60;
+        const double width = Twips(widthOf(*w)) + 60;
         w->setGeometry(Px(x), Px(top), Px(width), w->sizeHint().height());
         x += width + 60;
     };
     place(Label1, y - 60);
     const double comboLeft = x;
-    for (QWidget* w : std::initializer_list<QWidget*>{Combo1, Combo2, Command2, Command4, Command5, Command9,
+    QWidget* const invertPlace = List.ListTab == 5 ? Command10 : Command2;
+    for (QWidget* w : std::initializer_list<QWidget*>{Combo1, Combo2, invertPlace, Command4, Command5, Command9,
                                                       Command6, Command7, Command8, Command3, Command11, Command1})
         place(w, y);
     if (!Label4->isHidden()) place(Label4, y);
+    double right = x;
     SSCheck1->setGeometry(Px(comboLeft), Px(y + 420), SSCheck1->sizeHint().width(), SSCheck1->sizeHint().height());
     Label5->setGeometry(Px(comboLeft + 50), Px(y + 400), Label5->sizeHint().width(), Label5->sizeHint().height());
-    const QSize hint = Command10->sizeHint();
-    if (List.ListTab == 5) Command10->setGeometry(Command2->x(), Px(y), hint.width() + 4, hint.height());
-    if (List.ListTab == 7)
+    for (QWidget* w : {static_cast<QWidget*>(SSCheck1), static_cast<QWidget*>(Label5)})
+        if (!w->isHidden()) right = std::max(right, Twips(w->x() + w->width()) + 120);
+    if (List.ListTab == 7) {
+        const QSize hint = Command10->sizeHint();
         Command10->setGeometry(Command9->x(), Command9->y() + Px(400), hint.width() + 4, hint.height());
+        right = std::max(right, Twips(Command10->x() + Command10->width()) + 120);
+    }
+    const int least = std::max(Px(kMinWidth), Px(right) + 1);
+    setMinimumWidth(least);
+    if (width() < least) resize(least, height());
 }
 
 void ListVelt::SizeListingControl() {
