@@ -101,6 +101,8 @@
 #include "xsection/CreateSection.h"
 #include "xsection/SectionState.h"
 #include "xsection/SectionWindowWords.h"
+#include "platform/tests/support/QtTestSupport.h"
+#include <QGroupBox>
 
 namespace velt {
 namespace {
@@ -593,6 +595,19 @@ TEST_F(FusionCommandsTest, PanelSelectorRowsMoveUpWithTheirPlacesAndTheViewShows
     EXPECT_EQ(CVLayout.PanelDisplay(0), "Sounding");
     EXPECT_EQ(CVLayout.PanelMax, 2);
     EXPECT_EQ(Sys.AutoAnalysisLoad, 0);
+}
+
+// Every caption of the selector shows whole at the default font, the third column's heading
+// with its one ampersand.
+TEST_F(FusionCommandsTest, PanelSelectorCaptionsShowWhole) {
+    FusionOptions& f = Selector();
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(test::ControlsThatDoNotFit(f), std::vector<std::string>{});
+    auto* displays = f.findChild<QGroupBox*>("Frame3");
+    ASSERT_NE(displays, nullptr);
+    EXPECT_EQ(displays->title().toStdString(), "Displays (Text && Images)") << "shown as Text & Images";
+    platform::Forms::Unload(kFusionOptionsName);
 }
 
 TEST_F(FusionCommandsTest, PanelSelectorReadsAndRefusesAsItShould) {

@@ -1,5 +1,7 @@
 #include "tools/customview/ui/FusionDialogs.h"
 
+#include <algorithm>
+
 #include <QGroupBox>
 #include <QWidget>
 
@@ -50,17 +52,18 @@ FusionOptions::FusionOptions() : platform::Form(kFusionOptionsName) {
     SetKeyPreview(true);
     auto* area = new QWidget(this);
     setCentralWidget(area);
+    QGroupBox* frames[3] = {};
+    QLabel* notes[3] = {};
     for (int c = 1; c <= 3; ++c) {
-        auto* frame = new QGroupBox(QString(kColumnCaption[c - 1]).replace("&&", "&"), area);
+        // The title keeps its doubled ampersand: a group box shows it as one "&".
+        auto* frame = new QGroupBox(kColumnCaption[c - 1], area);
         frame->setObjectName(QString("Frame%1").arg(c));
-        frame->setGeometry(Px(120 + (c - 1) * 3700), Px(120), Px(3600), Px(5400));
+        frames[c - 1] = frame;
         for (int r = 0; r < kRows; ++r) {
             auto* box = new QCheckBox(QString("Panel %1").arg(r + 1), frame);
             box->setObjectName(QString("SSCheck%1(%2)").arg(c).arg(r));
-            box->setGeometry(Px(120), Px(300 + r * 420), Px(1100), Px(330));
             auto* list = new QComboBox(frame);
             list->setObjectName(QString("Combo%1(%2)").arg(c).arg(r));
-            list->setGeometry(Px(1250), Px(300 + r * 420), Px(2250), Px(330));
             // Only a chosen entry sets a row's kind: no list takes typing.
             list->setEditable(false);
             checks_[c - 1][r] = box;
@@ -69,19 +72,14 @@ FusionOptions::FusionOptions() : platform::Form(kFusionOptionsName) {
             connect(list, qOverload<int>(&QComboBox::activated), this, [this, c, r] { Combo_Click(c, r); });
         }
         const char* note = c == 1 ? "Diagrams are individually configurable." : c == 2 ? "Nomograms are group configurable." : nullptr;
-        if (note) {
-            auto* l = new QLabel(note, frame);
-            l->setGeometry(Px(120), Px(4600), Px(3400), Px(300));
-        }
+        if (note) notes[c - 1] = new QLabel(note, frame);
         if (c == 3) {
             Check1 = new QCheckBox(" Image Box contents can be stretched.", frame);
             Check1->setObjectName("Check1");
             Check1->setToolTip("Applies to all Image Boxes");
-            Check1->setGeometry(Px(120), Px(4550), Px(3400), Px(300));
             Check2 = new QCheckBox(" Text Box contents will be centered.", frame);
             Check2->setObjectName("Check2");
             Check2->setToolTip("Applies to all Text Boxes");
-            Check2->setGeometry(Px(120), Px(4900), Px(3400), Px(300));
             connect(Check1, &QCheckBox::clicked, this, [this] {
                 ImageStretch = Check1->isChecked();
                 PanelsChanged = true;
@@ -92,25 +90,49 @@ FusionOptions::FusionOptions() : platform::Form(kFusionOptionsName) {
             });
         }
     }
+    // The columns are as wide as their longest caption needs at the window's font, and never
+    // narrower than the designed 3600 twips.
+    int boxWidth = Px(1100), noteWidth = Px(3400);
+    for (const auto& column : checks_)
+        for (const QCheckBox* box : column) boxWidth = std::max(boxWidth, box->sizeHint().width());
+    for (const QLabel* n : notes)
+        if (n) noteWidth = std::max(noteWidth, n->sizeHint().width());
+    for (const QCheckBox* b : {Check1, Check2}) noteWidth = std::max(noteWidth, b->sizeHint().width());
+    const int left = Px(120), listLeft = left + boxWidth + Px(30);
+    const int frameWidth = std::max({Px(3600), listLeft + Px(2250) + Px(100), left + noteWidth + Px(100)});
+    for (int c = 1; c <= 3; ++c) {
+        QGroupBox* frame = frames[c - 1];
+        frame->setGeometry(Px(120) + (c - 1) * (frameWidth + Px(100)), Px(120), frameWidth, Px(5400));
+        for (int r = 0; r < kRows; ++r) {
+            checks_[c - 1][r]->setGeometry(left, Px(300 + r * 420), boxWidth, Px(330));
+            combos_[c - 1][r]->setGeometry(listLeft, Px(300 + r * 420), Px(2250), Px(330));
+        }
+        if (QLabel* n = notes[c - 1]) n->setGeometry(left, Px(4600), noteWidth, Px(300));
+    }
+    Check1->setGeometry(left, Px(4550), noteWidth, Px(300));
+    Check2->setGeometry(left, Px(4900), noteWidth, Px(300));
+    const int width = Px(120) + 3 * frameWidth + 2 * Px(100) + Px(180);
+
     auto* max = new QLabel("A maximum of 20 panels can be selected.", area);
-    max->setGeometry(Px(120), Px(5600), Px(4000), Px(300));
+    max->setGeometry(Px(120), Px(5600), std::max(Px(4000), max->sizeHint().width()), Px(300));
     auto* multiple = new QLabel("Multiple panels of any display can be used.", area);
-    multiple->setGeometry(Px(120), Px(5900), Px(4000), Px(300));
+    multiple->setGeometry(Px(120), Px(5900), std::max(Px(4000), multiple->sizeHint().width()), Px(300));
     Command1 = new QPushButton("OK", area);
     Command1->setObjectName("Command1");
     Command2 = new QPushButton("Cancel", area);
     Command2->setObjectName("Command2");
     Command3 = new QPushButton("Help", area);
     Command3->setObjectName("Command3");
-    int left = 5400;
+    // The three buttons end at the right edge of the last column.
+    int buttonLeft = frames[2]->x() + frameWidth - 3 * Px(1500) - 2 * Px(200);
     for (QPushButton* b : {Command1, Command2, Command3}) {
-        b->setGeometry(Px(left), Px(5650), Px(1500), Px(450));
-        left += 1700;
+        b->setGeometry(buttonLeft, Px(5650), Px(1500), Px(450));
+        buttonLeft += Px(1700);
     }
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Unload(); });
     connect(Command3, &QPushButton::clicked, this, [] { ShowHelp(2116); });
-    resize(Px(11400), Px(6400));
+    resize(width, Px(6400));
 }
 
 void FusionOptions::Form_Load() {
