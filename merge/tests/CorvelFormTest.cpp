@@ -38,6 +38,7 @@
 #include "platform/Menus.h"
 #include "platform/Prompts.h"
 #include "platform/QtText.h"
+#include "platform/tests/support/QtTestSupport.h"
 #include "tools/options/ui/ConfigWindow.h"
 #include "sounding/AnalysisState.h"
 
@@ -168,6 +169,9 @@ TEST_F(CorvelFormTest, TheWindowOpensWithTheSettingsOfItsFile) {
     CorvelForm& w = Open();
     EXPECT_FALSE(w.StartFailed());
     EXPECT_EQ(w.windowTitle().toStdString(), "  Corvel Utility");
+    QApplication::processEvents();
+    // Every text shows whole at the default font.
+    EXPECT_EQ(test::ControlsThatDoNotFit(w), std::vector<std::string>{});
     EXPECT_EQ(Modes.MergeMode, -1);
     EXPECT_EQ(w.Label2->text().toStdString(), "7");
     EXPECT_EQ(w.Text1->text().toStdString(), dir.file("temp") + "/");
@@ -194,6 +198,8 @@ TEST_F(CorvelFormTest, StoredCoupletModeShowsOnlyTheWindRow) {
     EXPECT_FALSE(w.SSPanel1->isVisible());
     EXPECT_EQ(w.Label7[5]->text().toStdString(),
               "This option only merges wind couplets (combines Hi/Lo profiles into single profiles).");
+    QApplication::processEvents();
+    EXPECT_EQ(test::ControlsThatDoNotFit(w), std::vector<std::string>{}) << "with the couplet note";
     w.Check11->click();
     EXPECT_EQ(MergeSet.CoupletOption, 0);
     EXPECT_TRUE(w.Command1->isEnabled());

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -40,8 +41,11 @@ namespace {
 namespace st = platform::style;
 
 constexpr int kTwips = 15;  // twips per pixel
-constexpr int kWidth = 780;
+constexpr int kLeastWidth = 780;  // pixels: the designed width, widened where the texts need more
 constexpr int kOutOfSight = 15000 / kTwips;
+// The wind row's note, and what it reads while only couplets are merged.
+const char* const kWindNote = "Data merged: Wind direction & speed (U/V), and vertical (W) wind speed.";
+const char* const kCoupletNote = "This option only merges wind couplets (combines Hi/Lo profiles into single profiles).";
 // The light orange of the countdown button and of "Stop Timer".
 const char* const kOrange = "background-color: #FFE0C0;";
 
@@ -152,7 +156,7 @@ void CorvelForm::Build() {
         g->addWidget(label(FrameInput, 2, "Optional search pattern"), 3, 2);
         g->addWidget(Text4, 3, 3);
         g->addWidget(Command9, 3, 4);
-        g->addWidget(label(FrameInput, 5, "Data merged: Wind direction & speed (U/V), and vertical (W) wind speed."), 4, 1, 1, 3);
+        g->addWidget(label(FrameInput, 5, kWindNote), 4, 1, 1, 3);
         Check11 = check(FrameInput, "Check11", " Merge couplets");
         g->addWidget(Check11, 4, 4);
         Command14 = button(FrameInput, "Command14", "Upper-Air Data Path");
@@ -276,24 +280,30 @@ void CorvelForm::Build() {
     lower->addWidget(FrameTimer);
     lower->addWidget(FrameOptions, 1);
     column->addLayout(lower);
-    top->setFixedWidth(kWidth);
+    // The window is as wide as its longest texts need at the font it shows them in, the wind
+    // row's note in couplet mode among them.
+    Label7[5]->setText(kCoupletNote);
+    int windowWidth = std::max(kLeastWidth, top->minimumSizeHint().width());
+    Label7[5]->setText(kWindNote);
+    windowWidth = std::max(windowWidth, top->minimumSizeHint().width());
+    top->setFixedWidth(windowWidth);
     top->adjustSize();
     const int y0 = top->sizeHint().height() + 10;
-    top->setGeometry(0, 0, kWidth, y0);
+    top->setGeometry(0, 0, windowWidth, y0);
 
     // The bottom: Start Merge, the status line, the countdown and the button row.
     Command4 = button(area, "Command4", "Start Merge");
     Command4->setDefault(true);
-    Command4->setGeometry(kWidth / 2 - 60, y0, 120, 30);
+    Command4->setGeometry(windowWidth / 2 - 60, y0, 120, 30);
     Label7[12] = new QLabel("Merged soundings processed: ", area);
     Label7[12]->setObjectName("Label7_12");
-    Label7[12]->setGeometry(10, y0, kWidth / 2 - 80, 495 / kTwips);
+    Label7[12]->setGeometry(10, y0, windowWidth / 2 - 80, 495 / kTwips);
     Label7[12]->setVisible(false);
     Command6 = button(area, "Command6", "");
     Command6->setStyleSheet(kOrange);
     Command6->setVisible(false);
     const char* bottom[] = {"Save Changes", "Data Options", "Help", "Diagram", "Video"};
-    const int bw = 110, gap = 8, left = (kWidth - 5 * bw - 4 * gap) / 2, by = y0 + 36;
+    const int bw = 110, gap = 8, left = (windowWidth - 5 * bw - 4 * gap) / 2, by = y0 + 36;
     for (int i = 0; i < 5; ++i) {
         auto* b = button(area, "", bottom[i]);
         b->setObjectName(QString("Command5_%1").arg(i));
@@ -323,7 +333,8 @@ void CorvelForm::Build() {
         SSPanel3 = panel("SSPanel3", 13, "Create Individual Merged Soundings", 2);
         SSPanel4 = panel("SSPanel4", 14, "Create Multi-Sounding File", 3);
     }
-    Frame4->setGeometry(0, kOutOfSight, kWidth, 50);
+    Frame4->setGeometry(0, kOutOfSight, windowWidth, 50);
+    Frame4->hide();  // until a cycle brings it into the window
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -360,7 +371,7 @@ void CorvelForm::Build() {
         connect(b, &QScrollBar::valueChanged, this, [this, b] { Scroll_Change(b); });
 
     // 1. The height hides the progress strip below Start Merge.
-    setFixedSize(kWidth, y0 + 1030 / kTwips);
+    setFixedSize(windowWidth, y0 + 1030 / kTwips);
 }
 
 bool CorvelForm::Unattended() const { return MergeSet.TimerOn != 0 || StartedByCommand; }
@@ -487,9 +498,9 @@ void CorvelForm::Check11_Click() {
     s.CoupletOption = Flag(Check11);
     if (s.CoupletOption) {
         MergeInput.WindSoundingTag.redim(0);
-        Label7[5]->setText("This option only merges wind couplets (combines Hi/Lo profiles into single profiles).");
+        Label7[5]->setText(kCoupletNote);
     } else {
-        Label7[5]->setText("Data merged: Wind direction & speed (U/V), and vertical (W) wind speed.");
+        Label7[5]->setText(kWindNote);
     }
     const bool E = s.CoupletOption == 0;
     for (QWidget* w : std::initializer_list<QWidget*>{Command1, Command8, Command13, Text1, Text3, Label7[1], Label7[3],
@@ -788,6 +799,7 @@ void CorvelForm::ShowMergeResult() {
     Words.ErrorMSG.clear();
     QApplication::restoreOverrideCursor();
     Frame4->move(0, kOutOfSight);
+    Frame4->hide();
     MergeInput.TempMergeList = {};
     MergeInput.WindMergeList = {};
     if (MergeSet.TimerOn) {
@@ -811,7 +823,10 @@ void CorvelForm::EnableMergeControls(bool enabled) {
     for (QPushButton* b : Command5) b->setVisible(enabled);
     if (!MergeSet.TimerOn) Command4->setVisible(enabled);
     // A cycle shows its progress strip 300 twips above Start Merge.
-    if (!enabled) Frame4->move(0, Command4->y() - 300 / kTwips);
+    if (!enabled) {
+        Frame4->move(0, Command4->y() - 300 / kTwips);
+        Frame4->show();
+    }
 }
 
 void CorvelForm::StatusText(const std::string& text) {
