@@ -29,6 +29,17 @@
 #include "xsection/ui/SectionWindows.h"
 #include "xsection/ui/CrossSectionForm.h"
 #include "mainwindow/WindowSwitch.h"
+#include "app/ui/GradientLinks.h"
+#include "formats/ui/SpecialDataForms.h"
+#include "mainwindow/FileCommands.h"
+#include "mainwindow/HotSpots.h"
+#include "mainwindow/ToolCommands.h"
+#include "tools/options/ui/InfoWindows.h"
+#include "xsection/SectionAnalysis.h"
+#include "xsection/SectionCompare.h"
+#include "xsection/SectionMenus.h"
+#include <filesystem>
+#include <functional>
 
 namespace velt {
 namespace {
@@ -115,6 +126,8 @@ TEST_F(SectionWindowsTest, TheDialogWindowShowsWhatItsProceduresSet) {
     EXPECT_TRUE(dialog.cmdStart->isEnabled());
     EXPECT_EQ(dialog.cmdStart->text().toStdString(), "Click here for standard file loading.");
     EXPECT_EQ(dialog.Label4->text().toStdString(), "All soundings must have the same coordiantes.");
+    QApplication::processEvents();
+    EXPECT_EQ(test::ControlsThatDoNotFit(dialog), std::vector<std::string>{}) << "after Time-Height";
     dialog.cmdStart->click();
     EXPECT_FALSE(dialog.Frame1->isHidden());
     EXPECT_TRUE(dialog.cmdADD->isEnabled());
@@ -231,6 +244,104 @@ TEST_F(SectionWindowsTest, TheSectionWindowOpensADatasetShowsItsPropertiesAndEdi
     EXPECT_FALSE(platform::Forms::IsLoaded(kCreateDialogName));
     EXPECT_EQ(Words.DataSet_s, "made.crx");
     EXPECT_EQ(Section.iSetX, 2);
+}
+
+// Esc in each dialog of the section window, sent where the focus is as a user's key arrives:
+// the options dialog unloads without applying; the create dialog and its editor take Esc as
+// the stop of a running add and stay; the other dialogs have no Esc of their own and stay.
+TEST_F(SectionWindowsTest, EscInTheSectionsDialogs) {
+    // The windows the program links in at start-up beside the section's own; put back after.
+    const auto keptMenu = XMenu;
+    const auto keptCommands = CommandWindows;
+    const auto keptTools = ToolWindows;
+    const auto keptHot = Hot;
+    const auto keptAnalysis = XAnalysisLinks;
+    const auto keptCompare = XCompareLinks;
+    struct PutBack {
+        std::function<void()> run;
+        ~PutBack() { run(); }
+    } putBack{[&] {
+        XMenu = keptMenu;
+        CommandWindows = keptCommands;
+        ToolWindows = keptTools;
+        Hot = keptHot;
+        XAnalysisLinks = keptAnalysis;
+        XCompareLinks = keptCompare;
+    }};
+    RegisterInfoWindows();
+    InstallGradientLinks();
+    RegisterSpecialDataWindows();
+    test::TempDir data;
+    test::MadeDataset d;
+    d.segments = {test::MadeSegment("a.csv", "first", 35, 97), test::MadeSegment("b.csv", "second", 36, 97)};
+    data.write("made.crx", test::DatasetText(d));
+    Paths.DriveX = Paths.DriveUser = Paths.DriveConfigs = Paths.DriveD = data.path() + "/";
+    // The program folder's files that the gradient editor and the About box read.
+    test::TempDir program;
+    for (const char* file : {"GradientPresets.grd", "CrossSectionItems.txt", "velt.ico"})
+        std::filesystem::copy_file(std::string(VELT_SOURCE_DIR) + "/share/" + file, program.file(file));
+    Paths.DriveP = program.path() + "/";
+    std::filesystem::create_directory(data.file("Gradients"));
+    Pgm.PressureUnits_s = "mb";
+    platform::Forms::Show("CrossSection");
+    auto& window = platform::Forms::Load<CrossSectionForm>("CrossSection");
+    window.endProgram = [] {};
+    prompts.answerFiles({data.file("made.crx")});
+    window.mnuOpenSection->trigger();
+    ASSERT_EQ(Words.DataSet_s, "made.crx");
+
+    struct Case {
+        const char* menu;  // the section window's item that opens the dialog; empty: shown by name
+        const char* form;
+        bool closes;
+        bool stopsAnAdd;
+    };
+    const Case cases[] = {
+        {"mnuDiagram", "DiagramX", true, false},
+        {"mnuEditFile", kCreateDialogName, false, true},
+        {"mnuNewSection", kCreateDialogName, false, true},
+        {"mnuEditor", "GradientEditor", false, false},
+        {"mnuAbout", "AboutVELT", false, false},
+        {"", "VaisalaOzoneMerge", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.menu) + " " + c.form);
+        XDialog.StopRequest = false;
+        bool seen = false, stayed = false;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            platform::Form* f = platform::Forms::Find(c.form);
+            if (!f || !f->isVisible()) return;
+            poll.stop();
+            seen = true;
+            f->activateWindow();
+            QApplication::processEvents();
+            QWidget* at = QApplication::focusWidget() && QApplication::focusWidget()->window() == f
+                              ? QApplication::focusWidget()
+                              : static_cast<QWidget*>(f);
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+            QApplication::sendEvent(at, &press);
+            QApplication::sendEvent(at, &release);
+            for (int k = 0; k < 10; ++k) QApplication::processEvents();
+            stayed = platform::Forms::IsLoaded(c.form);
+            // What stays is closed the window's own way so that the next case can run.
+            if (stayed) f->close();
+        });
+        poll.start();
+        if (*c.menu) {
+            QAction* item = window.findChild<QAction*>(c.menu);
+            ASSERT_NE(item, nullptr);
+            item->trigger();
+        } else {
+            platform::Forms::Show(c.form, true);
+        }
+        EXPECT_TRUE(seen);
+        EXPECT_EQ(stayed, !c.closes);
+        EXPECT_EQ(XDialog.StopRequest, c.stopsAnAdd);
+        EXPECT_FALSE(platform::Forms::IsLoaded(c.form));
+    }
 }
 
 }  // namespace
