@@ -13,6 +13,7 @@
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
+#include "platform/Prompts.h"
 #include "diagram/DrawColors.h"
 #include "diagram/FontPalette.h"
 #include "sounding/Coordinates.h"
@@ -78,13 +79,38 @@ void PrintDisplay(PrintDevice& printer, const std::string& word) {
     Draw.PrintFlag = 0;
 }
 
+// What a caller word prints, as the notice of a print that did not happen names it.
+std::string PrintedThing(const std::string& word) {
+    if (word == "NotePad") return "The source data";
+    if (word == "NoteRaw") return "The decoded data";
+    if (word == "Notes") return "The notes";
+    if (word == "VELT.STN") return "The station list";
+    if (word == "VELT.MTN") return "The mountain list";
+    if (PrintPlot.PrintAllListings || ListingTab(word) >= 0) return "The listing";
+    return "The diagram";
+}
+
 }  // namespace
+
+bool PrintableOn(const PrintDevice& printer, const std::string& what) {
+    const std::string why = printer.WhyNotReady();
+    if (why.empty()) return true;
+    const std::string text = what + " was not printed: " + why + ".";
+    if (AlertResults.BatchRun != 0 || Modes.unattended())
+        RunOutputs.DidNotWrite(text);
+    else
+        platform::CurrentPrompts().MsgBox(text, platform::style::Exclamation, "Printing");
+    return false;
+}
 
 void ThePrintCommand() {
     WHATSUB("ThePrintCommand");
     PrintDevice& printer = Printer();
     const bool batch = AlertResults.BatchRun != 0;
     PrintPlot.StopRequest = 0;
+    // A painter that never began would take every line of the drawing and drop it with a
+    // warning: without a printer nothing is drawn.
+    if (!PrintableOn(printer, PrintedThing(Words.MSG))) return;
 
     Sys.ScreenRes = "MetaFile";
     const float keptRatio = Screen.FontRatio;

@@ -7,8 +7,17 @@
 // job discarded. A document a printer left unfinished is discarded before the command ends,
 // so it never goes out with the next print's pages.
 
+#include <string>
+
 namespace velt::printing {
 
+class PrintDevice;
+
 void ThePrintCommand();
+
+// Whether a document can begin on the printer. When it cannot, nothing is drawn, and `what`
+// ("The diagram") is said not to have been printed, with why: in the record of what a run
+// nobody attends did not make, or in a box.
+bool PrintableOn(const PrintDevice& printer, const std::string& what);
 
 }  // namespace velt::printing

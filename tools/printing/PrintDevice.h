@@ -37,6 +37,8 @@ public:
     // The installed printers' device names, and choosing one as the program's printer.
     virtual std::vector<std::string> Installed() const = 0;
     virtual void Select(const std::string& deviceName) = 0;
+    // Why a document cannot begin on this printer ("no printer is set up"); empty when it can.
+    virtual std::string WhyNotReady() const { return {}; }
 };
 
 // The program's printer; throws HookMissing while none is installed.

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <utility>
 
 #include "analysis/AlertCheck.h"
 #include "analysis/tests/WyomingListing.h"
@@ -404,6 +405,57 @@ TEST_F(PrintingTest, DisplayPrintsAndTheirFailures) {
     ProgramPrinter().SetOrientation(1);
     AlertResults.BatchRun = 0;
     EXPECT_EQ(Dialog("Sounding").Label4->text(), "Landscape");
+}
+
+// A printer that is not set up takes no drawing (a painter that never began drops every line
+// with a warning): nothing is drawn, and what was not printed is said with why, in a run nobody
+// attends in the record of what it did not make, otherwise in a box.
+TEST_F(PrintingTest, WithoutAPrinterNothingIsDrawnAndWhatWasNotPrintedIsSaid) {
+    // A real printer of its name, not the test's PDF file.
+    struct ChosenPrinter {
+        std::string kept = std::exchange(PrintToFile, std::string());
+        ChosenPrinter() { ProgramPrinter().Select("velt-test-printer-that-is-not-there"); }
+        ~ChosenPrinter() {
+            ProgramPrinter().Select({});
+            PrintToFile = kept;
+        }
+    } chosen;
+    const std::string why = " was not printed: the printer velt-test-printer-that-is-not-there is not set up.";
+    int drawn = 0;
+    PrintSources.DrawingJobs["Sounding"] = [&drawn] {
+        ++drawn;
+        Draw.Printer->Page().Line(0, 0, 1000, 1000);
+    };
+    PrintSources.Texts["NotePad"] = [] { return std::string("source text\r\n"); };
+    const struct {
+        const char* word;
+        int16_t batch;
+        const char* what;
+    } cases[] = {
+        {"Sounding", -1, "The diagram"},
+        {"NotePad", -1, "The source data"},
+        {"NoteRaw", -1, "The decoded data"},
+        {"Sounding", 0, "The diagram"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.word) + (c.batch ? " batch" : " by hand"));
+        RunOutputs = {};
+        prompts.clear();
+        AlertResults.BatchRun = c.batch;
+        if (!c.batch) prompts.answer(platform::answer::OK);
+        Words.MSG = c.word;
+        ThePrintCommand();
+        EXPECT_FALSE(ProgramPrinter().DocOpen());
+        if (c.batch) {
+            EXPECT_EQ(RunOutputs.NotWritten, std::vector<std::string>{c.what + why});
+            EXPECT_TRUE(prompts.messages().empty());
+        } else {
+            EXPECT_TRUE(RunOutputs.NotWritten.empty());
+            EXPECT_EQ(prompts.messages(), std::vector<std::string>{c.what + why});
+        }
+    }
+    EXPECT_EQ(drawn, 0);
+    RunOutputs = {};
 }
 
 // Print all 9 listings: nine jobs in tab order, and the window back on its tab.

@@ -9,6 +9,7 @@
 #include "core/StartupState.h"
 #include "platform/ImageSurface.h"
 #include "platform/QtText.h"
+#include "tools/printing/PrintCommand.h"
 #include "tools/printing/PrintDevice.h"
 #include "tools/printing/PrintPlotState.h"
 #include "tools/printing/PrinterControl.h"
@@ -100,6 +101,17 @@ void QtPrintDevice::KillDoc() {
     }
 }
 
+std::string QtPrintDevice::WhyNotReady() const {
+    if (page_ || !PrintToFile.empty()) return {};
+    // A machine without a printer (or one that names a printer it no longer has) gives a
+    // painter that never begins, though the printer reports itself valid.
+    const std::string chosen = DeviceName() == "none" ? std::string() : DeviceName();
+    const QString name = chosen.empty() ? QPrinterInfo::defaultPrinterName() : platform::ToQString(chosen);
+    if (!name.isEmpty() && !QPrinterInfo::printerInfo(name).isNull()) return {};
+    if (chosen.empty()) return "no printer is set up";
+    return "the printer " + chosen + " is not set up";
+}
+
 std::vector<std::string> QtPrintDevice::Installed() const {
     std::vector<std::string> names;
     for (const QString& n : QPrinterInfo::availablePrinterNames()) names.push_back(platform::FromQString(n));
@@ -148,6 +160,7 @@ bool PrintWindowPicture(QWidget& window) {
         if (PrintPlot.SetupChosen == 0) return false;
     }
     PrintDevice& printer = Printer();
+    if (!PrintableOn(printer, "The picture of the window")) return false;
     PrintPictureToFit(printer, CaptureForm(window));
     printer.EndDoc();
     return true;

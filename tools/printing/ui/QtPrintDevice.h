@@ -35,6 +35,7 @@ public:
     bool DocOpen() const override;
     std::vector<std::string> Installed() const override;
     void Select(const std::string& deviceName) override { name_ = deviceName; }
+    std::string WhyNotReady() const override;
 
     // The PDF files of the documents ended since the PDF printing began.
     int PdfJobs() const { return pdfJobs_; }
