@@ -777,6 +777,7 @@ void VADRHI::SelectScanGradient(const std::string& which) {
 void VADRHI::OpenLidarScan(int flag) {
     WHATSUB("OpenLidarScan");
     platform::SetProgramPointer(platform::kBusyPointer);
+    scanShown_ = false;
     if (flag == 0) {
         Paths.DriveFileName = Sys.LidarDataFolder + Snd.VELTNAME;
         Paths.DataFileName = Snd.VELTNAME;
@@ -819,6 +820,7 @@ void VADRHI::OpenLidarScan(int flag) {
     mnuAutoLoad->setChecked(false);
     Index.NumVelts = 1;
     const bool ok = LoadHALO();
+    scanShown_ = ok;
     if (ok) {
         if (vad) {
             VADFile = Snd.VELTNAME;
@@ -1754,6 +1756,7 @@ void VADRHI::RunLidarBatch() {
     Text1->repaint();
     const std::string folder = Sys.LidarDataFolder;
     std::string first;
+    bool shown = false;
     for (int s = 1; s <= 3; ++s) {
         if (LidarBatch.On[s] == 0) continue;
         // The newest matching scan, whatever the user's download mode says.
@@ -1772,11 +1775,23 @@ void VADRHI::RunLidarBatch() {
         Sys.LidarDataFolder = LidarBatch.Folder[s];
         if (first.empty()) first = found;
         OpenLidarScan(0);
+        shown = shown || scanShown_;
     }
     LidarBatchImage image;
     image.Folder = Paths.DrivePix;
     if (SectionBatchImage) image = SectionBatchImage();
-    if (image.Type != "None") {
+    // A scan of the command line that could not be drawn gets no picture of the window as it
+    // was before: the run says why instead.
+    if (batchRoad_ && !shown) {
+        Sys.LidarDataFolder = folder;
+        platform::SetProgramPointer(platform::kDefaultPointer);
+        return;
+    }
+    if (image.Type == "None") {
+        RunOutputs.NotAsked("No lidar picture was written: the picture type of the batch picture settings, which the "
+                            "lidar batch shares with the time-section batch, is \"None\" (the section window's File > "
+                            "Batch-Load Configuration Options).");
+    } else {
         const std::string keptFolder = Sys.DownloadPixDrive_s, keptType = Sys.DownloadFileType_s;
         const int16_t keptMode = Modes.DownloadMode;
         Sys.DownloadPixDrive_s = image.Folder;
@@ -1790,6 +1805,11 @@ void VADRHI::RunLidarBatch() {
         });
         Net.F_s = SaveWindowImage(name);
         LogCheck("VADRHI:RunLidarBatch  image = " + Net.F_s);
+        if (!Net.F_s.empty())
+            RunOutputs.Wrote(Net.F_s);
+        else
+            RunOutputs.DidNotWrite("No lidar picture" + (first.empty() ? std::string() : " of " + first) +
+                                   " was written: it could not be saved in " + image.Folder);
         if (image.Upload && !Net.F_s.empty()) {
             Net.FTPkind = "BatchDOPimage";
             Net.ModeMSG = "Upload";
@@ -1823,13 +1843,28 @@ void VADRHI::BatchRoad() {
         LidarBatch.On = {0, -1, 0, 0};
         LidarBatch.Folder[1] = parts.folder;
         LidarBatch.Mask[1] = parts.name;
+        // A name with a "*" takes the newest matching scan of its folder.
+        if (parts.name.find('*') == std::string::npos && !vb::FileExists(vb::ResolvePath(path))) {
+            RunOutputs.CouldNotRead("The scan file " + path + " does not exist: no picture was made of it.");
+            continue;
+        }
+        batchRoad_ = true;
+        scanShown_ = false;
         try {
             RunLidarBatch();
+            if (!scanShown_)
+                RunOutputs.CouldNotRead(
+                    (parts.name.find('*') == std::string::npos ? "The file " + path + " holds no lidar scan"
+                                                                : "No lidar scan matches " + path) +
+                    " (the lidar window draws HALO VAD and RHI scans): no picture was made of it.");
         } catch (const vb::RuntimeError& e) {
             // One scan that cannot be rendered does not stop the others.
             Words.StoredError = parts.name + ": " + vb::ErrorDescription(e.number());
             Words.ErrorFlag = -1;
+            RunOutputs.CouldNotRead("The scan " + path + " could not be drawn (" + vb::ErrorDescription(e.number()) +
+                                    "): no picture was made of it.");
         }
+        batchRoad_ = false;
     }
     LidarBatch = keptSources;
     Sys.LidarDataFolder = keptFolder;

@@ -179,6 +179,10 @@ private:
     int plotting_ = 0;
     QRadioButton* heldOption_ = nullptr;  // the other button of the pair whose option works
     bool backscatterAllowed_ = true;
+    // The last OpenLidarScan drew a scan; the DOPPLER command line is rendering its scans (a
+    // cycle that drew none saves no picture of the unchanged window then).
+    bool scanShown_ = false;
+    bool batchRoad_ = false;
     std::vector<std::string> recent_;  // the recent scans, as the menu items show them
     std::vector<std::function<void()>> waiting_;
 };
