@@ -19,6 +19,7 @@
 #include "app/ui/QtScreens.h"
 #include "app/ui/VeltWin.h"
 #include "automation/internet/EmailSettings.h"
+#include "automation/batch/BatchState.h"
 #include "automation/batch/BatchWindows.h"
 #include "automation/batch/FileSearch.h"
 #include "core/ProgramState.h"
@@ -28,8 +29,10 @@
 #include "core/settings/SystemConfig.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/ui/SoundingWindow.h"
+#include "mainwindow/MainWindowState.h"
 #include "sounding/CurrentSounding.h"
 #include "formats/ui/LidarWindow.h"
+#include "tools/maps/GridGeneration.h"
 #include "xsection/SectionWindowFlow.h"
 #include "xsection/SectionWindowWords.h"
 #include "xsection/ui/CrossSectionForm.h"
@@ -74,21 +77,97 @@ std::string OneLine(std::string text) {
     return text;
 }
 
-// Every file the run wrote, and each one it was asked for and did not write, with why. A run
-// that left out a file it was asked for ends with a status that says so.
-int SayWhatTheRunWrote(bool batchLine) {
+// What a batch line or the Batch & Timer options ask the run to make: files (a picture of the
+// display, a coded TEMP, a data export, the stored CSV and GSD files) and prints.
+struct AskedOutputs {
+    bool files = false;
+    bool prints = false;
+};
+
+// The CSV and GSD files are the stored options' even on a batch line, which leaves them as
+// they are.
+bool StoredDataFiles() { return velt::Sys.DownloadEncodeCSV_TF || velt::Sys.DownloadEncodeGSD_TF; }
+
+// A batch line's keywords, read as the batch command reads them: every keyword after a comma,
+// the last display keyword and the last suffix of one deciding.
+AskedOutputs AskedByLine(const std::string& line) {
+    AskedOutputs asked;
+    bool display = false;
+    std::string option = "Display";
+    std::size_t at = line.find(',');
+    while (at != std::string::npos) {
+        const std::size_t next = line.find(',', at + 1);
+        const std::string word =
+            vb::UCase(line.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1));
+        at = next;
+        if (word == "EXPORT" || word == "ENCODE") {
+            asked.files = true;
+        } else if (word == "DECODED" || word == "SOURCE") {
+            asked.prints = true;
+        } else {
+            for (const char* key : {"SOUNDING", "HODOGRAPH", "SEVERE", "WINTER", "CUSTOM"}) {
+                if (word.rfind(key, 0) != 0) continue;
+                display = true;
+                const std::string suffix = word.size() >= 2 ? word.substr(word.size() - 2) : word;
+                if (suffix == "/F") option = "File";
+                if (suffix == "/P" && std::string(key) != "CUSTOM") option = "Print";
+                break;
+            }
+        }
+    }
+    if (display && option == "File") asked.files = true;
+    if (display && option == "Print") asked.prints = true;
+    if (StoredDataFiles()) asked.files = true;
+    return asked;
+}
+
+// The stored Batch & Timer options, which a START-TIMER run follows.
+AskedOutputs AskedBySettings() {
+    using velt::Sys;
+    AskedOutputs asked;
+    const bool display = Sys.DownloadDisplay_s != "None";
+    asked.files = (display && Sys.DownloadDisplayOption_s == "File") || Sys.DownloadEncodeWMO_TF ||
+                  Sys.DownloadDumpOptionTF || StoredDataFiles();
+    asked.prints = (display && Sys.DownloadDisplayOption_s == "Print") || Sys.PrintSource || Sys.PrintDecoded;
+    return asked;
+}
+
+// How the run's input and outputs went: the files it was given and could not read, every file
+// it wrote, each one it was asked for and did not write, with why. A run that could not read
+// its input ends with the status that says so; one that left out a file it was asked for with
+// its own. `nothingAsked` is the sentence for a run that made nothing because it was asked for
+// nothing; empty where that cannot be said.
+int SayWhatTheRunWrote(const std::string& nothingAsked) {
     using velt::RunOutputs;
-    if (batchLine && RunOutputs.Written.empty() && RunOutputs.NotWritten.empty() && RunOutputs.NotAskedFor.empty())
-        RunOutputs.NotAsked("The run wrote no file: its batch line asks for none (ENCODE, EXPORT, a display keyword "
-                            "with /F), and the Batch & Timer options write no CSV or GSD file.");
+    if (!nothingAsked.empty() && RunOutputs.Written.empty() && RunOutputs.NotWritten.empty() &&
+        RunOutputs.NotAskedFor.empty() && RunOutputs.NotRead.empty())
+        RunOutputs.NotAsked(nothingAsked);
     for (const std::string& path : RunOutputs.Written)
         std::printf("velt: the run wrote %s\n", platform::ShownUtf8(path).c_str());
     for (const std::string& why : RunOutputs.NotAskedFor) std::printf("velt: %s\n", platform::ShownUtf8(OneLine(why)).c_str());
     std::fflush(stdout);
+    for (const std::string& why : RunOutputs.NotRead)
+        std::fprintf(stderr, "velt: %s\n", platform::ShownUtf8(OneLine(why)).c_str());
     for (const std::string& why : RunOutputs.NotWritten)
         std::fprintf(stderr, "velt: %s\n", platform::ShownUtf8(OneLine(why)).c_str());
     std::fflush(stderr);
+    if (!RunOutputs.NotRead.empty()) return velt::exitcode::NothingLoaded;
     return RunOutputs.NotWritten.empty() ? velt::exitcode::Done : velt::exitcode::NotWritten;
+}
+
+// The file of a TIME-SECTION command as the section window looks for it: a "*" in its name
+// stands for the newest matching file of its folder. Empty when it is there.
+std::string SectionFileProblem(const std::string& file) {
+    const std::size_t slash = file.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : file.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? file : file.substr(slash + 1);
+    const std::string shown = platform::ShownUtf8(file);
+    if (name.find('*') != std::string::npos) {
+        if (velt::XForm.MostRecentFile && !velt::XForm.MostRecentFile(folder, name).empty()) return {};
+        return "No file matches " + shown + ": no time section was built.";
+    }
+    if (vb::FileExists(vb::ResolvePath(file))) return {};
+    return "The file " + shown + " does not exist: no time section was built.";
 }
 
 // The file the command line gave the main window: a data file, or the file of a batch command
@@ -104,30 +183,66 @@ std::string FileGiven() {
     return vb::Trim(line);
 }
 
-// The main window's caption, and its diagram as a picture in the per-user folder when a sounding
-// was loaded. A file given on the command line that gave no sounding ends the run with a status
-// that says so: nothing was drawn that a caller could take for the file's diagram.
-int SayWhatTheMainWindowShowed(velt::SoundingWindow& window, const std::string& given) {
+// Whether the main window shows a sounding. One whose data check refused it leaves its levels
+// in memory: an open drops its name and draws the empty diagram; the batch road skips each
+// refused sounding and draws the empty diagram under the file's name.
+bool ShowsASounding() {
+    using velt::Snd;
+    const bool everyOneSkipped =
+        velt::Batch.SoundingsStepped > 0 && velt::Batch.SoundingsSkipped >= velt::Batch.SoundingsStepped;
+    return !Snd.VELTNAME.empty() && !velt::Modes.BlankData && !velt::MainWin.DataErrorGiveUp &&
+           (Snd.PresLvl > 0 || Snd.WindLvl > 0) && !everyOneSkipped;
+}
+
+// The text a batch line's parse refused it with: the line was not run.
+bool LineRefused() { return velt::Words.StoredError.rfind("Batch command error:", 0) == 0; }
+
+// The main window's caption, and its diagram as a picture in the per-user folder when it shows
+// a sounding. A file given on the command line that gave no sounding ends the run with a status
+// that says so: nothing was drawn that a caller could take for the file's diagram. A batch line
+// whose file gave none made nothing it asked for.
+int SayWhatTheMainWindowShowed(velt::SoundingWindow& window, const std::string& given, const std::string& batchText) {
     std::printf("velt: the main window's caption: \"%s\"\n", window.windowTitle().toLocal8Bit().constData());
     std::fflush(stdout);
-    const bool loaded = velt::Snd.PresLvl > 0 || velt::Snd.WindLvl > 0;
-    if (!loaded) {
+    const std::string kept = platform::ShownUtf8(OneLine(velt::Words.StoredError));
+    if (!ShowsASounding()) {
+        if (!batchText.empty() && LineRefused()) {
+            std::fprintf(stderr, "velt: %s\nvelt: the batch line was not run; no diagram was written.\n", kept.c_str());
+            std::fflush(stderr);
+            return velt::exitcode::CommandLine;
+        }
         if (given.empty()) {
             std::printf("velt: no file was given, so no diagram was written.\n");
             std::fflush(stdout);
             return velt::exitcode::Done;
         }
         const std::string shown = platform::ShownUtf8(given);
-        if (!vb::FileExists(vb::ResolvePath(given)))
+        if (!vb::FileExists(vb::ResolvePath(given))) {
             std::fprintf(stderr, "velt: the file %s does not exist; no diagram was written.\n", shown.c_str());
-        else
-            std::fprintf(stderr, "velt: no sounding was loaded from %s; no diagram was written.\n", shown.c_str());
+            std::fflush(stderr);
+            return velt::exitcode::NothingLoaded;
+        }
+        // Why, where the run kept it instead of asking (the batch road's data check, a reader's
+        // notice); an open has printed its boxes already.
+        const std::string why = batchText.empty() || kept.empty() ? std::string() : ": " + kept;
+        std::fprintf(stderr, "velt: no sounding was loaded from %s%s; no diagram was written.\n", shown.c_str(),
+                     why.c_str());
         std::fflush(stderr);
+        if (!batchText.empty()) {
+            const AskedOutputs asked = AskedByLine(batchText);
+            if (asked.files || asked.prints) {
+                // Said once: the batch road may have named the outputs it did not make.
+                if (velt::RunOutputs.NotWritten.empty())
+                    velt::RunOutputs.DidNotWrite("The batch line's outputs were not made: the file " + shown +
+                                                 " was not loaded.");
+                return velt::exitcode::Done;
+            }
+        }
         return velt::exitcode::NothingLoaded;
     }
     // What the run kept instead of asking (a station the command named that the file lacks).
-    if (!velt::Words.StoredError.empty()) {
-        std::printf("velt: %s\n", platform::ShownUtf8(velt::Words.StoredError).c_str());
+    if (!kept.empty()) {
+        std::printf("velt: %s\n", kept.c_str());
         std::fflush(stdout);
     }
     const std::string picture = velt::Paths.DriveUser + "Sounding.png";
@@ -173,6 +288,10 @@ int main(int argc, char** argv) {
     const platform::ScopedPointerDisplay pointer(platform::SetScreenPointer);
 
     velt::InstallProgramWindows(headless, Unattended);
+    // Nobody can click a window that nobody sees: the grid map of a GRIB or netCDF grid is not
+    // shown there.
+    const bool reportsAtEnd = headless && !platform::StayOpenWhenHeadless();
+    velt::gridmap::MapUnseen = reportsAtEnd;
     platform::Forms::Register<velt::VeltWin>("VELTWIN");
     auto& start = platform::Forms::Load<velt::VeltWin>("VELTWIN");
     // Once the command line is read the kind of run is known: a run nobody attends asks
@@ -203,9 +322,13 @@ int main(int argc, char** argv) {
         return outcome.window == velt::FirstWindow::None ? outcome.exitCode : velt::exitcode::Done;
     }
     const char* name = velt::FirstWindowName(outcome.window);
-    // What the start left of the command line for the main window is a batch line.
+    // What the start left of the command line for the main window is a batch line; the batch
+    // road empties it, so it is kept here for the end of the run.
     const bool batchLine = outcome.window == velt::FirstWindow::Sounding &&
                            velt::Start.CommandLine.find(',') != std::string::npos;
+    const std::string batchText = batchLine ? velt::Start.CommandLine : std::string();
+    // A START-TIMER run reports as a batch line does: what the Batch & Timer options made.
+    const bool timerRun = velt::Start.TimerStart == -1;
     // A TIME-SECTION command: the section window builds the section from its file when it
     // activates; a "*" in the file name is the newest matching file of the folder.
     velt::XForm.MostRecentFile = [](const std::string& folder, const std::string& pattern) {
@@ -218,20 +341,35 @@ int main(int argc, char** argv) {
         velt::XWin.TimeSectionBatch = -1;
     // Without a display the run says what it did once, when it ends: the first window's results,
     // and for the main window its caption and diagram. A batch command that ends the program
-    // is reported before the main window closes, since closing clears its sounding.
-    const bool endsOffscreen = headless && !platform::StayOpenWhenHeadless() && velt::Start.TimerStart != -1;
+    // is reported before the main window closes, since closing clears its sounding. A
+    // START-TIMER run waits for its minute: it ends (and reports) when its run ends the program.
+    const bool endsOffscreen = reportsAtEnd && !timerRun;
     bool reported = false;
     int headlessStatus = velt::exitcode::Done;
     auto reportOnce = [&] {
         if (reported) return;
         reported = true;
         SayWhereResultsWent(name);
-        if (auto* main = qobject_cast<velt::SoundingWindow*>(platform::Forms::Find(name)))
-            headlessStatus = SayWhatTheMainWindowShowed(*main, given);
-        const int written = SayWhatTheRunWrote(batchLine);
+        std::string nothingAsked;
+        if (timerRun) {
+            if (!AskedBySettings().files)
+                nothingAsked = "The run wrote no file: the Batch & Timer options ask for none (a picture of the "
+                               "display, a coded TEMP, a data export, a CSV or GSD file).";
+        } else {
+            if (auto* main = qobject_cast<velt::SoundingWindow*>(platform::Forms::Find(name)))
+                headlessStatus = SayWhatTheMainWindowShowed(*main, given, batchText);
+            if (batchLine && ShowsASounding() && !AskedByLine(batchText).files)
+                nothingAsked = "The run wrote no file: its batch line asks for none (ENCODE, EXPORT, a display keyword "
+                               "with /F), and the Batch & Timer options write no CSV or GSD file.";
+            if (outcome.window == velt::FirstWindow::CrossSection && !velt::Start.SectionFile.empty()) {
+                const std::string problem = SectionFileProblem(velt::Start.SectionFile);
+                if (!problem.empty()) velt::RunOutputs.CouldNotRead(problem);
+            }
+        }
+        const int written = SayWhatTheRunWrote(nothingAsked);
         if (headlessStatus == velt::exitcode::Done) headlessStatus = written;
     };
-    if (endsOffscreen && velt::BatchWindows.ExitProgram) {
+    if (reportsAtEnd && velt::BatchWindows.ExitProgram) {
         velt::BatchWindows.ExitProgram = [&reportOnce, exitProgram = velt::BatchWindows.ExitProgram] {
             reportOnce();
             exitProgram();

@@ -21,15 +21,26 @@ inline constexpr std::string_view PlatformName = "Linux";
 inline constexpr std::string_view TextEditorName = "VELT's text editor";
 
 // What an unattended run wrote (full paths, in order), what it was asked for but did not write
-// (each with why), and what its settings asked it not to write: the run names them when it
-// ends, and ends with a status that says whether all it was asked for was written.
+// (each with why), what its settings asked it not to write, and the files it was given that it
+// could not read (each with why): the run names them when it ends, and ends with a status that
+// says whether it could read its input and write all it was asked for. A reason given twice
+// (the same settings for each of several inputs) is named once.
 struct RunOutputRecord {
     std::vector<std::string> Written;
     std::vector<std::string> NotWritten;
     std::vector<std::string> NotAskedFor;
+    std::vector<std::string> NotRead;
     void Wrote(const std::string& path) { Written.push_back(path); }
-    void DidNotWrite(const std::string& why) { NotWritten.push_back(why); }
-    void NotAsked(const std::string& why) { NotAskedFor.push_back(why); }
+    void DidNotWrite(const std::string& why) { Once(NotWritten, why); }
+    void NotAsked(const std::string& why) { Once(NotAskedFor, why); }
+    void CouldNotRead(const std::string& why) { Once(NotRead, why); }
+
+private:
+    static void Once(std::vector<std::string>& list, const std::string& why) {
+        for (const std::string& known : list)
+            if (known == why) return;
+        list.push_back(why);
+    }
 };
 inline RunOutputRecord RunOutputs;
 

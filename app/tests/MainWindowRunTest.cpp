@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -43,7 +44,7 @@ protected:
         int exitCode = -1;
         std::string out, err;
     };
-    Run Velt(const std::string& file) {
+    Run Velt(const std::string& file, int waitMs = 120000) {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_DATA_HOME", "VELT_STAY_OPEN"})
@@ -57,7 +58,7 @@ protected:
         p.setWorkingDirectory(QString::fromStdString(dir.path()));
         p.start(QString::fromStdString(prog("velt")), {QString::fromStdString(file)});
         Run r;
-        if (!p.waitForFinished(120000)) {
+        if (!p.waitForFinished(waitMs)) {
             p.kill();
             p.waitForFinished();
             ADD_FAILURE() << "velt did not end by itself";
@@ -74,6 +75,22 @@ protected:
         if (at == std::string::npos) return "(none)";
         const std::size_t end = out.find("\"\n", at + mark.size());
         return out.substr(at + mark.size(), end - at - mark.size());
+    }
+
+    // A small model profile (the GSD layout) whose 500 hPa temperature is 150 deg C.
+    static std::string HotProfile() {
+        return "RR1h analysis valid for grid point 1.4 nm / 310 deg from DEN:\n"
+               "RR1h      6      1         Jan     2024\n"
+               "   CAPE      0    CIN      0  Helic  99999     PW     14\n"
+               "      1  23000  72565  39.85 104.66   1640  99999\n"
+               "      2  99999  99999  99999     10  99999  99999\n"
+               "      3           DEN                99999     kt\n"
+               "      9   8330   1640    -74   -134    180      7\n"
+               "      4   7000   3080   -159   -254    180      7\n"
+               "      4   5000   5740   1500   -354    230     18\n"
+               "      4   4000   7330   -359   -464    250     41\n"
+               "      4   3000   9320   -474   -584    260     66\n"
+               "      4   2500  10550   -599   -714    180      7\n";
     }
 
     test::TempDir dir;
@@ -108,10 +125,14 @@ TEST_F(MainWindowRunTest, AFileItCannotShowLeavesTheWindowEmptyAndTheRunSaysSo) 
     };
     std::ofstream(data("EMPTY.TXT")).close();
     std::ofstream(data("JUNK.TXT")) << "nothing a sounding is made of\r\n";
+    // A model profile whose 500 hPa temperature is 150 deg C: the data check refuses it, though
+    // its levels were read.
+    std::ofstream(data("HOT_DEN.txt"), std::ios::binary) << HotProfile();
     std::vector<Case> cases = {
         {"missing", data("NOSUCH.RAW"), "does not exist"},
         {"empty", data("EMPTY.TXT"), "no sounding was loaded from"},
         {"unrecognised", data("JUNK.TXT"), "no sounding was loaded from"},
+        {"refused by the data check", data("HOT_DEN.txt"), "Temperature is greater than 100 degrees C."},
     };
     // Real files: a BUFR file whose reader refuses it, and a bulletin file of many
     // soundings whose question nobody can answer here.
@@ -127,8 +148,24 @@ TEST_F(MainWindowRunTest, AFileItCannotShowLeavesTheWindowEmptyAndTheRunSaysSo) 
         EXPECT_EQ(Caption(r.out), " VELT") << r.out;
         EXPECT_NE(r.err.find(c.said), std::string::npos) << "the message goes to stderr: " << r.err;
         EXPECT_EQ(r.out.find("its diagram was written"), std::string::npos) << r.out;
+        EXPECT_NE(r.err.find("no diagram was written"), std::string::npos) << r.err;
         EXPECT_FALSE(fs::exists(path("user") + "Sounding.png"));
+        EXPECT_TRUE(!fs::exists(path("home") + "Pictures") || fs::is_empty(path("home") + "Pictures"));
     }
+}
+
+// A GRIB grid gives a sounding only at a point chosen on its map, which nobody can click
+// without a display: the run says so and ends at once, with no picture.
+TEST_F(MainWindowRunTest, AGridFileWithoutADisplaySaysThatAPointMustBeChosenAndEnds) {
+    VELT_REQUIRE_SAMPLE(grib, "grib/eta_2004120812_f24.grb");
+    const auto started = std::chrono::steady_clock::now();
+    const Run r = Velt(grib, 60000);
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started);
+    EXPECT_EQ(r.exitCode, 3) << r.out << r.err;
+    EXPECT_LT(seconds.count(), 45) << "the run waited";
+    EXPECT_NE(r.err.find("must be chosen on the grid map, in a window"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("no sounding was loaded from " + grib), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(path("user") + "Sounding.png"));
 }
 
 // Without a display the netCDF read still runs its dump utility: the profile is drawn with the

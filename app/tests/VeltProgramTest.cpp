@@ -54,7 +54,7 @@ protected:
     std::string data(const std::string& name = {}) const { return path("data") + name; }
 
     VeltRun Velt(const QStringList& arguments, const std::vector<std::pair<QString, QString>>& extra = {},
-                 const std::string& workingFolder = {}) {
+                 const std::string& workingFolder = {}, int waitMs = 120000) {
         QProcess p;
         QProcessEnvironment env = Environment();
         for (const auto& [name, value] : extra) env.insert(name, value);
@@ -62,10 +62,10 @@ protected:
         p.setWorkingDirectory(QString::fromStdString(workingFolder.empty() ? dir.path() : workingFolder));
         p.start(QString::fromStdString(prog("velt")), arguments);
         VeltRun r;
-        if (!p.waitForFinished(120000)) {
+        if (!p.waitForFinished(waitMs)) {
             p.kill();
             p.waitForFinished();
-            ADD_FAILURE() << "velt did not end by itself";
+            ADD_FAILURE() << "velt did not end by itself within " << waitMs / 1000 << " s";
             return r;
         }
         r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
@@ -260,6 +260,8 @@ TEST_F(VeltProgramTest, StartTimerRunsOnceAtTheCurrentMinuteAndEnds) {
     ASSERT_EQ(jpegs.size(), 1u) << r.out << r.err;
     EXPECT_NE(jpegs[0].find("74004"), std::string::npos) << jpegs[0];
     EXPECT_EQ(velt::test::ReadAll(pictures + jpegs[0]).substr(0, 3), std::string("\xFF\xD8\xFF"));
+    // The run names what it wrote, as a batch line does.
+    EXPECT_TRUE(Has(r.out, "velt: the run wrote " + pictures + jpegs[0] + "\n")) << r.out << r.err;
 }
 
 TEST_F(VeltProgramTest, ATimeSectionCommandBuildsTheSectionOfTheNewestFileSavesItsPictureAndEnds) {
@@ -291,9 +293,10 @@ TEST_F(VeltProgramTest, ATimeSectionCommandBuildsTheSectionOfTheNewestFileSavesI
     EXPECT_EQ(velt::test::ReadAll(user("QuickColor.dat")).rfind("\"TMP\",", 0), 0u);
     EXPECT_FALSE(fs::exists(user("Quick1TMP.dat")));
 
-    // A file that is not there: the message goes to the log, nobody is asked, the run ends.
+    // A file that is not there: the message goes to the log, nobody is asked, the run ends
+    // with the status of a file it could not read.
     const VeltRun missing = Velt({QString::fromStdString("TIME-SECTION," + data("gone.txt") + ",PPI/LOG")});
-    EXPECT_EQ(missing.exitCode, 0) << missing.out << missing.err;
+    EXPECT_EQ(missing.exitCode, 3) << missing.out << missing.err;
     const std::string log = velt::test::ReadAll(prog("veltlog.txt"));
     EXPECT_TRUE(Has(log, "Time-Section Batch Problem: VELT was not able to find the following Path\\Filename ...")) << log;
     EXPECT_TRUE(Has(log, data("gone.txt")));
@@ -562,7 +565,51 @@ TEST_F(VeltProgramTest, ADopplerCommandSavesAPictureOfEachScanAndEnds) {
     for (const auto& e : fs::directory_iterator(pictures)) jpegs.push_back(e.path().filename().string());
     std::sort(jpegs.begin(), jpegs.end());
     EXPECT_EQ(jpegs, (std::vector<std::string>{"RHI_46_20181031_002000.JPG", "VAD_46_20181031_001500.JPG"})) << r.out << r.err;
-    for (const std::string& j : jpegs) EXPECT_EQ(velt::test::ReadAll(pictures + j).substr(0, 3), std::string("\xFF\xD8\xFF"));
+    for (const std::string& j : jpegs) {
+        EXPECT_EQ(velt::test::ReadAll(pictures + j).substr(0, 3), std::string("\xFF\xD8\xFF"));
+        EXPECT_TRUE(Has(r.out, "velt: the run wrote " + pictures + j + "\n")) << r.out;
+    }
+    // The batch picture settings of a first start: picture type "None". Nothing is written,
+    // and the run says why.
+    fs::remove(conf("VELT0Batch.XXX"));
+    for (const std::string& j : jpegs) fs::remove(pictures + j);
+    const VeltRun none = Velt({QString::fromStdString("DOPPLER," + data("VAD_46_20181031_001500.hpl"))});
+    EXPECT_EQ(none.exitCode, 0) << none.out << none.err;
+    EXPECT_TRUE(fs::is_empty(pictures)) << none.out << none.err;
+    EXPECT_TRUE(Has(none.out, "No lidar picture was written: the picture type of the batch picture settings")) << none.out;
+    EXPECT_TRUE(Has(none.out, "is \"None\"")) << none.out;
+    EXPECT_FALSE(Has(none.out, "the run wrote")) << none.out;
+}
+
+// The section and lidar commands over a file that is not there, or that holds no lidar scan:
+// the run says which and why, makes no picture and ends with the status of a file it could
+// not read.
+TEST_F(VeltProgramTest, SectionAndLidarCommandsOverAFileTheyCannotReadSaySoAndEnd) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    fs::copy_file(oun, data("OUN_2011052212.txt"));
+    // Pictures asked for: a JPG of each scan.
+    const std::string pictures = path("home") + "Pictures/";
+    std::ofstream(conf("VELT0Batch.XXX"), std::ios::binary)
+        << "\"This is a VELT system file -- Do Not Alter.\"\r\n\"6946\"\r\n\"JPG\",\"" << pictures
+        << "\",\"Batch Image\",0\r\n0,0\r\n0,0,0,0,\"Last\",\"\"\r\n0,0,0,0,\"Automatic\",\"VELT_@Y@M@D_@H@N\"\r\n\"\"\r\n";
+    const struct {
+        std::string line, said;
+    } cases[] = {
+        {"TIME-SECTION," + data("nosuch.buf"), "The file " + data("nosuch.buf") + " does not exist: no time section was built."},
+        {"TIME-SECTION," + data("nosuch*.buf"), "No file matches " + data("nosuch*.buf")},
+        {"DOPPLER," + data("nosuch.hpl"), "The scan file " + data("nosuch.hpl") + " does not exist: no picture was made of it."},
+        {"DOPPLER," + data("OUN_2011052212.txt"), "The file " + data("OUN_2011052212.txt") + " holds no lidar scan"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto started = std::chrono::steady_clock::now();
+        const VeltRun r = Velt({QString::fromStdString(c.line)}, {}, {}, 60000);
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(45));
+        EXPECT_EQ(r.exitCode, 3) << r.out << r.err;
+        EXPECT_TRUE(Has(r.err, "velt: " + c.said)) << r.err;
+        EXPECT_FALSE(Has(r.out, "the run wrote")) << r.out;
+        EXPECT_TRUE(FilesIn(pictures).empty()) << r.out << r.err;
+    }
 }
 
 // The Soundingram batch line with the settings of configuration 2 (suffix "1"): the newest
@@ -632,6 +679,130 @@ TEST_F(VeltProgramTest, ASoundingramBatchLineSavesAndUploadsItsPictureAndEnds) {
     EXPECT_TRUE(fs::is_empty(images));
     EXPECT_FALSE(fs::exists(ftpRoot + "Soundingram_Batch_Image.PNG"));
     EXPECT_FALSE(Has(r.out + r.err, "Soundingram_Batch_Image")) << r.out << r.err;
+}
+
+// A small model profile (the GSD layout) whose 500 hPa temperature is 150 deg C: its levels are
+// read, and the data check refuses it.
+const char* const kHotProfile =
+    "RR1h analysis valid for grid point 1.4 nm / 310 deg from DEN:\n"
+    "RR1h      6      1         Jan     2024\n"
+    "   CAPE      0    CIN      0  Helic  99999     PW     14\n"
+    "      1  23000  72565  39.85 104.66   1640  99999\n"
+    "      2  99999  99999  99999     10  99999  99999\n"
+    "      3           DEN                99999     kt\n"
+    "      9   8330   1640    -74   -134    180      7\n"
+    "      4   7000   3080   -159   -254    180      7\n"
+    "      4   5000   5740   1500   -354    230     18\n"
+    "      4   4000   7330   -359   -464    250     41\n"
+    "      4   3000   9320   -474   -584    260     66\n"
+    "      4   2500  10550   -599   -714    180      7\n";
+
+// Batch lines that load nothing say why, write no picture and end with the status of what
+// failed: a file that is not there cannot be read (3); a file whose sounding is refused leaves
+// the outputs the line asks for unmade (4). "Asks for none" is said only of a line that asks
+// for no file.
+TEST_F(VeltProgramTest, ABatchLineThatLoadsNothingSaysWhyAndWritesNoPicture) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    fs::copy_file(oun, data("oun.txt"));
+    std::ofstream(data("hot.txt"), std::ios::binary) << kHotProfile;
+    const std::string pictures = path("home") + "Pictures/";
+    const std::string none = "asks for none";
+    const struct {
+        const char* line;
+        int status;
+        std::vector<std::string> said;  // on the error output
+    } cases[] = {
+        {"hot.txt,SOUNDING/F", 4, {"no sounding was loaded from hot.txt: Temperature is greater than 100 degrees C."}},
+        {"hot.txt,ENCODE", 4, {"no sounding was loaded from hot.txt: Temperature is greater than 100 degrees C."}},
+        {"nosuch.txt,SOUNDING/F", 3, {"the file nosuch.txt does not exist"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const VeltRun r = Velt({c.line}, {}, data());
+        EXPECT_EQ(r.exitCode, c.status) << r.out << r.err;
+        for (const std::string& said : c.said) EXPECT_TRUE(Has(r.err, said)) << r.err;
+        EXPECT_FALSE(Has(r.out + r.err, none)) << r.out << r.err;
+        EXPECT_FALSE(Has(r.out, "its diagram was written")) << r.out;
+        EXPECT_FALSE(Has(r.out, "the run wrote")) << r.out;
+        EXPECT_FALSE(fs::exists(user("Sounding.png")));
+        EXPECT_TRUE(FilesIn(pictures).empty()) << r.out << r.err;
+        EXPECT_EQ(FilesIn(data()), (std::vector<std::string>{"hot.txt", "oun.txt"}));
+    }
+    // A line that shows the diagram and asks for no file: said so, and the run ends as asked.
+    const VeltRun shown = Velt({"oun.txt,SOUNDING"}, {}, data());
+    EXPECT_EQ(shown.exitCode, 0) << shown.out << shown.err;
+    EXPECT_TRUE(Has(shown.out, "The run wrote no file: its batch line " + none)) << shown.out;
+}
+
+// A station group in parentheses that is not five digits: the line is refused for that reason,
+// as a command-line error, and nothing is loaded.
+TEST_F(VeltProgramTest, ABadStationGroupIsRefusedWithItsOwnReason) {
+    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+    for (const char* group : {"(7220)", "(ABCDE)", "(722011)", "(1234X)"}) {
+        SCOPED_TRACE(group);
+        const std::string file = gts + group;
+        const VeltRun r = Velt({QString::fromStdString(file + ",SOUNDING/F")});
+        EXPECT_EQ(r.exitCode, 2) << r.out << r.err;
+        EXPECT_TRUE(Has(r.err, "velt: Batch command error: Detected problem with a parenthetical WMO number.  "
+                               "Problem text =  " + file + "\n"))
+            << r.err;
+        EXPECT_FALSE(Has(r.err, "no sounding was loaded from")) << r.err;
+        EXPECT_FALSE(Has(r.out + r.err, "asks for none")) << r.out << r.err;
+        EXPECT_TRUE(FilesIn(path("home") + "Pictures/").empty());
+    }
+}
+
+// START-TIMER with the start mode "Now": the run goes over its input at once, names the picture
+// it wrote and ends; over a file that is not there, or a folder whose pattern matches nothing,
+// it says so and ends at once with the status of a run that wrote less than it was asked for.
+TEST_F(VeltProgramTest, StartTimerNowReportsItsRunAndEndsAlsoWithoutItsInput) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    fs::copy_file(oun, data("OUN_2011052212.txt"));
+    const std::string pictures = path("home") + "Pictures/";
+    auto store = [&](const std::string& kind, const std::string& where, const std::string& pattern) {
+        velt::Paths.DriveConfigs = conf();
+        velt::Paths.DriveAllUsers = all();
+        velt::Sys = {};
+        velt::Sys.StartMode_s = "Now";
+        velt::Sys.Continuous = 0;
+        velt::Sys.DownloadLocation_s = kind;
+        velt::Sys.DownloadNamePC_s = kind == "PC" ? where : std::string();
+        velt::Sys.DownloadNamePCpath_s = kind == "PCpath" ? where : std::string();
+        velt::Sys.WildCardMask_s = pattern;
+        velt::Sys.DownloadTypeMode_s = "Recent";
+        velt::Sys.DownloadDisplay_s = "Sounding";
+        velt::Sys.DownloadDisplayOption_s = "File";
+        velt::Sys.DownloadFileType_s = "JPG";
+        velt::Sys.BeepAfterBatch = 0;
+        velt::CoreHooks.TakeHandOverFolder = [] { return std::string(); };
+        velt::SaveSystem();
+        velt::CoreHooks = {};
+        velt::Paths = {};
+        velt::Sys = {};
+    };
+    const struct {
+        std::string kind, where, pattern;
+        int status;
+        std::vector<std::string> said;  // on the output (status 0) or the error output
+    } cases[] = {
+        {"PC", data("OUN_2011052212.txt"), "*.*", 0, {"velt: the run wrote " + pictures}},
+        {"PCpath", data(), "OUN*", 0, {"velt: the run wrote " + pictures}},
+        {"PC", data("nosuch.txt"), "*.*", 4, {"Check batch command or filename for accuracy.", data("nosuch.txt")}},
+        {"PCpath", data(), "*.xyz", 4, {"Check batch command or filename for accuracy.", "WildCard search pattern = *.xyz"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind + " " + c.where + " " + c.pattern);
+        for (const std::string& f : FilesIn(pictures)) fs::remove(pictures + f);
+        store(c.kind, c.where, c.pattern);
+        const auto started = std::chrono::steady_clock::now();
+        const VeltRun r = Velt({"START-TIMER"}, {}, {}, 60000);
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(45));
+        EXPECT_EQ(r.exitCode, c.status) << r.out << r.err;
+        for (const std::string& said : c.said) EXPECT_TRUE(Has(c.status == 0 ? r.out : r.err, said)) << r.out << r.err;
+        const std::vector<std::string> written = FilesIn(pictures);
+        EXPECT_EQ(written.size(), c.status == 0 ? 1u : 0u) << r.out << r.err;
+        for (const std::string& f : written) EXPECT_TRUE(Has(r.out, "the run wrote " + pictures + f + "\n")) << r.out;
+    }
 }
 
 }  // namespace

@@ -217,6 +217,12 @@ void DownloadTimerData() {
         if (kind == "PCpath") text += std::string(vb::CrLf2) + "WildCard search pattern = " + Sys.WildCardMask_s;
         BatchNotice(text, platform::style::Exclamation, "Data Processing Problem");
         StopBatchRun();
+        // A START-TIMER run has nothing left to wait for: it ends, naming what it could not
+        // find, as a run that wrote less than it was asked for.
+        if (Batch.BatchLaunchTF) {
+            RunOutputs.DidNotWrite("Data Processing Problem: " + text);
+            Need(BatchWindows.ExitProgram, "BatchWindows.ExitProgram");
+        }
         return;
     }
     // 4.

@@ -77,7 +77,14 @@ bool GenerateAtCursor(const std::string& listedDTG, bool reselecting) {
 }
 
 void OpenGridMap() {
-    if (DecoderUnattended()) {
+    const bool unattended = DecoderUnattended();
+    if (unattended || MapUnseen) {
+        // The map would wait for a click that nobody can make.
+        if (!unattended)
+            platform::CurrentPrompts().MsgBox(
+                "A grid point of " + Paths.DataFileName +
+                    " must be chosen on the grid map, in a window: without a display no sounding is made from the grid.",
+                platform::style::OKOnly + platform::style::Exclamation, "Grid map");
         Words.MSG.clear();
         Paths.DataFileName.clear();
         return;

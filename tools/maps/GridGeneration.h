@@ -22,9 +22,15 @@ bool GenerateAtCursor(const std::string& listedDTG, bool reselecting);
 // forgotten; a transect under way stops.
 void AfterGridFailure();
 
+// True where nobody can click the map: the program runs without a display. Set by the program
+// at its start.
+inline bool MapUnseen = false;
+
 // Opens the grid map on the grid just decoded (MSG "CDF" for a netCDF grid) and returns when
-// it has closed. In a run nobody watches the map is not shown: its opener gets the outcome of a
-// map closed without a sounding (MSG and DataFileName empty).
+// it has closed. In a run nobody watches, and where nobody can see the map, the map is not
+// shown: its opener gets the outcome of a map closed without a sounding (MSG and DataFileName
+// empty). Without a display the user is told (through the prompts) that a grid point must be
+// chosen in a window.
 void OpenGridMap();
 // The same for the main window's data access; true when the user went on to build a
 // cross-section (the caller returns at once).
