@@ -556,7 +556,10 @@ void PrintImage() {
 
 std::string ProposedImageName() {
     if (!FileCmd.PresetImageName.empty()) return FileCmd.PresetImageName;
-    std::string name = Snd.VELTNAME.substr(0, Snd.VELTNAME.find('.'));
+    // A sounding decoded from a binary file is named after that file, not the work file it was
+    // read from.
+    const std::string& file = Load.SourceFileName.empty() ? Snd.VELTNAME : Load.SourceFileName;
+    std::string name = file.substr(0, file.find('.'));
     if (AlertResults.BatchRun) {
         name += "_" + Snd.VELTINFO;
         // ".." and "/" never reach a file name: the dot is no file-name character either.

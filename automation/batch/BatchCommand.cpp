@@ -49,6 +49,20 @@ void BossProcessing() {
         wmo = vb::CLng(vb::Val(group));
         file = vb::Replace(file, "(" + group + ")", "");
     }
+    // A batch line takes one named file; a folder and its search pattern are the Batch & Timer
+    // settings' (the kind " Drive: \ Path"), which START-TIMER runs over.
+    const std::string full = FullPath(file);
+    std::error_code ec;
+    if (file.find_first_of("*?") != std::string::npos || std::filesystem::is_directory(full, ec)) {
+        BatchNotice("A batch line takes one named file, not a folder or a search pattern." + std::string(vb::CrLf2) +
+                        "Problem text =  " + file + std::string(vb::CrLf2) +
+                        "A folder and its search pattern are set in the Batch & Timer settings (File > Batch & Timer "
+                        "Processing...: the location \"Drive: \\ Path\" and its \"Optional search pattern\"); "
+                        "START-TIMER runs over them.",
+                    platform::style::Exclamation, "Batch command error");
+        Words.MSG = "error";
+        return;
+    }
     Index.BatchWMO = wmo;
     SystemConfig& s = Sys;
     s.DownloadLocation_s = "PC";
@@ -60,7 +74,7 @@ void BossProcessing() {
     s.DownloadEncodeWMO_TF = 0;
     s.DownloadDumpOptionTF = 0;
     s.DownloadDumpFileMode_s = "same";
-    Batch.DownloadFilename_s = FullPath(file);
+    Batch.DownloadFilename_s = full;
     // Every keyword follows one comma; the last display keyword and the last suffix decide.
     long at = firstComma;
     while (at > 0) {
@@ -85,6 +99,9 @@ void BossProcessing() {
             }
         }
     }
+    // The file of a batch line is a sounding file: the Custom View opens it as its batch
+    // menu's sounding run does.
+    if (s.DownloadDisplay_s == "Custom") Batch.CustomBatchKind_s = "SoundData";
     Batch.SoundingListSaved = 0;
 }
 

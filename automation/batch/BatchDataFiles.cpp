@@ -161,13 +161,15 @@ bool ResumeNext(const char* step, const std::function<void()>& body) {
 
 const std::string& LastSkipReason() { return g_skipReason; }
 
+std::string GivenFileName() { return Load.SourceFileName.empty() ? Snd.VELTNAME : Load.SourceFileName; }
+
 void NoteOutput(bool ran, const std::string& what, const std::string& path, const std::string& nothing) {
     if (ran && !path.empty()) {
         RunOutputs.Wrote(path);
         return;
     }
     const std::string why = !ran ? LastSkipReason() : !Words.StoredError.empty() ? Words.StoredError : nothing;
-    RunOutputs.DidNotWrite("No " + what + " was written for " + Snd.VELTNAME + ": " + why);
+    RunOutputs.DidNotWrite("No " + what + " was written for " + GivenFileName() + ": " + why);
 }
 
 void UploadBatchFile(const std::string& kind, const std::string& path) {

@@ -32,6 +32,9 @@ std::string SoundingDateText();
 bool ResumeNext(const char* step, const std::function<void()>& body);
 // Why the last step that ResumeNext skipped failed, in the words of the error.
 const std::string& LastSkipReason();
+// The name of the file the current sounding was read from as the user gave it: the binary file
+// (BUFR, netCDF, GRIB) a decoder turned into the work file, else the sounding's own file.
+std::string GivenFileName();
 // For the run's report: `path` when the step wrote it, else that no `what` was written for the
 // sounding, and why (the failed step's error, the stored error, or `nothing` when neither).
 void NoteOutput(bool ran, const std::string& what, const std::string& path, const std::string& nothing);

@@ -128,6 +128,28 @@ bool SelectDisplay() {
 
 void Hourglass() { Need(BatchWindows.MousePointer, "BatchWindows.MousePointer", kHourglass); }
 
+// A print step that failed is named with why; one that found no printer has said so itself.
+void NotePrint(bool ran, const std::string& what) {
+    if (!ran) RunOutputs.DidNotWrite("The " + what + " of " + GivenFileName() + " was not printed: " + LastSkipReason());
+}
+
+// Whether the run makes anything of a sounding beyond showing it: a picture, a print, a coded
+// file.
+bool OutputsPerSounding() {
+    const std::string& option = Sys.DownloadDisplayOption_s;
+    return (!DisplayIs({"None"}) && (option == "File" || option == "Print")) || Sys.PrintSource || Sys.PrintDecoded ||
+           Sys.DownloadEncodeWMO_TF || Sys.DownloadEncodeCSV_TF || Sys.DownloadEncodeGSD_TF;
+}
+
+// A sounding that could not be read or analysed makes none of the outputs asked of it: said
+// with the reason the quiet run kept, so the run does not end as if all were written.
+void NoteSkippedSounding(long k) {
+    if (!OutputsPerSounding() || Batch.MergeLoadTF || MergeInput.MergeUtilityTF || Batch.AutoMergeRunTF) return;
+    const std::string which = Index.NumVelts > 1 ? "sounding" + vb::Str(k) + " of " : std::string();
+    const std::string why = Words.StoredError.empty() ? "it could not be read" : Words.StoredError;
+    RunOutputs.DidNotWrite("No outputs were made of " + which + GivenFileName() + ": " + why);
+}
+
 void AlertMail() {
     AlertCheck();
     if (!AlertPolicyMet()) return;
@@ -214,10 +236,16 @@ void DownloadTimerProcessor() {
         }
         Checkpoint("110");
         if (custom) {
+            // The main window's close writes the settings back with the data folder found at
+            // start-up, and the view's load reads its own: the view opens the input from the
+            // input's folder.
+            const std::string inputFolder = Paths.DriveD;
             Words.MSG = "Timer";
             Need(BatchWindows.UnloadMainWindow, "BatchWindows.UnloadMainWindow");
+            Paths.DriveD = inputFolder;
             Words.MSG = "from Timer";
             Need(BatchWindows.LoadCustomView, "BatchWindows.LoadCustomView");
+            Paths.DriveD = inputFolder;
             Words.MSG = "from Timer";
             if (Batch.CustomBatchKind_s != "SoundData") {
                 Paths.DriveFileName = Paths.DriveD + Start.LoadQueue;
@@ -304,7 +332,10 @@ void DownloadTimerProcessor() {
                     endRun();
                     return;
                 }
-                if (Words.ErrorFlag) ++Batch.SoundingsSkipped;
+                if (Words.ErrorFlag) {
+                    ++Batch.SoundingsSkipped;
+                    NoteSkippedSounding(k);
+                }
                 if (!Words.ErrorFlag && !custom) {
                     Checkpoint("131");
                     // From here on a failing step is skipped and the next one runs.
@@ -320,23 +351,25 @@ void DownloadTimerProcessor() {
                     Checkpoint("131-C");
                     const bool gram = DisplayIs({"Soundingram"});
                     if (Sys.PrintSource) {
-                        ResumeNext("131-D", [] {
+                        const bool ran = ResumeNext("131-D", [] {
                             Hourglass();
                             InfoPanel("Printing Source Data . . .");
                             MainCommand("mnuPrintDataFile");
                         });
+                        NotePrint(ran, "source data");
                         Checkpoint("131-D");
                     }
                     if (Sys.PrintDecoded) {
-                        ResumeNext("131-E", [] {
+                        const bool ran = ResumeNext("131-E", [] {
                             Hourglass();
                             InfoPanel("Printing Decoded Data . . .");
                             MainCommand("PrintDeCodedData");
                         });
+                        NotePrint(ran, "decoded data");
                         Checkpoint("131-E");
                     }
                     if (Sys.DownloadDisplayOption_s == "Print") {
-                        ResumeNext("131-F", [&] {
+                        const bool ran = ResumeNext("131-F", [&] {
                             Hourglass();
                             InfoPanel("Printing Sounding Diagram . . .");
                             if (gram)
@@ -344,6 +377,7 @@ void DownloadTimerProcessor() {
                             else
                                 MainCommand("mnuPrint");
                         });
+                        NotePrint(ran, "diagram");
                         Checkpoint("131-F");
                     }
                     if (!mergeInput) {
@@ -389,18 +423,24 @@ void DownloadTimerProcessor() {
                 }
                 Checkpoint("139  #" + vb::Str(k));
                 if (custom) {
-                    ResumeNext("custom", [] {
+                    bool saving = false;
+                    const bool ran = ResumeNext("custom", [&] {
                         if (Need(BatchWindows.CustomViewLoaded, "BatchWindows.CustomViewLoaded")) {
                             Screen.ws = 1;
                             Need(BatchWindows.Fuser, "BatchWindows.Fuser");
                             if (Sys.DownloadDisplayOption_s == "File") {
+                                saving = true;
+                                Net.F_s.clear();
                                 Need(BatchWindows.FusionSaveImage, "BatchWindows.FusionSaveImage");
-                                if (Sys.FTPSavedImage) UploadBatchFile("BTimage", Net.F_s);
+                                if (Sys.FTPSavedImage && !Net.F_s.empty()) UploadBatchFile("BTimage", Net.F_s);
                             }
                         } else {
                             Need(BatchWindows.OpenCustomView, "BatchWindows.OpenCustomView");
                         }
                     });
+                    if ((saving || !ran) && Sys.DownloadDisplayOption_s == "File" && !Words.ErrorFlag)
+                        NoteOutput(ran, "Custom View picture", ran ? Net.F_s : "",
+                                   "it could not be written into " + Sys.DownloadPixDrive_s);
                 }
             }
             // Esc ends the file's soundings, not what they wrote: the consolidated files of the

@@ -1,5 +1,7 @@
 #include "automation/batch/SequencerEntries.h"
 
+#include <string>
+
 #include "automation/internet/InternetState.h"
 #include "core/DiagnosticLog.h"
 #include "core/Procedure.h"
@@ -9,6 +11,7 @@
 #include "output/export/AdvancedExport.h"
 #include "mainwindow/FileOpen.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/LoadState.h"
 #include "sounding/SoundingIndex.h"
 
 namespace velt {
@@ -26,10 +29,25 @@ void BatchNextSounding() {
     Words.ErrorFlag = 0;
     Words.MSG.clear();
     Modes.MultiFileRun = -1;
+    // A file of soundings decoded from a binary file (BUFR, netCDF) is read again from the work
+    // file the decoder wrote in the per-user folder, not looked for beside the binary file; the
+    // binary file stays the source that names the caption and the outputs. Without its source
+    // the open takes the work file as the file to read.
     struct Back {
         int16_t kept;
-        ~Back() { Modes.MultiFileRun = kept; }
-    } back{keptRun};
+        std::string kind, name, drive;
+        ~Back() {
+            Modes.MultiFileRun = kept;
+            if (name.empty()) return;
+            Load.SourceKind = kind;
+            Load.SourceFileName = name;
+            Load.SourceDrive = drive;
+        }
+    } back{keptRun, Load.SourceKind, Load.SourceFileName, Load.SourceDrive};
+    if (!back.name.empty()) {
+        ForgetBinarySource();
+        Paths.DriveD = Paths.DriveUser;
+    }
     OpenSounding();
 }
 

@@ -15,6 +15,7 @@
 #include "sounding/CodedParts.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/EncoderFlags.h"
+#include "sounding/LoadState.h"
 #include "sounding/SoundingIndex.h"
 
 namespace velt {
@@ -59,7 +60,10 @@ std::string WithSlash(std::string folder) {
 
 std::string UnattendedExportFolder(const std::string& chosen) {
     if (UsableFolder(chosen)) return WithSlash(chosen);
-    if (UsableFolder(Paths.DriveD)) return WithSlash(Paths.DriveD);
+    // Beside the file the user gave: a sounding decoded from a binary file is read from the
+    // work folder, which is no place for outputs.
+    const std::string& input = Load.SourceFileName.empty() ? Paths.DriveD : Load.SourceDrive;
+    if (UsableFolder(input)) return WithSlash(input);
     return WithSlash(Paths.DriveUser);
 }
 

@@ -509,9 +509,12 @@ void ExportListForm::SSCommand2_Click() {
     // A file of empty records is no export: the run says what to choose, and writes nothing;
     // the window stays for the choice.
     if (!SomethingToExport()) {
-        Notice(kNothingSelected, platform::style::Exclamation, "VELT Data Export");
         XW.F_s.clear();
-        if (!BatchRun()) return;
+        if (!BatchRun()) {
+            Notice(kNothingSelected, platform::style::Exclamation, "VELT Data Export");
+            return;
+        }
+        // A run nobody attends says it once, in the record of what it did not write.
         RunOutputs.DidNotWrite(std::string("No data export: ") + kNothingSelected);
         return Close();
     }

@@ -278,9 +278,12 @@ void Fusion::mnuSaveAs_Click() {
 }
 
 void Fusion::mnuSaveImage_Click() {
-    const bool section = FusionWin.SectionView != 0;
-    // 1. - 2.
-    const std::string& source = section ? Words.DataSet_s : Snd.VELTNAME;
+    // 1. - 2. A view with section panels is named after its dataset; while none is loaded (a
+    // batch run over a sounding file) after the sounding, as a view without them. A sounding
+    // decoded from a binary file is named after that file, not its work file.
+    const bool section = FusionWin.SectionView != 0 && !Words.DataSet_s.empty();
+    const std::string& sounding = velt::Load.SourceFileName.empty() ? Snd.VELTNAME : velt::Load.SourceFileName;
+    const std::string& source = section ? Words.DataSet_s : sounding;
     std::string base = source.substr(0, source.find('.'));
     // 3. A character no file name may hold (also "/" and ".") becomes a blank.
     if (AlertResults.BatchRun) {
