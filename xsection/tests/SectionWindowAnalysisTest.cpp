@@ -29,6 +29,7 @@
 #include "xsection/SectionLayout.h"
 #include "xsection/SectionLegends.h"
 #include "xsection/SectionMenus.h"
+#include "xsection/SectionPlacement.h"
 #include "xsection/SectionViewFiles.h"
 #include "xsection/SectionWindowFlow.h"
 #include "xsection/SectionWindowWords.h"
@@ -324,6 +325,42 @@ TEST_F(SectionWindowAnalysisTest, TheTimeSectionBatchAsksNothingAndItsAxisReadsH
     EXPECT_EQ(XData.PosX(2), 12);
     EXPECT_EQ(XData.PosX(3), 24);
     EXPECT_EQ(XDraw.ProjectionHours, 24);
+}
+
+// The time section of the IGRA file, its temperatures coloured: every sounding reaches the
+// ground, so the fill covers the lower levels too and not only the levels up to the top.
+TEST_F(SectionWindowAnalysisTest, TheTemperatureFillOfATimeSectionReachesTheGround) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    fs::copy_file(igra, dir.file("vienna.txt"));
+    answering.emplace(answers);
+    CrossSectionForm& w = Window();
+    // The main window's quick time-height plot of the file it shows.
+    XWin.QuickSectionTF = -1;
+    Paths.DriveFileName = dir.file("vienna.txt");
+    CrossSection_Activate();
+    ASSERT_EQ(Section.iSetX, 3) << ::testing::PrintToString(answers.messages());
+    ASSERT_EQ(Section.Method, section::Time);
+    answers.answer(1);  // not all soundings reach the top: go on
+    AnalyseTemperatures();
+    ASSERT_EQ(XAnal.GX_s, "TMP");
+    ASSERT_EQ(XAnal.Colorized, 1);
+    const QImage& img = w.surface().image();
+    ASSERT_GT(img.height(), 300);
+    // Between the first two soundings, away from their winds.
+    const float x = (XDraw.PosX(1) + XDraw.PosX(2)) / 2;
+    const QRgb back = img.pixel(1, 1);
+    // The drawn panel's pressure axis.
+    SectionAxis axis;
+    axis.Geometry.GraphTop = XDraw.GraphTop;
+    axis.Geometry.GraphHeight = XDraw.GraphBottom - XDraw.GraphTop;
+    axis.TopPressure = SectionView.TopPressure;
+    axis.BottomPressure = SectionBottomPressure(true, XData.MaxSfcPrs);
+    for (const float p : {850.0f, 700.0f, 300.0f}) {
+        SCOPED_TRACE(p);
+        const float y = float(SectionSkew(p, axis));
+        ASSERT_LT(y, XDraw.GraphBottom - 60);
+        EXPECT_EQ(PixelsOf(w, back, x - 30, x + 30, y - 30, y + 30), 0) << "the fill leaves the background at " << y;
+    }
 }
 
 }  // namespace
