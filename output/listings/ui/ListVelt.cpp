@@ -389,15 +389,15 @@ void ListVelt::PlaceRow() {
             QString shown = b->text();
             shown.replace("&&", QString(QChar(1))).remove('&').replace(QChar(1), '&');
             const int margin = b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
-            return std::min(w.sizeHint().width(), b->fontMetrics().horizontalAdvance(shown) + 2 * margin + 12);
+            return std::min(w.sizeHint().width(), b->fontMetrics().horizontalAdvance(shown) + 2 * margin + 6);
         }
         return w.sizeHint().width();
     };
     const auto place = [&](QWidget* w, double top) {
         if (w->isHidden()) return;
-        const double width = Twips(widthOf(*w)) + 60;
-        w->setGeometry(Px(x), Px(top), Px(width), w->sizeHint().height());
-        x += width + 60;
+        const int width = widthOf(*w);
+        w->setGeometry(Px(x), Px(top), width, w->sizeHint().height());
+        x += Twips(width) + 60;
     };
     place(Label1, y - 60);
     const double comboLeft = x;
