@@ -35,12 +35,6 @@ constexpr double kClassicRadiusKt = 58, kHeavyRainRadiusKt = 35;
 // The disc colours: a light grey and a light blue of the colour table.
 constexpr double kClassicColour = 52, kHeavyRainColour = 31;
 
-// Static parts of the overlays wait while the mouse drags on the hodograph.
-bool QuickRedraw() {
-    const HodoViewState& v = HodoView;
-    return On(v.DragHodoMarks) || On(v.DragStormMotion) || On(v.DragWindEdit);
-}
-
 bool InsideFrame(double x, double y) {
     const HodoGeometryState& g = HodoGeo;
     return g.HodoBoxLeft <= x && x <= g.HodoBoxRight && g.HodoBoxTop <= y && y <= g.HodoBoxBottom;
@@ -137,7 +131,7 @@ void ShearTable() {
         titleShift = PrintSizer("Layer ").Width;
         titleAt = headAt = ruleEnd = 0;
     }
-    if (!QuickRedraw()) {
+    if (!HodoQuickRedraw()) {
         double y = g.HodoBoxBottom - 600;
         Prints(x - titleAt + titleShift, y, "Shear: /10\xB3/s", text);
         y += 100;

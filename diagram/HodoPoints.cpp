@@ -20,6 +20,7 @@
 #include "platform/Colors.h"
 #include "diagram/DrawText.h"
 #include "diagram/HodoFonts.h"
+#include "diagram/Hodogram3D.h"
 #include "diagram/HodoOverlays.h"
 #include "diagram/HodoState.h"
 #include "diagram/FrontSymbols.h"
@@ -49,6 +50,18 @@ void Arrowhead(double x, double y, double direction, double left, double right, 
     Lines(x, y, x1, y1, colour, 0);
     Lines(x, y, x2, y2, colour, 0);
     Lines(x1, y1, x2, y2, colour, 0);
+}
+
+// A vector redrawn at every move of a mouse drag, or drawn in a colour of its own while the
+// sounding is edited interactively, ends in a dot; one drawn in the paper colour wipes the
+// vector drawn before it and so keeps the arrowhead that vector had.
+bool DotAtTip(long colour) { return HodoQuickRedraw() || (colour != Draw.BackColorNum && On(Modes.DragEdit)); }
+
+// The dot at a vector's tip, larger in the 3-D hodogram.
+void TipDot(double x, double y, long colour) {
+    float aspect = HodoGeo.HodoCircleAspect;
+    const float radius = (On(Hodo3DState.HodoFullView) ? 4.0f : 2.0f) * Hodo.HodoLineWidth;
+    Circles(x, y, colour, radius, 0, aspect);
 }
 
 // One axis of the data-dependent origin; a and b are the extents of the negative (west, south)
@@ -140,12 +153,8 @@ void StormVectorPlot(long colour) {
     }
     TraceWidth();
     Lines(g.HodoOriginX, g.HodoOriginY, x, y, colour, 0);
-    if (On(HodoView.DragStormMotion)) {
-        float aspect = g.HodoCircleAspect;
-        Circles(x, y, colour, 2.0f * Hodo.HodoLineWidth, 0, aspect);
-    } else {
-        Arrowhead(x, y, d, 20, 20, colour);
-    }
+    if (DotAtTip(colour)) TipDot(x, y, colour);
+    else Arrowhead(x, y, d, 20, 20, colour);
     if (Hodo.HodoLineWidth >= 2) ResetWidth();
 }
 
@@ -163,10 +172,15 @@ void HodoVectorMarks(double x0, double y0, double direction, double length, long
     if (a > 360) a -= 360;
     a /= kHodoDegPerRad;
     const double x = x0 + L * std::sin(a), y = y0 - g.HodoAspect * L * std::cos(a);
+    // A front's vectors stand out from the winds': twice, on paper three times, the trace width.
     if (glyph) PenWidth(2, 4);
+    else if (front) PenWidth(2 * Hodo.HodoLineWidth, 3 * Hodo.HodoLineWidth);
     else PenWidth(Hodo.HodoLineWidth, 2 * Hodo.HodoLineWidth);
     Lines(x0, y0, x, y, colour, 0);
-    if (!front) Arrowhead(x, y, direction, 28, 20, colour);
+    if (!front) {
+        if (DotAtTip(colour)) TipDot(x, y, colour);
+        else Arrowhead(x, y, direction, 28, 20, colour);
+    }
     if (Hodo.HodoLineWidth > 1) ResetWidth();
 }
 

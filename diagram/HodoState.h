@@ -52,6 +52,12 @@ struct HodoViewState {
 };
 inline HodoViewState HodoView;
 
+// A mouse drag on the hodograph is under way: the static parts of the overlays wait, and the
+// vectors redrawn at every move get a dot at their tip instead of an arrowhead.
+inline bool HodoQuickRedraw() {
+    return HodoView.DragHodoMarks != 0 || HodoView.DragStormMotion != 0 || HodoView.DragWindEdit != 0;
+}
+
 struct HodoWorkState {
     // The working winds: a copy of the current sounding's (or a compare sounding's) winds.
     int16_t HodoWindCount = 0;

@@ -17,6 +17,7 @@
 #include "diagram/HodoFrame.h"
 #include "diagram/HodoPoints.h"
 #include "diagram/HodoTable.h"
+#include "diagram/Hodogram3D.h"
 #include "diagram/StormMotionBox.h"
 #include "diagram/tests/HodographFixture.h"
 #include "diagram/DrawColors.h"
@@ -265,6 +266,110 @@ TEST_F(StormBoxTest, SouthernBunkersVectorsSwapTheirNames) {
     EXPECT_EQ(legend[0].colour, six(ResolveColor(4)));
     EXPECT_EQ(legend[1].text, "Storm Vector (RM)");
     EXPECT_EQ(legend[1].colour, six(ResolveColor(13)));
+}
+
+// A panel of 1000 units to 50 knots around (2000, 2000) with a trace width of 2 on white paper.
+void VectorPanel() {
+    HodoGeometryState& g = HodoGeo;
+    g.HodoOriginX = g.HodoOriginY = 2000;
+    g.HodoRadius = 1000;
+    g.HodoMaxSpeed = 50;
+    g.HodoAspect = 1;
+    g.HodoCircleAspect = 1;
+    Hodo.HodoLineWidth = 2;
+    Draw.BackColorNum = 15;
+}
+
+struct TipShape {
+    std::size_t lines = 0, circles = 0;
+    std::string firstLine, circle;
+};
+TipShape TipOf(const platform::RecordingSurface& s) {
+    TipShape t;
+    const std::vector<std::string> lines = test::CallsOf(s, "Line"), circles = test::CallsOf(s, "Circle");
+    t.lines = lines.size();
+    t.circles = circles.size();
+    if (!lines.empty()) t.firstLine = lines.front();
+    if (!circles.empty()) t.circle = circles.front();
+    return t;
+}
+
+TEST_F(HodographTest, AVectorEndsInADotWhileTheMouseDragsAndInAnArrowheadWhenItWipes) {
+    struct Case {
+        const char* what;
+        long colour;
+        const char* msg;
+        int16_t dragMarks, dragEdit, fullView;
+        std::size_t lines, circles;
+        const char* width;   // the pen width of the vector's line
+        const char* radius;  // of the dot, when there is one
+    };
+    const Case cases[] = {
+        {"a plain vector", 4, "", 0, 0, 0, 4, 0, "w=2", ""},
+        {"wiped in the paper colour", 15, "", 0, 0, 0, 4, 0, "w=2", ""},
+        {"drawn while the sounding is edited", 4, "", 0, -1, 0, 1, 1, "w=2", "r=4 "},
+        {"wiped while the sounding is edited", 15, "", 0, -1, 0, 4, 0, "w=2", ""},
+        {"wiped during a hodograph drag", 15, "", -1, 0, 0, 1, 1, "w=2", "r=4 "},
+        {"drawn during a drag in the 3-D view", 4, "", -1, 0, -1, 1, 1, "w=2", "r=8 "},
+        {"a front's vector", 4, "front", -1, -1, 0, 1, 0, "w=4", ""},
+    };
+    for (const Case& c : cases) {
+        VectorPanel();
+        Words.MSG = c.msg;
+        HodoView.DragHodoMarks = c.dragMarks;
+        Modes.DragEdit = c.dragEdit;
+        Hodo3DState.HodoFullView = c.fullView;
+        screen.clearCalls();
+        HodoVectorMarks(2000, 2000, 270, 25, c.colour, "kts");
+        const TipShape t = TipOf(screen);
+        EXPECT_EQ(t.lines, c.lines) << c.what;
+        EXPECT_EQ(t.circles, c.circles) << c.what;
+        // A west wind's vector points east: its tip half the radius right of the centre.
+        EXPECT_EQ(t.firstLine.rfind("Line 2000 2000 2500 2000 ", 0), 0u) << c.what << ": " << t.firstLine;
+        EXPECT_NE(t.firstLine.find(c.width), std::string::npos) << c.what << ": " << t.firstLine;
+        if (c.circles > 0) {
+            EXPECT_EQ(t.circle.rfind(std::string("Circle 2500 2000 ") + c.radius, 0), 0u) << c.what << ": " << t.circle;
+        }
+    }
+    Hodo3DState = {};
+}
+
+TEST_F(HodographTest, TheStormVectorRecordsItsTipAndDrawsAsItsModeSays) {
+    struct Case {
+        const char* what;
+        const char* motion;
+        const char* msg;
+        int16_t plotted, dragMarks;
+        long colour;
+        std::size_t lines, circles;
+        const char* msgAfter;
+        bool tipMoves;
+    };
+    const Case cases[] = {
+        {"drawn with its arrowhead", "270/25", "", -1, 0, 4, 4, 0, "", true},
+        {"computed only", "270/25", "NoSMplot", -1, 0, 4, 0, 0, "", true},
+        {"skipped by its caller", "270/25", "SkipPlot", -1, 0, 4, 0, 0, "", true},
+        {"switched off", "270/25", "SkipPlot", 0, 0, 4, 0, 0, "SkipPlot", true},
+        {"during a drag", "270/25", "", -1, -1, 4, 1, 1, "", true},
+        {"wiped during a drag", "270/25", "", -1, -1, 15, 1, 1, "", true},
+        {"without a storm motion", "", "", -1, 0, 4, 0, 0, "", false},
+    };
+    for (const Case& c : cases) {
+        VectorPanel();
+        Cfg.PlotStormMotion = c.plotted;
+        Snd.StormMotion = c.motion;
+        Words.MSG = c.msg;
+        HodoView.DragHodoMarks = c.dragMarks;
+        HodoWork.HodoCursorDir = HodoWork.HodoCursorSpeed = 7;
+        screen.clearCalls();
+        StormVectorPlot(c.colour);
+        const TipShape t = TipOf(screen);
+        EXPECT_EQ(t.lines, c.lines) << c.what;
+        EXPECT_EQ(t.circles, c.circles) << c.what;
+        EXPECT_EQ(Words.MSG, c.msgAfter) << c.what;
+        EXPECT_NEAR(HodoWork.HodoCursorDir, c.tipMoves ? 2500.0 : 7.0, 0.01) << c.what;
+        EXPECT_NEAR(HodoWork.HodoCursorSpeed, c.tipMoves ? 2000.0 : 7.0, 0.01) << c.what;
+    }
 }
 
 TEST_F(HodographTest, HelicityContoursRunAtTheirIntervalAndLeaveTheStormMotion) {
