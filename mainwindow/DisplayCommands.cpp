@@ -34,6 +34,8 @@
 #include "diagram/PlotLayers.h"
 #include "mainwindow/CompareCommands.h"
 #include "mainwindow/FileOpen.h"
+#include "mainwindow/FilterRun.h"
+#include "diagram/LayerUtilities.h"
 #include "diagram/analyze/AnalyzeToolbar.h"
 #include "mainwindow/LayerAnalyzer.h"
 #include "mainwindow/ForecastCommand.h"
@@ -290,8 +292,19 @@ void ScreenResetCommand() {
 
 void AnalyzeCommand() {
     LogCheck("Sounding:mnuAnalyze:101");
+    // A dense sounding is offered the filter before its analyses are drawn; the filter's answer
+    // is not a word for the toolbar, which opens on the word its caller left.
+    const std::string kept = Words.MSG;
+    Words.MSG.clear();
+    FilterTest();
+    if (Words.MSG == "filter") mnuFilter_Click();
+    Words.MSG = kept;
     LogCheck("Sounding:mnuAnalyze:200");
     MainWin.HasFocus = 0;
+    // The toolbar keeps the boxes it drew when it activates.
+    FileCmd.ToolbarActive = 0;
+    FileCmd.ToolboxRebuild = 0;
+    PosiLineExit();
     ShowToolbarForMain();
 }
 

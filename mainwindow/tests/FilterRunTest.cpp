@@ -19,6 +19,7 @@
 #include "core/settings/SettingsFile.h"
 #include "core/settings/SystemConfig.h"
 #include "diagram/LayerUtilities.h"
+#include "diagram/analyze/AnalyzeToolbar.h"
 #include "diagram/tests/DiagramFixture.h"
 #include "mainwindow/DisplayCommands.h"
 #include "mainwindow/FileCommands.h"
@@ -398,6 +399,47 @@ TEST_F(FilterRunTest, AWindOnlySoundingKeepsItsFirstAndStrongestWinds) {
     ASSERT_EQ(Snd.WindLvl, 2);
     EXPECT_EQ(Snd.HGT(1), 0);
     EXPECT_EQ(Snd.SPD(2), 90);
+}
+
+// ---- Analyze ----------------------------------------------------------------------------------
+
+TEST_F(FilterRunTest, AnalyzeOffersTheFilterForADenseSoundingBeforeTheToolbarOpens) {
+    struct Case {
+        const char* what;
+        int answer;
+        bool filtered;
+        std::size_t asked;  // the question, and after a filter run its summary
+    };
+    const Case cases[] = {
+        {"filtered when the user says Yes", platform::answer::Yes, true, 2},
+        {"kept when the user says No", platform::answer::No, false, 1},
+    };
+    const ToolbarWindowHooks keptWindow = ToolbarWindow;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset();
+        Draw.MainWindowSurface = &screen;
+        DenseSounding(150);
+        Analysed();
+        Sys.FilterNoteMonth = 0;
+        Display.FilteredFlag = 0;
+        prompts.clear();
+        prompts.answer(c.answer).answer(platform::answer::OK);
+        int shown = 0;
+        ToolbarWindow.Show = [&](bool) { ++shown; };
+        FileCmd.ToolboxRebuild = -1;
+        Words.MSG = "from RedrawAnalyses";
+        AnalyzeCommand();
+        EXPECT_EQ(shown, 1);
+        ASSERT_EQ(prompts.asked().size(), c.asked);
+        EXPECT_EQ(prompts.asked()[0].title, " High Density Sounding");
+        EXPECT_EQ(Snd.PresLvl < 150, c.filtered);
+        EXPECT_EQ(Display.FilteredFlag == -1, c.filtered);
+        // The toolbar sees the caller's word and keeps its boxes.
+        EXPECT_EQ(Words.MSG, "from RedrawAnalyses");
+        EXPECT_EQ(FileCmd.ToolboxRebuild, 0);
+    }
+    ToolbarWindow = keptWindow;
 }
 
 // ---- Offered again only after a reload ----------------------------------------------------------
