@@ -114,7 +114,9 @@ void mnuXSounding_Click() {
     } else if (MainWin.CrossSectionVisited && !MainWin.HandOverName.empty()) {
         Start.LoadQueue = MainWin.HandOverName;
         if (!MainWin.HandOverDrive.empty()) Paths.DriveD = MainWin.HandOverDrive;
-    } else {
+    } else if (Start.CommandLineFolder.empty()) {
+        // A file named on the command line of a start that opened this window first stays
+        // queued: the main window loads it, from its folder, the first time it opens.
         Start.LoadQueue.clear();
     }
     if (!expanding) {

@@ -181,6 +181,14 @@ void TakeAutoload() {
     if (Sys.AutoDrive.empty()) Sys.Autoload.clear();
     if (!Start.CommandLine.empty() || Sys.Autoload.empty()) return;
     const std::string drive = FolderName(Sys.AutoDrive);
+    // The window of another start display (a saved section) opens its auto-load from Autoload
+    // and AutoDrive itself: a file named on the command line stays the one the main window
+    // loads when the user goes there, instead of giving way to a name the main window cannot
+    // open.
+    if (Sys.AutoType != "Sounding" && !Start.LoadQueue.empty() && !Start.CommandLineFolder.empty()) {
+        Paths.DriveX = drive;
+        return;
+    }
     Start.LoadQueue = Sys.Autoload;
     if (Sys.AutoType != "Sounding") Paths.DriveX = drive;
     else Paths.DriveD = drive;
@@ -246,6 +254,41 @@ FirstWindow ChooseFirstWindow() {
     }
     return FirstWindow::CrossSection;
 }
+
+namespace {
+
+const char* ShownWindowName(FirstWindow w) {
+    switch (w) {
+        case FirstWindow::Soundingram: return "the Soundingram window";
+        case FirstWindow::CustomView: return "the Custom View";
+        case FirstWindow::LidarScans: return "the lidar scan window";
+        case FirstWindow::CrossSection: return "the section window";
+        case FirstWindow::Sounding:
+        case FirstWindow::None: break;
+    }
+    return "the main window";
+}
+
+// What the command line asked of the main window (a file to show, a batch line to run) that a
+// start into another window leaves undone: a run that ends there has not done it, and says so
+// when it ends. The window is the start display of the settings (or the auto-load of a saved
+// section); the main window still loads a named file when the user opens it.
+void NoteWhatAnotherWindowLeaves(FirstWindow first) {
+    if (first == FirstWindow::Sounding || first == FirstWindow::None) return;
+    const std::string why = ": this start opens " + std::string(ShownWindowName(first)) +
+                            " first, as the start display or auto-load of the settings (" + Paths.DriveConfigs +
+                            "VELT" + Paths.CFGnum_s + ".SYS) says, and the main window was not opened.";
+    if (!Start.CommandLineFolder.empty() && !Start.LoadQueue.empty()) {
+        RunOutputs.DidNotWrite("The file " + Start.CommandLineFolder + Start.LoadQueue + " was not loaded" + why);
+        return;
+    }
+    const bool batchLine = !Start.CommandLine.empty() && vb::UCase(vb::Trim(Start.CommandLine)) != "/LOG" &&
+                           Start.SoundingramStart != -1 && Start.TimerStart != -1 && Start.SectionFile.empty() &&
+                           Start.DopplerFile.empty();
+    if (batchLine) RunOutputs.DidNotWrite("The batch line " + Start.CommandLine + " was not run" + why);
+}
+
+}  // namespace
 
 StartOutcome RunStartup(StartHost& host) {
     // The lower layers call upward through their hooks from the first settings file on.
@@ -316,7 +359,9 @@ StartOutcome RunStartup(StartHost& host) {
         Password();
         LogCheck("VELTWIN/Load:555");
         Analysis.Water.redim(0);
-        return {ChooseFirstWindow(), exitcode::Done};
+        const FirstWindow first = ChooseFirstWindow();
+        NoteWhatAnotherWindowLeaves(first);
+        return {first, exitcode::Done};
     } catch (const ProgramHalt& halt) {
         host.ClearStartWindow();
         return {FirstWindow::None, halt.exitCode};

@@ -6,6 +6,7 @@
 #include <QTcpServer>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "app/tests/support/ProgramRun.h"
 #include "automation/internet/tests/LoopbackServers.h"
@@ -102,6 +103,62 @@ TEST_F(ProgramStartRuns, AnFtpListWhoseDownloadsFailEndsAndNamesThem) {
     // The entry between the two failures was transferred.
     EXPECT_TRUE(std::filesystem::exists(data("good.txt"))) << r.err;
     EXPECT_FALSE(std::filesystem::exists(data("x.txt")));
+}
+
+// The first-window word (AutoType) the configuration's system file keeps: the third item of
+// its start-up record.
+std::string StoredFirstWindow(const std::string& sysFile) {
+    std::istringstream in(velt::test::ReadAll(sysFile));
+    std::string line;
+    for (int n = 1; n <= 14 && std::getline(in, line); ++n) {
+    }
+    // "autoload","folder","AutoType",filter
+    std::string items[3];
+    std::size_t at = 0;
+    for (std::string& item : items) {
+        const std::size_t open = line.find('"', at), close = line.find('"', open + 1);
+        if (open == std::string::npos || close == std::string::npos) return "(unreadable: " + line + ")";
+        item = line.substr(open + 1, close - open - 1);
+        at = close + 1;
+    }
+    return items[2];
+}
+
+// One SOUNDINGRAM command line is one run: the next starts are as before it, a plain start in
+// the main window and a TIME-SECTION command in the section window.
+TEST_F(ProgramStartRuns, ASoundingramRunLeavesTheFirstWindowOfLaterStartsAsItWas) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    std::filesystem::copy_file(igra, data("igra.txt"));
+    const velt::test::ProgramRun gram = Velt({"SOUNDINGRAM"});
+    EXPECT_TRUE(Has(gram.out, "the Soundingram window was started offscreen")) << gram.out << gram.err;
+    EXPECT_EQ(StoredFirstWindow(conf("VELT0.SYS")), "Sounding");
+    const velt::test::ProgramRun section = Velt({QString::fromStdString("TIME-SECTION," + data("igra.txt"))});
+    EXPECT_EQ(section.exitCode, 0) << section.out << section.err;
+    EXPECT_TRUE(Has(section.out, "the CrossSection window was started offscreen")) << section.out << section.err;
+    const velt::test::ProgramRun plain = Velt({});
+    EXPECT_TRUE(Has(plain.out, "the Sounding window was started offscreen")) << plain.out << plain.err;
+    EXPECT_EQ(StoredFirstWindow(conf("VELT0.SYS")), "Sounding");
+}
+
+// A file named for the main window at a start whose settings open another window first: the
+// run that ends there says that it did not load the file.
+TEST_F(ProgramStartRuns, AFileNamedWhereAnotherWindowOpensFirstIsNotReportedAsShown) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    std::filesystem::copy_file(oun, data("OUN_2011052212.txt"));
+    // A first start writes the settings; the start display then becomes the Soundingram, as the
+    // Program Options write it.
+    ASSERT_EQ(Velt({}).exitCode, 0);
+    std::string sys = velt::test::ReadAll(conf("VELT0.SYS"));
+    const std::string stored = "\"\",\"\",\"Sounding\",";
+    const std::size_t word = sys.find(stored);
+    ASSERT_NE(word, std::string::npos) << sys.substr(0, 400);
+    sys.replace(word, stored.size(), "\"\",\"\",\"Soundingram\",");
+    std::ofstream(conf("VELT0.SYS"), std::ios::binary) << sys;
+    const velt::test::ProgramRun r = Velt({QString::fromStdString(data("OUN_2011052212.txt"))});
+    EXPECT_NE(r.exitCode, 0) << r.out << r.err;
+    EXPECT_TRUE(Has(r.err, "The file " + data("OUN_2011052212.txt") +
+                               " was not loaded: this start opens the Soundingram window first"))
+        << r.out << r.err;
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "core/ScreenMetrics.h"
 #include "core/StartupState.h"
 #include "core/Vb.h"
+#include "core/settings/BatchSnapshot.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/SoundingramSettings.h"
 #include "core/settings/SystemConfig.h"
@@ -294,8 +295,32 @@ void Soundingram::StartSoundingram() {
     view_->update();
 }
 
+namespace {
+
+// The settings the start-up changed for a command-line run (the first window's word among
+// them) go back to what Batch.txt kept of them, and are saved so: one SOUNDINGRAM command line
+// does not make the Soundingram the first window of every later start.
+void PutBackStartSettings() noexcept {
+    try {
+        ReadBatchSnapshot();
+        SaveSystem();
+    } catch (const std::exception& e) {
+        LogCheck(std::string("Soundingram:Form_Activate  the settings of before the run were not put back: ") +
+                 e.what());
+    }
+}
+
+}  // namespace
+
 void Soundingram::Form_Activate() {
     if (Start.SoundingramStart != -1) return;
+    // However the batch run ends.
+    struct PutBack {
+        bool commandLine = !Start.CommandLine.empty();
+        ~PutBack() {
+            if (commandLine) PutBackStartSettings();
+        }
+    } putBack;
     Modes.TimerMode = Modes.DownloadMode = Hot.Words.AutoProcessing = -1;
     Start.SoundingramStart = 0;
     // The run is an event of its own: what fails in it is reported quietly and ends it. A close
