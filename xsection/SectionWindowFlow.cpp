@@ -650,7 +650,10 @@ void CrossSection_Resize(int state, float width, float height) {
         } else if (XWin.SizedTF) {
             LogCheck("CrossSection:Resize:300   Maxing");
             Screen.FontRatio = XWin.SavedFontRatio;
-            Screen.ws = XWin.SavedWs;
+            // The drawing divides x by ws: only the wide-screen and split-screen layouts widen
+            // themselves by it. Any other layout keeps its 4:3 page across the whole window, or
+            // the maximised window would keep its right part empty.
+            Screen.ws = (XOpts.WidescreenTF || SectionView.WideSkewTOn) ? XWin.SavedWs : 1;
         }
         if (state == kNormal || XWin.SizedTF) {
             SetFonts();

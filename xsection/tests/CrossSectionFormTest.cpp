@@ -193,6 +193,29 @@ TEST_F(CrossSectionFormTest, ResizeRescalesTheFontsFromTheFirstSize) {
     EXPECT_EQ(drawn, 3);
 }
 
+// Opened while the screen's wide ratio was in force (the main window maximised on a wide
+// screen), the maximised section divides x by that ratio only where its layout widens itself.
+TEST_F(CrossSectionFormTest, MaximisedTheSectionKeepsTheWideRatioOnlyForTheWideLayouts) {
+    struct Case {
+        int16_t widescreen, split;
+        float ws;
+    };
+    for (const Case c : {Case{0, 0, 1}, Case{-1, 0, 1.25f}, Case{0, -1, 1.25f}}) {
+        SCOPED_TRACE(testing::Message() << "widescreen " << c.widescreen << " split " << c.split);
+        Window();
+        XView.WidescreenTF = XOpts.WidescreenTF = c.widescreen;
+        SectionView.WideSkewTOn = c.split;
+        XWin.BaseWidth = 0;
+        Screen.ws = 1.25f;
+        CrossSection_Resize(platform::windowstate::Normal, 9000, 6000);
+        EXPECT_FLOAT_EQ(Screen.ws, 1);
+        CrossSection_Resize(platform::windowstate::Maximized, 24000, 14000);
+        EXPECT_FLOAT_EQ(Screen.ws, c.ws);
+    }
+    XOpts = {};
+    SectionView.WideSkewTOn = 0;
+}
+
 TEST_F(CrossSectionFormTest, RefreshAndRestoreDrawOnlyWhenTheyShould) {
     Window();
     drawn = 0;
