@@ -9,6 +9,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QFontMetrics>
 #include <filesystem>
 #include <sstream>
 
@@ -255,6 +259,55 @@ TEST_F(SectionPanelsTest, HiddenControlsComeBackOnlyForThePanelsShown) {
     PanelControls(true);
     EXPECT_EQ(Shown(w), 16) << "two panels: panels 3 and 4 have no controls";
     for (QWidget* c : ControlsOf(w, 4)) EXPECT_FALSE(c->isVisible());
+}
+
+// At the window's opening size and maximised every control shows its whole text ("Overlay
+// contours", "Refresh", "Interval", a chosen "Wind Speed"), its font no taller than the control,
+// and none lies over the drawing beside it (the left scale and its labels).
+TEST_F(SectionPanelsTest, ThePanelControlsShowTheirWholeTextsBesideTheDrawing) {
+    auto& w = Open(2);
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "opening size");
+        if (maximised) w.showMaximized();
+        QApplication::processEvents();
+        mnuRefresh_Click();
+        const QImage& drawn = w.surface().image();
+        const QRgb paper = drawn.pixel(2, drawn.height() / 2);
+        for (int p = 1; p <= 2; ++p) {
+            const auto& c = w.Panels->panel(p);
+            for (QWidget* control : std::initializer_list<QWidget*>{c.Label3, c.Check, c.Config, c.Label4,
+                                                                    c.MeteoConfig, c.Refresh}) {
+                const std::string name = control->objectName().toStdString();
+                ASSERT_TRUE(control->isVisible()) << name;
+                if (auto* button = qobject_cast<QPushButton*>(control)) {
+                    QStyleOptionButton o;
+                    o.initFrom(button);
+                    const QRect inside = button->style()->subElementRect(QStyle::SE_PushButtonContents, &o, button);
+                    EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(button->text()), inside.width())
+                        << name << " cuts its text";
+                } else {
+                    EXPECT_LE(control->sizeHint().width(), control->width()) << name << " cuts its text";
+                }
+                EXPECT_LE(QFontMetrics(control->font()).height(), control->height()) << name;
+                if (qobject_cast<QCheckBox*>(control)) {
+                    EXPECT_LE(control->sizeHint().height(), control->height()) << name << " cuts its square";
+                }
+                const QRect r = control->geometry().intersected(drawn.rect());
+                int ink = 0;
+                for (int y = r.top(); y <= r.bottom(); ++y)
+                    for (int x = r.left(); x <= r.right(); ++x) ink += drawn.pixel(x, y) != paper ? 1 : 0;
+                EXPECT_EQ(ink, 0) << name << " covers the drawing";
+            }
+            for (QComboBox* chooser : {c.Analysis, c.Meteogram}) {
+                QStyleOptionComboBox o;
+                o.initFrom(chooser);
+                const QRect field =
+                    chooser->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, chooser);
+                EXPECT_GE(field.width(), QFontMetrics(chooser->font()).horizontalAdvance("Wind Speed"))
+                    << chooser->objectName().toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(SectionPanelsTest, ThreePanelsWithoutADatasetAreShownButDisabled) {

@@ -2,8 +2,10 @@
 
 #include <QEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <algorithm>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QWidget>
 
 #include "core/DrawState.h"
@@ -24,15 +26,55 @@ struct Size {
 constexpr Size kLabel{500, 80}, kCombo{520, 120}, kCheck{500, 100}, kConfig{400, 140}, kMeteoCombo{420, 125},
     kMeteoConfig{400, 115}, kRefresh{260, 150};
 
+// Right of the controls, at this x, the left scale's labels begin: a control may grow to it.
+constexpr double kControlsRight = 1000;
+// The smallest text that stays readable, in pixels.
+constexpr int kLeastFont = 6;
+
+// The width the widget needs to show its whole text with its present font.
+int NeededWidth(const QWidget* w) {
+    if (qobject_cast<const QComboBox*>(w)) return 0;  // a chooser takes the room it has
+    // A button's size hint is at least the style's least button width, more than its text needs.
+    if (const auto* b = qobject_cast<const QPushButton*>(w)) {
+        const QStyle* st = b->style();
+        return QFontMetrics(b->font()).horizontalAdvance(b->text()) + st->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) +
+               2 * st->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+    }
+    return w->sizeHint().width();
+}
+
+// Room the frame of a button or a chooser takes above and below its text.
+int FramePadding(const QWidget* w) {
+    return qobject_cast<const QPushButton*>(w) || qobject_cast<const QComboBox*>(w) ? 2 : 0;
+}
+
 void Show(QWidget* w, const PanelWidget& s, Size size, const platform::ImageSurface& surface) {
     // The diagram's x is divided by the wide-screen ratio; the controls keep beside it.
     const double ws = Screen.ws > 0 ? Screen.ws : 1;
     const int x = surface.ToPixelX(s.Left / ws), y = surface.ToPixelY(s.Top);
-    const int width = std::max(24, surface.ToPixelX((s.Left + size.Width) / ws) - x);
+    const int box = std::max(24, surface.ToPixelX((s.Left + size.Width) / ws) - x);
+    const int room = std::max(box, surface.ToPixelX(kControlsRight / ws) - x);
     const int height = std::max(10, surface.ToPixelY(s.Top + size.Height) - y);
+    // The text scales with the picture, but never so large that the control cuts it: the font
+    // is made smaller until the whole text fits the room beside the scale and the height.
+    // A check box's square would be cut by a control lower than the style's square.
+    if (auto* check = qobject_cast<QCheckBox*>(w)) {
+        const int square = std::clamp(height - 2, kLeastFont, check->style()->pixelMetric(QStyle::PM_IndicatorHeight));
+        if (check->property("square").toInt() != square) {
+            check->setProperty("square", square);
+            check->setStyleSheet(QString("QCheckBox::indicator { width: %1px; height: %1px; }").arg(square));
+        }
+    }
     QFont font = w->font();
-    font.setPixelSize(std::max(7, height * 2 / 3));
-    w->setFont(font);
+    int pixels = std::max(kLeastFont + 1, height * 2 / 3);
+    for (;;) {
+        font.setPixelSize(pixels);
+        w->setFont(font);
+        const bool fits = NeededWidth(w) <= room && QFontMetrics(font).height() <= height - FramePadding(w);
+        if (fits || pixels <= kLeastFont) break;
+        --pixels;
+    }
+    const int width = qobject_cast<QComboBox*>(w) ? room : std::clamp(NeededWidth(w), box, room);
     w->setGeometry(x, y, width, height);
     w->setEnabled(s.Enabled);
     w->setVisible(s.Visible);
