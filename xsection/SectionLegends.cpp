@@ -181,13 +181,17 @@ void SectionLegends() {
         if (colorized > 0 && !titled && c == filled) {
             titled = true;
             Fontz(XFonts.SectionTitleFont);
+            // The title of the analysis before may have been longer: its row is cleared across
+            // the graph's width first, or its ends would stay beside the new title.
+            const int h = int(PrintSizer("x").Height);
+            int x = XLegend.BarTitleX, top = XLegend.BarTitleY;
             if (XOpts.ColorbarVerticalTF) {
-                d.TextHeightX = int(PrintSizer("x").Height);
-                CenterText(text, int16_t(vb::RoundEven(d.GraphLeft + d.base / 2)),
-                           int16_t(vb::RoundEven(d.GraphTop - 1.5 * d.TextHeightX)), Draw.ForeColorNum);
-            } else {
-                CenterText(text, int16_t(XLegend.BarTitleX), int16_t(XLegend.BarTitleY), Draw.ForeColorNum);
+                d.TextHeightX = h;
+                x = int(vb::RoundEven(d.GraphLeft + d.base / 2));
+                top = int(vb::RoundEven(d.GraphTop - 1.5 * d.TextHeightX));
             }
+            Lines(d.GraphLeft, top - 10, d.GraphLeft + d.base, top + h + 10, Draw.BackColorNum, 2);
+            CenterText(text, int16_t(x), int16_t(top), Draw.ForeColorNum);
             continue;
         }
         y += step;

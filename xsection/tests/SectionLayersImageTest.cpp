@@ -1,6 +1,6 @@
 // The terrain drawn into a real image (offscreen): the ground between the profile and the
 // bottom edge in the sand colour of a white screen or the brown of a black one, the panel's
-// frame over it.
+// frame over it; and the colour bar's title row, drawn again for another analysis.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +10,9 @@
 #include "platform/ImageSurface.h"
 #include "platform/QtImageFiles.h"
 #include "xsection/SectionLayers.h"
+#include "xsection/SectionAnalysis.h"
+#include "xsection/SectionLegends.h"
+#include "xsection/SectionViewFiles.h"
 #include "xsection/tests/SectionDrawFixture.h"
 
 namespace velt {
@@ -55,6 +58,44 @@ TEST_F(SectionTerrainImageTest, TheGroundIsFilledUnderTheProfileAndTheFrameDrawn
         EXPECT_EQ(image.image().pixel(px, (XDraw.GraphTop + 600) / 10) & 0xFFFFFF, c.screen == 15 ? 0xFFFFFFu : 0u);
         EXPECT_EQ(image.image().pixel(px + 20, XDraw.GraphBottom / 10) & 0xFFFFFF, c.frame);
     }
+}
+
+// The bar's title of a shorter analysis after a longer one: the row shows the new title alone,
+// as on a picture that never had the old one (no ends of "Cross-Wind ... {wrt360}" beside it).
+TEST_F(SectionTerrainImageTest, TheBarTitleOfTheNextAnalysisStandsAloneInItsRow) {
+    const auto title = [this](platform::ImageSurface& picture, std::initializer_list<int16_t> codes) {
+        Draw.DrawSurface = &picture;
+        for (int16_t code : codes) {
+            XAnal.Colorized = 1;
+            XAnal.BosXCodes = {0, code};
+            XAnal.BosXC = 1;
+            XLegend.BarTitleX = 3300;
+            XLegend.BarTitleY = 2000;
+            SectionLegends();
+        }
+    };
+    const auto blankSection = [](platform::ImageSurface& picture) {
+        test::ResetSectionDrawing();
+        Draw.DrawSurface = &picture;
+        ReverseColors();
+        SetSectionFonts();
+        test::MakeDataset("DISTANCE", {0, 100, 300});
+        CrossSection_GraphX();
+        XView.LegendX = 1;
+    };
+    platform::ImageSurface fresh{644, 480};
+    blankSection(image);
+    title(image, {14, 1});
+    blankSection(fresh);
+    title(fresh, {1});
+    const int top = 1950 / 10, bottom = 2250 / 10;
+    int differing = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < image.PixelWidth(); ++x) differing += image.image().pixel(x, y) != fresh.image().pixel(x, y);
+    EXPECT_EQ(differing, 0);
+    XView = {};
+    XAnal = {};
+    XLegend = {};
 }
 
 }  // namespace
