@@ -49,6 +49,7 @@
 #include "mainwindow/Sequencer.h"
 #include "mainwindow/ToolCommands.h"
 #include "platform/Prompts.h"
+#include "platform/ScreenFit.h"
 #include "platform/ScreenPointer.h"
 #include "platform/Services.h"
 #include "sounding/AnalysisState.h"
@@ -300,7 +301,35 @@ void MountainWave::InstallControls() {
 
 void MountainWave::Redraw() {
     GraphWave(0);
+    drawnSize_ = view_->size();
     view_->update();
+}
+
+// The picture is scaled to its size when it is drawn: a larger window (maximised) would keep the
+// old drawing in its top-left part without this redraw.
+void MountainWave::Form_Resize() {
+    if (!loaded() || resizeQueued_ || isMinimized()) return;
+    resizeQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        resizeQueued_ = false;
+        WaveEvent([this] { ResizeRedraw(); });
+    });
+}
+
+void MountainWave::ResizeRedraw() {
+    if (isMinimized() || view_->size() == drawnSize_ || Printing() || Looping()) return;
+    if (Draw.DrawSurface != &view_->surface()) return;
+    if (view_->surface().PixelWidth() != view_->width() || view_->surface().PixelHeight() != view_->height())
+        view_->surface().Resize(view_->width(), view_->height());
+    // The blinking line belongs to the old picture.
+    const bool blinking = Timer1->isActive();
+    Timer1->stop();
+    WaveWin.CursorShown = 0;
+    // Drawn as it stands: the shown wave and the diagram's top stay.
+    Waves.MiniShown = -1;
+    Redraw();
+    Waves.MiniShown = 0;
+    if (blinking) Timer1->start();
 }
 
 // ---- Load, unload, focus ---------------------------------------------------------------------
@@ -338,17 +367,25 @@ void MountainWave::Form_Load() {
         WaveWin.SavedHeightMode_s = Cfg.HeightMode_s;
         Cfg.HeightMode_s = "MSL";
     }
+    // The picture's size would put the window's bottom below the screen's on a 1000-pixel screen.
+    platform::KeepWithinScreen(*this);
     Draw.DrawSurface = &view_->surface();
     // The loads of this window's File > Open report on its own panel.
     Progress.ProgressForm = Progress1;
     InstallControls();
     WaveStarter("");
+    drawnSize_ = view_->size();
     MainWin.WindowSwitched = 0;
     view_->update();
 }
 
 void MountainWave::Form_Activate() {
     if (Printing()) return;
+    // Framed by now: with its real title bar the window is kept above the screen's bottom edge.
+    if (!fitted_) {
+        fitted_ = true;
+        platform::KeepWithinScreen(*this);
+    }
     const long L = Waves.WaveLevel;
     if (L > Snd.HT.ubound()) return;
     if (L > 0) WaveDraw.WaveLvlPress = vb::CInt(GetPRESS(Snd.HT(L) * 0.3048));

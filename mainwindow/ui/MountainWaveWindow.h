@@ -50,6 +50,7 @@ public:
 
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_Resize() override;
     void Form_Unload(int& Cancel) override;
     void Form_KeyDown(int& KeyCode, int Shift) override;
     void Form_KeyPress(int& KeyAscii) override;
@@ -113,8 +114,13 @@ private:
     // The editors' common road: the editor modally, the edited data analysed again.
     void EditSounding(const std::function<void()>& editor);
     void PlaceLine(QWidget* line, double x1, double y1, double x2, double y2);
+    // The diagram drawn again at the picture's new size, once after the resize has ended.
+    void ResizeRedraw();
     platform::SurfaceView* view_ = nullptr;
     bool skipKeyUp_ = true;
+    bool resizeQueued_ = false;
+    bool fitted_ = false;  // kept within the screen with its real frame
+    QSize drawnSize_;  // the picture's size at the last drawing
 };
 
 // Save Sounding As of the wave window and the save of the Mountains dialog: the format

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFocusEvent>
+#include <QMenuBar>
+#include <QScreen>
 #include <QTimer>
 #include <filesystem>
 #include <algorithm>
@@ -60,6 +62,7 @@
 #include "platform/Menus.h"
 #include "platform/Prompts.h"
 #include "platform/RecordingSurface.h"
+#include "platform/ScreenFit.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadState.h"
@@ -250,7 +253,11 @@ TEST_F(MountainWaveWindowTest, TheMainWindowHandsItsDisplayToTheWaveWindowOfItsS
     for (const char* tick : {"0", "5", "10", "15", "20", "25", "30", "nm"}) EXPECT_TRUE(Has(texts, tick)) << tick;
 
     // The picture as the window opens, without the readout line, which blinks at the window's
-    // own pace.
+    // own pace. The control is the picture at the window's own size of 1288 x 960; the offscreen
+    // screen is smaller, and the window was fitted to it.
+    QApplication::processEvents();
+    wave->resize(1288, 960 + wave->menuBar()->sizeHint().height());
+    QApplication::processEvents();
     QApplication::processEvents();
     wave->StopReadoutTimer();
     EXPECT_TRUE(test::MatchesControlImage(wave->surface().image(), "mountain-wave-norman", 200));
@@ -844,6 +851,42 @@ TEST_F(MountainWaveWindowTest, TwoMountainsShowTheirCommonWaveWithBothColumns) {
 }
 
 // Mini Sounding draws the small sounding and comes back to this window without a new sizing.
+// The window opens with its title bar and borders inside the usable screen, however large its
+// picture's own size is, and the picture fills what is left.
+TEST_F(MountainWaveWindowTest, TheWindowOpensWithinTheScreen) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    QApplication::processEvents();
+    QApplication::processEvents();
+    const QRect usable = wave->screen()->availableGeometry();
+    EXPECT_LE(wave->width() + 2 * platform::kAssumedBorder, usable.width());
+    EXPECT_LE(wave->height() + platform::kAssumedTitleBar + platform::kAssumedBorder, usable.height());
+    EXPECT_EQ(wave->surface().PixelWidth(), wave->width());
+}
+
+// A larger window (maximised) is drawn again at its new size: the right scale moves out with the
+// picture's right edge, beyond the old width, and the shown wave and its top stay.
+TEST_F(MountainWaveWindowTest, ALargerWindowIsDrawnAgainAcrossItsWholePicture) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    QApplication::processEvents();
+    const int oldWidth = wave->surface().PixelWidth();
+    const int16_t level = Waves.WaveLevel, top = WaveCfg.WaveTopPress;
+    wave->resize(oldWidth + 400, wave->height() + 100);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    const QImage& shot = wave->surface().image();
+    ASSERT_GT(shot.width(), oldWidth + 300);
+    const QRgb paper = shot.pixel(shot.width() - 2, shot.height() / 2);
+    int drawn = 0;
+    for (int x = oldWidth + 10; x < shot.width() - 10; ++x)
+        for (int y = 0; y < shot.height(); ++y) drawn += shot.pixel(x, y) != paper ? 1 : 0;
+    EXPECT_GT(drawn, 100) << "the strip beyond the old width stays empty";
+    EXPECT_EQ(Waves.WaveLevel, level);
+    EXPECT_EQ(WaveCfg.WaveTopPress, top);
+    EXPECT_EQ(Waves.MiniShown, 0);
+}
+
 TEST_F(MountainWaveWindowTest, MiniSoundingComesBackWithoutANewSizing) {
     MountainWave* wave = OpenWave();
     ASSERT_NE(wave, nullptr) << Words.StoredError;
