@@ -147,6 +147,16 @@ void Hodo3DKeys() {
         HodoFrameFlags.Hodo3DScaleBar = -1;
         HodoFrame();
     }
+    // In a narrow window the view's clearing reaches into the rotation panel beside it: the
+    // panel is drawn again, as the whole view's redraw draws it after the view.
+    if (!Printing() && cx - (R + 400) < RotationPanelBox(RotationButton::Auto).right) {
+        const std::string keptWord = Words.MSG, keptOther = Words.OtherMSG;
+        Words.MSG.clear();
+        Words.OtherMSG.clear();
+        Hodo3DRotate();
+        Words.MSG = keptWord;
+        Words.OtherMSG = keptOther;
+    }
     s.HodoFullView = 0;
     g.HodoCenterX = penX;
     g.HodoCenterY = penY;

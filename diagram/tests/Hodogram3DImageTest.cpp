@@ -1,6 +1,7 @@
-// The 3-D hodogram drawn offscreen at 966 x 720 pixels: pixel probes of the planes after a
+// The 3-D hodogram drawn offscreen: pixel probes of the planes after a
 // tilt (the plan view's rings gone, the rings squashed) and of the title box and the rotation
-// panel's Auto-Rotation button, whose frames must not take the colour of the last dot drawn.
+// panel, whose frames must not take the colour of the last dot drawn and which a turn's
+// clearing must not cut.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -116,8 +117,12 @@ TEST_F(Hodogram3DImageTest, ATiltClearsThePlanViewAndSquashesEveryRing) {
     }
 }
 
-TEST_F(Hodogram3DImageTest, TheTitleBoxAndTheAutoRotationButtonKeepTheirOwnColours) {
+TEST_F(Hodogram3DImageTest, TheTitleBoxAndTheRotationPanelKeepTheirColoursAndTheirFrames) {
     Hodo3D.Hodo3DDots = -1;  // red dots: the last fill before the title box
+    // The main window's picture at its opening size, narrower than the page's shape.
+    image = std::make_unique<platform::ImageSurface>(668, 560);
+    Draw.DrawSurface = image.get();
+    Draw.MainWindowSurface = image.get();
     View();
     for (const char* word : {"", "Up"}) {
         SCOPED_TRACE(word);
@@ -127,6 +132,11 @@ TEST_F(Hodogram3DImageTest, TheTitleBoxAndTheAutoRotationButtonKeepTheirOwnColou
         // Inside the Auto-Rotation button, left of its caption: the button colour 37.
         const RotationPanelPlace b = RotationPanelBox(RotationButton::Auto);
         EXPECT_EQ(At(b.left + 30, b.top + 30), kPlaneFill);
+        // The panel whole, though the view's clearing reaches into it on this narrow page.
+        ASSERT_LT(HodoGeo.HodoOriginX - (HodoGeo.HodoRadius3D + 400), b.right);
+        const RotationPanelPlace r = RotationPanelBox(RotationButton::Right);
+        EXPECT_TRUE(InkNear(b.right, (b.top + b.bottom) / 2)) << "the Auto-Rotation button's right edge";
+        EXPECT_TRUE(InkNear(r.right, (r.top + r.bottom) / 2)) << "the right arrow button's right edge";
     }
 }
 
