@@ -2,6 +2,8 @@
 // line writes, what it says of what it did not make, and the status it ends with.
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <algorithm>
@@ -36,6 +38,19 @@ std::vector<std::string> FilesIn(const std::string& folder) {
         for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// The pixels of a picture that are clearly coloured (not grey, black or white).
+int ColouredPixels(const std::string& file) {
+    const QImage picture(QString::fromStdString(file));
+    int n = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            const int high = std::max({c.red(), c.green(), c.blue()}), low = std::min({c.red(), c.green(), c.blue()});
+            if (high - low > 80) ++n;
+        }
+    return n;
 }
 
 // A BUFR TEMP of the WMO sequence 309052 with three levels, launched at `hour` on 20 May 2023.
@@ -201,6 +216,9 @@ TEST_F(BatchRoadTest, TheCustomViewOpensTheBatchLinesFile) {
         for (const std::string& f : written) {
             EXPECT_EQ(f.rfind("OUN_2011052212_", 0), 0u) << f;
             EXPECT_TRUE(Has(r.out, "the run wrote " + pictures() + f)) << r.out;
+            // The sounding is drawn (the diagram's coloured lines), not an empty section panel
+            // of a view made for the run.
+            EXPECT_GT(ColouredPixels(pictures() + f), 2000) << f;
         }
     }
     ClearPictures();

@@ -1,5 +1,6 @@
 #include "tools/customview/ui/FusionWindow.h"
 #include "xsection/SectionState.h"
+#include "automation/batch/BatchState.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -418,7 +419,10 @@ void Fusion::Form_Load() {
     if (l.PanelMax == 0 && l.PanelDisplay(0) == "initialize") {
         l.Autoload.clear();
         Check("Load:202");
-        if (word == "from veltwin" || word == "from Sounding") {
+        // A batch run over a sounding file draws the sounding: a new view it opens is a
+        // sounding view, not an empty section panel.
+        const bool soundingBatch = word == "from Timer" && Batch.CustomBatchKind_s == "SoundData";
+        if (word == "from veltwin" || word == "from Sounding" || soundingBatch) {
             l.PanelDisplay(0) = "Sounding";
             Check("Load:203");
         } else {
