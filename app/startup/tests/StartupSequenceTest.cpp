@@ -268,6 +268,18 @@ TEST_F(StartupSequenceTest, TheAutoLoadFile) {
             EXPECT_EQ(Start.LoadQueue, "named on the command line.raw");
         }
     }
+    // The window of another start display opens its auto-load itself: a file named on the
+    // command line stays the one the main window loads.
+    test::ResetStartup();
+    Sys.Autoload = "OUN_multi.csv";
+    Sys.AutoDrive = data;
+    Sys.AutoType = "XSection";
+    Start.LoadQueue = "named.raw";
+    Start.CommandLineFolder = "/from/the/command/line/";
+    TakeAutoload();
+    EXPECT_EQ(Start.LoadQueue, "named.raw");
+    EXPECT_EQ(Paths.DriveX, data);
+    EXPECT_EQ(Sys.Autoload, "OUN_multi.csv");
 }
 
 }  // namespace
