@@ -45,6 +45,9 @@
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/Readouts.h"
+#include "mainwindow/FrontButtons.h"
+#include "mainwindow/LayerAnalyzer.h"
+#include "diagram/analyze/AnalyzeToolbar.h"
 #include "mainwindow/RecentFiles.h"
 #include "platform/Prompts.h"
 #include "platform/Services.h"
@@ -409,6 +412,8 @@ void OptionDialog(const std::string& dialog, const std::string& caption, bool re
 
 void DiagramOptionsCommand() {
     MainWindowState& w = MainWin;
+    // The Analyze toolbar open now comes back after the diagram options.
+    FileCmd.ToolbarActive = ToolbarWindow.Visible && ToolbarWindow.Visible() ? -1 : 0;
     if (Words.MSG == "HodoWide" || HodoView.HodoSequenceMode || Checked("mnuHodograph") || w.HodoFrontMode) {
         if (Words.MSG == "HodoWide") Words.MSG.clear();
         Words.MSG = "SMtab";
@@ -432,8 +437,16 @@ void DiagramOptionsCommand() {
     } else if (CommandWindows.DiagramVisible && CommandWindows.DiagramVisible()) {
         if (CommandWindows.HideDiagram) CommandWindows.HideDiagram();
     } else if (w.OverlaysLeft == 5 && !w.CompareFirst) {
+        if (w.LayerAnalyzerOn) SliceVisNo();
         Window(CommandWindows.Diagram, "Sounding Diagram Options ");
         if (!Modes.ScanMode && !Display.SequencerOn) {
+            // The readout labels are drawn once on the diagram the dialog may have changed,
+            // whether or not the readouts are on.
+            const int16_t readouts = w.ReadoutsOn;
+            w.ReadoutsOn = -1;
+            CursorDataLabels();
+            CursorGridLabels();
+            w.ReadoutsOn = readouts;
             if (w.LayerAnalyzerOn) w.ReturnedFrom = "Diagram";
             if (SoundingLoaded() && Index.NumVelts > 0) {
                 for (auto* stack : {&w.ZoomTempMin, &w.ZoomTempMax, &w.ZoomMBlimit, &w.ZoomLBase})
@@ -443,9 +456,16 @@ void DiagramOptionsCommand() {
                 w.ZoomMBlimit[0] = Cfg.MBLimit;
                 w.ZoomLBase[0] = Layout.MBbase;
             }
+            if (FileCmd.ToolbarActive) {
+                ShowToolbarForMain();
+                if (w.LayerAnalyzerOn) SliceVisNo();
+            }
         }
     }
+    Readout.CursorLineShown = 0;
     w.HasFocus = -1;
+    // A manual thermal-wind interval is asked for again on the hodograph the options changed.
+    if (Hodo.ThermalWindMode_s == "Manual" && w.HodoFrontMode) SSCommand20_Click();
 }
 
 void ProgramOptionsCommand() {
@@ -458,6 +478,7 @@ void ProgramOptionsCommand() {
         return;
     }
     LogCheck("Sounding:mnuProgram:101");
+    PosiLineExit();
     if (CommandWindows.HideDiagram) CommandWindows.HideDiagram();
     LogCheck("Sounding:mnuProgram:110");
     FileCmd.OptionsChanged = 0;
@@ -493,6 +514,7 @@ void ProgramOptionsCommand() {
     HideProcessPanel();
     if (SoundingLoaded()) ReplayAnalyses();
     SoundingTitle();
+    CursorSetup();
 }
 
 // ---- Print, image, clipboard ----------------------------------------------------------------------

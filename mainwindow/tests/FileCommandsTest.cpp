@@ -46,6 +46,7 @@
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/Readouts.h"
+#include "diagram/analyze/AnalyzeToolbar.h"
 #include "mainwindow/RecentFiles.h"
 #include "mainwindow/ui/SoundingWindow.h"
 #include "mainwindow/ui/WindowOutput.h"
@@ -722,6 +723,43 @@ TEST_F(FileCommandsTest, AnEncoderHandsItsTextToTheEditorAndTheSoundingStaysLoad
         }
         EXPECT_FLOAT_EQ(Snd.TMP(1), 20);
     }
+}
+
+TEST_F(FileCommandsTest, DiagramOptionsBringTheOpenToolbarBackAndProgramOptionsTakeTheCursorLineAway) {
+    SoundingWindow& w = Open();
+    const std::string raw = data() + "/KSEA.RAW";
+    WriteRaw(raw);
+    OpenFile(w, raw);
+    ASSERT_EQ(Snd.VELTNAME, "KSEA.RAW");
+    const ToolbarWindowHooks keptToolbar = ToolbarWindow;
+    std::vector<std::string> calls;
+    bool open = true;
+    ToolbarWindow.Visible = [&] { return open; };
+    ToolbarWindow.Show = [&](bool) {
+        calls.push_back("toolbar");
+        open = true;
+    };
+    // The modal dialog takes the toolbar away while it is shown.
+    CommandWindows.Diagram = [&] {
+        calls.push_back("diagram");
+        open = false;
+    };
+    w.RunCommand("mnuDiag");
+    EXPECT_EQ(calls, (std::vector<std::string>{"diagram", "toolbar"}));
+    open = false;
+    calls.clear();
+    w.RunCommand("mnuDiag");
+    EXPECT_EQ(calls, (std::vector<std::string>{"diagram"}));
+
+    // The cursor line is taken off the diagram before the Program Options open.
+    Readout.CursorLineShown = -1;
+    Readout.CursorLineY = 2000;
+    Readout.CursorLineEnd = 5000;
+    CommandWindows.Config = [&] { calls.push_back("program options, line " + std::to_string(Readout.CursorLineShown)); };
+    calls.clear();
+    w.RunCommand("mnuProgram");
+    EXPECT_EQ(calls, (std::vector<std::string>{"program options, line 0"}));
+    ToolbarWindow = keptToolbar;
 }
 
 TEST_F(FileCommandsTest, PrintingAndOptionsPutTheFrontsLayersAndLockMarkerBack) {
