@@ -25,6 +25,18 @@ namespace velt {
 namespace {
 
 bool WhiteScreen() { return Pgm.ScreenColor == 15; }
+
+// The font, made smaller where its text would be taller than the box it is written in: the
+// palette grows with the window, the sequencer's boxes do not, and larger glyphs ran down over
+// the Parcel Data box below them.
+void FontWithin(const platform::Font& font, double height) {
+    Fontz(font);
+    const double tall = PrintSizer("|").Height;
+    if (tall <= height || tall <= 0) return;
+    platform::Font smaller = font;
+    smaller.size = font.size * height / tall;
+    Fontz(smaller);
+}
 int FaintColor() { return WhiteScreen() ? 7 : 8; }
 
 // The sounding number and the count, written into the movie box.
@@ -34,7 +46,7 @@ void NumbersInBox() {
         return;
     }
     const MainWindowState& w = MainWin;
-    Fontz(Fonts.FontArial9Bold);
+    FontWithin(Fonts.FontArial9Bold, w.MovieBoxHeight - 10);
     Prints(w.MovieBoxLeft + 60, w.MovieBoxTop + 10,
            vb::Str(static_cast<double>(Index.SoundingNum)) + "  of " + vb::Str(static_cast<double>(Index.NumVelts)),
            w.MarkColor);
@@ -107,7 +119,8 @@ void DrawTitleArea() {
     Lines(15, 15, 4, 400, back, 2);
     w.MarkColor = WhiteScreen() ? 1 : 14;
     if (w.SoundingAltered) w.MarkColor = FaintColor();
-    Fontz(Fonts.FontArial11Bold);
+    // The strip of step buttons below the numbers box, 215 to 340.
+    FontWithin(Fonts.FontArial11Bold, 125);
     TransY();
     ColorSet(27);
     platform::Surface& s = DrawTarget();
@@ -132,7 +145,7 @@ void DrawTitleArea() {
     const bool restore = Words.MSG == "restoremode";
     if (restore) {
         TransN();
-        Fontz(Fonts.FontArial9Bold);
+        FontWithin(Fonts.FontArial9Bold, 115);
         Prints(55, 225, kRestoreNotice, WhiteScreen() ? 4 : 14);
     }
     if (!restore && !Modes.ScanMode && !w.SequencerView && !w.SequencerHodo && Snd.PresLvl > 2) ScannerIcon();

@@ -17,6 +17,9 @@
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/Readouts.h"
+#include "mainwindow/TitleArea.h"
+#include "diagram/FontPalette.h"
+#include "sounding/SoundingIndex.h"
 #include "diagram/WindProfile.h"
 #include "platform/Colors.h"
 #include "platform/Prompts.h"
@@ -59,6 +62,48 @@ protected:
         return c;
     }
 };
+
+
+// A surface that keeps the top and the height of each text printed.
+class TextBoxSurface : public platform::RecordingSurface {
+public:
+    using platform::RecordingSurface::RecordingSurface;
+    void Print(const std::string& text, bool newLine) override {
+        texts.push_back({text, CurrentY(), TextHeight(text)});
+        platform::RecordingSurface::Print(text, newLine);
+    }
+    struct Text {
+        std::string text;
+        double top, height;
+    };
+    std::vector<Text> texts;
+};
+
+// The sequencer's boxes over the data boxes keep their texts inside them with the large fonts
+// of a maximised window: the step glyphs in their strip (215 to 340), nothing reaching the
+// Parcel Data box below (450).
+TEST_F(ReadoutsTest, TheSequencerBoxesKeepTheirTextsAboveTheDataBoxes) {
+    TextBoxSurface s;
+    s.Scale(0, 0, 6440, 4800);
+    Draw.DrawSurface = &s;
+    Index.NumVelts = 85;
+    Index.SoundingNum = 3;
+    for (const float ratio : {1.0f, 2.5f}) {
+        SCOPED_TRACE(ratio);
+        Screen.FontRatio = ratio;
+        SetFonts();
+        s.texts.clear();
+        DrawTitleArea();
+        ASSERT_FALSE(s.texts.empty());
+        for (const auto& t : s.texts) {
+            EXPECT_LE(t.top + t.height, DataBoxTop) << t.text;
+            if (t.top >= 215) EXPECT_LE(t.top + t.height, 345) << t.text << " leaves the strip";
+        }
+    }
+    Draw.DrawSurface = &screen;
+    Screen = {};
+    Index = {};
+}
 
 constexpr double kGridValueX = 350;
 constexpr double kGridRow0 = GridBoxTop;
