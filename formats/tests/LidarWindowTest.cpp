@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QRadioButton>
+#include <QScreen>
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
@@ -53,6 +54,7 @@
 #include "platform/QtImageFiles.h"
 #include "platform/QtServices.h"
 #include "platform/QtText.h"
+#include "platform/ScreenFit.h"
 #include "platform/tests/support/QtTestSupport.h"
 #include "platform/Services.h"
 #include "sounding/CurrentSounding.h"
@@ -203,6 +205,21 @@ TEST_F(LidarWindowTest, PictureSizesFollowTheScreen) {
     EXPECT_EQ(platform::FromQString(w.windowTitle()), kLidarCaption);
     // Without a settings file the defaults are written.
     EXPECT_TRUE(fs::exists(user() + "/VELT0.DOP"));
+}
+
+// Laid out for the whole screen the start-up measured, the window with its title bar and borders
+// still ends above the screen's bottom edge, and the pictures keep their places.
+TEST_F(LidarWindowTest, TheWindowWithItsFrameStaysWithinTheScreen) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    const QRect usable = screen->availableGeometry();
+    Screen.Resolution = static_cast<int16_t>(screen->geometry().width());
+    Screen.HeightRatio = static_cast<float>(screen->geometry().height()) / 768;
+    VADRHI& w = Open();
+    EXPECT_LE(w.width() + 2 * platform::kAssumedBorder, usable.width());
+    EXPECT_LE(w.height() + platform::kAssumedTitleBar + platform::kAssumedBorder, usable.height());
+    EXPECT_EQ(w.VADpic->geometry().topLeft(), QPoint(53, 33)) << "800 and 500 twips";
+    EXPECT_LE(w.RHIpic->geometry().right(), w.width());
 }
 
 TEST_F(LidarWindowTest, TheMainWindowsDopplerCommandOpensTheWindow) {
@@ -386,6 +403,10 @@ TEST_F(LidarWindowTest, TheAzimuthSketchIsACircleBesideAThreeDimensionalHodograp
 
 TEST_F(LidarWindowTest, TheWindowMatchesItsControlImage) {
     VADRHI& w = Open();
+    // The control shows the whole window as laid out for the 1024 x 768 screen measured; the
+    // offscreen screen is smaller, and the window was fitted to it.
+    w.resize(1024, 697);
+    QApplication::processEvents();
     OpenScan(w, Write(Ppi(0, [](int i, int k) { return std::sin(i * 15.0 / 57.29578) * 0.6 * k; })));
     OpenScan(w, Write(Rhi()));
     const QImage shot = w.grab().toImage().convertToFormat(QImage::Format_RGB32);

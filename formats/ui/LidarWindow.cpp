@@ -47,6 +47,7 @@
 #include "platform/Prompts.h"
 #include "platform/QtServices.h"
 #include "platform/QtText.h"
+#include "platform/ScreenFit.h"
 #include "platform/ScreenPointer.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/FilePickers.h"
@@ -508,6 +509,9 @@ void VADRHI::Form_Load() {
     Place(RHIpic, ScreenW - RHIWidth - 1000, 500, RHIWidth, RHIHeight);
     Place(RHI2pic, ScreenW - RHIWidth - 1000, 500 + RHIHeight, RHIWidth, 600);
     resize(Px(static_cast<double>(ScreenW)), Px(500.0 + static_cast<double>(VADHeight) + 5200) + menuBar()->sizeHint().height());
+    // Laid out for the whole screen, the window with its frame would reach past its bottom edge
+    // (the panels keep their places; the window only ends higher).
+    platform::KeepWithinScreen(*this);
     ScaleVADPicture();
     ScaleRHIPicture();
     LayoutLidarWindow();
@@ -521,6 +525,8 @@ void VADRHI::Form_Load() {
 void VADRHI::Form_Activate() {
     if (Activated == -1) return;
     Activated = -1;
+    // Framed now: the real title bar and borders are known.
+    platform::KeepWithinScreen(*this);
     for (const char* name : {"VELTWIN", "Sounding"}) {
         if (!platform::Forms::IsLoaded(name)) continue;
         Words.MSG = "VADRHI";  // a hand-over: the window closes without its shutdown
