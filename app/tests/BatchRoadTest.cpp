@@ -167,15 +167,25 @@ TEST_F(BatchRoadTest, BinaryFilesAreReadThroughTheirWorkFileAndNamedAfterTheGive
     }
 }
 
-// ENCODE over a BUFR file with the encoder's folder not chosen (a first start): the coded TEMP
-// lies beside the BUFR file, not in the per-user work folder the sounding was read from.
-TEST_F(BatchRoadTest, EncodeOverABufrFileWritesBesideIt) {
+// ENCODE and EXPORT over a BUFR file with the encoder's folder not chosen (a first start): the
+// coded TEMP lies beside the BUFR file, not in the per-user work folder the sounding was read
+// from, and the export is named after the BUFR file.
+TEST_F(BatchRoadTest, EncodeAndExportOverABufrFileWriteUnderItsNameBesideIt) {
     std::ofstream(data("oun.bufr"), std::ios::binary) << BufrTemp(12);
-    const VeltRun r = Velt(data("oun.bufr") + ",ENCODE");
+    // Three temperatures chosen for the export, as its window saves the selection.
+    std::string selection = "\"This is a VELT system file -- Do Not Alter.\"\r\n\"6946\"\r\n3\r\n";
+    for (const char* level : {"850", "700", "500"})
+        selection += std::string("\"TT\",\"") + level + " mb Temperature\",\"" + level + " T\",\"C\",\"\",\".1\",\"\"\r\n";
+    for (int i = 0; i < 10; ++i) selection += "0\r\n";
+    std::ofstream(path("conf") + "VELT0.EXL", std::ios::binary) << selection;
+    const VeltRun r = Velt(data("oun.bufr") + ",ENCODE,EXPORT");
     EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
     EXPECT_EQ(FilesIn(data()), (std::vector<std::string>{"WMO_20230520_1200.TXT", "oun.bufr"})) << r.out << r.err;
     EXPECT_TRUE(Has(r.out, "the run wrote " + data("WMO_20230520_1200.TXT"))) << r.out;
     for (const std::string& f : FilesIn(user())) EXPECT_NE(f.rfind("WMO_", 0), 0u) << f << " in the work folder";
+    const std::string exports = path("home") + "VELT Exports/";
+    EXPECT_EQ(FilesIn(exports), std::vector<std::string>{"oun_data.csv"}) << r.out << r.err;
+    EXPECT_TRUE(Has(r.out, "the run wrote " + exports + "oun_data.csv")) << r.out;
 }
 
 // EXPORT with no parameters chosen (a first start): the reason is said once, on the error

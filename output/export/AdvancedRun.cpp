@@ -17,6 +17,7 @@
 #include "output/export/AdvancedExport.h"
 #include "platform/Prompts.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/LoadState.h"
 #include "sounding/SoundingIndex.h"
 
 namespace velt::xport {
@@ -28,8 +29,12 @@ constexpr std::string_view kRejectFile = "RejectFile";
 
 std::string UserFile(std::string_view name) { return Paths.DriveUser + std::string(name); }
 
+// The sounding's file as the user gave it: a sounding decoded from a binary file (BUFR, netCDF)
+// is named after that file, not the work file it was read from.
+const std::string& GivenName() { return Load.SourceFileName.empty() ? Snd.VELTNAME : Load.SourceFileName; }
+
 std::string BaseName() {
-    const std::string& name = Snd.VELTNAME;
+    const std::string& name = GivenName();
     const std::size_t dot = name.find('.');
     return dot == std::string::npos ? name : name.substr(0, dot);
 }
@@ -80,7 +85,7 @@ std::string BatchExportPath() {
 }
 
 std::string ProposedExportName() {
-    const std::string& name = Snd.VELTNAME;
+    const std::string& name = GivenName();
     const std::size_t dot = name.find('.');
     const bool sheet = XL.Set.ExportType == "Spreadsheet";
     const std::string sheetExt = XL.Set.SheetFormat == "CSV" ? ".csv" : ".txt";
