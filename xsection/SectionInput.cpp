@@ -19,6 +19,7 @@
 #include "diagram/AnalysisLayout.h"
 #include "xsection/SectionCursorDrawing.h"
 #include "xsection/SectionDataset.h"
+#include "xsection/SectionLegends.h"
 #include "xsection/SectionDrawing.h"
 #include "xsection/SectionInterpolation.h"
 #include "xsection/SectionLayout.h"
@@ -454,6 +455,10 @@ void CrossSection_MouseMove(int /*button*/, int shift, float eventX, float y) {
             if (in.HotColumn == -1) {
                 in.HotColumn = 0;
                 XDraw.ReadoutSounding = 0;
+            } else if (XDraw.ReadoutShown == 0 && XDraw.CategoryLegendDrawn == 0) {
+                // The read-out wrote over the legend's strip; the legend is back as soon as the
+                // pointer has left the sounding lines.
+                CategoryLegend();
             }
             in.Pointer = XDraw.MousePointer;
         }

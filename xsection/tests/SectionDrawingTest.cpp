@@ -14,6 +14,9 @@
 #include "xsection/LiveSectionState.h"
 #include "xsection/LiveTimeLabels.h"
 #include "xsection/SectionGrid.h"
+#include "xsection/SectionInput.h"
+#include "xsection/SectionLegends.h"
+#include "xsection/SectionAnalysis.h"
 #include "xsection/SectionSoundingViews.h"
 #include "xsection/SectionViewFiles.h"
 #include "xsection/tests/SectionDrawFixture.h"
@@ -709,6 +712,48 @@ TEST_F(SectionDrawTest, ReadoutNeedsTheCursorCloseToALine) {
     XDraw.ReadoutSounding = 99;
     SectionCursor(1000, 2000);
     EXPECT_EQ(XDraw.ReadoutSounding, -1);
+}
+
+TEST_F(SectionDrawTest, TheCategoryLegendComesBackWhenThePointerLeavesTheSoundingLines) {
+    // The analysis, view and pointer state this test sets go back as they were.
+    struct Kept {
+        SectionAnalysisState anal = XAnal;
+        decltype(XView) view = XView;
+        SectionInputState input = XInput;
+        ~Kept() {
+            XAnal = anal;
+            XView = view;
+            XInput = input;
+        }
+    } kept;
+    test::MakeDataset("DISTANCE", {0, 100, 200, 300, 400});
+    CrossSection_GraphX();
+    Words.DataSet_s = "test.crx";
+    SectionView.SectionPanels = 1;
+    XOpts.CursorDataX = -1;
+    XView.CategoryLegendTF = -1;
+    XAnal.BosXC = 1;
+    XAnal.Colorized = 0;
+    XAnal.GX_s = "CAT";
+    XAnal.ParamCode = 19;
+    XDraw.CategoryLegendDrawn = 0;
+    const float y = float(XDraw.GraphTop + XDraw.GraphBottom) / 2;
+    const float onLine = XDraw.PosX(3), between = (XDraw.PosX(3) + XDraw.PosX(4)) / 2;
+    // On a sounding line: its read-out fills the strip, no legend.
+    CrossSection_MouseMove(0, 0, onLine / float(Screen.ws), y);
+    ASSERT_EQ(XDraw.ReadoutShown, -1);
+    EXPECT_EQ(XDraw.CategoryLegendDrawn, 0);
+    EXPECT_FALSE(PrintedText("LGT = Light"));
+    // Off the lines the read-out goes and the legend is written in its place, once.
+    screen.clearCalls();
+    CrossSection_MouseMove(0, 0, between / float(Screen.ws), y);
+    EXPECT_EQ(XDraw.ReadoutShown, 0);
+    EXPECT_EQ(XDraw.CategoryLegendDrawn, -1);
+    EXPECT_TRUE(PrintedText("LGT = Light"));
+    EXPECT_TRUE(PrintedText("XTR = Extreme"));
+    screen.clearCalls();
+    CrossSection_MouseMove(0, 0, (between + 1) / float(Screen.ws), y);
+    EXPECT_FALSE(PrintedText("LGT = Light"));
 }
 
 TEST_F(SectionDrawTest, HotSpotOfTheAxisTitle) {
