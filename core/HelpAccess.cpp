@@ -28,13 +28,9 @@ void HelpFilesNotice(const std::string& page) {
 
 // The page is there, but the desktop started no web browser to show it.
 void NoBrowserNotice(const std::string& page) {
-    const std::string crlf2(vb::CrLf2);
     platform::CurrentServices().Beep();
-    platform::CurrentPrompts().MsgBox("No web browser could be started to show this help page:" + crlf2 + "   " + page +
-                                          crlf2 +
-                                          "The page is there: open it with any web browser, or choose a default web "
-                                          "browser for this computer in its desktop settings.",
-                                      platform::style::Information, " Help file problem");
+    platform::CurrentPrompts().MsgBox(platform::NoBrowserHelpMessage(page), platform::style::Information,
+                                      " Help file problem");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -39,6 +41,12 @@ std::vector<QMessageBox::StandardButton> ButtonsOf(int style) {
         case style::RetryCancel: return {QMessageBox::Retry, QMessageBox::Cancel};
         default: return {QMessageBox::Ok};
     }
+}
+
+// The folder of a box's help pages: that of its help file, else the executable's.
+std::string HelpFolderOf(const MessageBoxRequest& r) {
+    if (!r.helpFile.empty()) return PathFromQString(QFileInfo(PathToQString(r.helpFile)).absolutePath()) + "/";
+    return PathFromQString(QCoreApplication::applicationDirPath()) + "/";
 }
 
 QMessageBox::Icon IconOf(int style) {
@@ -92,7 +100,15 @@ int QtPrompts::MsgBox(const MessageBoxRequest& r) {
         box->exec();
         auto clicked = box->standardButton(box->clickedButton());
         if (clicked == QMessageBox::Help) {
-            CurrentServices().ShowHelpTopic(r.helpContext);
+            // The services name a missing page themselves; a page that is there but that no
+            // browser showed is said here, so the button never does nothing.
+            if (!CurrentServices().ShowHelpTopic(r.helpContext)) {
+                const std::string page = HelpPagePath(HelpFolderOf(r), r.helpContext);
+                if (QFileInfo(PathToQString(page)).isFile()) {
+                    CurrentServices().Beep();
+                    MsgBox(NoBrowserHelpMessage(page), style::Information, " Help file problem");
+                }
+            }
             continue;
         }
         if (clicked == QMessageBox::NoButton) return ScriptedPrompts::DefaultAnswer(r.style & ~style::HelpButton);

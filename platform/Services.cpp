@@ -68,6 +68,12 @@ std::string MissingHelpPageMessage(const std::string& page) {
     return "The help page can not be found:\r\n\r\n   " + page + "\r\n\r\nThe help files may not be installed.";
 }
 
+std::string NoBrowserHelpMessage(const std::string& page) {
+    return "No web browser could be started to show this help page:\r\n\r\n   " + page +
+           "\r\n\r\nThe page is there: open it with any web browser, or choose a default web browser for this "
+           "computer in its desktop settings.";
+}
+
 bool RecordingServices::OpenWebAddress(const std::string& address) {
     requests.push_back("OpenWebAddress " + address);
     return false;

@@ -92,6 +92,8 @@ bool IsWebAddressAllowed(const std::string& address);
 std::string HelpPagePath(const std::string& programFolder, int topic);
 // The message for a help page that is not there.
 std::string MissingHelpPageMessage(const std::string& page);
+// The message for a help page that is there when the desktop started no web browser for it.
+std::string NoBrowserHelpMessage(const std::string& page);
 
 // Records every request and performs none: web and help requests answer false, programs
 // are not started, no program window exists. Tests queue what the window lookup answers.

@@ -11,8 +11,11 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QTimer>
+#include <functional>
 
+#include "core/tests/support/TestSupport.h"
 #include "platform/QtPrompts.h"
+#include "platform/QtServices.h"
 #include "platform/Services.h"
 
 using namespace platform;
@@ -91,6 +94,67 @@ TEST(QtPrompts, AShownBoxReturnsThePressedAnswerAndItsHelpButtonOpensTheTopic) {
     EXPECT_EQ(prompts.MsgBox(r), answer::OK);
     ASSERT_EQ(services.requests.size(), 1u);
     EXPECT_EQ(services.requests[0], "ShowHelpTopic 1071");
+}
+
+// A box's Help button on a desktop without a web browser: the page is there, the opener
+// fails, and the user is told so in a second box naming the page; a missing page is named by
+// the services once, with no second word from the prompts.
+TEST(QtPrompts, AHelpButtonWhosePageNoBrowserShowsSaysSo) {
+    velt::test::TempDir dir;
+    dir.write("help/1900.html", "<html>Cross-section updating</html>");
+    QtServices desktop(dir.path() + "/");
+    int opened = 0;
+    desktop.opener = [&opened](const QUrl&) {
+        ++opened;
+        return false;
+    };
+    ScopedServices installed(desktop);
+    QtPrompts prompts;
+    ScopedPrompts shown(prompts);
+
+    struct Case {
+        int topic;
+        std::vector<std::string> expectedTitles;  // the boxes after the first, in order
+        std::string expectedText;                 // found in the second box
+    } cases[] = {
+        {1900, {" Help file problem"}, "No web browser could be started"},
+        {1901, {"Help"}, "The help page can not be found"},
+    };
+    for (const auto& c : cases) {
+        // Every box that comes up is written down; the first gets Help once, the others OK.
+        std::vector<std::string> titles, texts;
+        bool helped = false;
+        std::function<void()> answerNext = [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr) << "no message box came up";
+            if (box->button(QMessageBox::Help) && !helped) {
+                helped = true;
+                QTimer::singleShot(0, answerNext);
+                box->button(QMessageBox::Help)->click();
+                return;
+            }
+            titles.push_back(box->windowTitle().toStdString());
+            texts.push_back(box->text().toStdString());
+            if (box->button(QMessageBox::Help)) {
+                box->button(QMessageBox::Ok)->click();
+                return;
+            }
+            QTimer::singleShot(0, answerNext);
+            box->button(QMessageBox::Ok)->click();
+        };
+        QTimer::singleShot(0, answerNext);
+        MessageBoxRequest r{"Automatic cross-section updating can only be accomplished ...",
+                            style::Information | style::HelpButton, "Mixed dataset problem ...",
+                            dir.path() + "/VELT.CHM", c.topic};
+        EXPECT_EQ(prompts.MsgBox(r), answer::OK);
+        // The last box written down is the first one again, answered OK.
+        ASSERT_EQ(titles.size(), c.expectedTitles.size() + 1) << "topic " << c.topic;
+        EXPECT_EQ(titles.back(), "Mixed dataset problem ...");
+        for (size_t i = 0; i < c.expectedTitles.size(); ++i) EXPECT_EQ(titles[i], c.expectedTitles[i]);
+        EXPECT_NE(texts[0].find(c.expectedText), std::string::npos) << texts[0];
+        EXPECT_NE(texts[0].find(dir.file("help/" + std::to_string(c.topic) + ".html")), std::string::npos) << texts[0];
+    }
+    EXPECT_EQ(opened, 1);
 }
 
 TEST(QtPrompts, AnInputBoxGivesTheTypedTextOrNothing) {
