@@ -1,14 +1,12 @@
 #pragma once
 // Pictures as raw 24-bit pixels: the transfer of a picture box's pixels to and from a byte
-// array (FastDrawing) and a bitmap in memory that is copied from a picture, resampled and put
-// on the clipboard (DibSection). Pixels are blue, green, red; a scan line is padded to a
-// multiple of 4 bytes; rows are stored bottom-up (row 0 is the picture's bottom line) unless an
-// operation says otherwise. The pixels of a surface are read and drawn by the window program's
-// PictureBits. (The image files are written from the captured picture itself: the writers take
-// it as it is, so they need no copy of it in a bitmap first.)
+// array (FastDrawing). Pixels are blue, green, red; a scan line is padded to a multiple of 4
+// bytes; rows are stored bottom-up (row 0 is the picture's bottom line) unless an operation
+// says otherwise. The pixels of a surface are read and drawn by the window program's
+// PictureBits. (A copy of a captured picture for the image files needs no bitmap of the
+// program's own: the capture already is a picture the writers take.)
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "platform/Surface.h"
@@ -40,46 +38,10 @@ public:
     virtual void Draw(Surface& target, const DibPixels& source, bool topDown) = 0;
     // One pass of the window events waiting.
     virtual void DoEvents() = 0;
-    // Puts `pixels` on the clipboard as a picture after emptying it; false when there is no
-    // clipboard to put it on.
-    virtual bool ToClipboard(const DibPixels& /*pixels*/) { return false; }
 };
 
 PictureBits& CurrentPictureBits();
 PictureBits* SetPictureBits(PictureBits* bits);
-
-// A 24-bit bitmap whose pixels the program addresses directly (cDIBSection): bottom-up rows of
-// blue, green, red, each row padded to a multiple of 4 bytes. Empty until Create.
-class DibSection {
-public:
-    // A cleared bitmap of width x height pixels; false, and empty, when no bitmap of that size
-    // can be made.
-    bool Create(long width, long height);
-    // A copy of the picture of `picture` (its size, its pixels); empty when it holds none.
-    void CreateFromPicture(const Surface& picture);
-    // Copies the area of `source` from (left, top), counted from its top line, into this
-    // bitmap at its top-left corner; a negative width or height means this bitmap's own.
-    void LoadPictureBlt(const DibPixels& source, long left, long top, long width, long height);
-    long BytesPerScanLine() const { return dib_.stride(); }
-    long Width() const { return dib_.width; }
-    long Height() const { return dib_.height; }
-    uint8_t* DIBSectionBitsPtr() { return dib_.bits.empty() ? nullptr : dib_.bits.data(); }
-    const DibPixels& Pixels() const { return dib_; }
-    DibPixels& Pixels() { return dib_; }
-    // Random pixels: with `grey` one value from 0 to 255 in all three bytes of a pixel,
-    // otherwise blue 0 and separate values for green and red.
-    void RandomiseBits(bool grey);
-    void ClearUp() { dib_ = {}; }
-    // A new bitmap of the new size (height first) holding this picture scaled bilinearly; the
-    // same size copies it. Nothing when the new bitmap cannot be made.
-    std::optional<DibSection> Resample(long newHeight, long newWidth) const;
-    // With `asDib` the user is told a DIB cannot go on the clipboard, and the answer is false;
-    // otherwise the picture goes on the clipboard (true when it did).
-    bool CopyToClipboard(bool asDib) const;
-
-private:
-    DibPixels dib_;
-};
 
 // A byte array indexed (byte within the row, row): 0 .. stride - 1 by 0 .. height, one row
 // more than the picture has.

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "platform/ImageSurface.h"
-#include "platform/QtServices.h"
 
 namespace platform {
 
@@ -58,11 +57,5 @@ void QtPictureBits::Draw(Surface& target, const DibPixels& source, bool topDown)
 }
 
 void QtPictureBits::DoEvents() { QCoreApplication::processEvents(); }
-
-bool QtPictureBits::ToClipboard(const DibPixels& pixels) {
-    if (pixels.width <= 0 || pixels.height <= 0 || QCoreApplication::instance() == nullptr) return false;
-    SetClipboardImage(ToImage(pixels, false));
-    return true;
-}
 
 }  // namespace platform

@@ -10,7 +10,6 @@ public:
     bool Read(const Surface& picture, DibPixels& out) override;
     void Draw(Surface& target, const DibPixels& source, bool topDown) override;
     void DoEvents() override;
-    bool ToClipboard(const DibPixels& pixels) override;
 };
 
 }  // namespace platform

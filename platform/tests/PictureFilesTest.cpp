@@ -9,7 +9,6 @@
 #include "platform/Bitmaps.h"
 #include "platform/ImageFiles.h"
 #include "platform/ImageSurface.h"
-#include "platform/Prompts.h"
 #include "platform/QtBitmaps.h"
 #include "platform/QtImageFiles.h"
 
@@ -107,84 +106,6 @@ TEST(PictureFiles, StatusTexts) {
                                                                              {21, "Unknown GDI+ Error"},
                                                                              {-1, "Unknown GDI+ Error"}})
         EXPECT_EQ(GdiErrorString(status), text) << status;
-}
-
-TEST_F(PixelsTest, ABitmapSectionCopiesAPictureAndResamplesItBilinearly) {
-    DibSection dib;
-    EXPECT_FALSE(dib.Create(0, 5));
-    EXPECT_EQ(dib.DIBSectionBitsPtr(), nullptr);
-    ASSERT_TRUE(dib.Create(10, 5));
-    EXPECT_EQ(dib.BytesPerScanLine(), 32);
-    EXPECT_EQ(dib.Width(), 10);
-    EXPECT_EQ(dib.Height(), 5);
-
-    // Line y of the picture is red 10 * (y + 1): the bitmap keeps its bottom line first.
-    const auto picture = Picture(10, 5, [](int, int y) { return 10L * (y + 1); });
-    dib.CreateFromPicture(*picture);
-    ASSERT_EQ(dib.Width(), 10);
-    EXPECT_EQ(dib.Pixels().row(0)[2], 50);
-    EXPECT_EQ(dib.Pixels().row(4)[2], 10);
-    EXPECT_EQ(dib.Pixels().row(4)[0], 0);
-    const std::optional<DibSection> same = dib.Resample(5, 10);
-    ASSERT_TRUE(same);
-    EXPECT_EQ(same->Pixels().bits, dib.Pixels().bits);
-
-    // Two pixels wide to four: the columns lie at x = 0, 0.25, 0.5 and 0.75, so the right
-    // pixel is never copied pure. Halves round to even (0.5 x 101 = 50.5 gives 50).
-    struct Case {
-        uint8_t left, right;
-        std::vector<int> columns;
-    };
-    for (const Case& c : {Case{0, 200, {0, 50, 100, 150}}, Case{0, 101, {0, 25, 50, 76}}}) {
-        DibSection two;
-        ASSERT_TRUE(two.Create(2, 2));
-        for (long y = 0; y < 2; ++y) {
-            two.Pixels().row(y)[0] = c.left;
-            two.Pixels().row(y)[3] = c.right;
-        }
-        const std::optional<DibSection> four = two.Resample(2, 4);
-        ASSERT_TRUE(four);
-        ASSERT_EQ(four->Width(), 4);
-        ASSERT_EQ(four->Height(), 2);
-        for (long y = 0; y < 2; ++y)
-            for (long x = 0; x < 4; ++x) EXPECT_EQ(four->Pixels().row(y)[3 * x], c.columns[std::size_t(x)]) << x << "," << y;
-    }
-    // One line high: it is its own neighbour, nothing past it is read.
-    DibSection line;
-    ASSERT_TRUE(line.Create(3, 1));
-    line.Pixels().row(0)[1] = 90;
-    const std::optional<DibSection> taller = line.Resample(3, 3);
-    ASSERT_TRUE(taller);
-    for (long y = 0; y < 3; ++y) EXPECT_EQ(taller->Pixels().row(y)[1], 90) << y;
-    EXPECT_FALSE(line.Resample(0, 3));
-
-    dib.ClearUp();
-    EXPECT_EQ(dib.Width(), 0);
-    EXPECT_EQ(dib.DIBSectionBitsPtr(), nullptr);
-}
-
-TEST_F(PixelsTest, RandomBitsAndTheClipboardOfABitmapSection) {
-    DibSection dib;
-    ASSERT_TRUE(dib.Create(16, 8));
-    dib.RandomiseBits(true);
-    bool varied = false;
-    for (long y = 0; y < 8; ++y)
-        for (long x = 0; x < 16; ++x) {
-            const uint8_t* p = dib.Pixels().row(y) + 3 * x;
-            EXPECT_TRUE(p[0] == p[1] && p[1] == p[2]) << x << "," << y;
-            varied = varied || p[0] != dib.Pixels().row(0)[0];
-        }
-    EXPECT_TRUE(varied);
-    dib.RandomiseBits(false);
-    for (long y = 0; y < 8; ++y)
-        for (long x = 0; x < 16; ++x) EXPECT_EQ(dib.Pixels().row(y)[3 * x], 0) << x << "," << y;
-
-    ScriptedPrompts prompts;
-    ScopedPrompts scoped{prompts};
-    prompts.answer(answer::OK);
-    EXPECT_FALSE(dib.CopyToClipboard(true));
-    EXPECT_EQ(prompts.messages(), std::vector<std::string>{"I don't know how to put a DIB on the clipboard! Copy as bitmap instead!!!"});
-    EXPECT_FALSE(DibSection().CopyToClipboard(false));
 }
 
 TEST_F(PixelsTest, StridesAndTheTwoIndexArrayInBothOrientations) {
