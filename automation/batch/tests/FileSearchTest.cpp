@@ -55,6 +55,7 @@ protected:
         Draw = {};
         Layout = {};
         BatchWindows = {};
+        RunOutputs = {};
     }
     // A file of the data folder, last modified at `when` ("2018-12-01 12:00:00").
     std::string Touch(const std::string& name, const std::string& when) {
@@ -183,8 +184,9 @@ TEST_F(FileSearchTest, ATimerStartOverAnEmptyFolderSaysWhenItTriesAgain) {
 }
 
 TEST_F(FileSearchTest, AMissingBatchFileIsToldOnlyToSomeoneWhoWatches) {
-    long closed = 0;
+    long closed = 0, ended = 0;
     BatchWindows.UnloadTimerWindow = [&] { ++closed; };
+    BatchWindows.ExitProgram = [&] { ++ended; };
     struct Case {
         const char* origin;
         bool watched;
@@ -195,6 +197,8 @@ TEST_F(FileSearchTest, AMissingBatchFileIsToldOnlyToSomeoneWhoWatches) {
         Batch = {};
         Start = {};
         prompts.clear();
+        RunOutputs = {};
+        const long endedBefore = ended;
         if (std::string(c.origin) == "command line") Start.CommandLine = Data() + "gone.raw";
         if (std::string(c.origin) == "START-TIMER") Batch.BatchLaunchTF = -1;
         if (c.watched) prompts.answer(platform::answer::OK);
@@ -217,6 +221,12 @@ TEST_F(FileSearchTest, AMissingBatchFileIsToldOnlyToSomeoneWhoWatches) {
                 << Words.StoredError;
             EXPECT_EQ(Words.ErrorFlag, -1);
         }
+        // Only a START-TIMER run has nothing left to wait for: it ends the program, its notice
+        // kept as what it could not make.
+        const bool timer = std::string(c.origin) == "START-TIMER";
+        EXPECT_EQ(ended - endedBefore, timer ? 1 : 0);
+        ASSERT_EQ(RunOutputs.NotWritten.size(), timer ? 1u : 0u);
+        if (timer) EXPECT_NE(RunOutputs.NotWritten[0].find(Data() + "gone.raw"), std::string::npos);
     }
     EXPECT_EQ(closed, 3);
 }
