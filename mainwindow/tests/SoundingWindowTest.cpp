@@ -62,6 +62,7 @@
 #include "mainwindow/TitleArea.h"
 #include "core/DiagramLayout.h"
 #include "mainwindow/WindowGeometry.h"
+#include "mainwindow/WindowSwitch.h"
 #include "mainwindow/ui/SoundingWindow.h"
 #include "platform/Forms.h"
 #include "platform/ImageSurface.h"
@@ -665,6 +666,53 @@ TEST_F(SoundingWindowTest, InputDuringARedrawWaitsForItsEnd) {
     const platform::Surface& s = w.diagram()->surface();
     EXPECT_EQ(s.PixelWidth(), w.diagram()->width());
     EXPECT_FLOAT_EQ(MainWin.XRatio, static_cast<float>(s.PixelWidth() / 6440.0));
+}
+
+// The window left maximised for the cross-section comes back maximised (a sounding expanded
+// from the section, or F6 there): the load draws at the size the window has before the desktop
+// has maximised it, so the maximising that follows draws the diagram again at the full size, and
+// does not leave the small drawing in the corner with only the title drawn anew.
+TEST_F(SoundingWindowTest, AWindowComingBackMaximisedFromTheSectionIsDrawnAtItsFullSize) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    const std::string raw = WyomingRaw(sample);
+    SoundingWindow& first = Open();
+    prompts.answerFiles({raw});
+    Item(first, "mnuOpen")->trigger();
+    ASSERT_EQ(Snd.VELTNAME, "OUN_2011052212.RAW") << Words.StoredError;
+    MainWin.FreshStart = 0;
+    const auto settle = [] {
+        for (int round = 0; round < 3; ++round) QApplication::processEvents();
+    };
+    first.resize(640, 480);
+    settle();
+    first.showMaximized();
+    settle();
+    ASSERT_TRUE(first.isMaximized());
+    // The hand-over to the section keeps the placement and unloads the window.
+    ASSERT_TRUE(SwitchWindows.MaximiseIfNormal);
+    SwitchWindows.MaximiseIfNormal();
+    ASSERT_TRUE(MainWin.LeftPlacement.maximised);
+    CloseSoundingWindow();
+
+    // The section hands the sounding back.
+    Modes.NoDataChecks = -1;
+    Start.LoadQueue = "OUN_2011052212.RAW";
+    Paths.DriveD = data() + "/";
+    SoundingWindow& w = Open();
+    settle();
+    ASSERT_TRUE(w.isMaximized());
+    ASSERT_EQ(Snd.VELTNAME, "OUN_2011052212.RAW") << Words.StoredError;
+    const platform::Surface& s = w.diagram()->surface();
+    EXPECT_EQ(s.PixelWidth(), w.diagram()->width());
+    EXPECT_GT(s.PixelWidth(), 640);
+    EXPECT_FLOAT_EQ(MainWin.XRatio, static_cast<float>(s.PixelWidth() / 6440.0));
+    // The diagram reaches the picture's right part, beyond the 640 pixels it was loaded at: a
+    // drawing left at the load's size leaves that strip the paper colour below the title.
+    long ink = 0;
+    for (int x = 660; x < s.PixelWidth() - 4; x += 2)
+        for (int y = s.PixelHeight() / 5; y < s.PixelHeight() * 9 / 10; y += 2)
+            if (s.Point(s.FromPixelX(x), s.FromPixelY(y)) != s.BackColor()) ++ink;
+    EXPECT_GT(ink, 50) << "nothing drawn right of 660 px in a picture " << s.PixelWidth() << " wide";
 }
 
 TEST_F(SoundingWindowTest, AResizeRecomputesTheDrawingRatios) {

@@ -1032,6 +1032,8 @@ void SoundingWindow::Form_Load() {
     }
     // The picture takes the client area's size at once, so the first drawing fills it.
     view_->surface().Resize(width(), std::max(1, height() - menuBar()->sizeHint().height()));
+    fittedWidth_ = view_->surface().PixelWidth();
+    fittedHeight_ = view_->surface().PixelHeight();
     // 13.
     LogCheck("Sounding/Load:160");
     if (auto* info = findChild<QLabel*>("InfoBox")) info->hide();
@@ -1366,7 +1368,11 @@ void SoundingWindow::ResizeHandler() {
     // 8-9.
     if (state == platform::windowstate::Minimized) return;
     if (state == platform::windowstate::Maximized) {
-        if (!w.NormalSized) {
+        // A maximised window that was not normal before keeps its drawing, unless the drawing
+        // was made at another size: a window that comes back maximised is drawn at load, before
+        // the desktop has maximised it.
+        const platform::Surface& picture = view_->surface();
+        if (!w.NormalSized && picture.PixelWidth() == fittedWidth_ && picture.PixelHeight() == fittedHeight_) {
             SoundingTitle();
             return;
         }
@@ -1386,6 +1392,8 @@ void SoundingWindow::ResizeHandler() {
         w.YRatio = w.YRatio2 = r.y;
         w.Resizing = -1;
         ++resizeRedraws_;
+        fittedWidth_ = s.PixelWidth();
+        fittedHeight_ = s.PixelHeight();
         RefreshCommand();
         w.Resizing = 0;
         if (Display.SoundingView && DiagramLayers.BossPlot) {

@@ -111,6 +111,8 @@ private:
     double barRight_[2] = {0, 0};  // the right edges of the Layer Analyzer's bars (window units)
     bool resizeQueued_ = false;
     int resizeRedraws_ = 0;
+    // The picture's size when the diagram was last drawn to fit the window (load, resize).
+    int fittedWidth_ = 0, fittedHeight_ = 0;
     // A close asked for while a loop ran: done, with its word and mode, once the loop returns.
     bool closeAfterLoop_ = false;
     std::string closeWord_;
