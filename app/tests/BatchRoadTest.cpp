@@ -4,14 +4,13 @@
 
 #include <QColor>
 #include <QImage>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "app/tests/support/ProgramRun.h"
 #include "core/tests/support/TestSupport.h"
 #include "formats/tests/BufrFixtures.h"
 
@@ -19,12 +18,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct VeltRun {
-    int exitCode = -1;
-    std::string out, err;
-};
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using VeltRun = velt::test::ProgramRun;
+using velt::test::Has;
 
 std::size_t Count(const std::string& text, const std::string& part) {
     std::size_t n = 0;
@@ -74,23 +69,12 @@ std::string BufrTemp(int hour) {
     return velt::bufr::test::Message(m);
 }
 
-class BatchRoadTest : public ::testing::Test {
+class BatchRoadTest : public velt::test::ProgramRunTest {
 protected:
     void SetUp() override {
-        for (const char* sub : {"user", "all", "conf", "home", "run", "data", "elsewhere"})
-            fs::create_directories(path(sub));
-        fs::permissions(path("run"), fs::perms::owner_all, fs::perm_options::replace);
-        fs::copy(std::string(VELT_SOURCE_DIR) + "/share", prog(), fs::copy_options::recursive);
-        std::error_code ec;
-        fs::create_hard_link(std::string(VELT_BIN_DIR) + "/velt", prog("velt"), ec);
-        if (ec) fs::copy_file(std::string(VELT_BIN_DIR) + "/velt", prog("velt"));
+        ProgramRunTest::SetUp();
+        fs::create_directories(path("elsewhere"));
     }
-
-    std::string path(const std::string& sub) const { return dir.path() + "/" + sub + "/"; }
-    std::string prog(const std::string& name = {}) const { return path("prog") + name; }
-    std::string user(const std::string& name = {}) const { return path("user") + name; }
-    std::string data(const std::string& name = {}) const { return path("data") + name; }
-    std::string pictures() const { return path("home") + "Pictures/"; }
 
     void ClearPictures() const {
         for (const std::string& f : FilesIn(pictures())) fs::remove(pictures() + f);
@@ -98,32 +82,8 @@ protected:
 
     // One run of the program on `line`, from `workingFolder` (the scratch folder by default).
     VeltRun Velt(const std::string& line, const std::string& workingFolder = {}) {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_DATA_HOME", "VELT_STAY_OPEN"})
-            env.remove(name);
-        env.insert("HOME", QString::fromStdString(path("home")));
-        env.insert("VELT_USER_DIR", QString::fromStdString(user()));
-        env.insert("VELT_ALLUSERS_DIR", QString::fromStdString(path("all")));
-        env.insert("VELT_CONFIG_DIR", QString::fromStdString(path("conf")));
-        env.insert("XDG_RUNTIME_DIR", QString::fromStdString(path("run")));
-        p.setProcessEnvironment(env);
-        p.setWorkingDirectory(QString::fromStdString(workingFolder.empty() ? dir.path() : workingFolder));
-        p.start(QString::fromStdString(prog("velt")), {QString::fromStdString(line)});
-        VeltRun r;
-        if (!p.waitForFinished(120000)) {
-            p.kill();
-            p.waitForFinished();
-            ADD_FAILURE() << "velt did not end by itself: " << line;
-            return r;
-        }
-        r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        r.out = p.readAllStandardOutput().toStdString();
-        r.err = p.readAllStandardError().toStdString();
-        return r;
+        return ProgramRunTest::Velt({QString::fromStdString(line)}, 120000, {}, workingFolder);
     }
-
-    velt::test::TempDir dir;
 };
 
 // A BUFR or netCDF file is read through the work file its decoder writes in the per-user folder,

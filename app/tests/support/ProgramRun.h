@@ -28,6 +28,8 @@ protected:
     void SetUp() override {
         namespace fs = std::filesystem;
         for (const char* sub : {"user", "all", "conf", "home", "run", "data"}) fs::create_directories(path(sub));
+        // A runtime folder is the user's own; the program's single-instance lock lives there.
+        fs::permissions(path("run"), fs::perms::owner_all, fs::perm_options::replace);
         fs::copy(std::string(VELT_SOURCE_DIR) + "/share", prog(), fs::copy_options::recursive);
         std::error_code ec;
         fs::create_hard_link(std::string(VELT_BIN_DIR) + "/velt", prog("velt"), ec);
@@ -41,10 +43,11 @@ protected:
     std::string data(const std::string& name = {}) const { return path("data") + name; }
     std::string pictures() const { return path("home") + "Pictures/"; }
 
-    // The program with its arguments, in the scratch folder; a run that does not end by itself
-    // within waitMs is killed and fails the test.
+    // The program with its arguments, from `workingFolder` (the scratch folder when empty); a run
+    // that does not end by itself within waitMs is killed and fails the test.
     ProgramRun Velt(const QStringList& arguments, int waitMs = 120000,
-                    const std::vector<std::pair<QString, QString>>& extra = {}) {
+                    const std::vector<std::pair<QString, QString>>& extra = {},
+                    const std::string& workingFolder = {}) {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_DATA_HOME", "VELT_STAY_OPEN"})
@@ -56,13 +59,14 @@ protected:
         env.insert("XDG_RUNTIME_DIR", QString::fromStdString(path("run")));
         for (const auto& [name, value] : extra) env.insert(name, value);
         p.setProcessEnvironment(env);
-        p.setWorkingDirectory(QString::fromStdString(dir.path()));
+        p.setWorkingDirectory(QString::fromStdString(workingFolder.empty() ? dir.path() : workingFolder));
         p.start(QString::fromStdString(prog("velt")), arguments);
         ProgramRun r;
         if (!p.waitForFinished(waitMs)) {
             p.kill();
             p.waitForFinished();
-            ADD_FAILURE() << "velt did not end by itself within " << waitMs / 1000 << " s";
+            ADD_FAILURE() << "velt did not end by itself within " << waitMs / 1000 << " s: "
+                          << arguments.join(' ').toStdString();
         } else {
             r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
         }
