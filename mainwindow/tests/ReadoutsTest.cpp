@@ -97,7 +97,9 @@ TEST_F(ReadoutsTest, TheSequencerBoxesKeepTheirTextsAboveTheDataBoxes) {
         ASSERT_FALSE(s.texts.empty());
         for (const auto& t : s.texts) {
             EXPECT_LE(t.top + t.height, DataBoxTop) << t.text;
-            if (t.top >= 215) EXPECT_LE(t.top + t.height, 345) << t.text << " leaves the strip";
+            if (t.top >= 215) {
+                EXPECT_LE(t.top + t.height, 345) << t.text << " leaves the strip";
+            }
         }
     }
     Draw.DrawSurface = &screen;
