@@ -177,7 +177,7 @@ std::string TitleDTG(const std::string& text) {
     if (month < 1 || month > 12 || hour > 23 || minute > 59) return {};
     const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
     if (day < 1 || day > kDays[month - 1] + (month == 2 && leap ? 1 : 0)) return {};
-    char out[32];
+    char out[48];  // room for any int the compiler cannot rule out
     std::snprintf(out, sizeof out, "DTG: %04d-%02d-%02d %02d:%02d:00", year, month, day, hour, minute);
     return out;
 }

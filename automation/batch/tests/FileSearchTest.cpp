@@ -226,7 +226,9 @@ TEST_F(FileSearchTest, AMissingBatchFileIsToldOnlyToSomeoneWhoWatches) {
         const bool timer = std::string(c.origin) == "START-TIMER";
         EXPECT_EQ(ended - endedBefore, timer ? 1 : 0);
         ASSERT_EQ(RunOutputs.NotWritten.size(), timer ? 1u : 0u);
-        if (timer) EXPECT_NE(RunOutputs.NotWritten[0].find(Data() + "gone.raw"), std::string::npos);
+        if (timer) {
+            EXPECT_NE(RunOutputs.NotWritten[0].find(Data() + "gone.raw"), std::string::npos);
+        }
     }
     EXPECT_EQ(closed, 3);
 }
