@@ -331,5 +331,29 @@ TEST_F(FileSearchTest, WindHeightsFollowTheTemperatureStation) {
     Snd = {};
 }
 
+
+// A batch input named without its folder, as a command line typed in the data folder gives it:
+// the run reads it from the working folder, which becomes the data folder of the run.
+TEST_F(FileSearchTest, AFileNamedWithoutItsFolderIsTheWorkingFoldersFile) {
+    dir.write("data/one.raw", "one.raw");
+    const fs::path kept = fs::current_path();
+    fs::current_path(dir.file("data"));
+    Sys.DownloadLocation_s = "PC";
+    Sys.StartMode_s = "Now";
+    Sys.DownloadDisplay_s = "None";
+    Batch.DownloadFilename_s = "one.raw";
+    Start.CommandLine = "one.raw,SOUNDING/F";
+    SetDownloadTimerActive(true);
+    Modes.DownloadMode = -1;
+    // No drawing surface: the run stops at its first drawing, after the input is placed.
+    EXPECT_NO_THROW(DownloadTimerData());
+    fs::current_path(kept);
+    const std::string data = fs::canonical(dir.file("data")).string() + "/";
+    EXPECT_EQ(Paths.DriveD, data) << "the outputs would go beside the program instead";
+    EXPECT_EQ(Paths.DataFileName, data + "one.raw");
+    EXPECT_EQ(Start.LoadQueue, "one.raw");
+    EXPECT_TRUE(prompts.asked().empty());
+}
+
 }  // namespace
 }  // namespace velt
