@@ -304,7 +304,7 @@ void CrossSection_VerticalLines(int panel, const std::string& caller) {
         if (XOpts.SoundingLinesTF && !(caller == "none" && XOpts.TrendProjections))
             Lines(lineX, d.GraphTop, lineX, d.GraphBottom, GridColor(), 0);
         if (XOpts.WeatherSymTF && SectionView.SectionPanels == 1 && XDrawHooks.WeatherSymbols)
-            XDrawHooks.WeatherSymbols(j, float(lineX));
+            XDrawHooks.WeatherSymbols(j, float(x));
         if (Section.Method == section::Distance && panel == 1 && d.MeteogramXmode == 0 && XOpts.DistType > 0 &&
             d.GraphBottom > 3500)
             Lines(lineX, d.StripBottom + 135, lineX, d.StripBottom + 280, GridColor(), 0);

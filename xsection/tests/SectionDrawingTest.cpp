@@ -390,6 +390,21 @@ TEST_F(SectionDrawTest, ReverseTimeSectionRunsLatestToTheLeft) {
         EXPECT_TRUE(PrintedText(t)) << t;
 }
 
+// The present-weather row stands under the sounding's own position: the last sounding's line is
+// drawn at the panel's edge, a whole twip that may lie beside it on a wide screen.
+TEST_F(SectionDrawTest, WeatherRowTakesEachSoundingsPosition) {
+    test::MakeDataset("DISTANCE", {0, 100, 300});
+    XOpts.WeatherSymTF = -1;
+    XOpts.WidescreenTF = -1;
+    Screen.ws = 1.3333f;
+    std::vector<std::pair<int, float>> row;
+    XDrawHooks.WeatherSymbols = [&](int j, float x) { row.emplace_back(j, x); };
+    CrossSection_GraphX();
+    ASSERT_EQ(row.size(), 3u);
+    ASSERT_NE(XDraw.PosX(3), float(XDraw.EdgeRight)) << "the case needs an edge off the position";
+    for (const auto& [j, x] : row) EXPECT_FLOAT_EQ(x, XDraw.PosX(j)) << "sounding " << j;
+}
+
 TEST_F(SectionDrawTest, DatesGoingBackDropTheDatasetWithAWarning) {
     test::MakeDataset("TIME", {0, 5, 3});
     XAutoload_s = "test.crx";
