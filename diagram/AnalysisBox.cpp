@@ -15,6 +15,7 @@
 #include "diagram/DrawText.h"
 #include "diagram/FontPalette.h"
 #include "diagram/PlotLayers.h"
+#include "diagram/ThicknessTable.h"
 #include "diagram/WindSymbol.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
@@ -197,6 +198,11 @@ void ThermoDatam(const std::string& Label) {
                 continue;
             }
             DrawBoxItem(s);
+        }
+        // Each compared sounding's column ends with its layer thicknesses.
+        if (s.compare) {
+            double x = s.BoxLeft + 150;
+            PlotThickness(x, s.y);
         }
     } catch (const vb::RuntimeError&) {
     }

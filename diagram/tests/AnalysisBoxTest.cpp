@@ -579,5 +579,36 @@ TEST_F(AnalysisBoxTest, CompareColumnsEndWithTheThicknesses) {
     }
 }
 
+// The full box of two compared soundings ends each column with the layer thicknesses too, also
+// when a "Column2" marker ends the column early.
+TEST_F(AnalysisBoxTest, FullBoxCompareColumnsEndWithTheThicknesses) {
+    LoadNorman();
+    if (IsSkipped()) return;
+    Cfg.ThermoUnits_s = "M";
+    Modes.CompareMode = -1;
+    PlotState.CompareFirst = -1;
+    for (const bool column2 : {false, true}) {
+        std::vector<Item> items{{"        TT", "", ""}, {"        KI", "", ""}};
+        if (column2) items.push_back({"Column2", "", ""}), items.push_back({"        LI", "", ""});
+        SetItems(items);
+        for (const bool second : {false, true}) {
+            SCOPED_TRACE(std::string(second ? "second" : "first") + " column" + (column2 ? ", Column2" : ""));
+            PlotState.CompareSecond = second ? -1 : 0;
+            screen.clearCalls();
+            ThermoDatam("");
+            const auto rows = Prints();
+            // The two headings, the two rows of the first column, then the seven layers below them.
+            ASSERT_EQ(rows.size(), 11u);
+            const Printed& last = rows.back();
+            EXPECT_GT(rows[4].y, rows[3].y);
+            if (second) {
+                EXPECT_TRUE(std::regex_match(last.text, std::regex(R"( +\d{4} m)"))) << last.text;
+            } else {
+                EXPECT_TRUE(std::regex_match(last.text, std::regex(R"(  600-400 mb: +\d{4})"))) << last.text;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace velt
