@@ -31,10 +31,11 @@ int Category(const std::string& word, std::initializer_list<std::pair<const char
     return 99;
 }
 
-// The fog layers lying wholly inside the rule's layer: the lowest fog type found (1 ice,
+// The fog layers that reach into the rule's layer: the lowest fog type found (1 ice,
 // 2 freezing, 3 wet; 4 when none) against the category's code, so that "Wet" takes any fog and
 // "Ice" only ice fog. A layer's heights are its top (column 2) and, where the fog analysis
-// gives it, its bottom (column 5), feet above mean sea level.
+// gives it, its bottom (column 5), feet above mean sea level; a fog deeper than the rule's
+// layer is fog in that layer all the same.
 AlertOutcome Fog(const AlertRule& r) {
     const auto& t = Analysis.FogLayerTable;
     int lowest = 4;
@@ -43,7 +44,7 @@ AlertOutcome Fog(const AlertRule& r) {
         for (long k = 1; k <= n; ++k) {
             double base = t(k, 2), top = t(k, 2);
             if (t.ubound(2) >= 5) base = std::min<double>(t(k, 5), t(k, 2)), top = std::max<double>(t(k, 5), t(k, 2));
-            if (!r.anyLayer && !(base >= r.bottomFt && top <= r.topFt)) continue;
+            if (!r.anyLayer && !(top >= r.bottomFt && r.topFt >= base)) continue;
             lowest = std::min(lowest, static_cast<int>(vb::CInt(t(k, 3))));
         }
     }

@@ -586,6 +586,10 @@ TEST_F(IndicesTest, AlertCatalogueTestsAndThePolicy) {
          0, false},
         {"Ice fog rule, ice fog inside", {line(fog, "Ice")}, "Any", fogs({{{500, 1500, 3}, {2000, 2500, 1}}}), 1, true},
         {"Wet fog rule, fog reaching above the layer", {line(fog, "Wet", "     0 to 1000 ft,MSL")}, "Any",
+         fogs({{{500, 1500, 3}}}), 1, true},
+        {"Wet fog rule, fog wholly above the layer", {line(fog, "Wet", "     0 to 1000 ft,MSL")}, "Any",
+         fogs({{{1200, 1500, 3}}}), 0, false},
+        {"Wet fog rule, fog wholly below the layer", {line(fog, "Wet", "  2000 to 3000 ft,MSL")}, "Any",
          fogs({{{500, 1500, 3}}}), 0, false},
         // Icing by the intensity of the method in use, not by its raw value.
         {"AFGWC light rime, moderate rule", {line(wing, "Moderate")}, "Any", icing(2, 21, 0.7f), 0, false},
