@@ -40,6 +40,7 @@ namespace {
 constexpr int kTwipsPerPixel = 15;
 constexpr int16_t kHelpTopic = 1145;
 constexpr int kWindowHeight = 9200;  // twips
+constexpr int16_t kSystemConfigurationTab = 3;  // the Program Options page that holds the export mode
 
 std::string VideoAddress() {
     std::string server(MakerHomePage);
@@ -422,7 +423,10 @@ void ExportListForm::SSCommand9_Click() {
     XL.Set.WindowLeft = static_cast<int16_t>(x() * kTwipsPerPixel);
     // Nothing half done: the options stay unsaved when the selection could not be written.
     if (!SaveParameterSet() || !SaveElementSet() || !SaveExportOptions()) return;
+    // What is saved is what the panels show: an edit left unapplied in either panel is dropped.
     SSCommand9->setEnabled(false);
+    Command1->setEnabled(false);
+    Command8->setEnabled(false);
 }
 
 void ExportListForm::Command5_Click(int index) {
@@ -431,7 +435,9 @@ void ExportListForm::Command5_Click(int index) {
         platform::Forms::Show("DataDump", true);
         return;
     }
+    // The export mode is chosen on the System Configuration page of the Program Options.
     Words.MSG = "Tool";
+    FileCmd.ToolbarTab = kSystemConfigurationTab;
     ProgramOptionsCommand();
 }
 

@@ -1265,6 +1265,40 @@ TEST_F(ExportListRealTest, TheParameterPanelShowsTheChoicesOfTheKindAndApplies) 
     CommandWindows.Config = nullptr;
 }
 
+// "Save Changes" saves what the panels show: an edit left unapplied in either panel is not kept
+// waiting behind an enabled "Apply Changes". "Change Export Mode Configuration" opens the Program
+// Options at the System Configuration page, whatever page another window asked for before.
+TEST_F(ExportListRealTest, SaveChangesEndsThePanelEditsAndTheModeButtonOpensTheSystemPage) {
+    Index.NumVelts = 1;
+    int tab = -1;
+    CommandWindows.Config = [&] { tab = Words.MSG == "Sounding" ? FileCmd.ConfigTab : -2; };
+    FileCmd.ToolbarTab = 2;
+    WithWindow([&](ExportListForm& f) {
+        SelectParameter(f, "LCL Pressure");
+        ClickRow(f.Params->selected, 0);
+        f.Text3->setText("LCL p");
+        ASSERT_TRUE(f.Command1->isEnabled());
+        f.Elems->available->setCurrentRow(0);
+        f.SSCommand10->click();
+        ClickRow(f.Elems->selected, 0);
+        f.Text9->setText("Lvl");
+        ASSERT_TRUE(f.Command8->isEnabled());
+        ASSERT_TRUE(f.SSCommand9->isEnabled());
+        f.SSCommand9->click();
+        EXPECT_FALSE(f.SSCommand9->isEnabled());
+        EXPECT_FALSE(f.Command1->isEnabled());
+        EXPECT_FALSE(f.Command8->isEnabled());
+        // The unapplied labels were not saved.
+        EXPECT_EQ(xport::XL.Sel.SelLabel(1), "LCL Prs");
+        EXPECT_EQ(xport::XL.Elem.ElemLabel(1), "#");
+
+        f.Command5_1->click();
+        EXPECT_EQ(tab, 3);
+    });
+    CommandWindows.Config = nullptr;
+    FileCmd = {};
+}
+
 // The Sounding Elements tab: the catalogue, the search, the refusals, "<<" and the file that
 // "Save Changes" writes between the other two.
 TEST_F(ExportListRealTest, TheElementsTabSelectsSearchesAndSavesItsFile) {
