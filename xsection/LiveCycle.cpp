@@ -303,8 +303,8 @@ void CrossSectionRealTimer() {
             XViews.RealTimeButtonTF = 0;
             Stop(false);
             Words.MSG.clear();
-            Live.RTbusy = 0;
-            Live.CustomViewRefresh = -1;
+            // A diagram drawn by the last cycle still gets its picture before the updates stop.
+            finish();
             return;
         }
         if (Words.MSG != "Start Timer") {
@@ -404,7 +404,8 @@ void CrossSectionRealTimer() {
         Stop(false);
         Label(false, "");
         if (XView.SectionPanels == 1) {
-            if (SectionAnalyses.BosXC > 0) BossXPlot();
+            // A one-panel Custom View draws its section in its own render (above), not here.
+            if (!Modes.CustomViewMode && SectionAnalyses.BosXC > 0) BossXPlot();
         } else {
             ColorPanels();
             if (XForm.Titles) XForm.Titles();

@@ -34,6 +34,7 @@
 #include "xsection/SectionSoundingViews.h"
 #include "xsection/SectionState.h"
 #include "xsection/SectionViewFiles.h"
+#include "xsection/SectionWindowFlow.h"
 #include "xsection/SectionWindowWords.h"
 #include "xsection/tests/SectionTestSupport.h"
 
@@ -1050,6 +1051,56 @@ TEST_F(LiveCycleTest, ACustomViewKeepsItsSoundingWithinTheSection) {
     }
     EXPECT_EQ(rendered, 2);
     Modes.CustomViewMode = 0;
+}
+
+// "End Timer" stops the countdown but keeps the live section, and a diagram still waiting for
+// its picture gets it (here the picture type was chosen in the same visit of the options).
+TEST_F(LiveCycleTest, EndTimerWritesThePendingPictureAndKeepsTheSection) {
+    Copy(At(10, 17));
+    Copy(At(10, 29));
+    XView.AppendImageType_s = "None";
+    Words.MSG = "Timer Call";
+    CrossSectionRealTimer();
+    ASSERT_EQ(Section.iSetX, 2);
+    ASSERT_TRUE(images.empty());
+    ASSERT_EQ(Live.RTimagePending, -1);
+    LiveCycleUi.ShowOptions = [] {
+        XView.AppendImageType_s = "PNG";
+        Words.MSG = "End Timer";
+    };
+    CrossSectionRealTimer();
+    EXPECT_EQ(images, std::vector<std::string>{"rt_1.PNG"});
+    EXPECT_EQ(Live.RTimagePending, 0);
+    EXPECT_EQ(Live.RTrunning, 0);
+    EXPECT_EQ(Live.RTbusy, 0);
+    EXPECT_EQ(Modes.RealTimeMode, -1);
+    EXPECT_EQ(Words.DataSet_s, "live.crx");
+    EXPECT_EQ(Live.CustomViewRefresh, -1);
+}
+
+// A cycle drawn into a one-panel Custom View leaves the replay of the analyses to the view's own
+// render; the section window replays them itself.
+TEST_F(LiveCycleTest, OnlyTheSectionWindowReplaysTheAnalysesAfterACycle) {
+    int replays = 0;
+    XForm.GridX = [&](int16_t) { ++replays; };
+    LiveCycleUi.CustomViewFuser = [] {};
+    XView.SectionPanels = 1;
+    for (int16_t view : {-1, 0}) {
+        Modes.CustomViewMode = view;
+        replays = 0;
+        SectionAnalyses.BosXC = 1;
+        SectionAnalyses.BosXCodes(1) = 1;
+        Copy(At(10, 17));
+        Copy(At(10, view ? 29 : 41));
+        Words.MSG = "Timer Call";
+        CrossSectionRealTimer();
+        ASSERT_GE(Section.iSetX, 2) << view;
+        if (view) EXPECT_EQ(replays, 0) << "the view's render draws the panel";
+        else EXPECT_GT(replays, 0) << "the section window replays its list";
+    }
+    Modes.CustomViewMode = 0;
+    XForm.GridX = nullptr;
+    SectionAnalyses = {};
 }
 
 TEST_F(LiveCycleTest, ImageNames) {
