@@ -49,6 +49,7 @@
 #include "mainwindow/LayerAnalyzer.h"
 #include "diagram/analyze/AnalyzeToolbar.h"
 #include "mainwindow/RecentFiles.h"
+#include "mainwindow/Sequencer.h"
 #include "platform/Prompts.h"
 #include "platform/Services.h"
 #include "sounding/AnalysisState.h"
@@ -1022,7 +1023,11 @@ void InstallFileCommands() {
     c["mnuNewRaw"] = [] { NewRawSounding(); };
     c["mnuNewSource"] = [] { NewSourceSounding(); };
 
-    c["mnuLoop"] = [] { OptionDialog("MovieLoop", Caption("mnuLoop"), false); };
+    c["mnuLoop"] = [] {
+        OptionDialog("MovieLoop", Caption("mnuLoop"), false);
+        // The window starts its next loop from a clean stop word (a loop stopped earlier left 1).
+        Sequencing.LoopStop = 0;
+    };
     c["mnuFrz"] = [] { OptionDialog("FreezingOptions", Caption("mnuFrz"), true); };
     c["mnuHazards"] = [] { OptionDialog("HazardsOptions", Caption("mnuHazards"), false); };
     c["mnuAlerts"] = [] { OptionDialog("WeatherAlertEditor", Caption("mnuAlerts"), false); };

@@ -400,9 +400,11 @@ TEST_F(AnalysisOptionWindowsTest, LoopOptionsKeepTheHoldTimeInTenthsAndTheContin
         });
     }
 
-    // Unticking the continuous loop: in force at once, and the .PGM does not change.
+    // Unticking the continuous loop: in force at once, and the .PGM does not change. A loop
+    // stopped before the window opened leaves its stop word behind; closing the window clears it.
     SaveProgram();
     const std::string before = test::ReadAll(settings::ConfigFile(".PGM"));
+    Sequencing.LoopStop = 1;
     WhileShown<MovieLoop>(w, "mnuLoop", "MovieLoop", [&](MovieLoop& m) {
         EXPECT_TRUE(m.SSCheck3->isChecked());
         EXPECT_FALSE(m.Label7->isHidden());
@@ -410,6 +412,7 @@ TEST_F(AnalysisOptionWindowsTest, LoopOptionsKeepTheHoldTimeInTenthsAndTheContin
         m.close();
     });
     EXPECT_EQ(Sequencing.LoopForward, 0);
+    EXPECT_EQ(Sequencing.LoopStop, 0);
     SaveProgram();
     EXPECT_EQ(test::ReadAll(settings::ConfigFile(".PGM")), before);
 
