@@ -1027,6 +1027,30 @@ TEST_F(DiagramWindowTest, FormatTabWideBoxRefusalElevationLayerAndBars) {
     Screen = {};
 }
 
+// A tephigram takes away the reference-line rows and sets its own top and scaling; choosing a
+// skew-T afterwards brings the rows back and the range controls show what the tephigram set.
+TEST_F(DiagramWindowTest, TheTephigramHidesTheReferenceLinesAndSkewTShowsItsChangedRange) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    Cfg.AutoMBSelect = 0;
+    Cfg.TempGridScaling_s = "MANUAL";
+    WhileShown(w, [&](Diagram& d) {
+        d.SSTab1->setCurrentIndex(0);
+        EXPECT_FALSE(Find<QCheckBox>(d, "SSCheck7")->isChecked());
+        Click(d, "SSOption36");
+        EXPECT_EQ(Cfg.DiagramType, 2);
+        for (const char* row : {"SSFrame41", "SSFrame44", "SSFrame47", "SSFrame51(0)", "SSFrame51(5)"})
+            EXPECT_TRUE(Find<QWidget>(d, row)->isHidden()) << row;
+        Click(d, "SSOption14");
+        EXPECT_EQ(Cfg.DiagramType, 1);
+        for (const char* row : {"SSFrame41", "SSFrame44", "SSFrame47", "SSFrame51(0)", "SSFrame51(5)"})
+            EXPECT_FALSE(Find<QWidget>(d, row)->isHidden()) << row;
+        EXPECT_TRUE(Find<QCheckBox>(d, "SSCheck7")->isChecked());
+        EXPECT_TRUE(Find<QRadioButton>(d, "SSOption12(0)")->isChecked());
+        Click(d, "SSCommand2");
+    });
+}
+
 TEST_F(DiagramWindowTest, AnalysesDataTypeEnablesItsGroupAndTheCustomButtonCountsItsParameters) {
     VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
     SoundingWindow& w = OpenSounding(sample);

@@ -2119,14 +2119,33 @@ void Diagram::DiagramTypeClick(int16_t type) {
 
 void Diagram::SkewT2() {
     const int16_t type = Cfg.DiagramType;
+    const bool tephigram = type == 2;
     SetVisible("SSCheck19", kNoIndex, type == 0);
     SetVisible("SSCheck26", kNoIndex, type == 1);
-    SetVisible("Label17", kNoIndex, type == 2);
-    SetVisible("SSCheck20", kNoIndex, type == 2);
-    for (const char* f : {"Frame1", "SSFrame3", "SSFrame7", "SSFrame8"}) SetVisible(f, kNoIndex, type != 2);
+    SetVisible("Label17", kNoIndex, tephigram);
+    SetVisible("SSCheck20", kNoIndex, tephigram);
+    for (const char* f : {"Frame1", "SSFrame3", "SSFrame7", "SSFrame8"}) SetVisible(f, kNoIndex, !tephigram);
     const bool manual = Cfg.TempGridScaling_s == "MANUAL";
-    SetVisible("SSFrame21", kNoIndex, type != 2 && manual);
-    SetVisible("SSFrame22", kNoIndex, type != 2 && manual);
+    SetVisible("SSFrame21", kNoIndex, !tephigram && manual);
+    SetVisible("SSFrame22", kNoIndex, !tephigram && manual);
+    // A tephigram draws no reference lines: their rows go while it is chosen.
+    for (const char* f : {"SSFrame41", "SSFrame44", "SSFrame47"}) SetVisible(f, kNoIndex, !tephigram);
+    for (int k = 0; k <= 5; ++k) SetVisible("SSFrame51", k, !tephigram);
+    if (tephigram) {
+        // Its own fixed grids.
+        SetCaption("SSOption3", 0, " 100 " + Pgm.PressureUnits_s);
+        SetCaption("SSOption3", 1, " 20 " + Pgm.PressureUnits_s);
+        SetCaption("SSOption8", 0, " 10\xB0 C");
+        SetCaption("SSOption8", 1, " 2\xB0 C");
+        return;
+    }
+    // Back from a tephigram, the groups shown again show what it changed (automatic top,
+    // automatic scaling, pressure grid); the diagram type itself is left as chosen. The word a
+    // sub-dialog may have left for the window's deactivation stays.
+    const std::string kept = Words.MSG;
+    Words.MSG = "SkewT2";
+    LoadDiagram();
+    Words.MSG = kept;
 }
 
 // ---- Pres & Temp tab -----------------------------------------------------------------------------
