@@ -441,8 +441,11 @@ void SequencerNotice() {
     if (Words.MSG == "filter" && MainView.RunCommand) MainView.RunCommand("mnuFilter");
     Words.MSG.clear();
     HodoAnalOFF();
+    // The screen was measured again by the sequencer command that shows this view's button.
     GetHodo("");
     Cfg.MBLimitSaved = Cfg.MBLimit;
+    // The user's logo belongs to the diagram; the hodograph drawn over it does not move it away.
+    if (DiagramLayers.PlaceLogo) DiagramLayers.PlaceLogo(false, 0, 0);
     Cfg.HeightMode_s = "AGL";
     if (Snd.PresLvl > 0) {
         Layout.MBbase = Snd.PRS(1);

@@ -178,6 +178,19 @@ TEST_F(SequenceDisplaysTest, TheHodographStackFadesAndThinsTowardTheBack) {
     }
 }
 
+// The user's logo, placed by the sequence diagram, is taken away when the hodograph stack is drawn.
+TEST_F(SequenceDisplaysTest, TheHodographSequencerHidesTheLogo) {
+    SequenceFiles(2);
+    Index.SoundingNum = 1;
+    ReadSequenceFile(1);
+    std::vector<bool> placed;
+    DiagramLayers.PlaceLogo = [&](bool shown, double, double) { placed.push_back(shown); };
+    SequencerNotice();
+    DiagramLayers.PlaceLogo = nullptr;
+    ASSERT_FALSE(placed.empty());
+    EXPECT_FALSE(placed.back());
+}
+
 // A sounding without winds: its sequence file holds the first line and one line a pressure
 // level, nothing more, and reads back without winds.
 TEST_F(SequenceDisplaysTest, ASoundingWithoutWindsWritesItsPressureLinesOnly) {
