@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/HookWiring.h"
+#include "core/DiagnosticLog.h"
 #include "core/DrawState.h"
 #include "core/ItemFile.h"
 #include "core/ProgramState.h"
@@ -772,6 +773,28 @@ TEST_F(StationMapPathTest, ARegionWithItsStationsOutsideSaysSoAndAMissingCacheCl
                   "Velt_WMOmap_SP.bmp\rData file: " + Paths.DriveP + "Velt_WMOmap_SP.txt\r\n\r\nContact NIV for assistance.");
     EXPECT_EQ(Words.MSG, "NOFILE");
     EXPECT_EQ(Pgm.FileListMode_s, "LIST");
+}
+
+TEST_F(StationMapPathTest, ChoosingARegionLogsEveryCheckpointOfTheSetUpInOrder) {
+    Cache("EU");
+    Log.LogFlag = -1;
+    Log.DriveLog = dir.path() + "/";
+    Run([&](WorldLoad& w) {
+        platform::FindMenuItem(&w, "mnuEU")->trigger();
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)));
+        QApplication::sendEvent(&w, &esc);
+    });
+    Log = {};
+    const std::string log = test::ReadAll(dir.file("veltlog.txt"));
+    // The last set-up in the log is the one of the Europe choice.
+    const std::size_t from = log.rfind("WorldLoad:MenuSet:100");
+    ASSERT_NE(from, std::string::npos) << log;
+    std::size_t at = from;
+    for (const char* n : {"100", "200", "300", "400", "500", "600", "650", "700", "710", "720", "800", "900", "999"}) {
+        const std::size_t next = log.find(std::string("WorldLoad:Initialize:") + n, at);
+        ASSERT_NE(next, std::string::npos) << n << "\n" << log.substr(from);
+        at = next;
+    }
 }
 
 TEST_F(StationMapWindowTest, TheMapperWindowsMakeBinaryAndMapBinaryDrawTheSourceAndAFailureIsReported) {

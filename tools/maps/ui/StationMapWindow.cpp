@@ -265,6 +265,10 @@ void WorldLoad::Initialize() {
     } else {
         MapCacheMissing = true;
     }
+    // The window keeps the size set from the table (the cache's picture size is not used), and
+    // the world image was stretched over the whole picture when it was loaded.
+    LogCheck("WorldLoad:Initialize:600");
+    LogCheck("WorldLoad:Initialize:650");
     LogCheck("WorldLoad:Initialize:700");
     std::vector<stationmap::StationEntry> stations;
     try {
