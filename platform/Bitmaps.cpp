@@ -1,26 +1,23 @@
 #include "platform/Bitmaps.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 namespace platform {
 
 namespace {
 
-// Nothing to read or draw with: the program has not installed its pixels.
-class NoPictureBits : public PictureBits {
-public:
-    bool Read(const Surface&, DibPixels&) override { return false; }
-    void Draw(Surface&, const DibPixels&, bool) override {}
-    void DoEvents() override {}
-};
-
-NoPictureBits none;
 PictureBits* current = nullptr;
 
 }  // namespace
 
-PictureBits& CurrentPictureBits() { return current ? *current : none; }
+PictureBits& CurrentPictureBits() {
+    // A pixel transfer before the window program installed its pixels would hand back an empty
+    // picture or draw nothing without a word: say at once which piece of wiring is missing.
+    if (!current) throw std::logic_error("hook platform::PictureBits is not installed");
+    return *current;
+}
 PictureBits* SetPictureBits(PictureBits* bits) { return std::exchange(current, bits); }
 
 long DibStride(long width) { return (3 * width + 3) & ~3L; }

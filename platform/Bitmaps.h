@@ -26,8 +26,8 @@ struct DibPixels {
     const uint8_t* row(long y) const { return bits.data() + y * stride(); }
 };
 
-// What the window program does with the pixels of its surfaces; until it installs its own,
-// nothing is read, drawn or copied.
+// What the window program does with the pixels of its surfaces. A transfer before it installed
+// its own throws std::logic_error naming the hook.
 class PictureBits {
 public:
     virtual ~PictureBits() = default;

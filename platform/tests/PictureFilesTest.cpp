@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <filesystem>
+#include <stdexcept>
 
 #include "core/tests/support/TestSupport.h"
 #include "platform/Bitmaps.h"
@@ -106,6 +107,14 @@ TEST(PictureFiles, StatusTexts) {
                                                                              {21, "Unknown GDI+ Error"},
                                                                              {-1, "Unknown GDI+ Error"}})
         EXPECT_EQ(GdiErrorString(status), text) << status;
+}
+
+TEST_F(PixelsTest, APixelTransferWithoutThePixelsInstalledFailsLoudly) {
+    const auto picture = Picture(4, 2, [](int, int) { return 0xFFFFFFL; });
+    ImageData2D a;
+    SetPictureBits(nullptr);
+    EXPECT_THROW(FastDrawing::GetImageData2D(*picture, a, false), std::logic_error);
+    EXPECT_THROW(FastDrawing::SetImageData2D(*picture, 4, 2, a, false), std::logic_error);
 }
 
 TEST_F(PixelsTest, StridesAndTheTwoIndexArrayInBothOrientations) {
