@@ -20,10 +20,16 @@ struct LiftWindowState {
     std::string LiftEntry1_s, LiftEntry2_s, LiftEntry3_s;  // the entries kept for that reopening
     int16_t LiftCount = 0;   // parcels plotted since the last Erase, 0..9
     int16_t LiftRunning = 0; // -1 while a lift runs
+    // The program options' parcel-level mode the window last opened with: a parcel lifted
+    // from a typed pressure (mode kGivenParcelPressure) leaves that mode in the options until
+    // the window's Erase or the main window's Refresh puts this one back.
+    int16_t LPLsaved = 1;
 };
 inline LiftWindowState LiftWindow;
 
 inline constexpr int kMaxLiftParcels = 9;
+// The parcel-level mode of the program options that lifts from a typed pressure.
+inline constexpr int16_t kGivenParcelPressure = 3;
 inline constexpr const char* kLiftedSoundingFile = "LiftedSounding.dat";
 inline constexpr const char* kParcelHeading = " LPL   CAPE   CIN   VGP    EHI  MVV  BRN";
 

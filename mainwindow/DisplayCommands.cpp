@@ -174,6 +174,9 @@ void RefreshCommand() {
     PlotState.CompareFirst = PlotState.CompareSecond = 0;
     Comparing.ComparisonShown = 0;
     Comparing.CompareBinaryType.clear();
+    // A parcel the lifting options window lifted from a typed pressure leaves that parcel mode
+    // in the options; the refreshed analysis lifts the user's own parcel again.
+    if (Pgm.LPLmode == kGivenParcelPressure) Pgm.LPLmode = LiftWindow.LPLsaved;
     if (!w.FusionMode && Menus().Checked("mnuHodograph")) {
         Menus().Hide("mnuRefreshed");
         Menus().Enable("mnuOptions");
@@ -181,14 +184,25 @@ void RefreshCommand() {
         SoundingTitle();
         return;
     }
+    platform::SetProgramPointer(platform::kBusyPointer);
     const bool redraw = w.FusionMode || !(MainView.Minimised && MainView.Minimised());
+    // Parcels of the lifting options window still shown: the analysis and its box go back to
+    // the sounding's own parcel before the diagram is drawn again.
+    if (redraw && Words.MSG != "Goto x-section" && Words.MSG != "Overlay" && LiftWindow.LiftCount > 0) {
+        LiftWindow.LiftCount = 0;
+        Engine.RecalcMode = 10;
+        VeltCalc(0);
+        ThermoData("");
+    }
     w.OverlaysLeft = 5;
     SoundingTitle();
+    platform::SetProgramPointer(platform::kDefaultPointer);
     // A lifted layer: the sounding before the lift in the background grey under the lifted one.
     if (Modes.LiftedSoundingFlag) {
         PlotGreySounding(Pgm.ScreenColor == 15 ? 7 : 8);
         PlotSounding(12, -1, "", 1, 0);
     }
+    LiftWindow.LiftCount = 0;
     w.CursorLocked = 0;
     if (!w.FusionMode) w.ReadoutsOn = -1;
     bool drawn = false;
@@ -199,6 +213,12 @@ void RefreshCommand() {
         drawn = true;
     } else if (!w.Resizing && !Sys.AutoAnalysisLoad) {
         Display.BosX = 0;
+        // The analyses are gone from the diagram, so the toolbar's buttons are off again: the
+        // next click on one draws its analysis instead of taking away one no longer shown.
+        if (Words.MSG != "from RedrawAnalyses") {
+            EraseBoxes(0);
+            if (ToolbarWindow.Loaded && ToolbarWindow.Loaded()) DrawBoxes();
+        }
     }
     if (redraw && !drawn) {
         Grapher(false);

@@ -7,6 +7,10 @@
 #include <QProcess>
 
 #include "analysis/AlertCheck.h"
+#include "analysis/EngineState.h"
+#include "analysis/SoundingLift.h"
+#include "analysis/VeltCalc.h"
+#include "diagram/analyze/AnalyzeToolbar.h"
 #include "tools/printing/tests/PrintDialogDriver.h"
 
 #include <QAction>
@@ -830,6 +834,39 @@ TEST_F(CompareCommandsTest, RefreshUnderALiftedLayerDrawsTheSoundingBeforeTheLif
         grey = grey || (test::Rec(l.colour) == test::Rec(platform::QBColor(7)) && std::abs(l.x1 - a.x) < 1 &&
                         std::abs(l.y1 - a.y) < 1 && std::abs(l.x2 - b.x) < 1 && std::abs(l.y2 - b.y) < 1);
     EXPECT_TRUE(grey);
+}
+
+// Refresh takes back what the lifting options window and the toolbar left: a parcel lifted from
+// a typed pressure gives way to the user's own parcel in the analysis, and with the toolbar's
+// Auto-Load off the toolbar's buttons are off again with their analyses gone from the diagram.
+TEST_F(CompareCommandsTest, RefreshPutsTheUsersParcelBackAndTheToolbarButtonsOff) {
+    SoundingWindow& w = Open();
+    OpenFile(w, Raw("A.RAW", 0));
+    LiftWindow.LPLsaved = Pgm.LPLmode = 1;
+    Engine.RecalcMode = 10;
+    VeltCalc(0);
+    const float ownParcel = Snd.PRS(0);
+    Pgm.LPLmode = kGivenParcelPressure;
+    Engine.LiftPrs = 850;
+    Engine.RecalcMode = 10;
+    VeltCalc(0);
+    ASSERT_FLOAT_EQ(Snd.PRS(0), 850);
+    ASSERT_NE(ownParcel, 850);
+    LiftWindow.LiftCount = 1;
+    Sys.AutoAnalysisLoad = 0;
+    Display.BosX = 1;
+    Display.ActiveList(1) = 6;
+    OnFlag(6) = 1;
+    w.RunCommand("mnuRefreshed");
+    EXPECT_EQ(Pgm.LPLmode, 1);
+    EXPECT_EQ(LiftWindow.LiftCount, 0);
+    EXPECT_FLOAT_EQ(Snd.PRS(0), ownParcel);
+    EXPECT_EQ(Display.BosX, 0);
+    EXPECT_EQ(OnFlag(6), 0);
+    LiftWindow = {};
+    Sys = {};
+    Engine = {};
+    Tool = {};
 }
 
 // ---- Comparison hodographs -------------------------------------------------------------------------

@@ -57,11 +57,7 @@ namespace st = platform::style;
 constexpr int kTwipsPerPixel = 15;
 constexpr const char* kFormName = "MultiLifter";
 constexpr long kLightRed = 12;
-// The parcel-level mode of the program options that lifts from a typed pressure.
-constexpr int16_t kGivenPressure = 3;
-
-// The parcel-level mode the window last opened with, put back after a given-pressure parcel.
-int16_t LPLsaved = 1;
+constexpr int16_t kGivenPressure = kGivenParcelPressure;
 
 std::string Text(const QLineEdit* box) { return platform::FromQString(box->text()); }
 
@@ -214,9 +210,9 @@ void MultiLifter::Form_Load() {
     move(Sys.MultiLifterLeft / kTwipsPerPixel, Sys.MultiLifterTop / kTwipsPerPixel);
     SavedLPLlevel = Engine.LPLindex;
     ParcelRows.fill({});
-    if (Pgm.LPLmode == kGivenPressure) Pgm.LPLmode = LPLsaved;
+    if (Pgm.LPLmode == kGivenPressure) Pgm.LPLmode = LiftWindow.LPLsaved;
     DefaultLPL = Pgm.LPLmode;
-    LPLsaved = Pgm.LPLmode;
+    LiftWindow.LPLsaved = Pgm.LPLmode;
     const std::string& units = Pgm.PressureUnits_s;
     std::string mode = Pgm.LPLmode == 1   ? "Surface"
                        : Pgm.LPLmode == 2 ? "Best Level"
