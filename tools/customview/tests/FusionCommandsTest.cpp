@@ -936,7 +936,9 @@ TEST_F(FusionPanelCommandsTest, ClearScreenClipboardAndNewCrossSection) {
     EXPECT_EQ(clip.convertToFormat(QImage::Format_RGB32), w.Client->grab().toImage().convertToFormat(QImage::Format_RGB32));
 
     const QImage loaded = PanelShot(w, 0);
+    Section.Method = "DISTANCE";  // the kind of a distance section shown before
     w.mnuClear->trigger();
+    EXPECT_TRUE(Section.Method.empty());
     EXPECT_TRUE(Snd.VELTNAME.empty());
     EXPECT_TRUE(Words.DataSet_s.empty());
     EXPECT_EQ(Index.NumVelts, 0);

@@ -526,6 +526,9 @@ void Fusion::mnuClear_Click() {
     Modes.RealTimeMode = 0;
     Snd.DataForm_s.clear();
     velt::Load.DataFormX.clear();
+    // The kind of the section cleared away: a distance section's word left here would make the
+    // Real-Time command refuse the empty view as "can not be used with the Real-Time module".
+    Section.Method.clear();
     // 2.
     Fuser();
     Titles();
