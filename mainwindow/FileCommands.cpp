@@ -43,6 +43,7 @@
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/FilterRun.h"
 #include "mainwindow/MainWindowState.h"
+#include "mainwindow/HotSpots.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/Readouts.h"
 #include "mainwindow/FrontButtons.h"
@@ -413,6 +414,8 @@ void OptionDialog(const std::string& dialog, const std::string& caption, bool re
 
 void DiagramOptionsCommand() {
     MainWindowState& w = MainWin;
+    // A long listing of a file's soundings gives the windows their turn; the options wait for it.
+    if (Load.ListingInProgress == -1) return;
     // The Analyze toolbar open now comes back after the diagram options.
     FileCmd.ToolbarActive = ToolbarWindow.Visible && ToolbarWindow.Visible() ? -1 : 0;
     if (Words.MSG == "HodoWide" || HodoView.HodoSequenceMode || Checked("mnuHodograph") || w.HodoFrontMode) {
@@ -437,7 +440,7 @@ void DiagramOptionsCommand() {
         if (Words.MSG == "SMtab") Words.MSG.clear();
     } else if (CommandWindows.DiagramVisible && CommandWindows.DiagramVisible()) {
         if (CommandWindows.HideDiagram) CommandWindows.HideDiagram();
-    } else if (w.OverlaysLeft == 5 && !w.CompareFirst) {
+    } else if (w.OverlaysLeft == 5 && !w.CompareFirst && !Modes.CompareMode) {
         if (w.LayerAnalyzerOn) SliceVisNo();
         Window(CommandWindows.Diagram, "Sounding Diagram Options ");
         if (!Modes.ScanMode && !Display.SequencerOn) {
@@ -510,9 +513,13 @@ void ProgramOptionsCommand() {
         return;
     }
     if (ReFitData) ReFitData();
+    if (MainView.LoadLogo) MainView.LoadLogo();
     if (SoundingLoaded()) VeltCalc(0);
     Grapher(false);
     HideProcessPanel();
+    // The icing legend may stand elsewhere or be of another kind now: no item of it is under
+    // the pointer until the pointer moves again.
+    Hot.Words.IceHot = 0;
     if (SoundingLoaded()) ReplayAnalyses();
     SoundingTitle();
     CursorSetup();

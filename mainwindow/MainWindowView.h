@@ -20,6 +20,8 @@ struct MainWindowView {
     std::function<bool()> Minimised;
     std::function<void(const std::string&)> RunCommand;  // the Click of a menu item by name
     std::function<void()> ResolutionFind;            // the start window's screen measurement
+    // Reads the user's logo picture (Cfg.LogoFile_s) into the window's Image2 again.
+    std::function<void()> LoadLogo;
     // After the screen was measured again: the font ratio and stretch of the window's present
     // size, as a resize to it sets them (the measurement's are those of a maximised window).
     std::function<void()> FitToWindowSize;

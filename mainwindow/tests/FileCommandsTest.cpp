@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QProcess>
 #include <QStandardPaths>
 #include <algorithm>
@@ -42,6 +43,7 @@
 #include "diagram/HodoState.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/FileOpen.h"
+#include "mainwindow/HotSpots.h"
 #include "mainwindow/LayerAnalyzer.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
@@ -760,6 +762,67 @@ TEST_F(FileCommandsTest, DiagramOptionsBringTheOpenToolbarBackAndProgramOptionsT
     w.RunCommand("mnuProgram");
     EXPECT_EQ(calls, (std::vector<std::string>{"program options, line 0"}));
     ToolbarWindow = keptToolbar;
+}
+
+// The diagram options wait while a long listing gives the windows their turn, and stay closed
+// while two soundings are compared, as they do over overlaid soundings.
+TEST_F(FileCommandsTest, DiagramOptionsWaitForAListingAndStayClosedOverAComparison) {
+    SoundingWindow& w = Open();
+    const std::string raw = data() + "/KSEA.RAW";
+    WriteRaw(raw);
+    OpenFile(w, raw);
+    ASSERT_EQ(Snd.VELTNAME, "KSEA.RAW");
+    int opened = 0;
+    CommandWindows.Diagram = [&] { ++opened; };
+    CommandWindows.Hodogram = [&] { ++opened; };
+    struct Case {
+        const char* name;
+        int16_t listing, compare;
+        bool hodograph;
+        int opened;
+    };
+    const Case cases[] = {
+        {"a listing runs", -1, 0, false, 0},
+        {"a listing runs, hodograph view", -1, 0, true, 0},
+        {"two soundings compared", 0, -1, false, 0},
+        {"one sounding", 0, 0, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        opened = 0;
+        Load.ListingInProgress = c.listing;
+        Modes.CompareMode = c.compare;
+        MainView.Menus.Check("mnuHodograph", c.hodograph);
+        w.RunCommand("mnuDiag");
+        EXPECT_EQ(opened, c.opened);
+    }
+    MainView.Menus.Check("mnuHodograph", false);
+}
+
+// After Program Options that ask for a new analysis the logo file is read again, and the icing
+// legend item that was under the pointer before is forgotten (the legend may be another kind now).
+TEST_F(FileCommandsTest, ProgramOptionsReadTheLogoAgainAndForgetTheIcingItemUnderThePointer) {
+    SoundingWindow& w = Open();
+    const std::string raw = data() + "/KSEA.RAW";
+    WriteRaw(raw);
+    OpenFile(w, raw);
+    ASSERT_EQ(Snd.VELTNAME, "KSEA.RAW");
+    auto* logo = w.findChild<QLabel*>("Image2");
+    ASSERT_NE(logo, nullptr);
+    ASSERT_TRUE(logo->pixmap().isNull());
+    const std::string picture = data() + "/logo.png";
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(QString::fromStdString(picture)));
+    Cfg.LogoImage = -1;
+    Cfg.LogoFile_s = picture;
+    Hot.Words.IceHot = 2;
+    CommandWindows.Config = [] { FileCmd.OptionsChanged = -1; };
+    w.RunCommand("mnuProgram");
+    EXPECT_EQ(logo->pixmap().width(), 40);
+    EXPECT_EQ(Hot.Words.IceHot, 0);
+    Cfg = {};
+    Hot = {};
 }
 
 TEST_F(FileCommandsTest, PrintingAndOptionsPutTheFrontsLayersAndLockMarkerBack) {

@@ -180,6 +180,13 @@ SoundingWindow::SoundingWindow() : platform::Form(kWindowName) {
 // The user's logo (Image2) is placed by every build of the diagram, in the diagram's units.
 void SoundingWindow::InstallLogo() {
     auto* logo = findChild<QLabel*>("Image2");
+    // A picture that cannot be read leaves the logo empty rather than the one read before.
+    MainView.LoadLogo = [logo] {
+        QPixmap picture;
+        if (!Cfg.LogoFile_s.empty()) picture.load(platform::PathToQString(vb::ResolvePath(Cfg.LogoFile_s)));
+        logo->setPixmap(picture);
+        logo->adjustSize();
+    };
     DiagramLayers.PlaceLogo = [this, logo](bool shown, double left, double top) {
         if (!shown) {
             logo->hide();
@@ -445,6 +452,7 @@ SoundingWindow::~SoundingWindow() {
     MainView.Minimised = nullptr;
     MainView.RunCommand = nullptr;
     MainView.FitToWindowSize = nullptr;
+    MainView.LoadLogo = nullptr;
     DiagramLayers.SoundingTitle = nullptr;
     DiagramLayers.WindowMaximised = nullptr;
     FilterWindows.StandbyPanel = nullptr;
