@@ -19,9 +19,11 @@
 #include "core/DiagramLayout.h"
 #include <QTimer>
 #include "platform/Services.h"
+#include "core/PrintHooks.h"
 #include "core/ScreenMetrics.h"
 #include "core/StartupState.h"
 #include "decoders/tests/DecoderTestSupport.h"
+#include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "platform/Forms.h"
 #include "soundingram/GramWindow.h"
@@ -223,6 +225,28 @@ TEST_F(SoundingramWindowTest, UnderACustomViewDrawingClosingWritesAndEndsNothing
     EXPECT_FALSE(fs::exists(dir.path() + "/VELT0.SYS"));
     EXPECT_EQ(cleanUps, 0);
     EXPECT_EQ(ends, 0);
+}
+
+// Closing gives the program the printer of its start again, unless a Custom View draws in the
+// window or another window takes over from it.
+TEST_F(SoundingramWindowTest, ClosingPutsTheStartPrinterBackUnlessAWindowTakesOver) {
+    struct Case {
+        int16_t customView, switched;
+        int resets;
+    } cases[] = {{0, 0, 1}, {-1, 0, 0}, {0, -1, 0}};
+    const PrintHookSet kept = PrintHooks;
+    for (const Case& c : cases) {
+        int resets = 0;
+        PrintHooks.ResetDefaultPrinter = [&] { ++resets; };
+        OpenFirst();
+        Modes.CustomViewMode = c.customView;
+        MainWin.WindowSwitched = c.switched;
+        ASSERT_TRUE(platform::Forms::Unload(kGramFormName));
+        MainWin.WindowSwitched = 0;
+        Modes.CustomViewMode = 0;
+        EXPECT_EQ(resets, c.resets) << c.customView << " " << c.switched;
+    }
+    PrintHooks = kept;
 }
 
 // A pixel of `colour` within `reach` pixels of (x, y).

@@ -20,6 +20,7 @@
 #include "core/ProgramState.h"
 #include "core/Hooks.h"
 #include "core/MakerAddresses.h"
+#include "core/PrintHooks.h"
 #include "mainwindow/HodoOptions.h"
 #include "platform/Services.h"
 #include "core/ItemFile.h"
@@ -444,6 +445,9 @@ void Soundingram::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
 void Soundingram::Form_Unload(int& /*Cancel*/) {
     WHATFORM(kGramFormName);
     if (Modes.CustomViewMode) return;
+    // A printer chosen here is the program's for as long as this window shows; a window that
+    // takes over from it keeps the choice.
+    if (!MainWin.WindowSwitched && PrintHooks.ResetDefaultPrinter) PrintHooks.ResetDefaultPrinter();
     SoundingramWindowState& w = GramWin;
     if (w.LastState == platform::windowstate::Normal && WindowState() == platform::windowstate::Normal) {
         const QRect g = geometry();
