@@ -99,6 +99,29 @@ TEST_F(CrossSectionFormTest, TheWindowDrawsTheOpenSectionIntoItsPicture) {
     EXPECT_FALSE(XForm.GraphX) << "the closed window draws nothing";
 }
 
+// The window's own drawing in compare mode: both loads draw the compare panels, so the caption
+// and the menus follow the mode and the mode can be left by its own command.
+TEST_F(CrossSectionFormTest, CompareLoadsDrawTheCompareModeCaptionAndMenus) {
+    XForm.GraphX = nullptr;
+    auto& w = Window();
+    OpenFile(Write("three.crx", Along(3)));
+    const std::string four = Write("four.crx", Along(4));
+    auto entry = [&w](const char* name) { return w.findChild<QAction*>(name); };
+    entry("mnuLoad2")->trigger();
+    EXPECT_EQ(XDraw.CompareX, 2);
+    EXPECT_EQ(w.windowTitle().toStdString(), "  VELT Cross-Section Compare Mode");
+    prompts.answerFiles({four});
+    entry("mnuLoad1")->trigger();
+    EXPECT_EQ(w.windowTitle().toStdString(), "  VELT Cross-Section Compare Mode");
+    EXPECT_TRUE(entry("mnuStopX")->isEnabled());
+    for (const char* off : {"mnuZoom", "mnuInterpolate", "mnuProperty", "mnuEdit"})
+        EXPECT_FALSE(entry(off)->isEnabled()) << off;
+    entry("mnuStopX")->trigger();
+    EXPECT_EQ(XDraw.CompareX, 0);
+    EXPECT_EQ(w.windowTitle().toStdString(), "  VELT Cross-Section for:  four.crx");
+    EXPECT_TRUE(entry("mnuZoom")->isEnabled());
+}
+
 // A live section's cycles in the window: the new diagrams are saved as real PNG files named by
 // the image settings; "None" writes nothing.
 TEST_F(CrossSectionFormTest, LiveCyclesSaveTheirDiagramsAsImages) {

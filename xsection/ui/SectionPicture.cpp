@@ -11,6 +11,7 @@
 #include "platform/KeyMouse.h"
 #include "xsection/SectionLayout.h"
 #include "xsection/SectionState.h"
+#include "xsection/SectionWindowWords.h"
 
 namespace velt {
 
@@ -40,6 +41,9 @@ void SectionPicture::Redraw(const std::string& word) {
     ReverseColors();
     SetSectionFonts();
     XDraw.GX_s = word;
+    // The drawing lays out and titles the compare panel the window is on: one compare word for
+    // the window and its drawing.
+    XDraw.CompareX = XWin.CompareX;
     if (word.empty()) ColorBarClear();
     // The mouse and the keys wait while the section is drawn.
     struct Busy {
