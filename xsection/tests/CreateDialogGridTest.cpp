@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTimer>
 
 #include <functional>
@@ -124,9 +125,17 @@ TEST_F(CreateDialogGridTest, TheCompositeCommandsSlotOpensTheDialogInMergeMode) 
 TEST_F(CreateDialogGridTest, TheListWaitsBelowTheTypeChooserOfANewSection) {
     auto& dialog = platform::Forms::Load<CrossSectionXForm>(kCreateDialogName);
     EXPECT_TRUE(dialog.ListArea->isHidden());
+    // Nothing can be added or saved while the kind is being chosen.
+    for (QPushButton* b : {dialog.cmdADD, dialog.cmdSAVE, dialog.cmdHELP, dialog.cmdVideo})
+        EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
     dialog.SSOption1->click();
+    EXPECT_TRUE(dialog.cmdADD->isHidden());
     dialog.cmdStart->click();
     EXPECT_FALSE(dialog.ListArea->isHidden());
+    for (QPushButton* b : {dialog.cmdADD, dialog.cmdSAVE, dialog.cmdHELP, dialog.cmdVideo})
+        EXPECT_FALSE(b->isHidden()) << b->objectName().toStdString();
+    EXPECT_TRUE(dialog.cmdADD->isEnabled());
+    EXPECT_FALSE(dialog.cmdSAVE->isEnabled());
     EXPECT_FALSE(dialog.cmdDelete->isHidden());
     EXPECT_TRUE(dialog.cmdRemove->isHidden());
 }

@@ -292,6 +292,10 @@ void CrossSectionXForm::Sync() {
     Apply(cmdRemove, d.cmdRemove);
     Apply(Frame1, d.Frame1);
     ListArea->setVisible(d.Height > kChooserHeight);
+    // The dialog of a new section is only as high as its type chooser: the buttons below the
+    // list wait with it, so that nothing is added or saved before a kind is chosen and started.
+    if (d.Height <= kChooserHeight)
+        for (QPushButton* b : {cmdADD, cmdSAVE, cmdHELP, cmdVideo}) b->hide();
     for (const auto& [w, c] : {std::pair{Label1, &d.Label1}, std::pair{Label2, &d.Label2}, std::pair{Label3, &d.Label3},
                                std::pair{Label4, &d.Label4}, std::pair{Label5, &d.Label5}}) {
         w->setText(Caption(c->Caption));
