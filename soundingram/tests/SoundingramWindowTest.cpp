@@ -705,6 +705,35 @@ TEST_F(SoundingramBatchRunTest, NoMatchingFileSavesAndUploadsNothingAndEnds) {
     EXPECT_EQ(ends, 1);
 }
 
+// With the upload switched on, a run that saved no picture (the type "None", or a picture
+// folder it cannot write) sends nothing, rather than the file of an earlier upload.
+TEST_F(SoundingramBatchRunTest, ARunWithoutAPictureUploadsNothing) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    const std::string folder = igra.substr(0, igra.rfind('/') + 1);
+    for (const bool none : {true, false}) {
+        SCOPED_TRACE(none ? "type None" : "folder not writable");
+        Prepare(folder, "AUM*.txt", "Last");
+        if (none) {
+            GetBatchImage(kSoundingramBatch);
+            BatchImage.BatchImageType = "None";
+            SaveBatchImage(kSoundingramBatch);
+            BatchImage = {};
+        } else {
+            fs::remove_all(images);
+            std::ofstream(images) << "a file where the picture folder should be";
+        }
+        uploads.clear();
+        ends = 0;
+        Run();
+        ASSERT_EQ(GramNow.GramLoaded, 1) << Words.StoredError;
+        EXPECT_TRUE(uploads.empty()) << uploads.front();
+        EXPECT_EQ(ends, 1);
+        fs::remove_all(images);
+        SoundingramWindowTest::TearDown();
+        SoundingramWindowTest::SetUp();
+    }
+}
+
 // A coded bulletin file with the station switch: the named station is taken, not the first or
 // last sounding, and nobody is asked.
 TEST_F(SoundingramBatchRunTest, TheStationSwitchTakesTheNamedStationOfACodedFile) {

@@ -193,8 +193,9 @@ void Soundingram::GramBatchRun() {
                 "No Soundingram picture was written: the picture type of the Soundingram batch settings is \"None\" "
                 "(the Soundingram's File > Batch-Load Configuration Options).");
         }
-        // 5.
-        if (GramBatch.GramFTPImage == -1) {
+        // 5. Only a picture this run saved is sent: without one the upload would send the
+        // file of an earlier run.
+        if (GramBatch.GramFTPImage == -1 && !saved.empty()) {
             if (!GramCalls.UploadImage) throw HookMissing("GramCalls.UploadImage");
             GramCalls.UploadImage(saved);
         }
