@@ -98,7 +98,7 @@ void SaveLidarSettings() {
 
 std::vector<std::string> GetRecentFilesV() {
     std::vector<std::string> list;
-    if (Pgm.RecentFilesMain == 0) return list;
+    if (Pgm.RecentFilesLidar == 0) return list;
     std::ifstream in(Paths.DriveUser + kRecentScanList, std::ios::binary);
     // One path a line: a path holding a comma comes back whole.
     for (std::string line; list.size() < 10 && std::getline(in, line);) {
@@ -109,7 +109,9 @@ std::vector<std::string> GetRecentFilesV() {
 }
 
 std::vector<std::string> MakeRecentFilesV(const std::string& path, bool remove) {
-    if (Pgm.RecentFilesMain == 0) return {};
+    // The scan list has its own switch ("Display most recent doppler data files"), apart from
+    // the sounding and section lists.
+    if (Pgm.RecentFilesLidar == 0) return {};
     LogCheck("VADRHI/MakeRecenFilesV:100");
     std::vector<std::string> list = GetRecentFilesV();
     if (auto it = std::find(list.begin(), list.end(), path); it != list.end()) list.erase(it);

@@ -101,6 +101,7 @@ TEST_F(LidarDisplayTest, NothingIsWrittenWhileTheSettingsFolderIsReadOnly) {
 }
 
 TEST_F(LidarDisplayTest, TheRecentListKeepsTenScansNewestFirst) {
+    Pgm.RecentFilesLidar = 1;
     MakeRecentFilesV("/scans/a.hpl", false);
     MakeRecentFilesV("/scans/b.hpl", false);
     EXPECT_EQ(MakeRecentFilesV("/scans/a.hpl", false), (std::vector<std::string>{"/scans/a.hpl", "/scans/b.hpl"}));
@@ -114,11 +115,18 @@ TEST_F(LidarDisplayTest, TheRecentListKeepsTenScansNewestFirst) {
     EXPECT_EQ(GetRecentFilesV().front(), "/scans/x, y.hpl");
     MakeRecentFilesV("/scans/x, y.hpl", true);
     EXPECT_EQ(GetRecentFilesV().front(), "/scans/s10.hpl");
-    // With the recent-files option off the list stays as it is.
-    Pgm.RecentFilesMain = 0;
-    MakeRecentFilesV("/scans/z.hpl", false);
-    Pgm.RecentFilesMain = 1;
+    // The scan list follows its own option, not the sounding list's: with the scan option off
+    // it stays as it is, with only the sounding option off it still takes a new scan.
+    Pgm.RecentFilesLidar = 0;
+    EXPECT_TRUE(MakeRecentFilesV("/scans/z.hpl", false).empty());
+    EXPECT_TRUE(GetRecentFilesV().empty());
+    Pgm.RecentFilesLidar = 1;
+    ASSERT_FALSE(GetRecentFilesV().empty());
     EXPECT_EQ(GetRecentFilesV().front(), "/scans/s10.hpl");
+    Pgm.RecentFilesMain = 0;
+    MakeRecentFilesV("/scans/w.hpl", false);
+    ASSERT_FALSE(GetRecentFilesV().empty());
+    EXPECT_EQ(GetRecentFilesV().front(), "/scans/w.hpl");
 }
 
 TEST_F(LidarDisplayTest, PictureScales) {

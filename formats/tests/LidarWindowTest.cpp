@@ -572,6 +572,7 @@ TEST_F(LidarWindowTest, TheMapLiesUnderTheScanOrIsRefused) {
 }
 
 TEST_F(LidarWindowTest, RecentScansInTheFileMenu) {
+    Pgm.RecentFilesLidar = 1;  // the scan list's own option
     VADRHI& w = Open();
     const std::string path = Write(Ppi(0, [](int, int) { return 1.0; }));
     OpenScan(w, path);
@@ -591,6 +592,7 @@ TEST_F(LidarWindowTest, RecentScansInTheFileMenu) {
 }
 
 TEST_F(LidarWindowTest, AnEleventhScanPushesTheOldestOutAndItemTenKeepsItsFolder) {
+    Pgm.RecentFilesLidar = 1;  // the scan list's own option
     VADRHI& w = Open();
     fs::create_directories(data() + "/other");
     std::vector<std::string> paths;

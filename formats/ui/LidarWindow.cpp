@@ -1591,7 +1591,7 @@ void VADRHI::MakeRecentFilesV() {
     const bool remove = Words.MSG == "DeleteFile";
     const std::string path = remove ? Paths.DataFileName : Sys.LidarDataFolder + Snd.VELTNAME;
     Words.MSG.clear();
-    if (Pgm.RecentFilesMain == 0) return;
+    if (Pgm.RecentFilesLidar == 0) return;
     ShowRecentItems(velt::MakeRecentFilesV(path, remove));
 }
 
