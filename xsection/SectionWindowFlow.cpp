@@ -33,6 +33,7 @@
 #include "core/settings/SystemConfig.h"
 #include "diagram/AnalysisLayout.h"
 #include "diagram/DrawPrimitives.h"
+#include "diagram/DrawText.h"
 #include "diagram/FontPalette.h"
 #include "platform/Prompts.h"
 #include "platform/ScreenPointer.h"
@@ -548,6 +549,14 @@ void mnuRestore_Click() {
     if (Words.MSG == "pre-restore") {
         Words.MSG.clear();
         return;
+    }
+    // The whole dataset is read again: a notice under the diagram says so meanwhile.
+    if (Draw.DrawSurface) {
+        const SectionRenderState& d = XDraw;
+        if (XDrawHooks.PersistentDrawing) XDrawHooks.PersistentDrawing(true);
+        Lines(1, d.GraphBottom + 300, d.GraphLeft + d.base + 300, d.GraphBottom + 2000, Draw.BackColorNum, 2);
+        Prints(2000, d.GraphBottom + 350, "Please standby as original diagram is being restored . . .", Draw.ForeColorNum);
+        if (XDrawHooks.PersistentDrawing) XDrawHooks.PersistentDrawing(false);
     }
     const std::string kept = Words.DataSet_s;
     Index.NumVelts = 0;

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QKeySequence>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,7 @@
 #include "diagram/AnalysisLayout.h"
 #include "mainwindow/Readouts.h"
 #include "platform/QtImageFiles.h"
+#include "platform/RecordingSurface.h"
 #include "platform/Services.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/FloodBars.h"
@@ -270,6 +272,21 @@ TEST_F(CrossSectionFormTest, RefreshAndRestoreDrawOnlyWhenTheyShould) {
     EXPECT_EQ(XWin.ZoomFirst + XWin.ZoomLast + XWin.ZoomCount + XWin.SavedTop, 0);
     EXPECT_EQ(Words.MSG, "");
     EXPECT_EQ(drawn, 0);
+
+    // A whole restore reads the dataset again under a notice, then draws it.
+    platform::RecordingSurface screen;
+    screen.Scale(0, 0, 6440, 4800);
+    platform::Surface* const kept = Draw.DrawSurface;
+    Draw.DrawSurface = &screen;
+    XWin.ZoomedTF = -1;
+    XWin.ZoomCount = 10;
+    mnuRestore_Click();
+    Draw.DrawSurface = kept;
+    EXPECT_TRUE(std::any_of(screen.calls().begin(), screen.calls().end(), [](const std::string& c) {
+        return c.find("Please standby as original diagram is being restored . . .") != std::string::npos;
+    }));
+    EXPECT_EQ(Section.iSetX, 10);
+    EXPECT_GE(drawn, 1);
 }
 
 TEST_F(CrossSectionFormTest, ClosingAfterAHandOverSavesNothingAndTheLastCloseEndsTheProgram) {
