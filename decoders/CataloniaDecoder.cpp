@@ -60,6 +60,9 @@ void Catalonia() {
             frame::SizeLevels(n, frame::PT | frame::Winds);
             int16_t i = 0;
             for (std::size_t k = 1; k < block.size(); ++k) {
+                // A blank line ends the table: an empty line left after the data (an editor's
+                // last line break) must not cost the whole sounding.
+                if (vb::Trim(block[k]).empty()) break;
                 AddLevel(i);
                 if (!Level(block[k], i)) --i;
             }

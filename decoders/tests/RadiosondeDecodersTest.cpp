@@ -109,8 +109,13 @@ TEST_F(RadiosondeDecodersTest, CataloniaTable) {
     const std::vector<std::string> lines = SplitLines(ReadAll(Fixture("radiosonde/catalonia.txt")));
     EXPECT_EQ(ReadAll(frame::RetrievePath()), Join(std::vector<std::string>(lines.begin() + 5, lines.end())));
 
-    // A blank line after the data: nothing, and the file's name as the information line.
+    // A blank line after the data ends the table: the levels above it stay.
     Hand("catalonia.txt", ReadAll(Fixture("radiosonde/catalonia.txt")) + "\r\n");
+    DataFinders();
+    EXPECT_EQ(Pressures(), (std::vector<float>{1012.3f, 1005.0f, 995.0f}));
+    // A line that is no data line inside the table is damage: nothing, and the file's name as
+    // the information line.
+    Hand("catalonia.txt", ReadAll(Fixture("radiosonde/catalonia.txt")) + "end of table\r\n");
     Snd.VELTINFO = "old";
     DataFinders();
     EXPECT_EQ(Snd.PresLvl, 0);
