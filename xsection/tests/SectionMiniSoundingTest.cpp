@@ -7,13 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QColor>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 #include "core/DrawState.h"
 #include "core/ProgramState.h"
@@ -311,6 +314,70 @@ TEST_F(MiniSoundingTest, AClickedColumnIsStoredAsMiniVELTAndShownInTheCompactSty
     EXPECT_EQ(Snd.VELTINFO, "s2.csv - info 2");
     EXPECT_EQ(Snd.PresLvl, XData.PTLvlX(2));
     EXPECT_EQ(Snd.WindLvl, XData.WindLvlX(2));
+}
+
+// The temperature labels under the diagram of a mini picture: the widths of the runs of dark
+// columns in the band below the diagram's bottom, runs closer than 4 pixels counted as one.
+std::vector<int> LabelRunsUnderTheDiagram(const QImage& picture) {
+    const int top = static_cast<int>(4500.0 / platform::kNominalPageHeight * picture.height()) + 3;
+    const int bottom = std::min(picture.height(), top + 24);
+    std::vector<int> runs;
+    int start = -1, last = -100;
+    for (int x = 0; x < picture.width(); ++x) {
+        bool dark = false;
+        for (int y = top; y < bottom && !dark; ++y) {
+            const QColor c = picture.pixelColor(x, y);
+            dark = std::max({c.red(), c.green(), c.blue()}) < 110;
+        }
+        if (!dark) continue;
+        if (x - last >= 4) {
+            if (start >= 0) runs.push_back(last - start + 1);
+            start = x;
+        }
+        last = x;
+    }
+    if (start >= 0) runs.push_back(last - start + 1);
+    return runs;
+}
+
+// Opened from a maximised section window, whose text scale and wide-screen stretch the
+// drawing globals hold, the mini picture still sizes its texts for itself: its temperature
+// labels stand apart, at the opening size and maximised, where the whole picture is drawn.
+TEST_F(MiniSoundingTest, TheMiniPicturesTextsAreSizedForThePictureNotForTheSectionWindow) {
+    auto& w = Open(Along(3), 3);
+    Screen.FontRatio = 1.5f;
+    Screen.ws = 1.22f;
+    SetFonts();
+    std::vector<int> opening, maximised;
+    int pictureWidth = 0, darkRight = 0;
+    WhenMiniShown([&](platform::Form& f) {
+        auto* view = f.findChild<platform::SurfaceView*>("Picture1");
+        ASSERT_NE(view, nullptr);
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        opening = LabelRunsUnderTheDiagram(view->surface().image());
+        f.resize(1200, 900);
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        const QImage& big = view->surface().image();
+        pictureWidth = big.width();
+        maximised = LabelRunsUnderTheDiagram(big);
+        for (int x = 800; x < big.width(); ++x)
+            for (int y = 0; y < big.height(); ++y) {
+                const QColor c = big.pixelColor(x, y);
+                if (std::max({c.red(), c.green(), c.blue()}) < 110) ++darkRight;
+            }
+    });
+    ClickColumn(w, 2);
+    for (const auto* runs : {&opening, &maximised}) {
+        SCOPED_TRACE(runs == &opening ? "opening size" : "enlarged");
+        // 0 to 40 by tens at the least, each label a run of its own.
+        EXPECT_GE(runs->size(), 5u);
+        for (int width : *runs) EXPECT_LT(width, runs == &opening ? 30 : 70);
+    }
+    EXPECT_GT(pictureWidth, 1000);
+    EXPECT_GT(darkRight, 0) << "the enlarged picture is drawn across its width";
+    // The section's own text scale and stretch come back.
+    EXPECT_FLOAT_EQ(Screen.FontRatio, 1.5f);
+    EXPECT_FLOAT_EQ(Screen.ws, 1.22f);
 }
 
 TEST_F(MiniSoundingTest, AfterAColumnsMiniSoundingTheDiagramAndViewSettingsComeFromTheirFiles) {

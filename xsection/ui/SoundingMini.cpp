@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include "analysis/VeltCalc.h"
@@ -12,8 +13,13 @@
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/RuntimeError.h"
+#include "core/ScreenMetrics.h"
 #include "core/Vb.h"
+#include "core/settings/DiagramConfig.h"
+#include "diagram/DiagramLayers.h"
+#include "diagram/FontPalette.h"
 #include "diagram/Graph.h"
+#include "diagram/HodoState.h"
 #include "platform/ImageSurface.h"
 #include "platform/KeyMouse.h"
 #include "platform/Prompts.h"
@@ -32,6 +38,10 @@ namespace {
 
 constexpr int kTwipsPerPixel = 15;
 constexpr int kPictureWidth = 480, kPictureHeight = 420;
+constexpr int kButtonRow = 36;  // the expand button's row below the picture
+// The text scale of the picture at its opening size; it grows and shrinks with the picture
+// as the main window's does with its window (the width counts fully, the height a third).
+constexpr float kPictureFontRatio = 0.9f;
 constexpr const char* kSaveFilter =
     "*.*|*.*|*.dat|*.dat|*.doc|*.doc|*.txt|*.txt|*.csv|*.csv|*.upr|*.upr|*.wmo|*.wmo|*.00z|*.00z|*.06z|*.06z|"
     "*.12z|*.12z|*.18z|*.18z";
@@ -54,10 +64,16 @@ public:
         view_->setObjectName("Picture1");
         SSCommand1 = new QPushButton("Expand to full size diagram", client);
         SSCommand1->setObjectName("SSCommand1");
-        view_->setGeometry(0, 0, kPictureWidth, kPictureHeight);
-        SSCommand1->setGeometry(130, kPictureHeight + 6, 200, 26);
+        // The picture takes the window above the button's row, at every size.
+        auto* rows = new QVBoxLayout(client);
+        rows->setContentsMargins(0, 0, 0, 0);
+        rows->setSpacing(6);
+        rows->addWidget(view_, 1);
+        rows->addWidget(SSCommand1, 0, Qt::AlignHCenter);
+        rows->addSpacing(4);
+        SSCommand1->setFixedSize(200, 26);
         setCentralWidget(client);
-        resize(kPictureWidth, kPictureHeight + 36);
+        resize(kPictureWidth, kPictureHeight + kButtonRow);
         SetKeyPreview(true);
         connect(SSCommand1, &QPushButton::clicked, this, [this] { SSCommand1_Click(); });
     }
@@ -212,24 +228,48 @@ private:
         Unload();
     }
 
-    // The diagram drawn on the window's picture as the main window draws on its own, at scale 1.
+    // The text scale for the picture at its present size.
+    float PictureFontRatio() const {
+        const double wr = static_cast<double>(view_->width()) / kPictureWidth;
+        const double hr = static_cast<double>(view_->height()) / kPictureHeight;
+        return static_cast<float>(kPictureFontRatio * 0.75 * (wr + hr / 3));
+    }
+
+    // The compact diagram drawn on the window's picture as the main window draws on its own, at
+    // scale 1. Its texts are sized for this picture, and its page is not widened: the opener's
+    // text scale and wide-screen stretch (the section window's, maximised perhaps) belong to
+    // the opener's own drawing and come back afterwards.
     void DrawSounding() {
-        view_->surface().Resize(kPictureWidth, kPictureHeight);
+        // The picture at its laid-out size first: a window just shown may not have placed it.
+        if (centralWidget() && centralWidget()->layout()) centralWidget()->layout()->activate();
         platform::Surface* kept = velt::Draw.DrawSurface;
         platform::Surface* keptMain = velt::Draw.MainWindowSurface;
         const float keptScale = velt::Draw.DrawScale;
         const int16_t keptMini = Display.MiniWindow;
+        const int16_t keptMode = Modes.MiniSoundingMode, keptHodoMode = HodoView.MiniSoundingMode;
+        const float keptFontRatio = Screen.FontRatio, keptWs = Screen.ws;
         velt::Draw.DrawSurface = velt::Draw.MainWindowSurface = &view_->surface();
         velt::Draw.DrawScale = 1;
         Display.MiniWindow = -1;
+        Modes.MiniSoundingMode = HodoView.MiniSoundingMode = -1;
+        Screen.FontRatio = PictureFontRatio();
+        Screen.ws = 1;
+        SetFonts();
         const auto putBack = [&] {
             velt::Draw.DrawSurface = kept;
             velt::Draw.MainWindowSurface = keptMain;
             velt::Draw.DrawScale = keptScale;
             Display.MiniWindow = keptMini;
+            Modes.MiniSoundingMode = keptMode;
+            HodoView.MiniSoundingMode = keptHodoMode;
+            Screen.FontRatio = keptFontRatio;
+            Screen.ws = keptWs;
+            SetFonts();
         };
         try {
             Graph("");
+            // The compact build draws no insets: the hodograph comes on its own when it is on.
+            if (Cfg.PlotHodo == -1 && Snd.WindLvl > 0 && DiagramLayers.HodoPlot) DiagramLayers.HodoPlot("mini");
         } catch (const vb::RuntimeError&) {
             putBack();
             Errors();
