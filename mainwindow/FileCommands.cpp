@@ -43,6 +43,7 @@
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/FilterRun.h"
 #include "mainwindow/MainWindowState.h"
+#include "diagram/PlotLayers.h"
 #include "mainwindow/HotSpots.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/Readouts.h"
@@ -335,6 +336,7 @@ void ClearScreen() {
     MainWindowState& w = MainWin;
     WHATSUB("mnuClearScreen");
     HodoAnalOFF();
+    PosiLineExit();
     if (w.SoundingAltered) {
         Words.MSG.clear();
         SaveAlteredSounding();
@@ -353,6 +355,8 @@ void ClearScreen() {
     ForgetBinarySource();
     Index.NumVelts = 0;
     Display.BosX = 0;
+    // The analyses go with the sounding, so the toolbar's buttons are off again.
+    EraseBoxes(0);
     Modes.Zoomed = 0;
     Layout.BottomMB = 1050;
     w.OverlaysLeft = 5;
@@ -361,6 +365,7 @@ void ClearScreen() {
     w.SoundingAltered = 0;
     w.CompareFirst = 0;
     Modes.CompareMode = 0;
+    PlotState.CompareFirst = PlotState.CompareSecond = 0;
     Words.MSG.clear();
     Grapher(false);
     Menus().Check("mnuAutoLoad", false);
@@ -378,6 +383,7 @@ void ClearScreen() {
         Menus().Check("mnuSounding");
     }
     w.ReadoutsOn = -1;
+    CursorSetup();
     FileCmd.ToolboxRebuild = -1;
     Load.FileFormat = "RAW";
     Snd.DataForm_s.clear();

@@ -764,6 +764,29 @@ TEST_F(FileCommandsTest, DiagramOptionsBringTheOpenToolbarBackAndProgramOptionsT
     ToolbarWindow = keptToolbar;
 }
 
+// Clear Screen takes the analyses away with the sounding: the toolbar's buttons are off again
+// (the next click on one draws its analysis), and the cursor line goes with the picture.
+TEST_F(FileCommandsTest, ClearScreenTurnsTheToolbarButtonsOffAndTakesTheCursorLineAway) {
+    SoundingWindow& w = Open();
+    const std::string raw = data() + "/KSEA.RAW";
+    WriteRaw(raw);
+    OpenFile(w, raw);
+    ASSERT_EQ(Snd.VELTNAME, "KSEA.RAW");
+    Display.BosX = 2;
+    Display.ActiveList(1) = 6;
+    Display.ActiveList(2) = 35;
+    OnFlag(6) = 1;
+    OnFlag(35) = 1;
+    Readout.CursorLineShown = -1;
+    w.RunCommand("mnuClearScreen");
+    EXPECT_TRUE(Snd.VELTNAME.empty());
+    EXPECT_EQ(Display.BosX, 0);
+    EXPECT_EQ(OnFlag(6), 0);
+    EXPECT_EQ(OnFlag(35), 0);
+    EXPECT_EQ(Readout.CursorLineShown, 0);
+    velt::Tool = {};
+}
+
 // The diagram options wait while a long listing gives the windows their turn, and stay closed
 // while two soundings are compared, as they do over overlaid soundings.
 TEST_F(FileCommandsTest, DiagramOptionsWaitForAListingAndStayClosedOverAComparison) {
