@@ -117,8 +117,12 @@ void LoadSkyProbe() {
             const std::vector<std::string> block = frame::FileLines(frame::RetrievePath());
             long i = 0;
             Place previous;
-            for (std::size_t k = 1; k < block.size(); ++k)
+            for (std::size_t k = 1; k < block.size(); ++k) {
+                // A blank line ends the data: an empty line left after it (an editor's last
+                // line break) must not cost the whole sounding.
+                if (vb::Trim(block[k]).empty()) break;
                 if (Level(block[k], i + 1, previous)) ++i;
+            }
             Snd.PresLvl = Snd.WindLvl = vb::CInt(static_cast<double>(i));
             frame::TrimLevels(frame::PT | frame::Winds);
             CommonLevelsWinds();

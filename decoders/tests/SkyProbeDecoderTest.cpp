@@ -57,8 +57,11 @@ TEST_F(SkyProbeTest, OneLevelFaultsAndOtherNotations) {
     const std::vector<Case> cases = {
         {"a single data line", {lines[0], lines[1], lines[2]}, 1, "DTG: 2012-05-14 12:03:45", false},
         {"year first, one-digit hour", iso, 1, "DTG: 2012-05-14 09:03:45", false},
-        // The empty line is a fault of the data pass: no level, the file's name as the information.
-        {"a trailing empty line", [&] { auto l = lines; l.push_back(""); return l; }(), 0, "sky.txt", true},
+        // A blank line ends the data: the levels above it stay.
+        {"a trailing empty line", [&] { auto l = lines; l.push_back(""); return l; }(), 5, "DTG: 2012-05-14 12:03:45", true},
+        // A field that is no number is a fault of the data pass: no level, the file's name as
+        // the information.
+        {"a line that is no data line", [&] { auto l = lines; l.push_back("end of data"); return l; }(), 0, "sky.txt", true},
         {"a field without its comma", [&] { auto l = lines; l[4].pop_back(); return l; }(), 0, "sky.txt", false},
     };
     for (const Case& c : cases) {
