@@ -315,6 +315,9 @@ ChosenSounding ReadChoice(long i, bool numbered) {
     c.name = first.readString();
     vb::ItemReader record(lines[static_cast<std::size_t>(i)]);
     c.header = record.readString();
+    // The selector hands over the line it shows; its display suffix (the weekday and local
+    // time after " || ") is no part of the listing line the sounding is found again by.
+    if (const long bars = vb::InStr(c.header, " || "); bars > 0) c.header = vb::Left(c.header, bars - 1);
     if (numbered && !record.atEndOfItems()) c.number = record.readLong();
     return c;
 }

@@ -8,6 +8,7 @@
 #include "core/Vb.h"
 #include "decoders/LoadCsv.h"
 #include "sounding/FormatRecognition.h"
+#include "sounding/LoadDriver.h"
 #include "sounding/LoadState.h"
 #include "sounding/SoundingIndex.h"
 #include "xsection/AddSoundings.h"
@@ -472,6 +473,35 @@ TEST_F(CreateSectionTest, ClosingAChangedListAsksWhetherToSave) {
               (std::vector<std::string>{"0", "1", "2"}));
     choose.answer(7);
     EXPECT_FALSE(CrossSectionX_QueryUnload());
+}
+
+
+// The sounding selector hands over the lines it shows, with their display suffix after " || "
+// (the weekday and local time of a dated listing). Each chosen sounding is read again by its
+// listing line alone, without the selector being asked again.
+TEST_F(CreateSectionTest, AChosenSoundingIsReadAgainByItsListingLineWithoutTheDisplaySuffix) {
+    VELT_REQUIRE_SAMPLE(buf, "bufkit/rap_oun.buf");
+    NewSection(true);
+    choose.answerFiles({buf});
+    choose.answerText("1");
+    cmdADD_Click();
+    ASSERT_EQ(Section.iSetX, 1) << ::testing::PrintToString(Questions());
+    const std::size_t asked = choose.asked().size();
+    const std::filesystem::path file(buf);
+    vb::ItemWriter out;
+    out.writeText(file.parent_path().string() + "/").writeText(file.filename().string()).endLine();
+    out.writeText("723570 - OUN  -  04       DTG: 2018-12-19 08:00:00 || (Wed) 19 Dec 8:00 AM").endLine();
+    out.save(dir.file("MultiCross.Dat"));
+
+    const ChosenSounding c = ReadChoice(1, false);
+    EXPECT_EQ(c.header, "723570 - OUN  -  04       DTG: 2018-12-19 08:00:00");
+    PrepareChosenLoad(c);
+    EXPECT_EQ(ReadAll(dir.file("HeaderX.Dat")), "723570 - OUN  -  04       DTG: 2018-12-19 08:00:00\r\n");
+    Index.NumVelts = 0;
+    VeltLoad();
+    EXPECT_EQ(choose.asked().size(), asked) << choose.asked().back().text;
+    EXPECT_EQ(Index.SoundingNum, 5);
+    EXPECT_NE(Snd.VELTINFO.find("DTG: 2018-12-19 08:00:00"), std::string::npos) << Snd.VELTINFO;
 }
 
 }  // namespace
