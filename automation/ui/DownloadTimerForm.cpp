@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -120,18 +121,24 @@ void DownloadTimerForm::Build() {
     auto edit = [&](QWidget* p, const char* name) { return named(new QLineEdit(p), name); };
     auto button = [&](QWidget* p, const char* name, const char* caption) { return named(new QPushButton(caption, p), name); };
     auto label = [&](QWidget* p, const char* name, const char* caption) { return named(new QLabel(caption, p), name); };
+    // A caption with an ampersand in it, shown as it stands.
+    auto plain = [](QLabel* l) {
+        l->setTextFormat(Qt::PlainText);
+        return l;
+    };
 
     // Timer Options.
     {
         auto [p, g] = page("Timer Options");
         int r = 0;
-        auto* startBox = new QWidget(p);
+        auto* startBox = named(new QGroupBox("Start Mode", p), "Frame1");
         auto* sl = new QVBoxLayout(startBox);
         SSOption10 = radio(startBox, "SSOption10", " Timer start -- using options listed below ...");
         SSOption9 = radio(startBox, "SSOption9", " Immediate start -- without timer");
         sl->addWidget(SSOption10);
         sl->addWidget(SSOption9);
         g->addWidget(startBox, r++, 0, 1, 4);
+        g->addWidget(label(p, "Frame3", "Download Times"), r++, 0, 1, 4);
         g->addWidget(label(p, "Label1", "Start data download at:"), r, 0);
         Text3 = edit(p, "Text3");
         Text3->setToolTip("Enter a future start time");
@@ -148,7 +155,7 @@ void DownloadTimerForm::Build() {
         g->addWidget(label(p, "Label4", "Hours  and"), r, 2);
         g->addWidget(Text5, r, 3);
         g->addWidget(label(p, "Label5", "Minutes"), r++, 4);
-        auto* kindBox = new QWidget(p);
+        auto* kindBox = named(new QGroupBox("File Location", p), "Frame2");
         auto* kl = new QVBoxLayout(kindBox);
         SSOption4 = radio(kindBox, "SSOption4", " Drive: \\ Path \\ Filename");
         SSOption4->setToolTip("Identify specific filename");
@@ -194,7 +201,7 @@ void DownloadTimerForm::Build() {
         int r = 0;
         SScheck4 = check(p, "SScheck4", " Download and Save data only.  Do not process any soundings.");
         g->addWidget(SScheck4, r++, 0, 1, 4);
-        auto* multi = new QWidget(p);
+        auto* multi = named(new QGroupBox("  If datafile contains multiple soundings . . .  ", p), "SSFrame1");
         auto* ml = new QVBoxLayout(multi);
         SSOption7 = radio(multi, "SSOption7", " Process FIRST sounding");
         SSOption8 = radio(multi, "SSOption8", " Process ALL soundings");
@@ -203,19 +210,19 @@ void DownloadTimerForm::Build() {
             ml->addWidget(w);
         g->addWidget(multi, r++, 0, 1, 4);
         SSCheck3 = check(p, "SSCheck3", " Process this WMO Station Number if datafile contains standard WMO coded soundings.:");
+        SSCheck3->setToolTip("This overrides the above FIRST / LAST processing options, if datafile contains WMO format data.");
         g->addWidget(SSCheck3, r, 0, 1, 3);
         Text2 = edit(p, "Text2");
         Text2->setToolTip("Use 5-digit WMO codes only");
         g->addWidget(Text2, r++, 3);
-        SSFrame3 = new QWidget(p);
-        SSFrame3->setObjectName("SSFrame3");
+        SSFrame3 = named(new QGroupBox(" Data options", p), "SSFrame3");
         auto* fl = new QVBoxLayout(SSFrame3);
         SSCheck5 = check(SSFrame3, "SSCheck5", " Print DeCoded data");
         SSCheck6 = check(SSFrame3, "SSCheck6", " Print Source data");
         fl->addWidget(SSCheck5);
         fl->addWidget(SSCheck6);
         g->addWidget(SSFrame3, r++, 0, 1, 4);
-        auto* disp = new QWidget(p);
+        auto* disp = named(new QGroupBox("  Diagram options  ", p), "SSFrame2");
         auto* dl = new QGridLayout(disp);
         SSOption15 = radio(disp, "SSOption15", " None");
         SSOption1 = radio(disp, "SSOption1", " Main Sounding");
@@ -226,6 +233,13 @@ void DownloadTimerForm::Build() {
         SSOption24 = radio(disp, "SSOption24", "Tropical");
         SSOption20 = radio(disp, "SSOption20", " Custom");
         SSOption21 = radio(disp, "SSOption21", " Soundingram");
+        SSOption1->setToolTip("Main sounding diagram");
+        SSOption2->setToolTip("Hodograph diagram");
+        SSOption5->setToolTip("Severe Weather Diagram");
+        SSOption6->setToolTip("Winter Weather Diagram");
+        SSOption17->setToolTip("Fire / Air-Quality Diagram");
+        SSOption24->setToolTip("Tropical Weather Diagram");
+        SSOption20->setToolTip("This diagram can not be printed");
         int k = 0;
         for (QRadioButton* b : {SSOption15, SSOption1, SSOption2, SSOption5, SSOption6, SSOption17, SSOption24, SSOption20, SSOption21})
             dl->addWidget(b, k / 3, k % 3), ++k;
@@ -248,6 +262,9 @@ void DownloadTimerForm::Build() {
         Option1 = radio(names, "Option1", "Automatic");
         Option2 = radio(names, "Option2", "Manual/#");
         Option6 = radio(names, "Option6", "Manual/Tokens");
+        Option1->setToolTip("The filename will = \"Filename_SoundingInfoText\"");
+        Option2->setToolTip("The filename will be sequentially numbered");
+        Option6->setToolTip("Uses optional ICAO and Time Tokens");
         for (QWidget* w : {static_cast<QWidget*>(Option1), static_cast<QWidget*>(Option2), static_cast<QWidget*>(Option6)})
             nl->addWidget(w);
         g->addWidget(label(p, "Label9", "Filename:"), r, 0);
@@ -260,8 +277,7 @@ void DownloadTimerForm::Build() {
         SSCheck15 = check(p, "SSCheck15", " FTP saved image");
         g->addWidget(SSCheck12, r++, 0, 1, 4);
         g->addWidget(SSCheck15, r++, 0, 1, 4);
-        SSFrame7 = new QWidget(p);
-        SSFrame7->setObjectName("SSFrame7");
+        SSFrame7 = named(new QGroupBox("Time-Series Data Options", p), "SSFrame7");
         auto* sl = new QVBoxLayout(SSFrame7);
         SSCheck20 = check(SSFrame7, "SSCheck20", " Activate special options");
         sl->addWidget(SSCheck20);
@@ -285,6 +301,7 @@ void DownloadTimerForm::Build() {
     {
         auto [p, g] = page("Export / Encode / Email Options");
         int r = 0;
+        g->addWidget(label(p, "SSFrame4_0", " Export data"), r++, 0, 1, 2);
         SSCheck7 = check(p, "SSCheck7", " Produce a data export file");
         SSCheck7->setToolTip("Uses the Export Data configuration settings");
         g->addWidget(SSCheck7, r, 0);
@@ -298,14 +315,19 @@ void DownloadTimerForm::Build() {
         SSCheck11 = check(p, "SSCheck11", " CSV format.      Creates a separate file for each sounding.");
         Option7_1 = radio(p, "Option7_1", " Consolidated File");
         Option7_0 = radio(p, "Option7_0", " Separate Files");
+        Option7_1->setToolTip("Creates one consolidated file containing all soundings");
+        Option7_0->setToolTip("Creates individual sounding files");
         SSCheck19 = check(p, "SSCheck19", " netCDF format.      Multi-sounding file for radiometer data.");
         SSCheck8 = check(p, "SSCheck8", " GSD format.      Creates a consolidated file.");
         SSCheck16 = check(p, "SSCheck16", " FTP saved file(s)");
         SSCheck21 = check(p, "SSCheck21", " Send email upon weather alert detection.");
+        g->addWidget(label(p, "SSFrame5", "Encode data"), r++, 0, 1, 2);
         for (QWidget* w : {static_cast<QWidget*>(SSCheck10), static_cast<QWidget*>(SSCheck11), static_cast<QWidget*>(Option7_1),
                            static_cast<QWidget*>(Option7_0), static_cast<QWidget*>(SSCheck19), static_cast<QWidget*>(SSCheck8),
-                           static_cast<QWidget*>(SSCheck16), static_cast<QWidget*>(SSCheck21)})
+                           static_cast<QWidget*>(SSCheck16)})
             g->addWidget(w, r++, 0, 1, 2);
+        g->addWidget(label(p, "SSFrame8", "Email Alerts"), r++, 0, 1, 2);
+        g->addWidget(SSCheck21, r++, 0, 1, 2);
         // The export file-name choices are a group of their own, apart from Option7.
         auto* names = new QWidget(p);
         names->setObjectName("SSFrame4_1");
@@ -329,6 +351,12 @@ void DownloadTimerForm::Build() {
     {
         auto [p, g] = page("Merge 2 Soundings");
         int r = 0;
+        auto* about = label(p, "Label7",
+                            "Automatically merges 2 different soundings from 2 different data paths to create a composite "
+                            "sounding.  For each path, VELT selects the latest file found.  For files containing "
+                            "multiple-soundings, the last sounding will be processed.");
+        about->setWordWrap(true);
+        g->addWidget(about, r++, 0, 1, 3);
         Label13 = label(p, "Label13",
                         "These options are only active upon selection of the Timer Options Tab's \"Merge 2 soundings from 2 "
                         "different paths\" option.");
@@ -342,6 +370,8 @@ void DownloadTimerForm::Build() {
         g->addWidget(Text12, r, 1);
         SSCommand19_0 = button(p, "SSCommand19_0", "Test path ...");
         g->addWidget(SSCommand19_0, r++, 2);
+        g->addWidget(plain(label(p, "Label15_0", "Data merged: Temperature & Humidity, Ozone, Vapor Density, Liquid Water, and Omega.")),
+                     r++, 1, 1, 2);
         g->addWidget(label(p, "SSCommand11", "Source Data Path #2:"), r, 0);
         Text11 = edit(p, "Text11");
         g->addWidget(Text11, r++, 1, 1, 2);
@@ -350,15 +380,25 @@ void DownloadTimerForm::Build() {
         g->addWidget(Text13, r, 1);
         SSCommand19_1 = button(p, "SSCommand19_1", "Test path ...");
         g->addWidget(SSCommand19_1, r++, 2);
+        g->addWidget(plain(label(p, "Label15_1", "Data merged: Wind direction & speed, plus vertical (W) wind speed.")), r++, 1, 1, 2);
+        g->addWidget(label(p, "Label15_2", "Station elevation and coordinates will be used for the composite sounding."), r++, 1,
+                     1, 2);
+        g->addWidget(label(p, "SSFrame6", "Encoding format"), r++, 0);
         SSOption19 = radio(p, "SSOption19", " CSV format: ");
         SSOption18 = radio(p, "SSOption18", " WMO format: ");
         SSOption23 = radio(p, "SSOption23", " GSD format: ");
-        g->addWidget(SSOption19, r++, 0);
-        g->addWidget(SSOption18, r++, 0);
-        g->addWidget(SSOption23, r++, 0);
+        g->addWidget(SSOption19, r, 0);
+        g->addWidget(label(p, "Label16_0", "Maintains temperature and wind data intervals."), r++, 1, 1, 2);
+        g->addWidget(SSOption18, r, 0);
+        g->addWidget(plain(label(p, "Label16_1", "Only encodes temperature & wind data.")), r++, 1, 1, 2);
+        g->addWidget(SSOption23, r, 0);
+        g->addWidget(plain(label(p, "Label16_4", "Only encodes temperature & wind data.")), r++, 1, 1, 2);
         g->addWidget(label(p, "Label16_2", "Output Path\\Name:"), r, 0);
         Label14 = label(p, "Label14", "");
         g->addWidget(Label14, r++, 1, 1, 2);
+        auto* pathNote = label(p, "Label16_3", "Path\\Name information is created using the above CSV and WMO configuration buttons.");
+        pathNote->setWordWrap(true);
+        g->addWidget(pathNote, r++, 1, 1, 2);
         SSCheck17 = check(p, "SSCheck17", " FTP saved file");
         g->addWidget(SSCheck17, r++, 0);
         SSCommand14 = button(p, "SSCommand14", "Advanced Merge Module");

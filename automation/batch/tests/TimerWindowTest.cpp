@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
 #include <QTimer>
 #include <filesystem>
 
@@ -280,6 +282,46 @@ TEST_F(TimerWindowTest, RestoringTheMinimisedTimerWindowPausesIt) {
     EXPECT_EQ(w.SSCommand1->text().toStdString(), "Resume Timer");
     EXPECT_EQ(Modes.TimerActive, 0);
     EXPECT_EQ(TimerForm.Timer1Enabled, 0);
+}
+
+// The group titles, notes and tips that say what each group of the tabs is for.
+TEST_F(TimerWindowTest, TheTabsNameTheirGroupsAndExplainTheirChoices) {
+    DownloadTimerForm& w = Open();
+    auto caption = [&w](const char* name) -> std::string {
+        if (auto* g = w.findChild<QGroupBox*>(name)) return g->title().toStdString();
+        if (auto* l = w.findChild<QLabel*>(name)) return l->text().toStdString();
+        return "(no control " + std::string(name) + ")";
+    };
+    const std::pair<const char*, const char*> captions[] = {
+        {"Frame1", "Start Mode"},
+        {"Frame3", "Download Times"},
+        {"Frame2", "File Location"},
+        {"SSFrame1", "  If datafile contains multiple soundings . . .  "},
+        {"SSFrame3", " Data options"},
+        {"SSFrame2", "  Diagram options  "},
+        {"SSFrame7", "Time-Series Data Options"},
+        {"SSFrame4_0", " Export data"},
+        {"SSFrame5", "Encode data"},
+        {"SSFrame8", "Email Alerts"},
+        {"SSFrame6", "Encoding format"},
+        {"Label15_0", "Data merged: Temperature & Humidity, Ozone, Vapor Density, Liquid Water, and Omega."},
+        {"Label15_1", "Data merged: Wind direction & speed, plus vertical (W) wind speed."},
+        {"Label15_2", "Station elevation and coordinates will be used for the composite sounding."},
+        {"Label16_0", "Maintains temperature and wind data intervals."},
+        {"Label16_1", "Only encodes temperature & wind data."},
+        {"Label16_4", "Only encodes temperature & wind data."},
+        {"Label16_3", "Path\\Name information is created using the above CSV and WMO configuration buttons."},
+    };
+    for (const auto& [name, text] : captions) EXPECT_EQ(caption(name), text) << name;
+    EXPECT_NE(caption("Label7").find("For each path, VELT selects the latest file found."), std::string::npos);
+    const std::pair<QWidget*, const char*> tips[] = {
+        {w.SSOption5, "Severe Weather Diagram"},
+        {w.SSOption20, "This diagram can not be printed"},
+        {w.Option2, "The filename will be sequentially numbered"},
+        {w.Option7_1, "Creates one consolidated file containing all soundings"},
+        {w.Option7_0, "Creates individual sounding files"},
+    };
+    for (const auto& [control, tip] : tips) EXPECT_EQ(control->toolTip().toStdString(), tip) << tip;
 }
 
 TEST_F(TimerWindowTest, ProcessingAndMergeTabs) {
