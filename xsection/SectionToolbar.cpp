@@ -32,6 +32,8 @@
 #include "xsection/SectionViewFiles.h"
 #include "xsection/SectionWindowFlow.h"
 #include "xsection/SectionWindowWords.h"
+#include "xsection/SectionSounding.h"
+#include "xsection/SectionTitles.h"
 
 namespace velt {
 
@@ -584,6 +586,11 @@ void ToolA(const std::string& side, const std::string& kind, int16_t ToolNum, co
         --list.BosXC;
         if (t.CurrentName == fill && colorize) fill.clear();
         Apply();
+    }
+    // Drawn analyses can be drawn again from the menu (not while a sounding is being made).
+    if (list.BosXC > 0 && XSounding.InterpolateMode == 0) {
+        XTitles.Items["mnuRefresh"].enabled = true;
+        if (XTitles.Apply) XTitles.Apply();
     }
 }
 

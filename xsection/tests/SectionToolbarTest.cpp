@@ -4,6 +4,8 @@
 // section it leaves drawn.
 #include <gtest/gtest.h>
 
+#include <QAction>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -128,9 +130,13 @@ protected:
 
 TEST_F(SectionToolbarTest, ClicksKeepTheAnalysesInTheOrderTheyWereSwitchedOn) {
     VELT_REQUIRE_SAMPLE(gts, kTexasSoundings);
-    Open(gts, false);
+    auto& w = Open(gts, false);
+    QAction* refresh = w.findChild<QAction*>("mnuRefresh");
+    ASSERT_TRUE(refresh);
+    EXPECT_FALSE(refresh->isEnabled()) << "nothing to draw again yet";
     for (const char* b : {"cmdTemp", "cmdPT", "cmdRH"}) Click(b);
     ASSERT_EQ(List(), (std::vector<int>{1, 2, 6})) << ::testing::PrintToString(answers.messages());
+    EXPECT_TRUE(refresh->isEnabled()) << "the drawn analyses can be drawn again";
     EXPECT_EQ(drawn, (std::vector<int16_t>{1, 2, 6}));
     EXPECT_EQ(handed, (std::vector<std::string>{"TMP", "PT", "RHw"}));
     EXPECT_EQ(XToolForm("cmdRH").Caption, "RH/w");
