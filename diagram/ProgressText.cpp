@@ -5,6 +5,7 @@
 #include "core/DiagramLayout.h"
 #include "core/DrawState.h"
 #include "core/ProgramState.h"
+#include "core/ScreenMetrics.h"
 #include "diagram/DrawPrimitives.h"
 #include "diagram/DrawText.h"
 #include "diagram/FontPalette.h"
@@ -32,12 +33,15 @@ struct CoveredBand {
 std::vector<CoveredBand> covered;
 
 // Keeps the band from (x, y) to the right edge of the surface, `height` units high. The texts
-// grow by a dot each step, so the band takes the whole width to the right.
+// grow by a dot each step, so the band takes the whole width to the right. x is a layout x,
+// which the drawing divides by the wide-screen stretch, so the band does too: a maximised
+// window's box starts left of the undivided x.
 void KeepUnder(double x, double y, double height) {
     platform::Surface& s = *Draw.DrawSurface;
     // What another surface left (a search that never ended) is no longer ours to put back.
     std::erase_if(covered, [&s](const CoveredBand& b) { return b.surface != &s; });
-    const int left = std::max(0, s.ToPixelX(x)), top = std::max(0, s.ToPixelY(y));
+    const double shown = Screen.ws > 0 ? x / Screen.ws : x;
+    const int left = std::max(0, s.ToPixelX(shown) - 2), top = std::max(0, s.ToPixelY(y));
     const int right = s.PixelWidth(), bottom = std::min(s.PixelHeight(), s.ToPixelY(y + height) + 2);
     if (left >= right || top >= bottom) return;
     for (const CoveredBand& b : covered)
@@ -86,7 +90,13 @@ void DrawProgressBox(const std::string& line, const std::string& hint) {
     if (!DiagramProgressShown()) return;
     Draw.DrawSurface->SetFillStyle(platform::fillstyle::Transparent);
     const double x = Layout.DiagLeft + 100, y = kBoxTop;
-    KeepUnder(x, y, kBoxHeight);
+    // Large texts (a maximised window) reach below the box: the band takes them too.
+    platform::Surface& s = *Draw.DrawSurface;
+    Fontz(FontDual);
+    const double hintBottom = 190 + s.TextHeight("X");
+    Fontz(Fonts.FontArial7Bold);
+    const double lineBottom = 50 + s.TextHeight("X");
+    KeepUnder(x, y, std::max({kBoxHeight, hintBottom, lineBottom}));
     SearchProgress.OnDiagram = true;
     Fontz(Fonts.FontArial7Bold);
     Lines(x, y, x + kBoxWidth, y + kBoxHeight, Draw.BackColorNum, 2);

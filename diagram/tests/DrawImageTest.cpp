@@ -213,16 +213,23 @@ TEST_F(DrawImageTest, ACapturedWindowIsPaintedFittedToThePage) {
 
 // A search's progress on the diagram goes when the search is over: the box near the top and,
 // in the compare layout, the line below the diagram give back every pixel they covered, also
-// after several steps of growing text.
+// after several steps of growing text, and in a maximised window whose drawing is stretched
+// across a wide screen.
 TEST_F(DrawImageTest, TheProgressOfASearchGoesWhenTheSearchIsOver) {
     struct Case {
         const char* layout;
         int16_t compare;
-    } cases[] = {{"main window", 0}, {"comparison", -1}};
+        float ws, fontRatio;
+    } cases[] = {{"main window", 0, 1, 1}, {"comparison", -1, 1, 1}, {"wide main window", 0, 1.25f, 1.6f},
+                 {"wide comparison", -1, 1.25f, 1.6f}};
     AnalysisHooks.ProgressOver = ClearDiagramProgress;
+    const ScreenMetrics keptScreen = Screen;
     for (const Case& c : cases) {
         platform::ImageSurface s(644, 480);
         Screen644(s);
+        Screen.ws = c.ws;
+        Screen.FontRatio = c.fontRatio;
+        SetFonts();
         Layout.DiagLeft = 1300;
         Layout.DiagBottom = 4000;
         Modes.CompareMode = c.compare;
@@ -240,6 +247,8 @@ TEST_F(DrawImageTest, TheProgressOfASearchGoesWhenTheSearchIsOver) {
         EXPECT_EQ(s.image(), before) << c.layout;
     }
     AnalysisHooks.ProgressOver.uninstall();
+    Screen = keptScreen;
+    SetFonts();
     Display = {};
     SearchProgress = {};
 }
