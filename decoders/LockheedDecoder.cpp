@@ -129,7 +129,9 @@ void LoadLockheed(const std::string& kind) {
                 next();
                 next();
                 reading.Data(next());
-            } else if (headed) {
+            } else if (headed && !vb::Trim(line).empty()) {
+                // A blank line (between blocks, or left after the data by an editor) is no data
+                // line; read as one it failed the whole file.
                 reading.Data(line);
             }
         }

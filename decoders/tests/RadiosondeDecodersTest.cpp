@@ -287,6 +287,11 @@ TEST_F(RadiosondeDecodersTest, LockheedTemperatureFile) {
     EXPECT_FLOAT_EQ(Snd.DPT(3), 7.0f);
     EXPECT_FLOAT_EQ(Snd.ElevM, 150);
     EXPECT_EQ(Snd.WindLvl, 0);
+    // A blank line after the data is passed over.
+    Hand("lockheed_ptu.txt", ReadAll(Fixture("radiosonde/lockheed_ptu.txt")) + "\r\n");
+    Snd.PresLvl = 0;  // as the load resets it
+    DataFinders();
+    EXPECT_EQ(Pressures(), (std::vector<float>{1000, 980, 970}));
 
     // The decoder without its kind.
     prompts.answer(1);
