@@ -95,8 +95,12 @@ int16_t LevelSlot(double value) {
 
 void GRIB1BMS() {
     ReaderState& g = Grib;
-    if (g.DTGscan == -1 || g.SkipField == -1 || g.BitMapDone == -1 || g.Gen == -1) return;
     const long s = g.SecPtr;
+    // A bit map not read is still stepped over, so that the data section is found after it.
+    if (g.DTGscan == -1 || g.SkipField == -1 || g.BitMapDone == -1 || g.Gen == -1) {
+        g.SecPtr = static_cast<int32_t>(s + Octets(s + 1, 3));
+        return;
+    }
     if (Octets(s + 5, 2) != 0) {
         RefuseContact("Grid contains an unknown Bit Map definition.");
         return;

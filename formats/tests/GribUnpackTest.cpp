@@ -146,7 +146,7 @@ TEST_F(GribPacked, BitMapReadOncePerRun) {
         Grib.Gen = c.gen;
         GRIB1BMS();
         EXPECT_FALSE(Grids.BitMap2D.allocated());
-        EXPECT_EQ(Grib.SecPtr, 1);
+        EXPECT_EQ(Grib.SecPtr, 8);  // stepped over
     }
 }
 
