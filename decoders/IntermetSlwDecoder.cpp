@@ -67,6 +67,9 @@ int16_t SlwRows(const frame::LineStore& store, long first, bool launchKnown, dou
     double lastPressure = 0, lastHeight = 0;
     for (long i = first; i <= store.count(); ++i) {
         const std::string& row = store(i);
+        // A blank line ends the rows: an empty line left after them (an editor's last line
+        // break) must not cost the whole sounding.
+        if (vb::Trim(row).empty()) break;
         ++k;
         const double pressure = frame::Rounded(Field(row, 7), 2);
         Snd.PRS(k) = vb::CSng(pressure);

@@ -479,6 +479,7 @@ TEST_F(SondeFileDecodersTest, InterMetSlwFile) {
          {0, 68, 138}},
         {"without a launch pressure every row counts", [](Lines& l) { l[2] = "Remark:, none"; }, {840, 836, 830, 825}, {0, 3, 68, 138}},
         {"a trailing row that is not numbers", [](Lines& l) { l.push_back(std::string(28, ',') + "end"); }, {}, {}},
+        {"a blank line after the rows ends them", [](Lines& l) { l.push_back(""); }, {836, 830, 825}, {3, 68, 138}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
