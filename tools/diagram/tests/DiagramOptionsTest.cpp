@@ -866,6 +866,17 @@ TEST_F(DiagramWindowTest, AdiabatHighlightBoxesStylePickerAndReset) {
                 << c.box << " " << c.text;
             EXPECT_FLOAT_EQ(Cfg.*c.value, c.stored) << c.box << " " << c.text;
         }
+        // Each highlight box offers its whole value when it takes the focus, by mouse too.
+        for (const char* name : {"Text1", "Text2", "Text3"}) {
+            auto* box = Find<QLineEdit>(d, name);
+            ASSERT_NE(box, nullptr);
+            box->setText("12.5");
+            box->deselect();
+            QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+            QApplication::sendEvent(box, &in);
+            QApplication::processEvents();
+            EXPECT_EQ(box->selectedText(), box->text()) << name;
+        }
         Click(d, "SSCommand38");
         EXPECT_FALSE(Find<QWidget>(d, "SSPanel4")->isHidden());
         EXPECT_TRUE(Find<QWidget>(d, "SSCommand13")->isHidden());

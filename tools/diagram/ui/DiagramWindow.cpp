@@ -1703,6 +1703,11 @@ void Diagram::BuildReferenceLineTabs() {
 
 bool Diagram::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::FocusIn) {
+        // A highlight value box offers its whole value for retyping, however it got the focus
+        // (after the click that gave it, which would place the caret).
+        for (const Family& f : kFamilies)
+            if (auto* box = qobject_cast<QLineEdit*>(Control(f.box, kNoIndex)); box && watched == box)
+                QTimer::singleShot(0, box, [box] { box->selectAll(); });
         for (int k = 0; k <= 8; ++k) {
             if (watched != Control("Line1Text", k)) continue;
             labelTarget_ = k;
