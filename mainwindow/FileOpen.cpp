@@ -1,4 +1,6 @@
 #include "mainwindow/DisplayCommands.h"
+#include "analysis/SoundingLift.h"
+#include "diagram/PlotLayers.h"
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/FileCommands.h"
 
@@ -625,7 +627,11 @@ void OpenSounding() {
     const bool newSounding = !Snd.VELTNAME.empty() && !Paths.DataFileName.empty();
     if (newSounding) {
         Modes.CompareMode = 0;
+        PlotState.CompareFirst = PlotState.CompareSecond = 0;
+        w.MouseDragMark = 0;
         w.NewSoundingUnsaved = 0;
+        // The lifting options window lists the parcels of this sounding from its first row.
+        LiftWindow.LiftCount = 0;
     }
     OpenCheckpoint("210");
     // 16. A cancelled open puts the previous index back; a new file un-zooms the diagram.
@@ -699,6 +705,9 @@ void OpenSounding() {
         LoadOld();
     }
     OpenCheckpoint("270");
+    // The hodograph, frontal analysis or 3-D hodogram shown is drawn again for the new sounding
+    // (the load redraws only a sounding display).
+    if (!Modes.ScanMode && !Paths.DataFileName.empty()) OtherDisplays();
     OpenCheckpoint("280");
     w.AskForFile = 0;
     // 27. The files of the folder for the arrow keys.

@@ -23,6 +23,7 @@
 #include "analysis/AlertCheck.h"
 #include "analysis/BatteryNeighbours.h"
 #include "analysis/LookupTables.h"
+#include "analysis/SoundingLift.h"
 #include "analysis/tests/PipelineTestSupport.h"
 #include "core/DiagramDisplay.h"
 #include "core/DiagramLayout.h"
@@ -762,6 +763,33 @@ TEST_F(FileCommandsTest, DiagramOptionsBringTheOpenToolbarBackAndProgramOptionsT
     w.RunCommand("mnuProgram");
     EXPECT_EQ(calls, (std::vector<std::string>{"program options, line 0"}));
     ToolbarWindow = keptToolbar;
+}
+
+// A file opened while the hodograph is shown is shown in the hodograph too, and the lifting
+// options window starts its parcel list afresh for it.
+TEST_F(FileCommandsTest, AFileOpenedInTheHodographViewIsDrawnThereAndStartsANewParcelList) {
+    SoundingWindow& w = Open();
+    const std::string first = data() + "/KSEA.RAW", second = data() + "/OTHER.RAW";
+    WriteRaw(first);
+    WriteRaw(second, 31);
+    OpenFile(w, first);
+    ASSERT_EQ(Snd.VELTNAME, "KSEA.RAW");
+    int hodographs = 0;
+    const std::function<void()> view = MainMenuCommands.at("mnuHodograph");
+    MainMenuCommands["mnuHodograph"] = [&] {
+        ++hodographs;
+        view();
+    };
+    w.RunCommand("mnuHodograph");
+    ASSERT_TRUE(MainView.Menus.Checked("mnuHodograph"));
+    ASSERT_EQ(hodographs, 1);
+    LiftWindow.LiftCount = 3;
+    OpenFile(w, second);
+    EXPECT_EQ(Snd.VELTNAME, "OTHER.RAW");
+    EXPECT_EQ(hodographs, 2);
+    EXPECT_TRUE(MainView.Menus.Checked("mnuHodograph"));
+    EXPECT_EQ(LiftWindow.LiftCount, 0);
+    LiftWindow = {};
 }
 
 // Clear Screen takes the analyses away with the sounding: the toolbar's buttons are off again
