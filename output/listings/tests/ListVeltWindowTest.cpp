@@ -373,6 +373,23 @@ TEST_F(ListVeltWindowTest, KeptPlaceSizeAndTab) {
     EXPECT_EQ(List.ListTab, 1);
 }
 
+// Closed and opened again, the window stands where it stood: the kept place is the one the
+// opening moves the window to, not the place of its client area inside the frame.
+TEST_F(ListVeltWindowTest, ReopenedTheWindowStandsWhereItWasClosed) {
+    ListVelt& f = Open();
+    f.show();
+    f.move(300, 200);
+    QApplication::processEvents();
+    const QPoint place = f.pos();
+    const QSize size = f.size();
+    ASSERT_TRUE(platform::Forms::Unload("ListVelt"));
+    ListVelt& again = Open();
+    again.show();
+    QApplication::processEvents();
+    EXPECT_EQ(again.pos(), place);
+    EXPECT_EQ(again.size(), size);
+}
+
 TEST_F(ListVeltWindowTest, WhileATableIsComputedTheWindowRefusesTabsSwitchesAndClosing) {
     ListVelt& f = Open();
     List.ListMayClose = 0;

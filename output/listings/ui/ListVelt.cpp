@@ -1095,8 +1095,10 @@ void ListVelt::Form_Unload(int& /*Cancel*/) {
     const bool maximised = WindowState() == platform::windowstate::Maximized;
     const QRect g = geometry();
     const int less = maximised ? 200 : 0;
-    List.ListLeft = KeptTwips(Twips(g.x()));
-    List.ListTop = KeptTwips(Twips(g.y()));
+    // The place the opening moves the window to (its frame), so that it opens where it was
+    // closed instead of creeping down and right by its frame at every opening.
+    List.ListLeft = KeptTwips(Twips(x()));
+    List.ListTop = KeptTwips(Twips(y()));
     List.ListWidth = KeptTwips(Twips(g.width()) - less);
     List.ListHeight = KeptTwips(Twips(g.height()) - less);
     List.ListTab = static_cast<int16_t>(SSTab1->currentIndex());
