@@ -121,11 +121,15 @@ void CrossSection_Titles() {
         const auto resume = t.Items.find("mnuResume");
         const bool resumeShown = resume != t.Items.end() && resume->second.visible;
         if (open && !resumeShown) {
-            if (t.ScreenTitle_s.empty()) t.ScreenTitle_s = Words.DataSet_s;
+            const bool notice = msg == "Preparing" || msg == "Loading";
+            // A notice first prints over the title that stands, which may be the last dataset's.
+            if (t.ScreenTitle_s.empty() || (!notice && t.ScreenTitleDataSet_s != Words.DataSet_s)) {
+                t.ScreenTitle_s = Words.DataSet_s;
+                t.ScreenTitleDataSet_s = Words.DataSet_s;
+            }
             std::string text = t.ScreenTitle_s;
             int y = (XData.XKind == "RT" && SectionView.SectionPanels == 1) ? 260 : 60;
             if (draw) Fontz(XFonts.SectionHeadFont);
-            const bool notice = msg == "Preparing" || msg == "Loading";
             if (t.AutoLoading) {
                 if (draw) CenterText(text, centre, static_cast<int16_t>(y), back);
             } else {

@@ -48,8 +48,11 @@ std::string SectionCaption(bool open, bool compare, const std::string& dataSet, 
 struct SectionTitleState {
     SectionMenuItems Items;
     std::string Caption = "  VELT Cross-Section";
-    // The title over the section: set from the dataset's name the first time.
+    // The title over the section: set from the dataset's name the first time, and again for
+    // each other dataset (the one it was set for is kept beside it); an edited title stays
+    // while its dataset is shown.
     std::string ScreenTitle_s;
+    std::string ScreenTitleDataSet_s;
     std::string DataSetTitle_s;  // the dataset's descriptive title
     int TitleLeft = 0, TitleY = 0;
     // Panels 3 and 4 of a multi-panel section (panels 1 and 2 are the compare titles).

@@ -233,6 +233,30 @@ TEST_F(SectionMenusTest, TheLoadingNoticeReplacesTheTitleAndLeavesTheMenus) {
     EXPECT_GT(notice, erased) << "then the notice";
 }
 
+// The title line follows the dataset shown: a second dataset opened or created in the same
+// window gets its own name over the diagram, while a title edited for a dataset stays with it.
+TEST_F(SectionMenusTest, TheTitleLineNamesTheDatasetShownNotTheFirstOne) {
+    WithDataset();
+    platform::RecordingSurface rec;
+    platform::Surface* kept = Draw.DrawSurface;
+    Draw.DrawSurface = &rec;
+    XTitles.ScreenTitle_s.clear();
+    CrossSection_Titles();
+    EXPECT_EQ(XTitles.ScreenTitle_s, "three.crx");
+    XTitles.ScreenTitle_s = "Front Range, edited";
+    CrossSection_Titles();
+    EXPECT_EQ(XTitles.ScreenTitle_s, "Front Range, edited");
+    Words.DataSet_s = "second.crx";
+    rec.clearCalls();
+    CrossSection_Titles();
+    Draw.DrawSurface = kept;
+    EXPECT_EQ(XTitles.ScreenTitle_s, "second.crx");
+    bool printed = false;
+    for (const std::string& c : rec.calls())
+        if (c.find("Print \"second.crx\"") != std::string::npos) printed = true;
+    EXPECT_TRUE(printed) << "the new dataset's name is the title line";
+}
+
 TEST_F(SectionMenusTest, AutoLoadTogglesAndALiveSectionOnlyMarksTheStart) {
     auto& w = WithDataset();
     prompts.answer(platform::answer::OK).answer(platform::answer::OK);
