@@ -351,6 +351,11 @@ void DisplaysCheck(const std::string& argument) {
     w.HodoExpanded = 0;
     Display.SoundingView = 0;
     Display.HodoView = 0;
+    // The hodograph views' own flags go with their items: left set, every later build of the
+    // diagram would draw as the hodograph view (the inset masked as the whole display, the
+    // view's tables and vectors over the sounding).
+    Layout.HodoShown = Layout.HodogramShown = 0;
+    HodoView.HodoDisplay = HodoView.HodoFrontMode = 0;
     Display.SequencerOn = 0;
     Sequencing.HodoSequencer = 0;
     HodoView.HodoSequenceMode = 0;

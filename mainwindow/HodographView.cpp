@@ -253,6 +253,7 @@ void FrontalViewCommand() {
     auto frontMode = [&] {
         w.HodoFrontMode = -1;
         v.HodoFrontMode = -1;
+        v.HodoDisplay = -1;
         w.HodoExpanded = 0;
         v.HodoExpandedNow = 0;
         v.StormRelativeView = 0;

@@ -23,6 +23,8 @@
 
 #include "analysis/LookupTables.h"
 #include "diagram/analyze/AnalyzeToolbar.h"
+#include "diagram/analyze/ui/ToolSkewT.h"
+#include "diagram/AnalysisReplay.h"
 #include "core/DiagramDisplay.h"
 #include "core/DiagramLayout.h"
 #include "core/DrawState.h"
@@ -931,6 +933,58 @@ TEST_F(DisplayModesWindowTest, ADoubleClickOnTheMarginsNextButtonStepsTwice) {
     doubleClick(470, 280);
     EXPECT_EQ(Index.SoundingNum, 3);
     EXPECT_NE(Snd.VELTINFO, first);
+}
+
+// Leaving a wind view for the diagram or a weather display takes the view's flags with it: the
+// display chosen draws exactly as when it is chosen from the plain diagram, and so does the
+// Analyze toolbar's redraw after the return.
+TEST_F(DisplayModesWindowTest, TheDisplaysChosenFromAWindViewDrawOnACleanDiagram) {
+    SoundingWindow& w = Open();
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    prompts.answerFiles({sample});
+    w.RunCommand("mnuOpen");
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    const platform::ImageSurface& s = w.diagram()->surface();
+    w.RunCommand("mnuSevereWx");
+    const QImage severe = s.shown().copy();
+    w.RunCommand("mnuSounding");
+    const QImage diagram = s.shown().copy();
+    for (const char* view : {"mnuHodograph", "mnuHodoFront", "mnuHodogram"}) {
+        for (const char* back : {"mnuSevereWx", "mnuSounding"}) {
+            SCOPED_TRACE(std::string(view) + " then " + back);
+            w.RunCommand(view);
+            ASSERT_TRUE(Checked(view));
+            w.RunCommand(back);
+            EXPECT_EQ(Layout.HodoShown, 0);
+            EXPECT_EQ(Layout.HodogramShown, 0);
+            EXPECT_EQ(HodoView.HodoDisplay, 0);
+            EXPECT_EQ(HodoView.HodoFrontMode, 0);
+            EXPECT_TRUE(s.shown() == (std::string(back) == "mnuSounding" ? diagram : severe));
+        }
+    }
+
+    // The toolbar's redraw after the return: an analysis on and off again leaves the diagram
+    // (its plotting area; the readout panels beside it are the toolbar's own).
+    const ToolbarWindowHooks keptWindow = ToolbarWindow;
+    const AnalyzeToolbarHooks keptToolbar = AnalyzeToolbar;
+    InstallToolSkewT();
+    w.RunCommand("mnuHodograph");
+    w.RunCommand("mnuSounding");
+    platform::FindMenuItem(&w, "mnuAnalyze")->trigger();
+    QApplication::processEvents();
+    platform::Form* bar = platform::Forms::Find(kToolbarForm);
+    ASSERT_NE(bar, nullptr);
+    auto* tropo = bar->findChild<QPushButton*>("cmdTropo");
+    ASSERT_NE(tropo, nullptr);
+    const int left = s.ToPixelX(Layout.DiagLeft), top = s.ToPixelY(Layout.DiagTop);
+    auto plot = [&](const QImage& i) { return i.copy(left, top, i.width() - left, i.height() - top); };
+    tropo->click();
+    EXPECT_FALSE(plot(s.shown()) == plot(diagram));
+    tropo->click();
+    EXPECT_TRUE(plot(s.shown()) == plot(diagram));
+    platform::Forms::Unload(kToolbarForm);
+    ToolbarWindow = keptWindow;
+    AnalyzeToolbar = keptToolbar;
 }
 
 }  // namespace
