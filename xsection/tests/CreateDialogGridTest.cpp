@@ -140,6 +140,21 @@ TEST_F(CreateDialogGridTest, TheListWaitsBelowTheTypeChooserOfANewSection) {
     EXPECT_TRUE(dialog.cmdRemove->isHidden());
 }
 
+// Moved and closed, the dialog opens again at the same place.
+TEST_F(CreateDialogGridTest, TheDialogOpensAgainWhereItWasClosed) {
+    auto& dialog = platform::Forms::Load<CrossSectionXForm>(kCreateDialogName);
+    dialog.show();
+    dialog.move(420, 260);
+    QApplication::processEvents();
+    const QPoint place = dialog.pos();
+    dialog.Unload(platform::unloadmode::FormControlMenu);
+    QApplication::processEvents();
+    auto& again = platform::Forms::Load<CrossSectionXForm>(kCreateDialogName);
+    again.show();
+    QApplication::processEvents();
+    EXPECT_EQ(again.pos(), place);
+}
+
 TEST_F(CreateDialogGridTest, SoundingsOfAGribFileAreMadeOnTheGridMapAndNameTheGridFile) {
     VELT_REQUIRE_SAMPLE(sample, "grib/eta_2004120812_f24.grb");
     const std::string grib = dir.write("eta.grb", ReadAll(sample));

@@ -1,5 +1,7 @@
 #include "xsection/ui/CrossSectionXForm.h"
 
+#include <cmath>
+
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -10,6 +12,7 @@
 #include <QWidget>
 
 #include "core/ProgramState.h"
+#include "core/ScreenMetrics.h"
 #include "platform/Events.h"
 #include "platform/QtText.h"
 #include "xsection/AddSoundings.h"
@@ -202,6 +205,11 @@ void CrossSectionXForm::Form_Load() {
     XDialog.Close = [this] { QTimer::singleShot(0, this, [this] { Unload(); }); };
     CrossSectionX_Load();
     if (XDialog.Unloaded) return;
+    // The dialog opens where it was last closed in this run (the first time where the window
+    // system places it).
+    if (Section.XDialogLeft != 0 || Section.XDialogTop != 0)
+        move(static_cast<int>(std::lround(Section.XDialogLeft / Screen.TwipsX)),
+             static_cast<int>(std::lround(Section.XDialogTop / Screen.TwipsY)));
     CrossSectionX_Activate();
     if (!XDialog.Unloaded) Sync();
 }
@@ -219,6 +227,11 @@ void CrossSectionXForm::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
 }
 
 void CrossSectionXForm::Form_Unload(int& /*Cancel*/) {
+    // A hidden run was never placed by anybody: it keeps no place.
+    if (!Section.Hidden() && isVisible()) {
+        Section.XDialogLeft = static_cast<int>(std::lround(x() * Screen.TwipsX));
+        Section.XDialogTop = static_cast<int>(std::lround(y() * Screen.TwipsY));
+    }
     if (!XDialog.Unloaded) CrossSectionX_Unload();
     XDialog.Refresh = nullptr;
     XDialog.DoEvents = nullptr;
