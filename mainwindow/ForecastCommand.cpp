@@ -9,6 +9,7 @@
 #include "core/ProgramState.h"
 #include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
+#include "diagram/AnalysisLayout.h"
 #include "diagram/AnalysisReplay.h"
 #include "diagram/DiagramLayers.h"
 #include "diagram/LayerUtilities.h"
@@ -180,6 +181,8 @@ void mnuFrcstSounding_Click() {
     Cfg.ShowSoundingTitle = keptTitle;
     Cfg.AutoMBSelect = keptAutoMB;
     SoundingTitle();
+    // The analyses listed for every sounding come back; step 2 emptied the list for the forecast.
+    ResetBosX("");
     Grapher(false);
     ReplayAnalyses();
     Readout.CursorActive = -1;

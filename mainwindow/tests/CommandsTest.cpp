@@ -12,6 +12,8 @@
 #include "core/ProgramState.h"
 #include "core/ScreenMetrics.h"
 #include "core/settings/DiagramConfig.h"
+#include "core/settings/SystemConfig.h"
+#include "diagram/AnalysisLayout.h"
 #include "diagram/ReferenceCurves.h"
 #include "diagram/tests/DiagramFixture.h"
 #include "mainwindow/DisplayCommands.h"
@@ -251,6 +253,26 @@ TEST_F(CommandsTest, AForecastKeepsTheCodedPartTablesAndLeavesTheOptionsAsTheyWe
     EXPECT_EQ(Cfg.AutoMBSelect, -1);
     EXPECT_EQ(Forecasting.ForecastShown, 0);
     EXPECT_EQ(Load.FileFormat, "CODED");
+}
+
+// The forecast empties the analysis list for its own run; afterwards the analyses the layout
+// file lists for every sounding are listed and drawn again.
+TEST_F(CommandsTest, AfterAForecastTheListedAnalysesComeBack) {
+    Small();
+    Display.ActiveList(1) = 6;
+    Display.ActiveList(2) = 35;
+    Display.BosX = 2;
+    Sys.AutoAnalysisLoad = -1;
+    SetBosX("");
+    // The switch in memory is off, so that the refresh inside the forecast asks nothing.
+    Sys.AutoAnalysisLoad = 0;
+    ForecastHodo = [] {};  // closed without a forecast
+    mnuFrcstSounding_Click();
+    EXPECT_EQ(Display.BosX, 2);
+    EXPECT_EQ(Display.ActiveList(1), 6);
+    EXPECT_EQ(Display.ActiveList(2), 35);
+    Display = {};
+    Sys = {};
 }
 
 // ---- Tool windows -------------------------------------------------------------------------------------------
