@@ -7,6 +7,8 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
+#include <QFontMetrics>
+#include <QStyle>
 #include <QTimer>
 
 #include "core/ProgramState.h"
@@ -197,6 +199,7 @@ TEST_F(SectionWindowsTest, TheSectionWindowOpensADatasetShowsItsPropertiesAndEdi
     // The properties window is modal: it is read, its file column widened and Esc pressed
     // from the event loop.
     std::string contents, heading, before, after;
+    std::vector<std::string> cutNumbers;
     QTimer poll;
     poll.setInterval(10);
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -206,17 +209,32 @@ TEST_F(SectionWindowsTest, TheSectionWindowOpensADatasetShowsItsPropertiesAndEdi
         contents = info->lblContents->text().toStdString();
         heading = info->Grid1->item(0, 4)->text().toStdString();
         before = info->Grid1->item(1, 0)->text().toStdString();
+        // Every number of the table can be read whole: no column is narrower than its text
+        // and the cell's margins.
+        const QFontMetrics metrics(info->Grid1->font());
+        const int margins = 2 * (info->Grid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, info->Grid1) + 1);
+        for (int c = 2; c < info->Grid1->columnCount(); ++c)
+            for (int r = 1; r < info->Grid1->rowCount(); ++r)
+                if (metrics.horizontalAdvance(info->Grid1->item(r, c)->text()) + margins > info->Grid1->columnWidth(c))
+                    cutNumbers.push_back(info->Grid1->item(r, c)->text().toStdString());
         info->Grid1->setColumnWidth(0, static_cast<int>(std::lround(2500 / Screen.TwipsX)));
         after = info->Grid1->item(1, 0)->text().toStdString();
         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(info->Grid1, &esc);
     });
     poll.start();
+    // A desktop with a large font: the numbers still fit their columns.
+    const QFont keptFont = QApplication::font();
+    QFont large = keptFont;
+    large.setPointSize(16);
+    QApplication::setFont(large);
     window.mnuProperty->trigger();
+    QApplication::setFont(keptFont);
     EXPECT_EQ(contents, "2 soundings");
     EXPECT_EQ(heading, "  Top     mb");
     EXPECT_EQ(before, " a_file_name_longer_th");
     EXPECT_EQ(after, " a_file_name_longer_than_th");
+    EXPECT_TRUE(cutNumbers.empty()) << ::testing::PrintToString(cutNumbers);
     EXPECT_FALSE(platform::Forms::IsLoaded(kFileXInfoName));
     // The section is open again afterwards, without its properties table.
     EXPECT_EQ(Words.DataSet_s, "made.crx");

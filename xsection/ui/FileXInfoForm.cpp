@@ -1,7 +1,11 @@
 #include "xsection/ui/FileXInfoForm.h"
 
+#include <algorithm>
+
 #include <QGridLayout>
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -87,6 +91,16 @@ void FileXInfoForm::Sync() {
             item->setText(platform::ToQString(f.Cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
             if (c >= 2) item->setTextAlignment(Qt::AlignCenter);
         }
+    // A number column is never narrower than its widest number: a level count or top cut to
+    // "1..." tells nothing.
+    const QFontMetrics metrics(Grid1->font());
+    for (int c = 2; c < kFileXInfoColumns; ++c) {
+        int widest = 0;
+        for (int r = 1; r < static_cast<int>(f.Cells.size()); ++r)
+            widest = std::max(widest, metrics.horizontalAdvance(Grid1->item(r, c)->text()));
+        const int needed = widest + 2 * Grid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Grid1) + 8;
+        if (Grid1->columnWidth(c) < needed) Grid1->setColumnWidth(c, needed);
+    }
     Grid1->setCurrentCell(f.Row, f.Col);
     Grid1->viewport()->update();
     syncing_ = false;
