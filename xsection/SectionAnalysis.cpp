@@ -180,6 +180,7 @@ void RunColorize(SectionAnalysisState& x) {
     f.MaxC = x.MaxC;
     f.MinC = x.MinC;
     f.Area = x.Contour.Area;
+    f.GrdSmo = x.GrdSmo;
     f.TerrainRow = x.Contour.LandRow;
     // The gridding marks what the soundings cover; the fill leaves out what they do not.
     if (x.CropTF && x.XMask.iMax() > 0) {

@@ -311,6 +311,8 @@ std::pair<float, float> FillRange(SectionColorFill& f, float low, float high) {
         high = g.ScaleMax;
     }
     Check("111  ScaleAdjust =" + vb::Str(g.ScaleAdjust));
+    Check("112  MinK =" + vb::Str(low));
+    Check("113  MaxK =" + vb::Str(high));
     if (gx == "CAT" || gx == "HiCAT") {
         low = 0;
         high = 780;
@@ -340,6 +342,7 @@ void Colorize(SectionColorFill& f, std::string_view mode) {
     const SectionDrawArea& a = f.Area;
     SectionGradient& g = f.Gradient;
     Check("100  GrdRez =" + vb::Str(a.iMax));
+    Check("101  GrdSmo =" + vb::Str(f.GrdSmo));
     Check("102  WindOnly =" + std::string(mode));
     if (!f.CustomViewMode) Call(f.HideLogo);
     if (g.ScaleAdjust == 1 && !(g.ScaleMax > g.ScaleMin)) {
@@ -434,6 +437,7 @@ void Colorize(SectionColorFill& f, std::string_view mode) {
             }
             if (j == 1) Lines(a.GraphLeft, a.GraphTop, a.GraphLeft + a.base, a.GraphTop, f.DiagramForeColor, 0);
             Call(f.Refresh);
+            Check("299  j =" + vb::Str(j));
         }
         PenWidth(f.ThickLines + 1, 1);
         Check("300");

@@ -50,6 +50,7 @@ struct SectionColorFill {
 
     // Options.
     int SectionPanels = 1;
+    int GrdSmo = 1;  // the smoothing passes of the grid, for the diagnostic log
     bool ColorBarVertical = false;
     bool ColorizeFirst = true;
     bool CropAnalyses = false;

@@ -15,6 +15,7 @@
 #include "platform/Prompts.h"
 #include "platform/RecordingSurface.h"
 #include "core/DateTexts.h"
+#include "core/DiagnosticLog.h"
 #include "xsection/SectionColorize.h"
 #include "xsection/SectionContours.h"
 #include "xsection/SectionIntervals.h"
@@ -174,6 +175,27 @@ TEST_F(ColorizeTest, AFullRunWritesTheGridFillsEveryCellAndDrawsTheBar) {
     EXPECT_GE(FilledBoxes(), 19 * 19);
     // Five labels of the temperature bar from the low end to the high end.
     EXPECT_EQ(Printed(), (std::vector<std::string>{"-10", "0", "10", "20", "30"}));
+}
+
+// The diagnostic log follows the fill: the grid's passes, the range after each adjustment, and
+// every row as it is drawn.
+TEST_F(ColorizeTest, TheDiagnosticLogFollowsTheFillRowByRow) {
+    Log.LogFlag = -1;
+    Log.DriveLog = dir.path() + "/";
+    const SectionGrid g = Ramp(5, -10, 30);
+    SectionColorFill f = Fill(g, "TMP");
+    f.MaxC = 30;
+    f.MinC = -10;
+    f.GrdSmo = 2;
+    Colorize(f, "");
+    Log = {};
+    const std::string log = ReadAll(dir.path() + "/veltlog.txt");
+    for (const char* line :
+         {"CrossSection/Colorize:101  GrdSmo = 2", "CrossSection/Colorize:112  MinK =-10", "CrossSection/Colorize:113  MaxK = 30",
+          "CrossSection/Colorize:299  j = 1", "CrossSection/Colorize:299  j = 4"})
+        EXPECT_NE(log.find(line), std::string::npos) << line;
+    EXPECT_EQ(log.find("Colorize:299  j = 5"), std::string::npos) << "the last row of cells is row 4";
+    EXPECT_LT(log.find("Colorize:299  j = 4"), log.find("Colorize:300"));
 }
 
 TEST_F(ColorizeTest, CellsDeepInTheGroundAreLeftOutAndDataVoidCellsTakeTheBackground) {
