@@ -315,6 +315,9 @@ void LoadMeisei_SNJ() {
     int16_t levels = 0, winds = 0;
     for (std::size_t k = 0; k < lines.size(); ++k) {
         if (k == 0) SnjHeader(lines[k]);
+        // A blank line (an editor's last line break) is no level; read as one it failed the
+        // whole file.
+        else if (vb::Trim(lines[k]).empty()) continue;
         // The header line is a data line too.
         SnjLine(lines[k], levels, winds);
     }
@@ -334,7 +337,9 @@ void LoadMeisei_CSV() {
     for (long k = 1; k <= static_cast<long>(lines.size()); ++k) {
         const std::string& line = lines[static_cast<std::size_t>(k - 1)];
         if (k == 1) CsvHeader(line);
-        else if (k >= kCsvFirstDataLine) CsvLine(line, gate);
+        // A blank line (an editor's last line break) is no level; read as one it failed the
+        // whole file.
+        else if (k >= kCsvFirstDataLine && !vb::Trim(line).empty()) CsvLine(line, gate);
     }
     frame::TrimLevels(frame::PT | frame::Winds | frame::Track);
     Snd.CSVLevelSource = 2;

@@ -159,6 +159,12 @@ TEST_F(MeiseiTest, SnjStationLevelsAndWinds) {
     EXPECT_EQ(Snd.VELTINFO, " // DTG: 2015-03-10 12:00:00");
     EXPECT_DOUBLE_EQ(Snd.LatDM, -999);
     EXPECT_EQ(Snd.PresLvl, 5);
+
+    // A blank line after the data is no level and fails nothing.
+    lines = Lines("meisei_snj.txt");
+    lines.push_back("");
+    OpenLines("meisei_snj.txt", lines);
+    EXPECT_EQ(Pressures(), (std::vector<float>{1000, 925, 850, 800, 700}));
 }
 
 TEST_F(MeiseiTest, CsvHeaderGateAndClock) {
@@ -185,6 +191,12 @@ TEST_F(MeiseiTest, CsvHeaderGateAndClock) {
     EXPECT_EQ(LevelTrack.HasLevelPositions, -1);
     EXPECT_EQ(LevelTrack.LevelTimeMode, 0);  // five levels, three winds
     EXPECT_EQ(Snd.CSVLevelSource, 2);
+
+    // A blank line after the data is no level and fails nothing.
+    std::vector<std::string> lines = Lines("meisei_csv.txt");
+    lines.push_back("");
+    OpenLines("meisei_csv.txt", lines);
+    EXPECT_EQ(Pressures(), (std::vector<float>{1000, 990, 980, 975, 970}));
 }
 
 }  // namespace
