@@ -168,7 +168,8 @@ void mnuWave_Click() {
                 platform::SetProgramPointer(platform::kDefaultPointer);
                 return;
             }
-            if (Words.MSG.empty()) RestoreCommand();
+            // Declined: the Wave screen starts from the sounding as it was loaded.
+            if (Words.MSG == "No") RestoreCommand();
         }
     }
     Words.MSG = "WAVEentry";

@@ -275,6 +275,23 @@ TEST_F(CommandsTest, AfterAForecastTheListedAnalysesComeBack) {
     Sys = {};
 }
 
+// Edits the user declines to save before the Mountain Wave screen do not go with the sounding:
+// the screen starts from the sounding as it was loaded.
+TEST_F(CommandsTest, AnEditDeclinedBeforeTheWaveScreenIsNotHandedOver) {
+    Small(20);
+    std::string quick = kInteractiveFile;
+    SaveRAWquick(quick);
+    for (long i = 1; i <= Snd.PresLvl; ++i) Snd.TMP(i) += 5;
+    MainWin.SoundingAltered = -1;
+    float handed = 0;
+    ToolWindows.MountainWave = [&] { handed = Snd.TMP(1); };
+    prompts.answer(platform::answer::No);
+    mnuWave_Click();
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].title, "DataFile:  SMALL.RAW");
+    EXPECT_FLOAT_EQ(handed, 20);
+}
+
 // ---- Tool windows -------------------------------------------------------------------------------------------
 
 TEST_F(CommandsTest, SoaringSeesTheFileCountInTest1WhileNumVeltsReadsOne) {
