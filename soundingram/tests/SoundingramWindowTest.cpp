@@ -501,6 +501,26 @@ TEST_F(SoundingramWindowTest, AScannerOpenOfASingleSoundingFileSaysItNeedsMore) 
     EXPECT_EQ(Modes.ScanMode, 0);
 }
 
+// The 2nd slot's open cancelled while no sounding is held: no sounding came, so nothing is
+// held and nobody is told the sounding was already selected.
+TEST_F(SoundingramWindowTest, AnOpenForTheSecondSlotThatGivesNoSoundingSaysNothing) {
+    InstallRawFinders();
+    InstallArchiveDecoders();
+    Paths.SettingsWritable = -1;
+    Gram.GramSoundings = 2;
+    std::string view;
+    SaveSoundingG(view);
+    Soundingram& w = OpenFirst();
+    Snd.VELTNAME.clear();
+    Snd.VELTINFO.clear();
+    prompts.clear();
+    prompts.answerFiles({});
+    w.mnuOpen2_Click();
+    for (const std::string& m : prompts.messages()) EXPECT_NE(m, kSameSoundingText);
+    EXPECT_EQ(GramNow.GramLoaded, 0);
+    EXPECT_TRUE(GramWin.SoundingName(2).empty());
+}
+
 // A Vienna sounding in the Soundingram on two panels: Analyze shows the toolbar modally, its
 // clicks draw Temp and Td in panel 1 and Td in panel 2, and closing it saves the choice.
 TEST_F(SoundingramWindowTest, AnalyzeShowsTheToolbarWhoseClicksDrawTheChosenParameters) {

@@ -585,7 +585,8 @@ void Soundingram::mnuOpenN_Click(int16_t n) {
         } else {
             Layout.MBbase = StandardPressure(Snd.ElevM);
         }
-    } else {
+    } else if (!Snd.VELTNAME.empty()) {
+        // An open that gave no sounding at all changes nothing and says nothing.
         Notice(kSameSoundingText, platform::style::Information, kSameSoundingTitle);
     }
     if (n == 2 && cv) {
