@@ -151,6 +151,9 @@ void ReadLog() {
     double lastPressure = 0, lastHeight = 0;
     for (long i = 1; i <= n; ++i) {
         const std::string& line = store(i);
+        // A blank line (an editor's last line break) is no level; read as one it lost the
+        // whole file.
+        if (vb::Trim(line).empty()) continue;
         // Each search starts one after the last hit; after a miss it starts again at the front.
         std::array<long, 13> d{};
         for (std::size_t j = 1; j <= 12; ++j) d[j] = frame::NextOf(line, d[j - 1] + 1, ".");

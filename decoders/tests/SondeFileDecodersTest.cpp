@@ -323,6 +323,9 @@ TEST_F(SondeFileDecodersTest, InterMetLogFile) {
             EXPECT_FLOAT_EQ(Snd.DPT(3), kMissingDewPoint);
         }
     }
+    // A blank line after the data is no level and loses nothing.
+    Open("intermet_log.txt", [](Lines& l) { l.push_back(""); });
+    EXPECT_EQ(Pressures(), (std::vector<float>{836.25f, 830, 820}));
 }
 
 // ---- InterMet ozonesonde and SLW files ------------------------------------------------------
