@@ -46,6 +46,9 @@ bool Decode() {
     long w = 0;
     for (std::size_t n = 1; n < lines.size(); ++n) {
         const std::string& line = lines[n];
+        // A blank line (an editor's last line break) is no row; read as one it lost the
+        // whole profile.
+        if (vb::Trim(line).empty()) continue;
         const double height = vb::CInt(vb::CDbl(vb::Trim(frame::Span(line, 1, 4))));
         int16_t direction = vb::CInt(vb::CDbl(vb::Trim(frame::Span(line, 6, 6))));
         if (direction == 360) direction = 0;

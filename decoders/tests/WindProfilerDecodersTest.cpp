@@ -499,6 +499,10 @@ TEST_F(WindProfilerTest, HaloRowsWithNorthAsZero) {
     Open("h.txt", {"25000000000", HaloRow("  50", "  0.00", "   0.00"), HaloRow(" 100", "360.00", "  10.00")});
     EXPECT_EQ(Heights(), (std::vector<double>{50, 100}));
     EXPECT_TRUE(prompts.messages().empty());
+    // A blank line after the rows is no row and loses nothing.
+    Open("h.txt", {"2500", HaloRow("  50", "  0.00", "   0.00"), HaloRow(" 100", "360.00", "  10.00"), ""});
+    EXPECT_EQ(Heights(), (std::vector<double>{50, 100}));
+    EXPECT_TRUE(prompts.messages().empty());
 }
 
 TEST_F(WindProfilerTest, HaloWithoutRowsOrWithABadRowIsToldAndDropped) {
