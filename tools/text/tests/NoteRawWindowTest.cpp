@@ -1017,6 +1017,20 @@ TEST_F(NoteRawTest, TheModesAndTheWaysOut) {
 }
 
 
+// "No" to the save-changes question gives the elevation back as it was loaded, fractions and
+// all, not rounded to whole metres.
+TEST_F(NoteRawTest, DiscardedEditsLeaveAFractionalElevationAsItWas) {
+    LoadFixture(3);
+    Snd.ElevM = 345.6f;
+    EXPECT_TRUE(Editor([&](NoteRaw& w) {
+        w.InfoBox->setText("another line");
+        prompts.answer(answer::No);
+        w.mnuExit->trigger();
+    }));
+    EXPECT_EQ(Snd.ElevM, 345.6f);
+    EXPECT_EQ(Snd.VELTINFO, "72357 OUN Norman Observations at 12Z 22 May 2011");
+}
+
 // A save that could not write the file is no save: the editor stays open with the edit, the
 // names and the multi-sounding state stay, nothing is reloaded or put on the recent list, and
 // closing still offers the edit, whose save then writes it.

@@ -407,7 +407,7 @@ void NoteRaw::KeepNoteRaw() {
     Keep.PresLvl = Snd.PresLvl;
     Keep.WindLvl = Snd.WindLvl;
     Keep.VELTINFO = Snd.VELTINFO;
-    Keep.ElevM = vb::CInt(Snd.ElevM);
+    Keep.ElevM = Snd.ElevM;
     Keep.ElevUnknown = Snd.ElevUnknown;
     Keep.Latitude = Snd.Latitude;
     Keep.Longitude = Snd.Longitude;

@@ -157,7 +157,9 @@ public:
     struct Kept {
         int16_t PresLvl = 0, WindLvl = 0;
         std::string VELTINFO;
-        int16_t ElevM = 0, ElevUnknown = 0;
+        // The elevation exactly as loaded: a discarded edit must not leave it rounded.
+        float ElevM = 0;
+        int16_t ElevUnknown = 0;
         float Latitude = 0, Longitude = 0;
         std::string LatHem, LonHem;
     } Keep;
