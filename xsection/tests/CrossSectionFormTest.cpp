@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/DiagnosticLog.h"
 #include "core/ScreenMetrics.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
@@ -113,7 +114,12 @@ TEST_F(CrossSectionFormTest, CompareLoadsDrawTheCompareModeCaptionAndMenus) {
     EXPECT_EQ(XDraw.CompareX, 2);
     EXPECT_EQ(w.windowTitle().toStdString(), "  VELT Cross-Section Compare Mode");
     prompts.answerFiles({four});
+    Log.LogFlag = -1;
+    Log.DriveLog = dir.path() + "/";
     entry("mnuLoad1")->trigger();
+    Log = {};
+    EXPECT_NE(ReadAll(dir.file("veltlog.txt")).find("CrossSection:GraphX:200  jPanelLoop= 1  kPanelLoop= 1"), std::string::npos)
+        << "with both datasets loaded the upper panel is drawn";
     EXPECT_EQ(w.windowTitle().toStdString(), "  VELT Cross-Section Compare Mode");
     EXPECT_TRUE(entry("mnuStopX")->isEnabled());
     for (const char* off : {"mnuZoom", "mnuInterpolate", "mnuProperty", "mnuEdit"})

@@ -42,8 +42,9 @@ void SectionPicture::Redraw(const std::string& word) {
     SetSectionFonts();
     XDraw.GX_s = word;
     // The drawing lays out and titles the compare panel the window is on: one compare word for
-    // the window and its drawing.
+    // the window and its drawing, and in compare mode the panel drawn is that dataset's.
     XDraw.CompareX = XWin.CompareX;
+    if (XWin.CompareX > 0) XDraw.PanelX = XWin.CompareX;
     if (word.empty()) ColorBarClear();
     // The mouse and the keys wait while the section is drawn.
     struct Busy {
