@@ -13,6 +13,10 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <filesystem>
+#include <algorithm>
+#include <cmath>
+#include <iomanip>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -47,6 +51,7 @@
 #include "mainwindow/Readouts.h"
 #include "mainwindow/ui/HodographDialogs.h"
 #include "mainwindow/ui/SoundingWindow.h"
+#include "platform/Colors.h"
 #include "platform/Forms.h"
 #include "platform/Menus.h"
 #include "platform/Prompts.h"
@@ -656,6 +661,100 @@ TEST_F(HodographWindowsTest, TheHodoFrontControlComparesTheFourIntervalsAndRetur
             windsAsLoaded();
         }
     }
+}
+
+// What the panel draws in each interval column: the row labels, the profile of a column with a
+// front (also in the composite) and the mark of the interval in force at opening.
+TEST_F(HodographWindowsTest, TheHodoFrontPanelDrawsRowLabelsProfilesAndTheCurrentSelection) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    struct Clear {
+        ~Clear() {
+            ThermalWind = {};
+            FrontPanels = {};
+        }
+    } clear;
+    OpenNorman(sample, nullptr);
+    Sys.FrontMethod_s = "Gradient";
+    Hodo.ThermalWindInterval = 50;
+    auto* form = &platform::Forms::Load<HodoFrontForm>("HodoFrontForm");
+    platform::RecordingSurface picture;
+    platform::Surface* kept = Draw.DrawSurface;
+    Draw.DrawSurface = &picture;
+    DrawFrontPanels();
+    Draw.DrawSurface = kept;
+    form->Unload();
+
+    struct Text {
+        std::string text;
+        double x, y;
+    };
+    struct Segment {
+        double x1, x2, top;
+        double colour;
+    };
+    std::vector<Text> texts;
+    std::vector<Segment> segments;
+    for (const std::string& c : picture.calls()) {
+        std::istringstream in(c);
+        std::string word;
+        in >> word;
+        if (word == "Print") {
+            std::string text, at;
+            in >> std::quoted(text) >> at;
+            Text t{text, 0, 0};
+            in >> t.x >> t.y;
+            texts.push_back(t);
+        } else if (word == "Line" && c.find("Box") == std::string::npos) {
+            double x1 = 0, y1 = 0, x2 = 0, y2 = 0, colour = 0;
+            std::string cword;
+            in >> x1 >> y1 >> x2 >> y2 >> cword;
+            colour = std::stod(cword.substr(2));
+            segments.push_back({x1, x2, std::min(y1, y2), colour});
+        }
+    }
+    // Per column: its left edge, its row count and first row label, its profile colour.
+    struct ColumnCase {
+        double left;
+        int rows;
+        const char* firstLabel;
+        int colour;
+    };
+    const ColumnCase columns[4] = {{100, 27, "325/300", 12}, {3100, 13, "350/300", 9}, {6100, 9, "375/300", 10},
+                                   {9100, 6, "400/300", 0}};
+    int withFront = 0;
+    for (int n = 0; n < 4; ++n) {
+        SCOPED_TRACE(n);
+        const ColumnCase& c = columns[n];
+        std::vector<std::string> labels;
+        for (const Text& t : texts)
+            if (t.x == c.left + 50 && t.text.find('/') != std::string::npos) labels.push_back(t.text);
+        ASSERT_EQ(static_cast<int>(labels.size()), c.rows);
+        EXPECT_EQ(labels.front(), c.firstLabel);
+        if (FrontPanels.FrontLabel[n + 1] == "NoFront") continue;
+        ++withFront;
+        // The profile in the column (right of its labels, under its heading, away from the front
+        // symbol above the column) and again in the composite. The log writes a colour with six
+        // significant digits.
+        const double rgb = static_cast<double>(platform::QBColor(c.colour));
+        auto drawn = [&](double from, double to) {
+            return std::any_of(segments.begin(), segments.end(), [&](const Segment& s) {
+                return std::fabs(s.colour - rgb) <= 1e-5 * rgb && s.x1 != s.x2 && s.top > 2900 &&
+                       std::min(s.x1, s.x2) >= from && std::max(s.x1, s.x2) <= to;
+            });
+        };
+        EXPECT_TRUE(drawn(c.left + 800, c.left + 2900)) << "profile";
+        EXPECT_TRUE(drawn(12200, 13800)) << "composite";
+    }
+    EXPECT_GT(withFront, 0) << "the Norman sounding has a front at some interval";
+    // The interval in force at opening (50 mb, the second column) is marked under its column only.
+    int marks = 0;
+    for (const Text& t : texts)
+        if (t.text == "Current selection") {
+            ++marks;
+            EXPECT_EQ(t.x, 3100 + 500);
+            EXPECT_EQ(t.y, 9800);
+        }
+    EXPECT_EQ(marks, 1);
 }
 
 // The hodograph drawn again by its options: in the hodograph sequence the height scale comes back
