@@ -67,7 +67,7 @@ void FrontWindText(long level, double left, long n, double rowHeight, bool fullD
         if (!fullDraw && !On(FrontSymbols.FrontLayerRow)) return;
         if (tw.TWDir.size() == 0 || tw.TWSpd.size() == 0 || level > tw.TWDir.ubound() || level > tw.TWSpd.ubound()) return;
         text = PadLeft(vb::Format(tw.TWDir(level), "##0"), 4) + " / " + vb::Format(tw.TWSpd(level) * toUnits, "##0.0");
-        y = (On(Sys.HodoInvert) ? 640 : 730) + n * rowHeight;
+        y = (On(Sys.HodoAnalInvert) ? 640 : 730) + n * rowHeight;
     } else if (mode == "Normal") {
         // The components of the last listing; a level it did not reach has none.
         if (tw.NormalWind.size() == 0 || level > tw.NormalWind.ubound()) return;
@@ -115,6 +115,7 @@ void HodoDataTable(int16_t& code) {
     long rowColour = White() ? 1 : 10;
     long first = 0, last = 0, position = 0;
     const bool scrolled = code > 100;
+    const bool invert = front ? On(Sys.HodoAnalInvert) : On(Sys.HodoInvert);
     if (code < 0) {
         code = static_cast<int16_t>(-code);
         rowColour = White() ? 4 : 14;
@@ -127,9 +128,11 @@ void HodoDataTable(int16_t& code) {
         last = w.WindLastShown;
     } else if (code <= 100) {
         const long level = code;
-        if (!front && (level < w.TableFirst || level > w.TableLast)) return;
-        if (front) position = On(Sys.HodoInvert) ? Snd.WindLvl - level : level - 1;
-        else position = On(Sys.HodoInvert) ? level - w.TableFirst : w.TableLast - level;
+        // The row stands where the last full draw put it: the frontal display keeps its own
+        // order (its INVERT button), the hodograph view its own.
+        if (level < w.TableFirst || level > w.TableLast) return;
+        if (front) position = invert ? w.TableLast - level : level - w.TableFirst;
+        else position = invert ? level - w.TableFirst : w.TableLast - level;
         first = last = level;
     } else {
         if (w.TablePages <= 1) return;
@@ -175,7 +178,9 @@ void HodoDataTable(int16_t& code) {
     }
     long step = -1;
     long from = last, to = first;
-    if (On(Sys.HodoInvert) || front) {
+    // The hodograph view lists the top level first unless inverted; the frontal display the
+    // lowest level first unless inverted.
+    if (front != invert) {
         step = 1;
         from = first;
         to = last;

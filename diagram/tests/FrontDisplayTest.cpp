@@ -510,6 +510,54 @@ TEST_F(FrontDisplayTest, TheNormalColumnShowsEachLevelsNormalComponent) {
     EXPECT_EQ(yOf(blanks + vb::Format(22.5, "##0.0")), "");
 }
 
+// The frontal display's table follows its own INVERT setting, not the hodograph view's: the
+// full draw lists the lowest level first unless it is inverted, and a row redrawn alone lands on
+// the line the full draw gave it.
+TEST_F(FrontDisplayTest, TheFrontTableKeepsItsOwnOrderForFullAndSingleRows) {
+    SmallWinds({{0, 180, 10}, {1000, 200, 20}, {2000, 220, 30}, {3000, 240, 35}, {4000, 250, 40}});
+    VeltCalc(0);
+    Hodograph(4, 180);
+    HodoView.HodoDisplay = -1;
+    HodoView.HodoView_s = "Hodograph";
+    HodoWork.WindFirstShown = 1;
+    HodoWork.WindLastShown = 5;
+    FrontButtons.FrontWind_s = "Other";
+    auto yOf = [&](const std::string& text) {
+        for (const std::string& p : test::CallsOf(screen, "Print")) {
+            const std::string head = "Print \"" + text + "\" at ";
+            if (p.rfind(head, 0) != 0) continue;
+            std::istringstream in(p.substr(head.size()));
+            double x = 0, y = 0;
+            in >> x >> y;
+            return y;
+        }
+        return -1.0;
+    };
+    struct Case {
+        int16_t hodoInvert, frontInvert;
+    };
+    for (const Case& c : {Case{0, 0}, Case{-1, 0}, Case{0, -1}, Case{-1, -1}}) {
+        Sys.HodoInvert = c.hodoInvert;
+        Sys.HodoAnalInvert = c.frontInvert;
+        screen.clearCalls();
+        int16_t code = 0;
+        HodoDataTable(code);
+        const double low = yOf(HodoTableRow(1)), high = yOf(HodoTableRow(5));
+        ASSERT_GT(low, 0);
+        ASSERT_GT(high, 0);
+        EXPECT_EQ(low < high, c.frontInvert == 0) << c.hodoInvert << " " << c.frontInvert;
+        for (int16_t level = 1; level <= 5; ++level) {
+            screen.clearCalls();
+            HodoDataTable(code);
+            const double full = yOf(HodoTableRow(level));
+            screen.clearCalls();
+            int16_t single = level;
+            HodoDataTable(single);
+            EXPECT_EQ(yOf(HodoTableRow(level)), full) << c.hodoInvert << " " << c.frontInvert << " level " << level;
+        }
+    }
+}
+
 TEST_F(FrontDisplayTest, TheAutomaticButtonChoosesTheIntervalAfresh) {
     SmallWinds({{0, 180, 10}, {3000, 200, 20}, {9000, 250, 40}});
     VeltCalc(0);
