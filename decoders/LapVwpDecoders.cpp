@@ -109,11 +109,16 @@ constexpr long kMostRows = 100;
 // A "VAD" this close after a row marker is the heading of the next page.
 constexpr long kPageHeading = 115;
 
-// The text cut at each CR LF pair (a lone CR or LF stays inside its line).
+// The text cut at each line end: a CR LF pair, or a line feed alone, as a product saved on a
+// system whose lines end that way has them (cut only at CR LF, such a file was one line and
+// gave no table). A lone CR stays inside its line.
 std::vector<std::string> SplitCrLf(const std::string& text) {
     std::vector<std::string> parts;
     std::size_t from = 0;
-    for (std::size_t at; (at = text.find(vb::CrLf, from)) != std::string::npos; from = at + 2) parts.push_back(text.substr(from, at - from));
+    for (std::size_t at; (at = text.find('\n', from)) != std::string::npos; from = at + 1) {
+        const std::size_t end = at > from && text[at - 1] == '\r' ? at - 1 : at;
+        parts.push_back(text.substr(from, end - from));
+    }
     parts.push_back(text.substr(from));
     return parts;
 }

@@ -384,6 +384,12 @@ TEST_F(AircraftDecodersTest, VwpTableContinuesAfterAPageBreak) {
     Open("vwp.txt", VwpFile(rows));
     EXPECT_EQ(Heights(), (std::vector<double>{0, 5, 310, 614, 919, 1224, 1529}));
     EXPECT_EQ(Directions(), (std::vector<int>{180, 180, 190, 200, 210, 220, 230}));
+    // The same product with its lines ended by line feeds alone reads the same.
+    std::string text;
+    for (const std::string& line : VwpFile(rows)) text += line + "\n";
+    Hand("vwp.txt", text);
+    DataFinders();
+    EXPECT_EQ(Heights(), (std::vector<double>{0, 5, 310, 614, 919, 1224, 1529}));
 }
 
 TEST_F(AircraftDecodersTest, VwpStationMissingFromTheListIsToldAndLoadsNothing) {
