@@ -163,7 +163,7 @@ const std::vector<XToolButton> kButtons = {
     {"cmdBack", 161, "Right", "A", "Back", "Backscatter", "Backscatter", "Backscatter", "Doppler ", "Back", "yes", "Back",
      nullptr, kFillOnly},
     {"cmdSNR", 162, "Right", "A", "", "SNR", "", "", "Signal-to-Noise Ratio", "SNR", "yes", "SNR", nullptr, kFillOnly},
-    {"cmdExtra3", 163, "Right", "A", "", "Extra #3", "", "", "Refractivity", "", "yes", "", nullptr, kUserColumn},
+    {"cmdExtra3", 163, "Right", "A", "", "Extra #3", "", "", "", "", "yes", "", nullptr, kUserColumn},
     {"cmdAbsHum", 164, "Right", "A", "Abs. Humidity", "Abs. Humidity", "Absolute Humidity", "Abs. Humidity",
      "Absolute Humidity", "", "no", "Absolute Humidity", nullptr, 0},
 };

@@ -342,6 +342,9 @@ TEST_F(SectionToolbarTest, TheLayoutPlacesBothColumnsAndTheDatasetDecidesTheCapt
     EXPECT_EQ(XToolForm("cmdExtra1").Caption, "Extra #1");
     EXPECT_TRUE(XToolForm("cmdExtra2").Enabled);
     EXPECT_EQ(XToolForm("cmdExtra2").Caption, "Lidar T");
+    // The user columns' hints: the third has none (it is not the refractivity button).
+    EXPECT_EQ(XToolForm("cmdExtra2").ToolTipText, "Extra data #2");
+    EXPECT_EQ(XToolForm("cmdExtra3").ToolTipText, "");
     Click("cmdOzone");
     EXPECT_TRUE(Played("thump.wav"));
     EXPECT_TRUE(List().empty());
