@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "analysis/CloudLayers.h"
+#include "analysis/CloudScheme.h"
 #include "analysis/EngineState.h"
 #include "analysis/Soaring.h"
 #include "core/DecimalFormat.h"
@@ -353,6 +355,10 @@ bool CCLmark() {
 
 void CloudColumn() {
     auto& s = Soar;
+    // The column shows the layers of the rebuilt sounding, found afresh: the lift calculation
+    // left the layer table cleared for its own cloud pass.
+    if (Pgm.VICAPSmode != -1 || Pgm.CFRLmode == -1) CloudFind();
+    else CloudPrecipAnalysis();
     Words.MSG = "BOSS";
     ToolReplay.Replay = -1;
     ToolReplay.ColumnX = vb::CLng(Layout.DiagLeft + Layout.DiagWidth - 2.0 * Layout.ColumnWidth);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/CloudLayers.h"
 #include "tools/printing/tests/PrintDialogDriver.h"
 
 #include <QAction>
@@ -265,6 +266,35 @@ TEST_F(SoaringWindowTest, AfterTheTooHighWarningReportCCLAndCloudsAreDisabled) {
     EXPECT_FALSE(s.cmdClouds->isEnabled());
     EXPECT_TRUE(s.SSCommand[4]->isEnabled());
     EXPECT_TRUE(s.SSCommand[10]->isEnabled());
+}
+
+// The Clouds button finds the layers of the rebuilt sounding afresh: the lift calculation left
+// the layer table cleared for its own pass, which in the manual cloud mode only derives covers.
+TEST_F(SoaringWindowTest, TheCloudsButtonShowsTheLayersOfTheRebuiltSounding) {
+    struct Kept {
+        int16_t vicaps = Pgm.VICAPSmode;
+        ~Kept() { Pgm.VICAPSmode = vicaps; }
+    } kept;
+    OpenNorman();
+    ASSERT_FALSE(HasFailure());
+    Pgm.VICAPSmode = 0;
+    Snd.CloudMode = "MANUAL";
+    Soaring& s = LoadSoaring();
+    Enter(s.Text1, "30", &Soaring::Text1_LostFocus, s);
+    Enter(s.Text2, "21", &Soaring::Text2_LostFocus, s);
+    s.cmdCalc->click();
+    ASSERT_TRUE(s.cmdClouds->isEnabled());
+    s.cmdClouds->click();
+    std::vector<std::string> shown;
+    for (long k = 1; k <= Snd.CloudCount; ++k)
+        shown.push_back(Snd.CloudAmount(k) + " " + std::to_string(Snd.CloudBase(k)) + "-" + std::to_string(Snd.CloudTop(k)));
+    // What the automatic layer pass finds on the same rebuilt sounding.
+    CloudFind();
+    std::vector<std::string> found;
+    for (long k = 1; k <= Snd.CloudCount; ++k)
+        found.push_back(Snd.CloudAmount(k) + " " + std::to_string(Snd.CloudBase(k)) + "-" + std::to_string(Snd.CloudTop(k)));
+    ASSERT_FALSE(found.empty()) << "the moistened Norman sounding has cloud layers";
+    EXPECT_EQ(shown, found);
 }
 
 // The diagram options in between: the calculation and its marks come back unless the
