@@ -83,7 +83,8 @@ void LoadVaisalaEDT() {
     Snd.VELTINFO.clear();
     for (long n = 1; n <= static_cast<long>(lines.size()); ++n) {
         const std::string& line = lines[static_cast<std::size_t>(n - 1)];
-        if (line.empty()) continue;
+        // A line of blanks carries nothing either; read as a data line it failed the load.
+        if (vb::Trim(line).empty()) continue;
         if (Snd.VELTINFO.empty()) {
             if (Contains(line, "RS-Number")) Snd.VELTINFO = AfterColon(line);
             else if (Contains(line, "Station")) Snd.VELTINFO = vb::Trim(AfterColon(line));

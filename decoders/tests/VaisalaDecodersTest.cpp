@@ -413,6 +413,13 @@ TEST_F(VaisalaDecodersTest, EdtListing) {
     EXPECT_EQ(LevelTrack.HasLevelPositions, 0);  // a level without position
     EXPECT_EQ(LevelTrack.LevelTimeMode, 2);
     EXPECT_EQ(Snd.CSVLevelSource, 2);
+
+    // A line of blanks among the data lines carries nothing and fails nothing.
+    lines.insert(lines.end() - 2, "    ");
+    Hand("edt.txt", Joined(lines));
+    prompts.answer(1);
+    Recognise();
+    EXPECT_EQ(Pressures(), (std::vector<float>{850.0f, 849.0f, 848.0f}));
 }
 
 TEST_F(VaisalaDecodersTest, EdtPositionColumns) {
