@@ -366,9 +366,11 @@ void ShearPerKm(BoxRowState& s, int layer) {
         return;
     }
     const double q = shear * kKnotToMs / depth;
-    if (q < 10) words += " ";
+    // One- and two-digit values line up by the value as shown (9.996 shows as 10.00).
+    const std::string shown = Fmt(q, "0.00");
+    if (vb::Val(shown) < 10) words += " ";
     const std::string unit = std::string(" /10") + kCubed + "/s";
-    Put(s, (s.second ? std::string() : words) + Fmt(q, "0.00") + Unit(s, unit), s.TextColor, true);
+    Put(s, (s.second ? std::string() : words) + shown + Unit(s, unit), s.TextColor, true);
 }
 
 // ---- Storm motion, composites and helicity ---------------------------------------------------

@@ -224,6 +224,8 @@ TEST_F(AnalysisBoxTest, RowRules) {
          "Shear1 6km:  3.43 /10" + cubed + "/s"},
         {"shear per km above 10", [] { a.ShearLyr1 = 144, Snd.WindLvl = 5; }, {"Shear1 xkm", "", ""},
          "Shear1 6km: 12.35 /10" + cubed + "/s"},
+        {"shear per km shown as 10", [] { a.ShearLyr1 = 116.6f, Snd.WindLvl = 5; }, {"Shear1 xkm", "", ""},
+         "Shear1 6km: 10.00 /10" + cubed + "/s"},
         {"850 height AGL metres", [] { a.Z850 = 5000, Snd.ElevF = 1171; }, {"   850 Hgt", "M", "AGL"},
          "  850 Hgt:  1167 m AGL"},
         {"850 height MSL feet", [] { a.Z850 = 5000, Snd.ElevF = 1171; }, {"   850 Hgt", "F", "MSL"},
