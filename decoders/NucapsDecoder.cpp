@@ -68,6 +68,9 @@ std::string KeyText(const std::string& header, const char* key) {
 
 void Levels(const std::vector<std::string>& lines) {
     for (std::size_t n = 2; n < lines.size(); ++n) {
+        // A line of blanks ends the levels as an empty line does; taken as a level line it
+        // added a level of no values before its fault.
+        if (vb::Trim(lines[n]).empty()) break;
         LevelFields f(lines[n]);
         if (!f.any()) break;
         const long p = AddLevel(Snd.PresLvl);

@@ -202,6 +202,12 @@ TEST_F(AircraftDecodersTest, AwipsTextLoadsOneSoundingWithHeightsAboveItsFirstWi
     EXPECT_EQ(Snd.ElevM, 345);
     EXPECT_EQ(Heights(), (std::vector<double>{0, 645}));
     EXPECT_EQ(Snd.VELTINFO, "DTG: 2019-05-21 00:00:00");
+    // A line of blanks after the levels ends them: no level of no values.
+    Open("awips.txt", {"SNDTYPE=OBS; TITLE=OUN 190521/00(OBS); LAT=35.18; LON=-97.44 ; ",
+                       " PRESSURE, HGHT, TEMP, DWPT, WDIR, WSPD, OMEG",
+                       Level("970.00", "345.00", "30.00", "20.00", "170.00", "12.00"),
+                       Level("900.00", "990.00", "25.00", "15.00", "190.00", "20.00"), "   "});
+    EXPECT_EQ(Pressures(), (std::vector<float>{970, 900}));
 }
 
 TEST_F(AircraftDecodersTest, NucapsAndAwipsFaultsLoadNothing) {
