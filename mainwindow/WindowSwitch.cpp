@@ -245,7 +245,12 @@ void mnuQuick_Click() {
     }
     s.QuickPlotMode = -1;
     s.SectionDataFolder = Paths.DriveD;
-    mnuCross_Click();
+    // The section window builds the plot from the file itself: the hand-over empties the
+    // sounding and its name.
+    s.SectionDataFile = Snd.VELTNAME;
+    // A window that did not take over (timer, a cancelled save, an open that failed) leaves
+    // no quick plot pending for the next plain cross-section.
+    if (!ToSection()) s.QuickPlotMode = 0;
 }
 
 void mnuCustom_Click() {

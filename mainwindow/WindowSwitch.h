@@ -33,6 +33,7 @@ struct SwitchState {
     int16_t ListSortedReverse = 0;   // the selector lists the file in reverse time order
     std::string SectionOpener_s;     // "xsection" or "sounding": who opened the section window
     std::string SectionDataFolder;   // the section's data folder for a quick plot
+    std::string SectionDataFile;     // the file in it that the quick plot is made of
 };
 inline SwitchState Switching;
 

@@ -35,6 +35,7 @@
 #include "diagram/DrawPrimitives.h"
 #include "diagram/DrawText.h"
 #include "diagram/FontPalette.h"
+#include "mainwindow/WindowSwitch.h"
 #include "platform/Prompts.h"
 #include "platform/ScreenPointer.h"
 #include "platform/Services.h"
@@ -318,6 +319,29 @@ void CrossSection_FormLoad() {
     CrossSection_LoadCode();
 }
 
+namespace {
+
+// The main window's Time-Height Quick Plot: the window opens on the time section of every
+// sounding of the file the main window showed, built unseen by the create dialog as soon as the
+// window activates, as a quick section the user asked for. The section counters start again:
+// the plot is a new section, whatever was open before.
+void TakeQuickPlotRequest() {
+    if (!Switching.QuickPlotMode) return;
+    Section.QuickTimeHeight = -1;
+    Section.iSetX = 0;
+    XWin.QuickSectionTF = -1;
+    Paths.DriveFileName = Switching.SectionDataFolder + Switching.SectionDataFile;
+}
+
+// The quick plot has run (or could not): the next cross-section opens as a plain one, and the
+// main window draws its own diagram again.
+void EndQuickPlot() {
+    Section.QuickTimeHeight = 0;
+    Switching.QuickPlotMode = 0;
+}
+
+}  // namespace
+
 void CrossSection_LoadCode() {
     SectionView.PanelPathX.redim(2);
     SectionView.PanelDirX.redim(2);
@@ -332,6 +356,7 @@ void CrossSection_LoadCode() {
         Unload("Sounding");
         Words.MSG.clear();
         fresh = true;
+        TakeQuickPlotRequest();
         if (XWin.FromGridMap) {
             Unload("WorldMap");
             fresh = false;
@@ -428,13 +453,18 @@ void CrossSection_Activate() {
     XWin.QuickDone = 0;
     if (XWin.QuickSectionTF) XWin.TimeSectionBatch = -1;
     if (XWin.TimeSectionBatch && !XWin.BatchDone) {
+        const bool quickPlot = Section.QuickTimeHeight != 0;
         try {
             RunTimeSectionBatch();
         } catch (const vb::RuntimeError& e) {
             LogCheck("CrossSection:Form_Activate: " + std::string(e.what()));
             XWin.TimeSectionBatch = 0;
             Modes.BatchActive = 0;
+        } catch (...) {
+            if (quickPlot) EndQuickPlot();
+            throw;
         }
+        if (quickPlot) EndQuickPlot();
     }
     Unload("CrossSectionX");
 }

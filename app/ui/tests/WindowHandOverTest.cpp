@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -26,6 +27,9 @@
 #include "sounding/LoadState.h"
 #include "sounding/RawFile.h"
 #include "sounding/SoundingIndex.h"
+#include "mainwindow/WindowSwitch.h"
+#include "xsection/SectionDataset.h"
+#include "xsection/SectionLayout.h"
 #include "xsection/SectionState.h"
 #include "xsection/SectionWindowWords.h"
 #include "xsection/ui/CrossSectionForm.h"
@@ -695,6 +699,73 @@ TEST_F(WindowHandOverTest, MainBringsBackTheBulletinSoundingTheMainWindowShowed)
     EXPECT_EQ(selector.offered.size(), offered) << "the bulletins were not offered again";
     EXPECT_EQ(Readout.SoundingramSwitch, 0) << "the readouts follow the pointer again";
     EXPECT_TRUE(prompts.messages().empty()) << prompts.messages()[0];
+    Sys = {};
+}
+
+// Displays > Time-Height Quick Plot on a file of one station: the section window opens on the
+// time section of every sounding of the file, in the file's order, drawn with a line at each
+// sounding; afterwards the next plain Cross-Sections opens as before, without a quick plot.
+TEST_F(WindowHandOverTest, TheTimeHeightQuickPlotDrawsTheTimeSectionOfEverySoundingOfTheFile) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    test::QueuedSelector selector;
+    ScopedSelector scopedSelector{selector};
+    SoundingWindow& main = OpenListed(igra, selector, 2);
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    ASSERT_EQ(Index.NumVelts, 3);
+    prompts.clear();
+    Words.StoredError.clear();
+    Section.iSetX = 7;  // the count of a section built earlier in the run
+    Trigger(&main, "mnuQuick");
+    QApplication::processEvents();
+    auto* section = dynamic_cast<CrossSectionForm*>(platform::Forms::Find(kSectionFormName));
+    ASSERT_NE(section, nullptr);
+    int ended = 0;
+    section->endProgram = [&] { ++ended; };
+    EXPECT_FALSE(platform::Forms::IsLoaded("Sounding"));
+    EXPECT_TRUE(prompts.asked().empty()) << prompts.asked().front().title << ": " << prompts.asked().front().text;
+    EXPECT_EQ(Words.DataSet_s, "VELT_TimeHeight_AUM00011035_first3.txt") << Words.StoredError;
+    EXPECT_EQ(Section.Method, "TIME");
+    ASSERT_EQ(Section.iSetX, 3);
+    // In time order: each sounding's axis value after the one before.
+    EXPECT_LT(XDraw.PosX(1), XDraw.PosX(2));
+    EXPECT_LT(XDraw.PosX(2), XDraw.PosX(3));
+    // Each sounding's winds are drawn about its place on the time axis: the strip around it
+    // holds far more ink (neither the background nor the grey of the grid lines) than a strip
+    // of the same width half-way between the first two soundings.
+    const platform::ImageSurface& picture = section->surface();
+    const QImage& image = picture.image();
+    const int top = picture.ToPixelY(XDraw.GraphTop) + 3, bottom = picture.ToPixelY(XDraw.GraphBottom) - 3;
+    const int left = picture.ToPixelX(XDraw.EdgeLeft) + 3, right = picture.ToPixelX(XDraw.EdgeRight) - 3;
+    ASSERT_GT(bottom - top, 50);
+    const QRgb background = image.pixel(left + 1, top + 1) & 0xFFFFFF;
+    auto ink = [&](int centre) {
+        int n = 0;
+        for (int x = std::max(left, centre - 30); x <= std::min(right, centre + 30); ++x)
+            for (int y = top; y < bottom; ++y) {
+                const QRgb p = image.pixel(x, y) & 0xFFFFFF;
+                if (p != background && p != 0xC0C0C0) ++n;
+            }
+        return n;
+    };
+    const int between = ink(picture.ToPixelX((XDraw.PosX(1) + XDraw.PosX(2)) / 2));
+    for (int j = 1; j <= 3; ++j) {
+        const int around = ink(picture.ToPixelX(XDraw.PosX(j)));
+        EXPECT_GT(around, 300) << "sounding " << j;
+        EXPECT_GT(around, 4 * between) << "sounding " << j;
+    }
+    EXPECT_EQ(Section.QuickTimeHeight, 0);
+    EXPECT_EQ(Switching.QuickPlotMode, 0);
+
+    // Back in the main window and out again with Cross-Sections: no quick plot is made.
+    Trigger(section, "mnuXSounding");
+    auto* back = dynamic_cast<SoundingWindow*>(platform::Forms::Find("Sounding"));
+    ASSERT_NE(back, nullptr);
+    Trigger(back, "mnuCross");
+    QApplication::processEvents();
+    ASSERT_NE(platform::Forms::Find(kSectionFormName), nullptr);
+    EXPECT_EQ(XWin.QuickSectionTF, 0);
+    EXPECT_EQ(Section.QuickTimeHeight, 0);
+    EXPECT_EQ(ended, 0);
     Sys = {};
 }
 
