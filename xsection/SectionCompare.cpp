@@ -82,6 +82,10 @@ void mnuLoad2_Click() {
 }
 
 void mnuStopX_Click() {
+    // The title line stood over a compare panel; the plain section prints it at the top again
+    // (the redraw below reprints the title before the titles are set anew). A live section,
+    // whose title stands lower, is never in compare mode.
+    XTitles.TitleY = 60;
     XWin.CompareX = 0;
     XCompare.CompareLoaded = 0;
     XWin.CompareOn = 0;

@@ -107,8 +107,10 @@ TEST_F(CrossSectionFormTest, TheWindowDrawsTheOpenSectionIntoItsPicture) {
 TEST_F(CrossSectionFormTest, CompareLoadsDrawTheCompareModeCaptionAndMenus) {
     XForm.GraphX = nullptr;
     auto& w = Window();
-    OpenFile(Write("three.crx", Along(3)));
     const std::string four = Write("four.crx", Along(4));
+    const std::string three = Write("three.crx", Along(3));
+    OpenFile(three);
+    const QImage plain = w.surface().image().copy();
     auto entry = [&w](const char* name) { return w.findChild<QAction*>(name); };
     entry("mnuLoad2")->trigger();
     EXPECT_EQ(XDraw.CompareX, 2);
@@ -124,10 +126,15 @@ TEST_F(CrossSectionFormTest, CompareLoadsDrawTheCompareModeCaptionAndMenus) {
     EXPECT_TRUE(entry("mnuStopX")->isEnabled());
     for (const char* off : {"mnuZoom", "mnuInterpolate", "mnuProperty", "mnuEdit"})
         EXPECT_FALSE(entry(off)->isEnabled()) << off;
+    // The lower dataset loaded again, then the mode left: the dataset loaded last stays open,
+    // drawn as when it was opened alone, with no compare panel's title left over it.
+    prompts.answerFiles({three});
+    entry("mnuLoad2")->trigger();
     entry("mnuStopX")->trigger();
     EXPECT_EQ(XDraw.CompareX, 0);
-    EXPECT_EQ(w.windowTitle().toStdString(), "  VELT Cross-Section for:  four.crx");
+    EXPECT_EQ(w.windowTitle().toStdString(), "  VELT Cross-Section for:  three.crx");
     EXPECT_TRUE(entry("mnuZoom")->isEnabled());
+    EXPECT_EQ(w.surface().image(), plain);
 }
 
 // A live section's cycles in the window: the new diagrams are saved as real PNG files named by
