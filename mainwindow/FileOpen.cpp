@@ -644,6 +644,10 @@ void OpenSounding() {
         Hot.Words.ZoomMode = 0;
         Modes.Zoomed = 0;
         w.ZoomLevel = 0;
+        // The zoom drew on a skew-T with the ground shaded; the new file is drawn on the diagram
+        // as configured.
+        Cfg.DiagramType = w.SavedDiagramType;
+        Cfg.ShadeGroundBlock = w.SavedShadeGround;
         if (zoomed) {
             Cfg.MBLimit = keptTop;
             Layout.MBbase = keptBottom;

@@ -43,6 +43,7 @@
 #include "mainwindow/tests/SoundingWindowFixture.h"
 #include "diagram/HodoState.h"
 #include "mainwindow/FileCommands.h"
+#include "mainwindow/DiagramZoom.h"
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/HotSpots.h"
 #include "mainwindow/LayerAnalyzer.h"
@@ -763,6 +764,31 @@ TEST_F(FileCommandsTest, DiagramOptionsBringTheOpenToolbarBackAndProgramOptionsT
     w.RunCommand("mnuProgram");
     EXPECT_EQ(calls, (std::vector<std::string>{"program options, line 0"}));
     ToolbarWindow = keptToolbar;
+}
+
+// A file opened over a zoomed tephigram (the zoom draws on a skew-T) is drawn un-zoomed on the
+// configured diagram again, its ground shading as configured.
+TEST_F(FileCommandsTest, AFileOpenedOverAZoomedTephigramIsDrawnOnTheTephigram) {
+    SoundingWindow& w = Open();
+    const std::string first = data() + "/KSEA.RAW", second = data() + "/OTHER.RAW";
+    WriteRaw(first);
+    WriteRaw(second, 31);
+    OpenFile(w, first);
+    ASSERT_EQ(Snd.VELTNAME, "KSEA.RAW");
+    Cfg.DiagramType = 2;
+    Cfg.ShadeGroundBlock = 0;
+    w.RunCommand("mnuZoom");
+    ASSERT_EQ(Cfg.DiagramType, 1);
+    ZoomInSizer(Layout.DiagLeft + 0.5 * Layout.DiagWidth, Layout.DiagTop + 0.5 * (Layout.DiagBottom - Layout.DiagTop));
+    ASSERT_GT(MainWin.ZoomLevel, 0);
+    w.RunCommand("mnuZoom");  // zoom mode stops; the zoomed diagram stays
+    ASSERT_TRUE(MainView.Menus.at("mnuUnZoom").visible);
+    OpenFile(w, second);
+    EXPECT_EQ(Snd.VELTNAME, "OTHER.RAW");
+    EXPECT_FALSE(MainView.Menus.at("mnuUnZoom").visible);
+    EXPECT_EQ(Cfg.DiagramType, 2);
+    EXPECT_EQ(Cfg.ShadeGroundBlock, 0);
+    Cfg = {};
 }
 
 // A file opened while the hodograph is shown is shown in the hodograph too, and the lifting
