@@ -202,7 +202,8 @@ void LoadSkySondeCSV() {
             bool measured = false, missing = false;
             for (long n = s.firstData; n <= static_cast<long>(lines.size()); ++n) {
                 const std::string& line = lines[static_cast<std::size_t>(n - 1)];
-                if (line.empty()) continue;
+                // A line of blanks is no data line either: read as one it lost the sounding.
+                if (vb::Trim(line).empty()) continue;
                 if (Snd.SoundingDTG2.empty()) {
                     Snd.SoundingDTG2 = frame::DTG2(vb::Left(line, 10) + " " + vb::Mid(line, 13, 8));
                     Snd.VELTINFO += " / " + Snd.SoundingDTG2;

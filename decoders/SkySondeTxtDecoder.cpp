@@ -60,7 +60,8 @@ void DataPass(const std::vector<std::string>& lines, const Columns& c) {
     const bool ozone = Snd.OzoneFlag != 0;
     for (long n = c.firstData; n <= static_cast<long>(lines.size()); ++n) {
         const std::string& line = lines[static_cast<std::size_t>(n - 1)];
-        if (line.empty()) continue;
+        // A line of blanks is no data line either: read as one it lost the sounding.
+        if (vb::Trim(line).empty()) continue;
         // The PT part.
         AddLevel(j);
         Snd.PRS(j) = vb::CSng(frame::Rounded(Field(line, c.press - 2, 7), 2));

@@ -647,6 +647,9 @@ TEST_F(SondeFileDecodersTest, SkySondeTextFile) {
     EXPECT_EQ(Snd.PresLvl, 0);
     EXPECT_EQ(Snd.WindLvl, 0);
     EXPECT_EQ(Snd.VELTINFO, "FLIGHT123 / DTG: 2012-05-15 13:05:07");
+    // A line of blanks after the data is no data line and loses nothing.
+    Open("skysonde.txt", [](Lines& l) { l.push_back("    "); });
+    EXPECT_EQ(Pressures(), (std::vector<float>{836, 830, 820, 815, 810, 805}));
 }
 
 TEST_F(SondeFileDecodersTest, SkySondeCsvFile) {
@@ -736,6 +739,9 @@ TEST_F(SondeFileDecodersTest, SkySondeCsvFile) {
     EXPECT_EQ(Snd.PresLvl, 0);
     EXPECT_EQ(Snd.WindLvl, 0);
     EXPECT_EQ(Snd.VELTINFO, "F / DTG: 2012-05-15 13:05:07");
+    // A line of blanks after the data is no data line and loses nothing.
+    Open("skysonde_csv.txt", [](Lines& l) { l.push_back("    "); }, 1);
+    EXPECT_EQ(Pressures(), (std::vector<float>{836, 830, 825, 820, 810}));
 }
 
 TEST_F(SondeFileDecodersTest, SkySondeFilesAreReadAgainByTheirDataType) {
