@@ -136,7 +136,8 @@ void LoadSippicanDGPS() {
         DataLine(first, anchors);
         while (k < n) {
             const std::string& line = next();
-            if (!line.empty()) DataLine(line, anchors);
+            // A line of blanks is no data line either: read as one it failed the load.
+            if (!vb::Trim(line).empty()) DataLine(line, anchors);
         }
     }
 

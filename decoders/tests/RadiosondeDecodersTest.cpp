@@ -261,6 +261,10 @@ TEST_F(RadiosondeDecodersTest, SippicanDgpsReport) {
     EXPECT_EQ(Titles()[0], "Sippican DGPS decoder problem");
     EXPECT_EQ(Snd.PresLvl, 0);
     EXPECT_EQ(Snd.WindLvl, 0);
+    // A line of blanks after the data is no data line and fails nothing.
+    Hand("sippican_dgps.txt", ReadAll(Fixture("radiosonde/sippican_dgps.txt")) + "    \r\n");
+    DataFinders();
+    EXPECT_EQ(Pressures(), (std::vector<float>{1000, 980, 970}));
 }
 
 TEST_F(RadiosondeDecodersTest, LockheedWindFile) {
