@@ -28,7 +28,9 @@
 #include "sounding/RawFile.h"
 #include "sounding/SoundingIndex.h"
 #include "mainwindow/WindowSwitch.h"
+#include "tools/selector/ui/FileListWindow.h"
 #include "xsection/SectionDataset.h"
+#include "xsection/SectionFileList.h"
 #include "xsection/SectionLayout.h"
 #include "xsection/SectionState.h"
 #include "xsection/SectionWindowWords.h"
@@ -703,10 +705,21 @@ TEST_F(WindowHandOverTest, MainBringsBackTheBulletinSoundingTheMainWindowShowed)
 }
 
 // Displays > Time-Height Quick Plot on a file of one station: the section window opens on the
-// time section of every sounding of the file, in the file's order, drawn with a line at each
-// sounding; afterwards the next plain Cross-Sections opens as before, without a quick plot.
+// time section of every sounding of the file, in the file's order, drawn with the winds of each
+// sounding; the section takes them through the program's own sounding selector, unseen.
+// Afterwards the next plain Cross-Sections opens as before, without a quick plot.
 TEST_F(WindowHandOverTest, TheTimeHeightQuickPlotDrawsTheTimeSectionOfEverySoundingOfTheFile) {
     VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    // The selector window as the program installs it for the section's loads; the main
+    // window's own open is answered by the queue.
+    struct KeptSelectors {
+        SoundingSelector* load = SetSelector(nullptr);
+        ~KeptSelectors() {
+            SetSelector(load);
+            FileListWindows.TransferSelector = nullptr;
+        }
+    } kept;
+    InstallFileList();
     test::QueuedSelector selector;
     ScopedSelector scopedSelector{selector};
     SoundingWindow& main = OpenListed(igra, selector, 2);
@@ -715,8 +728,20 @@ TEST_F(WindowHandOverTest, TheTimeHeightQuickPlotDrawsTheTimeSectionOfEverySound
     prompts.clear();
     Words.StoredError.clear();
     Section.iSetX = 7;  // the count of a section built earlier in the run
+    // A window that waits for the user is recorded and closed.
+    std::vector<std::string> waited;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* form = qobject_cast<platform::Form*>(QApplication::activeModalWidget())) {
+            waited.push_back(form->name());
+            form->close();
+        }
+    });
+    closer.start(50);
     Trigger(&main, "mnuQuick");
     QApplication::processEvents();
+    closer.stop();
+    EXPECT_TRUE(waited.empty()) << waited.front() << " waited for the user";
     auto* section = dynamic_cast<CrossSectionForm*>(platform::Forms::Find(kSectionFormName));
     ASSERT_NE(section, nullptr);
     int ended = 0;

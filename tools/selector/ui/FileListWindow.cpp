@@ -181,8 +181,9 @@ void FileListForm::Form_Load() {
     if (!velt::Load.DataFormX.empty()) Index.SoundingListAll = Index.SoundingList;
     const std::string& form = Selector.ListForm_s;
     SSCommand2->setText(Sys.FilterListingOn == -1 ? "FILTER is ON" : "FILTER is OFF");
-    // The mode.
-    transfer_ = Words.LoadType_s == "VELTCROS";
+    // The mode. A section built unseen reads its file as a plain load (no open dialog), yet
+    // its soundings go to the section.
+    transfer_ = Words.LoadType_s == "VELTCROS" || Section.Hidden();
     limit_ = kTransferLimit;
     List1->setVisible(!transfer_);
     List2->setVisible(transfer_);
