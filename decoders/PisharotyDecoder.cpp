@@ -154,7 +154,8 @@ void LoadPisharoty() {
     long c = 0;
     for (long k = 1; k <= n; ++k) {
         const std::string* line = &lines[static_cast<std::size_t>(k - 1)];
-        if (line->empty()) continue;
+        // A line of blanks is passed over like an empty one; read as a data line it failed the load.
+        if (vb::Trim(*line).empty()) continue;
         if (k < firstData) {
             if (!h.stationBlock && BeginsWith(*line, "; Station P")) {
                 h.stationBlock = true;

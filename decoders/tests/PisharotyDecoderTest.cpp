@@ -44,6 +44,12 @@ TEST_F(PisharotyTest, HeaderLevelsAndSurfaceFix) {
     EXPECT_EQ(LevelTrack.LevelTimeMode, 2);
     EXPECT_EQ(Snd.CSVLevelSource, 2);
     EXPECT_EQ(Snd.PresLvlX, 3);
+    // A line of blanks after the data is passed over and fails nothing.
+    const std::vector<float> loaded = Pressures();
+    std::vector<std::string> lines = Lines("pisharoty.txt");
+    lines.push_back("    ");
+    OpenLines("pisharoty.txt", lines);
+    EXPECT_EQ(Pressures(), loaded);
 }
 
 TEST_F(PisharotyTest, LocalTimeStationAndDewPoints) {
