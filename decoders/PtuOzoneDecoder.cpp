@@ -118,7 +118,8 @@ public:
                 tabs_ = vb::Len(*row) - vb::Len(vb::Replace(*row, "\t", "")) > 6;
             }
         }
-        if (!data_ || row->empty()) return true;
+        // A line of blanks is no row either; read as one it ended the file in its fault.
+        if (!data_ || vb::Trim(*row).empty()) return true;
         return Row(*row);
     }
 

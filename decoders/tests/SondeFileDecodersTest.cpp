@@ -578,6 +578,11 @@ TEST_F(SondeFileDecodersTest, PtuOzoneBlankAlignedRowsAndTheStation) {
         EXPECT_FLOAT_EQ(Snd.ElevM, c.elevation);
         EXPECT_DOUBLE_EQ(Snd.HGT(1), c.first);
     }
+    // A line of blanks after the rows is no row: the levels are registered at their pressures
+    // as without it.
+    Open("ptu_ozone_blank.txt", [](Lines& l) { l.push_back("    "); });
+    EXPECT_EQ(Pressures(), (std::vector<float>{836, 830, 825}));
+    EXPECT_EQ(Snd.PresLvlX, 3);
 }
 
 // ---- SkySonde files -------------------------------------------------------------------------
