@@ -23,6 +23,7 @@
 #include "platform/Prompts.h"
 #include "platform/QtText.h"
 #include "platform/Services.h"
+#include "platform/tests/support/QtTestSupport.h"
 #include "tools/text/ui/InputFormWindow.h"
 
 namespace velt {
@@ -207,6 +208,8 @@ TEST_F(InputFormTest, TheDescriptionModesOfferAWideFieldAndTheInterpolatedPreset
         const auto got = Ask(r, [&](InputForm& w) {
             EXPECT_EQ(w.Text1->width(), 6500 / 15);
             EXPECT_EQ(w.Text1->maxLength(), 54);
+            // the buttons moved down for the wide field still lie whole inside the window
+            for (const std::string& fault : test::ControlsThatDoNotFit(w)) ADD_FAILURE() << fault;
             w.Command1->click();
         });
         ASSERT_TRUE(got);

@@ -118,9 +118,20 @@ void InputForm::Form_Load() {
         UpDown1Down->setGeometry(Px(spinLeft), Px(fieldTop + 175), Px(250), Px(165));
         labelLeft = spinLeft + 250 + 100;
     }
-    Label1->setGeometry(Px(labelLeft), Px(fieldTop), Px(std::max(600, width - labelLeft - 120)), Px(330));
+    // The prompt beside a wide field would stand past the window's edge: the window widens to
+    // hold it, and an empty prompt is not shown at all.
+    const int labelWidth = std::max(600, width - labelLeft - 120);
+    Label1->setVisible(!r_.label.empty());
+    if (!r_.label.empty()) width = std::max(width, labelLeft + labelWidth + 120);
+    Label1->setGeometry(Px(labelLeft), Px(fieldTop), Px(labelWidth), Px(330));
     Command1->setGeometry(Px(width / 2 - 1300), Px(buttonTop), Px(1200), Px(380));
     Command2->setGeometry(Px(width / 2 + 100), Px(buttonTop), Px(1200), Px(380));
+    // The window's inside holds the buttons whole, also where the wide field moved them down.
+    height = std::max(height, buttonTop + 380 + 120);
+    // The second line exists only in its own mode; elsewhere it would lie under the buttons.
+    const bool secondLine = r_.ModeMSG == "2nd line";
+    Label2->setVisible(secondLine);
+    Text2->setVisible(secondLine);
     Label2->setGeometry(Px(120), Px(1400), Px(2000), Px(300));
     Text2->setGeometry(Px(2200), Px(1380), Px(1500), Px(330));
     resize(Px(width), Px(height));
