@@ -177,6 +177,14 @@ protected:
         prompts.answerFiles({path});
         Item(w, "mnuOpen")->trigger();
     }
+    // The window with the small sounding KSEA.RAW opened through File > Open.
+    SoundingWindow& OpenSmallSounding() {
+        SoundingWindow& w = Open();
+        const std::string raw = data() + "/KSEA.RAW";
+        WriteRaw(raw);
+        OpenFile(w, raw);
+        return w;
+    }
     // One sounding of the real GTS bulletins (the station's), opened through File > Open.
     struct StationChooser : SoundingSelector {
         std::string wanted;
@@ -509,10 +517,7 @@ TEST_F(FileCommandsTest, SaveAsDrawsTheMetarLineUnderTheDiagramAgain) {
 }
 
 TEST_F(FileCommandsTest, ImageClipboardAndPrintoutOfTheDiagram) {
-    SoundingWindow& w = Open();
-    const std::string raw = data() + "/KSEA.RAW";
-    WriteRaw(raw);
-    OpenFile(w, raw);
+    SoundingWindow& w = OpenSmallSounding();
     ASSERT_EQ(Snd.VELTNAME, "KSEA.RAW");
     platform::QtImageFiles writer;
     platform::ScopedImageFiles images(writer);
@@ -730,10 +735,7 @@ TEST_F(FileCommandsTest, AnEncoderHandsItsTextToTheEditorAndTheSoundingStaysLoad
 }
 
 TEST_F(FileCommandsTest, DiagramOptionsBringTheOpenToolbarBackAndProgramOptionsTakeTheCursorLineAway) {
-    SoundingWindow& w = Open();
-    const std::string raw = data() + "/KSEA.RAW";
-    WriteRaw(raw);
-    OpenFile(w, raw);
+    SoundingWindow& w = OpenSmallSounding();
     ASSERT_EQ(Snd.VELTNAME, "KSEA.RAW");
     const ToolbarWindowHooks keptToolbar = ToolbarWindow;
     std::vector<std::string> calls;
@@ -821,10 +823,7 @@ TEST_F(FileCommandsTest, AFileOpenedInTheHodographViewIsDrawnThereAndStartsANewP
 // Clear Screen takes the analyses away with the sounding: the toolbar's buttons are off again
 // (the next click on one draws its analysis), and the cursor line goes with the picture.
 TEST_F(FileCommandsTest, ClearScreenTurnsTheToolbarButtonsOffAndTakesTheCursorLineAway) {
-    SoundingWindow& w = Open();
-    const std::string raw = data() + "/KSEA.RAW";
-    WriteRaw(raw);
-    OpenFile(w, raw);
+    SoundingWindow& w = OpenSmallSounding();
     ASSERT_EQ(Snd.VELTNAME, "KSEA.RAW");
     Display.BosX = 2;
     Display.ActiveList(1) = 6;
@@ -844,10 +843,7 @@ TEST_F(FileCommandsTest, ClearScreenTurnsTheToolbarButtonsOffAndTakesTheCursorLi
 // The diagram options wait while a long listing gives the windows their turn, and stay closed
 // while two soundings are compared, as they do over overlaid soundings.
 TEST_F(FileCommandsTest, DiagramOptionsWaitForAListingAndStayClosedOverAComparison) {
-    SoundingWindow& w = Open();
-    const std::string raw = data() + "/KSEA.RAW";
-    WriteRaw(raw);
-    OpenFile(w, raw);
+    SoundingWindow& w = OpenSmallSounding();
     ASSERT_EQ(Snd.VELTNAME, "KSEA.RAW");
     int opened = 0;
     CommandWindows.Diagram = [&] { ++opened; };
@@ -879,10 +875,7 @@ TEST_F(FileCommandsTest, DiagramOptionsWaitForAListingAndStayClosedOverAComparis
 // After Program Options that ask for a new analysis the logo file is read again, and the icing
 // legend item that was under the pointer before is forgotten (the legend may be another kind now).
 TEST_F(FileCommandsTest, ProgramOptionsReadTheLogoAgainAndForgetTheIcingItemUnderThePointer) {
-    SoundingWindow& w = Open();
-    const std::string raw = data() + "/KSEA.RAW";
-    WriteRaw(raw);
-    OpenFile(w, raw);
+    SoundingWindow& w = OpenSmallSounding();
     ASSERT_EQ(Snd.VELTNAME, "KSEA.RAW");
     auto* logo = w.findChild<QLabel*>("Image2");
     ASSERT_NE(logo, nullptr);
@@ -903,10 +896,7 @@ TEST_F(FileCommandsTest, ProgramOptionsReadTheLogoAgainAndForgetTheIcingItemUnde
 }
 
 TEST_F(FileCommandsTest, PrintingAndOptionsPutTheFrontsLayersAndLockMarkerBack) {
-    SoundingWindow& w = Open();
-    const std::string raw = data() + "/KSEA.RAW";
-    WriteRaw(raw);
-    OpenFile(w, raw);
+    SoundingWindow& w = OpenSmallSounding();
     ASSERT_EQ(Snd.VELTNAME, "KSEA.RAW");
     std::vector<std::string> calls;
     CommandWindows.PrintPlot = [&](bool) {
