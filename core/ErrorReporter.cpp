@@ -190,6 +190,8 @@ void AnalysesBoxNotice() {
 }
 
 void MaxSoundingsNotice() {
+    // The listing that stops here runs under the hourglass; the notice is read with the arrow.
+    platform::SetProgramPointer(platform::kDefaultPointer);
     platform::CurrentPrompts().MsgBox(
         "VELT can only load a maximum of 32,000 soundings at a time.  Any remaining data will not be processed.",
         st::Exclamation, "Maximum limit reached");

@@ -8,6 +8,7 @@
 #include "core/ProgramState.h"
 #include "core/settings/ProgramPreferences.h"
 #include "platform/Prompts.h"
+#include "platform/ScreenPointer.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/ProgressPanel.h"
 #include "sounding/SoundingIndex.h"
@@ -244,7 +245,9 @@ TEST_F(ErrorReporterTest, TheTwoNotices) {
     Words.MsgTitle = "Fog layers";
     prompts.answer(answer::OK).answer(answer::OK);
     AnalysesBoxNotice();
+    platform::SetProgramPointer(platform::kBusyPointer);  // the listing that reaches the limit
     MaxSoundingsNotice();
+    EXPECT_EQ(platform::ProgramPointer(), platform::kDefaultPointer);
     ASSERT_EQ(prompts.asked().size(), 2u);
     EXPECT_EQ(prompts.asked()[0].text,
               "The 'Analyses Box' option must be turn ON in order to analyse this data.\r\n\r\n"
