@@ -142,7 +142,8 @@ std::vector<CheckedSounding> SoundingsForChecks(const SectionAnalysisState& x) {
             k.LIQW[size_t(l)] = XData.LIQWx(s, l);
             k.VDEN[size_t(l)] = XData.VDENx(s, l);
         }
-        k.TopWindY = float(x.Contour.Area.GraphTop);
+        // A sounding without a place of its own counts as reaching the section top.
+        k.TopWindY = size_t(s) < x.Checks.WindTopY.size() ? x.Checks.WindTopY[size_t(s)] : x.Checks.TopY;
         out.push_back(std::move(k));
     }
     return out;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/ProgramState.h"
+#include "core/settings/ProgramPreferences.h"
 #include "diagram/AnalysisLayout.h"
 #include "xsection/SectionAnalysis.h"
 #include "xsection/SectionColorize.h"
@@ -107,6 +108,14 @@ void PrepareSectionAnalysis() {
     a.StripHeight = XDraw.StripHeight;
     x.UpperMb = SectionView.TopPressure;
     x.Checks.TopPressure = SectionView.TopPressure;
+    // The window's conditions the data checks follow: a busy section and a zoom take the
+    // warnings as answered, cropped analyses need no upper-level wind test, the toolbar's
+    // series of redraws asks nothing again.
+    x.Checks.SectionBusy = XDraw.SectionBusy != 0;
+    x.Checks.ZoomMode = XWin.ZoomedTF != 0;
+    x.Checks.CropTF = XView.CropTF != 0;
+    x.Checks.RedrawWord = xtool::XTool.RedrawXWord;
+    x.Checks.PressureUnits_s = Pgm.PressureUnits_s;
     x.SNRthresh = XOpts.SNRthresh;
     x.CropTF = XView.CropTF != 0;
     x.LegendMode = XView.LegendX;
@@ -125,7 +134,17 @@ void PrepareSectionAnalysis() {
         if (XDraw.PosX.allocated() && s <= XDraw.PosX.ubound()) x.SndX[size_t(s)] = XDraw.PosX(s);
         if (XData.ElevXM.allocated() && s <= XData.ElevXM.ubound()) elevation[size_t(s)] = XData.ElevXM(s);
     }
-    const TerrainTables land = LandGrid(x.SndX, elevation, x.iSetX, TimeSection(), AnalysisAxis());
+    // Where the section top and each sounding's highest wind level stand on the panel: a wind
+    // profile that stops well below the top limits the wind analyses there.
+    const SectionAxis axis = AnalysisAxis();
+    x.Checks.TopY = float(SectionSkew(axis.TopPressure, axis));
+    x.Checks.WindTopY.assign(size_t(std::max<int>(x.iSetX, 0)) + 1, x.Checks.TopY);
+    for (int s = 1; s <= x.iSetX; ++s) {
+        const int top = XData.WindLvlX.allocated() && s <= XData.WindLvlX.ubound() ? XData.WindLvlX(s) : 0;
+        if (top < 1 || !XData.HGTx.allocated() || XData.HGTx.ubound(1) < s || XData.HGTx.ubound(2) < top) continue;
+        x.Checks.WindTopY[size_t(s)] = float(SectionScaler(XData.HGTx(s, top), "METER", axis));
+    }
+    const TerrainTables land = LandGrid(x.SndX, elevation, x.iSetX, TimeSection(), axis);
     x.SoundingCol = land.ColX;
     c.LandRow = land.TerrainRow;
 }

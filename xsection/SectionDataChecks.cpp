@@ -44,7 +44,9 @@ void WindLimitChecks(SectionCheckState& c, const std::vector<CheckedSounding>& s
                 msg = "Cancel";
                 c.ColorParam_s.clear();
             }
-            break;
+            // Answered either way, the check is over: the upper-level test would only warn
+            // again about the soundings that have no winds at all.
+            return;
         }
     }
     if (gx == "LLWS" || c.ReplayingAnalyses || c.CropTF) return;
@@ -82,7 +84,7 @@ void TempLimitChecks(SectionCheckState& c, const std::vector<CheckedSounding>& s
         if (!Warn("One or more soundings have no temperature data." + kCrLf2 + kUnreliable,
                   c.SectionBusy || c.ZoomMode, c.WarnedNoTemps))
             msg = "Cancel";
-        break;
+        return;
     }
     for (const CheckedSounding& x : s) {
         if (x.PTLvl <= 0 || !(x.PRS[size_t(x.PTLvl)] > c.TopPressure)) continue;

@@ -35,6 +35,7 @@ struct SectionCheckState {
     float TopPressure = 100;      // mb
     std::string PressureUnits_s = "mb";
     float TopY = 0;               // drawing y of TopPressure
+    std::vector<float> WindTopY;  // drawing y of each sounding's highest wind level (index 0 unused)
 
     bool WarnedNoWinds = false, WarnedUpperWinds = false, WarnedNoTemps = false,
          WarnedTempTop = false, WarnedDewpoints = false;

@@ -4,8 +4,13 @@
 #include <vector>
 
 #include "platform/Prompts.h"
+#include "xsection/SectionAnalysis.h"
+#include "xsection/SectionAnalysisSetup.h"
 #include "xsection/SectionDataChecks.h"
+#include "xsection/SectionDataset.h"
+#include "xsection/SectionLayout.h"
 #include "xsection/SectionState.h"
+#include "xsection/SectionWindowWords.h"
 
 namespace velt {
 namespace {
@@ -55,6 +60,59 @@ TEST_F(SectionDataChecksTest, SomeSoundingsWithoutWindsWarnOnce) {
     WindLimitChecks(fresh, s, "WND", msg);
     EXPECT_EQ(msg, "Cancel");
     EXPECT_EQ(fresh.ColorParam_s, "");
+}
+
+TEST_F(SectionDataChecksTest, AMissingSoundingEndsTheCheckWithOneWarning) {
+    // The second sounding's winds also stop far below the top: answered either way, the
+    // warning about the sounding without winds or temperatures is the only one.
+    std::vector<CheckedSounding> s{Sounding(100, 10), Sounding(300, 0), Sounding(0, 0)};
+    s[1].TopWindY = 5000;
+    s[2].PTLvl = 0;
+    s[2].WindLvl = 5;
+    for (int answer : {platform::answer::OK, platform::answer::Cancel}) {
+        SectionCheckState fresh;
+        prompts.answer(answer);
+        const size_t before = prompts.asked().size();
+        WindLimitChecks(fresh, s, "WND", msg);
+        EXPECT_EQ(prompts.asked().size(), before + 1) << answer;
+        EXPECT_FALSE(fresh.UpperWindsLimited) << answer;
+        prompts.answer(answer);
+        TempLimitChecks(fresh, s, "TMP", msg);
+        EXPECT_EQ(prompts.asked().size(), before + 2) << answer;
+        EXPECT_EQ(prompts.messages().back(), "One or more soundings have no temperature data." + kUnreliable);
+    }
+}
+
+TEST_F(SectionDataChecksTest, TheWindowsConditionsAndWindTopsReachTheChecks) {
+    // Two soundings, the first with winds up to 16 km, the second only to 1 km, under a
+    // 100-mb top: the second limits the wind analyses, and a live update asks nothing.
+    SectionView.TopPressure = 100;
+    XDraw.GraphTop = 600;
+    XDraw.GraphHeight = 6000;
+    Section.iSetX = 2;
+    XData.WindLvlX.redim(1, 2);
+    XData.HGTx.redim(1, 2, 1, 2);
+    XData.WindLvlX(1) = 2;
+    XData.WindLvlX(2) = 2;
+    XData.HGTx(1, 1) = 100;
+    XData.HGTx(1, 2) = 16000;
+    XData.HGTx(2, 1) = 100;
+    XData.HGTx(2, 2) = 1000;
+    XDraw.SectionBusy = -1;
+    XWin.ZoomedTF = -1;
+    PrepareSectionAnalysis();
+    const SectionCheckState c = XAnal.Checks;
+    XData = {};
+    XDraw = {};
+    XWin = {};
+    XAnal = {};
+    SectionView = {};
+    EXPECT_TRUE(c.SectionBusy);
+    EXPECT_TRUE(c.ZoomMode);
+    ASSERT_EQ(c.WindTopY.size(), 3u);
+    EXPECT_LE(c.WindTopY[1], c.TopY + 1000);
+    EXPECT_GT(c.WindTopY[2], c.TopY + 1000);
+    EXPECT_NEAR(c.TopY, 600, 1);
 }
 
 TEST_F(SectionDataChecksTest, NoWindsCancelEveryTime) {
