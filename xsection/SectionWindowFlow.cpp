@@ -454,6 +454,7 @@ void CrossSection_Activate() {
     if (XWin.QuickSectionTF) XWin.TimeSectionBatch = -1;
     if (XWin.TimeSectionBatch && !XWin.BatchDone) {
         const bool quickPlot = Section.QuickTimeHeight != 0;
+        const std::string keptError = Words.StoredError;
         try {
             RunTimeSectionBatch();
         } catch (const vb::RuntimeError& e) {
@@ -464,7 +465,20 @@ void CrossSection_Activate() {
             if (quickPlot) EndQuickPlot();
             throw;
         }
-        if (quickPlot) EndQuickPlot();
+        if (quickPlot) {
+            EndQuickPlot();
+            // The build ran and made nothing: the user is told why instead of being left with
+            // an empty window. The builder keeps its refusals unseen; the last one is the reason.
+            if (XWin.QuickDone && Words.DataSet_s.empty()) {
+                const std::string reason =
+                    Words.StoredError != keptError && !Words.StoredError.empty()
+                        ? Words.StoredError
+                        : "Its soundings do not carry the dates and times a time-height diagram is drawn by.";
+                SectionWindowBox("No time-height diagram could be made of " + Switching.SectionDataFile + "." +
+                                     std::string(vb::CrLf2) + reason,
+                                 st::Exclamation, "Time-Height Quick Plot");
+            }
+        }
     }
     Unload("CrossSectionX");
 }

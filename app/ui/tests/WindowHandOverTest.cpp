@@ -794,6 +794,36 @@ TEST_F(WindowHandOverTest, TheTimeHeightQuickPlotDrawsTheTimeSectionOfEverySound
     Sys = {};
 }
 
+// A quick plot of a file of one station whose soundings carry no date-times: no diagram can be
+// drawn, and the user is told so instead of being left with an empty window.
+TEST_F(WindowHandOverTest, AQuickPlotOfSoundingsWithoutDatesSaysWhyNothingIsDrawn) {
+    std::string text;
+    for (int k = 1; k <= 3; ++k)
+        text += "VELT/CSV,  sounding " + std::to_string(k) +
+                "\r\nLAT, 35.18, N\r\nLON, 97.44, W\r\nELEV, 357, m\r\nMISSING, -999\r\nVELT/DATA\r\n"
+                "1000, 20, 10, 180, 10, 357\r\n850, 10, 5, 200, 20, 1857\r\n700, 0, -5, 220, 30, 3357\r\n"
+                "500, -15, -25, 250, 40, 6000\r\n";
+    const std::string file = Paths.DriveD + "undated.csv";
+    std::ofstream(file, std::ios::binary) << text;
+    test::QueuedSelector selector;
+    ScopedSelector scopedSelector{selector};
+    SoundingWindow& main = OpenListed(file, selector, 2);
+    ASSERT_EQ(Index.NumVelts, 3) << Words.StoredError;
+    prompts.clear();
+    prompts.answer(platform::answer::OK);
+    Trigger(&main, "mnuQuick");
+    QApplication::processEvents();
+    auto* section = dynamic_cast<CrossSectionForm*>(platform::Forms::Find(kSectionFormName));
+    ASSERT_NE(section, nullptr);
+    section->endProgram = [] {};
+    EXPECT_TRUE(Words.DataSet_s.empty()) << Words.DataSet_s;
+    ASSERT_EQ(Titles(), std::vector<std::string>{"Time-Height Quick Plot"});
+    EXPECT_EQ(prompts.messages().back().rfind("No time-height diagram could be made of undated.csv.", 0), 0u)
+        << prompts.messages().back();
+    EXPECT_EQ(Switching.QuickPlotMode, 0);
+    EXPECT_EQ(Section.QuickTimeHeight, 0);
+}
+
 // The batch processor's calls of the Soundingram reach the window: shown, its titles, its
 // picture saved (the file's name handed back in F$) and printed.
 TEST_F(WindowHandOverTest, TheBatchRoadsCallsReachTheSoundingramWindow) {
