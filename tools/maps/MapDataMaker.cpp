@@ -45,7 +45,9 @@ void MakeMapList(const std::string& folder) {
                 latMin = std::min(latMin, static_cast<float>(lat)), latMax = std::max(latMax, static_cast<float>(lat));
             }
         });
-        if (!whole) break;
+        // A damaged coastline file stops the command before the index is replaced: an index
+        // that silently lost the files behind it would leave their regions without coastlines.
+        if (!whole) vb::Raise(vb::err::InputPastEnd, folder + "MapData/" + name);
         out.writeText(name).writeSingle(lonMin).writeSingle(lonMax).writeSingle(latMax).writeSingle(latMin).endLine();
     }
     out.writeText("END").writeWhole(0).writeWhole(0).writeWhole(0).writeWhole(0).endLine();
@@ -62,7 +64,7 @@ void MakeBinary(const std::string& sourceFolder, const std::string& output) {
     for (long a = 1; a <= n; ++a) {
         w.PutNumberAt(4 * a - 2, a, 1);
         w.PutNumberAt(4 * a - 1, w.FilePos() + 1, 3);
-        gridmap::ReadMapSource(sourceFolder + names[a - 1], [&](const gridmap::MapSegment& seg) {
+        const bool whole = gridmap::ReadMapSource(sourceFolder + names[a - 1], [&](const gridmap::MapSegment& seg) {
             if (seg.size() >= 2)
                 for (const auto& [lon, lat] : seg) {
                     w.PutBits(static_cast<double>(Stored(lon)), 24, "I");
@@ -70,6 +72,8 @@ void MakeBinary(const std::string& sourceFolder, const std::string& output) {
                 }
             w.PutChars(kMarker);
         });
+        // As for the index: a damaged source file leaves the old binary file as it was.
+        if (!whole) vb::Raise(vb::err::InputPastEnd, sourceFolder + names[a - 1]);
         w.PutChars(kMarker);
     }
     std::string bytes = w.Bytes();

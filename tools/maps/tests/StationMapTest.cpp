@@ -26,6 +26,7 @@
 #include "core/DrawState.h"
 #include "core/ItemFile.h"
 #include "core/ProgramState.h"
+#include "core/RuntimeError.h"
 #include "core/StartupState.h"
 #include "core/Vb.h"
 #include "core/settings/ProgramPreferences.h"
@@ -480,6 +481,32 @@ TEST(StationMapMaker, MapBinaryTakesWholeDegreesHalfToEvenAndStopsAtTwoMarkers) 
     EXPECT_EQ(drawn[0], (sm::DegreeSegment{{10, 46}, {11, 46}, {12, 44}}));
     EXPECT_FLOAT_EQ(sm::MapPixel(10, "EW", -180, 50), 9500);
     EXPECT_FLOAT_EQ(sm::MapPixel(46, "NS", 180, 50), 4400);
+}
+
+// A damaged coastline file fails the command and leaves the old output as it was, where the
+// index used to come out short of the files behind the damaged one, reported as done.
+TEST(StationMapMaker, ADamagedCoastlineFileLeavesTheOldOutputs) {
+    const struct {
+        const char* what;
+        const char* body;
+    } cases[] = {
+        {"ends inside a segment", "\"a\",5,6\r\n10,45\r\n11,46\r\n"},
+        {"a coordinate that is not a number", "\"a\",5,6\r\n10,45\r\nten,46\r\n\"END\"\r\n\"END\"\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir dir;
+        fs::create_directories(dir.file("MapData"));
+        fs::create_directories(dir.file("na"));
+        dir.write("MapData/bad.dat", c.body);
+        dir.write("na/bad.txt", std::string("\"title\"\r\n") + c.body);
+        const std::string list = dir.write("MapList.txt", "old list");
+        const std::string binary = dir.write("VELTgeo2.dat", "old binary");
+        EXPECT_THROW(sm::MakeMapList(dir.path() + "/"), vb::RuntimeError);
+        EXPECT_THROW(sm::MakeBinary(dir.path() + "/na/", binary), vb::RuntimeError);
+        EXPECT_EQ(test::ReadAll(list), "old list");
+        EXPECT_EQ(test::ReadAll(binary), "old binary");
+    }
 }
 
 // ---- The window -------------------------------------------------------------------------------
