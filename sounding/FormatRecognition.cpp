@@ -759,6 +759,13 @@ LoadStep DispatchFormat(LoadContext& ctx) {
             Load.FileFormat = form::Raw;
             Snd.DataForm_s = form::DataDump;
             LoadDUMP();
+            if (Index.NumVelts == 0) {
+                // A listing that breaks off part-way is no sounding: its levels are not left to
+                // pass for the one shown, and the user is told why nothing was loaded.
+                ClearData();
+                Errors(vb::err::InputPastEnd);
+                Paths.DataFileName.clear();
+            }
             return LoadStep::CommonEnd;
         default:
             break;

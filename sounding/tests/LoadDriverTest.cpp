@@ -65,6 +65,13 @@ TEST_F(LoadDriverTest, EachKindOfFileLeavesItsWordsAndMessages) {
     const std::vector<Case> cases = {
         {"RAW file", [&] { return Fixture("raw/current.raw"); }, [] {}, "RAW", "RAW", 0, true, {}},
         {"data dump", [&] { return dir.write("dump.txt", DumpText()); }, [] {}, "VELT Data Dump File", "RAW", 1, true, {}},
+        // The last block announces more rows than the file holds.
+        {"data dump that ends early",
+         [&] {
+             const std::string text = DumpText();
+             return dir.write("short_dump.txt", text.substr(0, text.find("900,700")));
+         },
+         [&] { prompts.answer(1); }, "VELT Data Dump File", "RAW", 0, false, {"VELT 6.9"}},
         {"empty file", [&] { return dir.write("empty.txt", ""); }, [&] { prompts.answer(1); }, "", "RAW", 0, false,
          {"VELT 6.9"}},
         {"LF-only coded bulletin",
@@ -103,6 +110,7 @@ TEST_F(LoadDriverTest, EachKindOfFileLeavesItsWordsAndMessages) {
             EXPECT_EQ(Paths.DataFileName, "");
             EXPECT_EQ(Snd.VELTNAME, "PREVIOUS.RAW");
             EXPECT_EQ(Snd.VELTINFO, "previous sounding");
+            EXPECT_EQ(Snd.PresLvl, 0) << "no levels of a refused file stay behind";
         }
         EXPECT_FALSE(prompts.pending());
     }
