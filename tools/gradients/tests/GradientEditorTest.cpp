@@ -166,6 +166,30 @@ TEST_F(GradientEditorTest, SaveAsRefusesThePresetPrefixAndAsksBeforeReplacing) {
     EXPECT_EQ(e.SSCommand5->text().toStdString(), "Ok");
 }
 
+// Naming a gradient locks its colours and its options until the naming ends, saved or cancelled.
+TEST_F(GradientEditorTest, NamingLocksTheColoursAndTheOptions) {
+    GradientEditor& e = Open("P_ Default.grd", "Winds");
+    auto* colours = e.findChild<QWidget*>("SSFrame1");
+    auto* options = e.findChild<QWidget*>("SSFrame2");
+    ASSERT_TRUE(colours && options);
+    for (const char* end : {"Cancel", "Ok"}) {
+        SCOPED_TRACE(end);
+        e.SSCommand5_Click();
+        EXPECT_FALSE(colours->isEnabled());
+        EXPECT_FALSE(options->isEnabled());
+        if (std::string(end) == "Cancel") {
+            e.SSCommand3_Click();
+        } else {
+            e.Text1->setText("Mine");
+            e.SSCommand5_Click();
+            ASSERT_TRUE(fs::exists(folder.file("Mine.grx")));
+        }
+        EXPECT_EQ(e.SSCommand5->text().toStdString(), "Save As");
+        EXPECT_TRUE(colours->isEnabled());
+        EXPECT_TRUE(options->isEnabled());
+    }
+}
+
 TEST_F(GradientEditorTest, DeleteRefusesAGradientInUseAndRemovesAnother) {
     folder.write("Mine.grx", kUserGradient);
     folder.write("Spare.grx", kUserGradient);

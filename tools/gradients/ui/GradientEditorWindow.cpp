@@ -136,6 +136,7 @@ GradientEditor::GradientEditor() : platform::Form("GradientEditor") {
     column->addWidget(colours);
 
     auto* options = new QGroupBox("Gradient Options", area);
+    options->setObjectName("SSFrame2");
     auto* opt = new QHBoxLayout(options);
     auto* scaling = new QGroupBox("Gradient Scaling", options);
     auto* sc = new QVBoxLayout(scaling);
@@ -664,7 +665,10 @@ void GradientEditor::Naming(bool on) {
 void GradientEditor::SSCommand5_Click() {
     if (SSCommand5->text() == "Save As") {
         Naming(true);
-        for (QWidget* w : std::initializer_list<QWidget*>{findChild<QWidget*>("SSFrame1"), ImageCombo1, SSCommand4})
+        // While a name is typed the gradient stands still: neither its colours nor its
+        // scaling and type can change under the name it is about to be saved as.
+        for (QWidget* w : std::initializer_list<QWidget*>{findChild<QWidget*>("SSFrame1"), findChild<QWidget*>("SSFrame2"),
+                                                          ImageCombo1, SSCommand4})
             if (w) w->setEnabled(false);
         if (!LibraryOnly) SSCommand6->setEnabled(false);
         SSCommand5->setText("Ok");
@@ -922,7 +926,8 @@ void GradientEditor::RefreshPens() {
         Picture5[size_t(s - 1)]->setVisible(!UniformSegment(s));
     }
     Text1->setReadOnly(true);
-    if (auto* frame = findChild<QWidget*>("SSFrame1")) frame->setEnabled(true);
+    for (const char* frame : {"SSFrame1", "SSFrame2"})
+        if (auto* w = findChild<QWidget*>(frame)) w->setEnabled(true);
     ImageCombo1->setEnabled(true);
     SSCommand4->setEnabled(true);
     SSCommand3->setText("Delete");
