@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
 #include <QTimer>
 #include <filesystem>
 
@@ -284,6 +286,20 @@ TEST_F(DownloadWindow, SiteTableCommands) {
     f.List1_Click();
     ASSERT_EQ(prompts.asked().size(), 1u);
     EXPECT_EQ(prompts.asked()[0].title, "Time token error");
+}
+
+TEST_F(DownloadWindow, EnteringADateBoxSelectsItsWholeText) {
+    DownloadForm& f = Open({{"Albany", "http://h/@Y@M@D@H_upa.wmo", "", "", "File", "Text"}});
+    QLineEdit* boxes[4] = {f.Text1, f.Text2, f.Text3, f.Text4};
+    for (QLineEdit* b : boxes) {
+        ASSERT_TRUE(b->isEnabled());
+        b->setText("12");
+        b->setCursorPosition(1);
+        QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+        QCoreApplication::sendEvent(b, &in);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(b->selectedText().toStdString(), "12") << b->objectName().toStdString();
+    }
 }
 
 TEST_F(DownloadWindow, SelectModeHandsBackTheAddress) {

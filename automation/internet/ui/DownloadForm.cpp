@@ -261,6 +261,16 @@ void DownloadForm::showEvent(QShowEvent* e) {
 
 void DownloadForm::Form_Activate() { ActivateOnce(); }
 
+// Every window watches the program's events, so the boxes need no filter of their own.
+bool DownloadForm::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::FocusIn)
+        for (QLineEdit* b : {Text1, Text2, Text3, Text4})
+            if (watched == b)
+                // After the focus change itself, which may place the caret where the mouse was.
+                QMetaObject::invokeMethod(b, [b] { b->selectAll(); }, Qt::QueuedConnection);
+    return platform::Form::eventFilter(watched, e);
+}
+
 void DownloadForm::ActivateOnce() {
     if (activated_ || !Modes.TimerActive) return;
     activated_ = true;

@@ -105,6 +105,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    // Entering a date box selects its whole text, so that a value typed replaces it.
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void FillSiteList();
