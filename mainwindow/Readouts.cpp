@@ -25,6 +25,7 @@
 #include "diagram/WindProfile.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
+#include "mainwindow/TimerPanel.h"
 #include "platform/Prompts.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
@@ -311,8 +312,10 @@ void CursorGridData(double x, double y) {
     WHATSUB("Sounding:CursorGridData");
     const MainWindowState& w = MainWin;
     ReadoutState& r = Readout;
+    // A batch run lets events in while it draws its pictures: no readout goes into them.
     if (w.HodoFrontMode || r.LiftBusy || w.DataErrorGiveUp || MenuChecked("mnuHodogram") || Modes.CompareMode ||
-        w.EmbeddedDiagram || w.OverlaysLeft < 5 || !w.LoopKey.empty() || w.SequencerView)
+        w.EmbeddedDiagram || w.OverlaysLeft < 5 || !w.LoopKey.empty() || TimerPanel.TimerProcessing ||
+        w.SequencerView)
         return;
     const bool side = !r.InteractiveEdit && r.SideMarker == 1;
     const double valueX = Printing() ? 400 : 350;
@@ -452,7 +455,7 @@ void CursorDataVelt(double x, double y) {
     const MainWindowState& w = MainWin;
     ReadoutState& r = Readout;
     if (w.HodoFrontMode || r.LiftBusy || MenuChecked("mnuHodogram") || Words.ErrorFlag || r.ParcelBoxHold ||
-        Modes.CompareMode || !w.LoopKey.empty() || Modes.ScanMode ||
+        Modes.CompareMode || !w.LoopKey.empty() || TimerPanel.TimerProcessing || Modes.ScanMode ||
         w.EmbeddedDiagram || w.SequencerView)
         return;
     try {

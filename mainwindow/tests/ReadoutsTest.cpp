@@ -17,6 +17,7 @@
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/Readouts.h"
+#include "mainwindow/TimerPanel.h"
 #include "mainwindow/TitleArea.h"
 #include "diagram/FontPalette.h"
 #include "sounding/SoundingIndex.h"
@@ -41,6 +42,7 @@ protected:
         StandardLayout();
     }
     void TearDown() override {
+        TimerPanel = {};
         MainWin = {};
         Readout = {};
         Cursor = {};
@@ -185,6 +187,32 @@ TEST_F(ReadoutsTest, TheCursorPointIsKeptWithTheBoxOffButNotInACompare) {
     CursorGridData(at.x, at.y);
     EXPECT_NE(At(kGridValueX, kGridRow0 + 675), "(nothing)");
     EXPECT_EQ(At(kGridValueX, kGridRow0 + 975), "(nothing)");
+}
+
+// While the batch processor draws and saves its pictures it lets the window's events run: a
+// pointer resting over the diagram must not print its readouts into those pictures.
+TEST_F(ReadoutsTest, WhileABatchRunDrawsThePointerPrintsNoReadouts) {
+    LoadSample();
+    const long n = Snd.PresLvl;
+    PlotState.LevelY.redim(n);
+    PlotState.LevelYCount = static_cast<int16_t>(n);
+    PlotState.PlotCount = 1;
+    for (long i = 1; i <= n; ++i) PlotState.LevelY(i) = vb::CLng(Skew(Snd.PRS(i), ""));
+    const DiagramPoint at = PlaceState(12.3, 620, "nullStable");
+    TimerPanel.TimerProcessing = -1;
+    screen.clearCalls();
+    CursorGridData(at.x, at.y);
+    CursorDataVelt(at.x, PlotState.LevelY(n / 2));
+    EXPECT_TRUE(screen.calls().empty());
+    EXPECT_EQ(Readout.CursorPres, 0);
+    EXPECT_EQ(Readout.CursorLevel, 0);
+    // Once the run is over the same pointer reads the diagram again.
+    TimerPanel.TimerProcessing = 0;
+    CursorGridData(at.x, at.y);
+    CursorDataVelt(at.x, PlotState.LevelY(n / 2));
+    EXPECT_EQ(Readout.CursorPres, 620);
+    EXPECT_EQ(Readout.CursorLevel, n / 2);
+    EXPECT_FALSE(screen.calls().empty());
 }
 
 TEST_F(ReadoutsTest, WithoutASoundingTheHeightsComeFromTheStandardAtmosphere) {
