@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <string>
+#include <vector>
 
 #include "core/ProgramState.h"
 #include "core/settings/SystemConfig.h"
@@ -44,6 +47,33 @@ protected:
     platform::ScriptedPrompts prompts;
     platform::ScopedPrompts scope{prompts};
 };
+
+// The range boxes and the file-name mask of the CSV and GSD windows: entering one selects its
+// whole text, so that a value typed replaces the one shown.
+TEST_F(ModelSoundingWindowTest, EnteringARangeOrMaskBoxSelectsItsWholeText) {
+    Index.NumVelts = 4;
+    Snd.VELTNAME = "four.csv";
+    auto boxesOf = [](const std::string& window) -> std::vector<QLineEdit*> {
+        if (window == "EncodeCSV") {
+            auto& f = platform::Forms::Load<EncodeCSVForm>(window);
+            return {f.Text3, f.Text4, f.Text5};
+        }
+        auto& f = platform::Forms::Load<EncodeGSDForm>(window);
+        return {f.Text3, f.Text4, f.Text5};
+    };
+    for (const std::string window : {"EncodeCSV", "EncodeGSD"}) {
+        for (QLineEdit* b : boxesOf(window)) {
+            SCOPED_TRACE(window + " " + b->objectName().toStdString());
+            b->setText("abc");
+            b->setCursorPosition(1);
+            QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+            QCoreApplication::sendEvent(b, &in);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(b->selectedText().toStdString(), "abc");
+        }
+        platform::Forms::Unload(window);
+    }
+}
 
 TEST_F(ModelSoundingWindowTest, TheBufkitWindowProposesTheFirstPeriodAndChecksTheIdentifier) {
     struct Case {

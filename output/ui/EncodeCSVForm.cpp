@@ -111,6 +111,7 @@ EncodeCSVForm::EncodeCSVForm() : EncoderForm("EncodeCSV") {
     });
     connect(Text1, &QLineEdit::textChanged, this, [this] { Sys.CSVInfoLine1_s = Text(Text1); });
     connect(Text2, &QLineEdit::textChanged, this, [this] { Sys.CSVInfoLine2_s = Text(Text2); });
+    SelectWholeTextOnEntering({Text3, Text4, Text5});
     for (QLineEdit* b : {Text6, Text7, Text9, Text10, Text11, Text12, Text5})
         connect(b, &QLineEdit::editingFinished, this, [this, b] {
             if (!ValidateBox(b)) b->setFocus();

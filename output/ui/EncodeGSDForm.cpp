@@ -105,6 +105,7 @@ EncodeGSDForm::EncodeGSDForm() : EncoderForm("EncodeGSD") {
 
     ConnectCommon(kGsdHelpTopic);
     connect(SSCommand6, &QPushButton::clicked, this, [this] { SSCommand6_Click(); });
+    SelectWholeTextOnEntering({Text3, Text4, Text5});
     connect(Text5, &QLineEdit::editingFinished, this, [this] {
         if (!ValidateMask()) Text5->setFocus();
     });

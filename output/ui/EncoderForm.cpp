@@ -243,6 +243,20 @@ void EncoderForm::Command2_Click() {
     encoderui::EndRunsAndClose(*this);
 }
 
+void EncoderForm::SelectWholeTextOnEntering(std::initializer_list<QLineEdit*> boxes) {
+    selectOnEntering_.insert(selectOnEntering_.end(), boxes.begin(), boxes.end());
+}
+
+// Every window watches the program's events, so the boxes need no filter of their own.
+bool EncoderForm::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::FocusIn)
+        for (QLineEdit* b : selectOnEntering_)
+            if (watched == b)
+                // After the focus change itself, which may place the caret where the mouse was.
+                QMetaObject::invokeMethod(b, [b] { b->selectAll(); }, Qt::QueuedConnection);
+    return platform::Form::eventFilter(watched, e);
+}
+
 void EncoderForm::Form_KeyDown(int& KeyCode, int /*Shift*/) {
     if (KeyCode == platform::key::Escape) {
         KeyCode = 0;

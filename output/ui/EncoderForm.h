@@ -19,6 +19,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "output/encoders/EncoderRun.h"
 #include "platform/Forms.h"
@@ -145,6 +146,13 @@ protected:
     // The folder picker of the File Path frame; cancelled, the stored folder stays. The chosen
     // folder is shown and stored.
     static void BrowseFolder(QLineEdit* shown, std::string& folder);
+
+    // Entering one of these boxes selects its whole text, so that a value typed replaces it.
+    void SelectWholeTextOnEntering(std::initializer_list<QLineEdit*> boxes);
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    std::vector<QLineEdit*> selectOnEntering_;
 };
 
 }  // namespace velt
