@@ -269,10 +269,8 @@ void PlotMap(platform::Surface& picture, const std::string& word, const MapProgr
     for (std::size_t n = 1; n < v.MapFiles.size(); ++n) {
         // A file that cannot be read is passed over from its first bad item on.
         ReadMapData(Paths.DriveP + "MapData/" + v.MapFiles[n], [&](const MapSegment& points) {
-            if (points.size() == 1) {
-                picture.PSet(points[0].first, points[0].second, black);
-                return;
-            }
+            // A segment that ended before its second point is no line: it leaves no mark.
+            if (points.size() < 2) return;
             picture.Line(points[0].first, points[0].second, points[1].first, points[1].second, black);
             for (std::size_t k = 2; k < points.size(); ++k) {
                 picture.LineTo(points[k].first, points[k].second, black);

@@ -12,6 +12,7 @@
 #include "core/tests/support/TestSupport.h"
 #include "formats/GridArrays.h"
 #include "platform/Prompts.h"
+#include "platform/RecordingSurface.h"
 #include "tools/maps/GridMapState.h"
 #include "tools/maps/MapGeometry.h"
 #include "tools/maps/MapSettings.h"
@@ -141,6 +142,20 @@ TEST_F(MapGeometry, MapDataSegments) {
         EXPECT_EQ(sizes, c.sizes);
     }
     EXPECT_FALSE(ReadMapData(dir.path() + "/MapData/none.dat", [](const MapSegment&) {}));
+}
+
+// A segment that ends before its second point draws nothing, where it used to leave a black
+// dot on the map picture (and in the cached map).
+TEST_F(MapGeometry, PlotMapDrawsNoSegmentOfOnePoint) {
+    GridMap.MapX1 = 0, GridMap.MapX2 = 20, GridMap.MapY1 = 20, GridMap.MapY2 = 0;
+    GridMap.MapFiles = {"", "t.dat"};
+    Write("MapData/t.dat", "\"A\",3,1\r\n5,6\r\n\"END\"\r\n\"B\",2,1\r\n7,8\r\n9,10\r\n\"END\"\r\n\"END\"\r\n");
+    platform::RecordingSurface picture(200, 200);
+    PlotMap(picture, "other", {});
+    std::vector<std::string> drawn;
+    for (const std::string& call : picture.calls())
+        if (call.rfind("Line", 0) == 0 || call.rfind("PSet", 0) == 0) drawn.push_back(call.substr(0, call.find(' ')));
+    EXPECT_EQ(drawn, std::vector<std::string>{"Line"});
 }
 
 TEST_F(MapGeometry, SettingsFileOfEachGridKind) {
