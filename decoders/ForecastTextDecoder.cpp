@@ -244,10 +244,14 @@ void LoadNOAAREADY() {
                 --skip;
                 continue;
             }
-            if (Contains(line, "LAT.:")) {
-                Snd.VELTINFO = vb::Left(line, 21);
-                if (Contains(line, "DATE/TIME:")) Snd.VELTINFO += " at " + vb::Mid(line, vb::InStr(line, "LAT.:"));
-                if (Contains(line, "LON.:")) ReadPosition(line);
+            if (Contains(line, "DATE/TIME:") || Contains(line, "LAT.:")) {
+                // The information line is the date-time line's; a position written on a line of
+                // its own gives the position only.
+                if (Contains(line, "DATE/TIME:")) {
+                    Snd.VELTINFO = vb::Left(line, 21);
+                    if (Contains(line, "LAT.:")) Snd.VELTINFO += " at " + vb::Mid(line, vb::InStr(line, "LAT.:"));
+                }
+                if (Contains(line, "LAT.:") && Contains(line, "LON.:")) ReadPosition(line);
             } else if (Contains(line, "PRESS HGT")) {
                 inTable = true;
                 skip = 2;

@@ -264,6 +264,22 @@ TEST_F(WebModelDecodersTest, NoaaReadyText) {
     EXPECT_FALSE(std::filesystem::exists(Paths.DriveUser + "retrieve.dat"));
 }
 
+// The date-time and the position on lines of their own: the information line is the
+// date-time line, and the position still comes from its own line.
+TEST_F(WebModelDecodersTest, NoaaReadyDateAndPositionOnSeparateLines) {
+    const std::string file = Join({" NOAA Air Resources Laboratory", "DATE/TIME:230615 1230", " LAT.:  40.50  LON.: -105.25",
+                                   " PRESS HGT(MSL) TEMP  DEW PT  WND DIR  WND SPD", " HPA       M      C      C      DEG      M/S",
+                                   " E = Estimated Surface Height", ReadyRow(850, 1500, 20.04, 10.06, 180, 5),
+                                   ReadyRow(700, 3100, 5.75, -5.25, 0, 0)});
+    Hand("ready_split.txt", file);
+    DataFinders();
+    EXPECT_EQ(Snd.DataForm_s, "NOAAREADY");
+    EXPECT_EQ(Snd.VELTINFO, "DATE/TIME:230615 1230");
+    EXPECT_EQ(Snd.LatHem + Snd.LonHem, "NW");
+    EXPECT_DOUBLE_EQ(Snd.LatDM, 40.5);
+    EXPECT_EQ(Snd.PresLvl, 2);
+}
+
 // ---- TwisterData ---------------------------------------------------------------------------
 
 const std::string kTwisterTitle = "NAM Text Sounding | 12 UTC Sun 15 Mar 2024 | Lat: 40.00 | Lon: -105.00|";
