@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 
 #include <filesystem>
@@ -151,6 +152,16 @@ TEST_F(CodedEncoderWindowTest, TheWmoWindowShowsTheSoundingOnItsStationPages) {
     EXPECT_EQ(f.encoder().LatHem, "S");
     EXPECT_EQ(f.encoder().LonHem, "E");
     EXPECT_TRUE(f.Option4->isChecked() && f.Option6->isChecked());
+    // Entering the day/hour, WMO number or file-name box selects its text from the caret on.
+    for (QLineEdit* b : {f.Text1, f.Text2, f.Text4}) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        b->setText("12345");
+        b->setCursorPosition(2);
+        QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+        QApplication::sendEvent(b, &in);
+        QApplication::processEvents();
+        EXPECT_EQ(b->selectedText().toStdString(), "345");
+    }
     // Esc closes the window like Cancel.
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)));
     QApplication::sendEvent(&f, &esc);

@@ -261,6 +261,16 @@ WMOformatterForm::WMOformatterForm() : platform::Form("WMOformatter") {
     }
 }
 
+// Every window watches the program's events, so the boxes need no filter of their own.
+bool WMOformatterForm::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::FocusIn)
+        for (QLineEdit* b : {Text1, Text2, Text4})
+            if (watched == b)
+                // After the focus change itself, which may place the caret where the mouse was.
+                QMetaObject::invokeMethod(b, [b] { SelectRest(b); }, Qt::QueuedConnection);
+    return platform::Form::eventFilter(watched, e);
+}
+
 void WMOformatterForm::Form_Load() {
     WHATFORM("WMOformatter");
     SetKeyPreview(true);

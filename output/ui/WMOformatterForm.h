@@ -61,6 +61,10 @@ public:
     bool Text4_Validate();
     void Text2_LostFocus();
 
+protected:
+    // Entering the day/hour, WMO number or file-name box selects its text from the caret on.
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
 private:
     void ShowEncodeSettings();
     void TabStation(int page);
