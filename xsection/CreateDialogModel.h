@@ -39,6 +39,7 @@ struct CrossSectionXModel {
     int Height = 0;          // twips
     bool Visible = true;     // a hidden run makes it invisible
     bool Unloaded = false;   // the dialog has unloaded itself (or was unloaded)
+    std::string Outcome;     // MSG as it stood when the dialog unloaded
 
     // The type chooser.
     XControl SSFrame1{"Select Diagram Type"};

@@ -379,6 +379,9 @@ void CrossSectionX_Unload() {
     d.Visible = false;
     Modes.CrossXActive = 0;
     if (Section.iSetX == 0) Words.DataSet_s.clear();
+    // The outcome word as the dialog leaves it: the caller's window may be activated (and
+    // reuse MSG for its caption) before the modal showing returns.
+    d.Outcome = Words.MSG;
     Section.LatX.erase();
     Section.LonX.erase();
     d.Unloaded = true;

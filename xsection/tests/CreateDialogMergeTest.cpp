@@ -103,5 +103,22 @@ TEST_F(CreateDialogMergeTest, FilesChosenTogetherEachBecomeAMergeFileAndSaveMake
     EXPECT_EQ(Questions().size(), 1u);
 }
 
+
+TEST_F(CreateDialogMergeTest, TwoRealSoundingsAddedOneByOneMergeIntoTheComposite) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    VELT_REQUIRE_SAMPLE(oax, "sharp/14061619.OAX");
+    const std::string a = dir.write("OUN_2011052212.txt", ReadAll(oun));
+    const std::string b = dir.write("14061619.OAX", ReadAll(oax));
+    OpenCreateDialog();
+    choose.answerFiles({a});
+    cmdADD_Click();
+    choose.answerFiles({b});
+    cmdADD_Click();
+    ASSERT_EQ(Section.iSetX, 2) << ::testing::PrintToString(Questions());
+    cmdSAVE_Click();
+    EXPECT_EQ(Words.MSG, "PlotNewX") << ::testing::PrintToString(Questions());
+    EXPECT_TRUE(XDialog.Unloaded);
+}
+
 }  // namespace
 }  // namespace velt::test

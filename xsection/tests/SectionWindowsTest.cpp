@@ -11,11 +11,19 @@
 #include <QStyle>
 #include <QTimer>
 
+#include "core/ItemFile.h"
 #include "core/ProgramState.h"
+#include "core/Vb.h"
 #include "core/ScreenMetrics.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/tests/support/TestSupport.h"
 #include "mainwindow/MainWindowView.h"
+#include "diagram/ReferenceCurves.h"
+#include "diagram/tests/DiagramFixture.h"
+#include "sounding/CurrentSounding.h"
+#include "core/DrawState.h"
+#include "platform/RecordingSurface.h"
+#include "mainwindow/MergeCommands.h"
 #include "platform/Forms.h"
 #include "platform/Prompts.h"
 #include "sounding/SoundingIndex.h"
@@ -115,6 +123,54 @@ TEST_F(SectionWindowsTest, TheMainWindowsCrossSectionCommandHandsOverToTheSectio
     EXPECT_FALSE(platform::Forms::IsLoaded(kCreateDialogName));
     platform::Forms::Unload("CrossSection");
     EXPECT_EQ(ended, 1);
+}
+
+// The main window's composite merge through the dialog window: two soundings added one by one,
+// then Merge Soundings. As the modal dialog goes the main window is activated and its caption
+// refresh reuses MSG; the composite must still become the current sounding.
+TEST_F(SectionWindowsTest, MergeSoundingsInTheDialogWindowLoadsTheCompositeInTheMainWindow) {
+    const std::string a = dir.write("a.raw", test::ReadAll(test::Fixture("raw/current.raw")));
+    const std::string b = dir.write("b.raw", test::ReadAll(test::Fixture("raw/current.raw")));
+    // The diagram's tables and curves, for the main window's drawing of the composite.
+    Paths.DriveAllUsers = test::TableFolder();
+    Paths.DriveP = test::kShareDir;
+    Curves();
+    platform::RecordingSurface screen;
+    Draw.DrawSurface = Draw.MainWindowSurface = &screen;
+    const auto keptTools = ToolWindows;
+    ToolWindows.Supplemental = [] {};
+    ASSERT_TRUE(MergeWindows.CrossSectionX);
+    bool clicked = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = dynamic_cast<CrossSectionXForm*>(platform::Forms::Find(kCreateDialogName));
+        if (!dialog || !dialog->isVisible()) return;
+        poll.stop();
+        QObject::connect(dialog, &platform::Form::hiddenOrUnloaded, [] { SoundingTitle(); });
+        prompts.answerFiles({a});
+        dialog->cmdADD->click();
+        prompts.answerFiles({b});
+        dialog->cmdADD->click();
+        clicked = dialog->cmdSAVE->isEnabled();
+        dialog->cmdSAVE->click();
+    });
+    poll.start();
+    Snd.VELTNAME = "old.raw";
+    mnuMergeOne_Click();
+    ToolWindows = keptTools;
+    Draw.DrawSurface = Draw.MainWindowSurface = nullptr;
+    EXPECT_TRUE(clicked);
+    EXPECT_FALSE(platform::Forms::IsLoaded(kCreateDialogName));
+    EXPECT_EQ(Snd.VELTNAME, kMergedSoundingName);
+    EXPECT_EQ(Snd.VELTINFO.rfind("Created: ", 0), 0u) << Snd.VELTINFO;
+    // The composite's work copy (the open road's own copy of that name may be there already).
+    const std::string retrieve = vb::ResolvePath(dir.file("Retrieve.dat"));
+    ASSERT_TRUE(std::filesystem::exists(retrieve));
+    EXPECT_NE(test::ReadAll(retrieve).find(kMergedSoundingName), std::string::npos);
+    EXPECT_NE(MainView.Caption.find(kMergedSoundingName), std::string::npos) << MainView.Caption;
+    EXPECT_GT(Snd.PresLvl, 0);
+    EXPECT_EQ(Modes.MergeMode, 0);
 }
 
 TEST_F(SectionWindowsTest, TheDialogWindowShowsWhatItsProceduresSet) {

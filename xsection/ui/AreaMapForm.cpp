@@ -20,6 +20,7 @@
 #include "platform/QtText.h"
 #include "platform/ScreenPointer.h"
 #include "xsection/CompositeMap.h"
+#include "xsection/CreateDialogModel.h"
 #include "xsection/ui/CrossSectionXForm.h"
 #include "xsection/SectionCommands.h"
 #include "xsection/SectionMiniSounding.h"
@@ -307,7 +308,12 @@ void RegisterSectionSoundingWindows() {
     platform::Forms::Register<AreaMapForm>(kAreaMapFormName);
     RegisterSoundingMini();
     // The main window's composite command opens the create dialog in its merge mode.
-    MergeWindows.CrossSectionX = [] { platform::Forms::Show(kCreateDialogName, true); };
+    // The dialog's answer is the word it left as it unloaded.
+    MergeWindows.CrossSectionX = [] {
+        XDialog.Outcome.clear();
+        platform::Forms::Show(kCreateDialogName, true);
+        Words.MSG = XDialog.Outcome;
+    };
 }
 
 }  // namespace velt
