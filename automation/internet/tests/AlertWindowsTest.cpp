@@ -299,6 +299,23 @@ TEST_F(AlertWindows, OpeningKeepsTheTestedMark) {
 
 // ---- Alert editor ------------------------------------------------------------------------
 
+// The editor selects the whole text of its own boxes only: the mail window it opens keeps its
+// own rule (from the caret to the end), and so does every other window.
+TEST_F(AlertWindows, TheEditorsWholeTextSelectionStaysInItsOwnBoxes) {
+    auto& e = Open<WeatherAlertEditor>("WeatherAlertEditor");
+    auto& w = Open<EmailSender>("EmailSender");
+    auto enter = [](QLineEdit* b, const QString& text) {
+        b->setText(text);
+        b->setCursorPosition(2);
+        QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+        QCoreApplication::sendEvent(b, &in);
+        QCoreApplication::processEvents();
+        return b->selectedText().toStdString();
+    };
+    EXPECT_EQ(enter(w.txtSubject, "Storms"), "orms");
+    EXPECT_EQ(enter(e.Text2, "1500"), "1500");
+}
+
 TEST_F(AlertWindows, TheEditorBuildsTheRuleLine) {
     MainWin.SkipAlertsSession = -1;
     Index.NumVelts = 3;

@@ -134,18 +134,19 @@ EmailSender::EmailSender() : platform::Form("EmailSender") {
         ShowLogin(on);
         Voids();
     });
-    for (QLineEdit* b : {txtServer, txtPort, txtFrom, txtTo, txtCc, txtSubject, txtUserName, txtPassword})
-        b->installEventFilter(this);
 }
 
-// Entering a box selects its text from the caret to the end.
+// Entering a box selects its text from the caret to the end. Every window watches the
+// program's events, so the boxes of other windows are left alone.
 bool EmailSender::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::FocusIn)
-        if (auto* b = qobject_cast<QLineEdit*>(watched)) {
-            const int from = b->cursorPosition();
-            QMetaObject::invokeMethod(b, [b, from] { b->setSelection(from, static_cast<int>(b->text().size()) - from); },
-                                      Qt::QueuedConnection);
-        }
+        for (QLineEdit* b : {txtServer, txtPort, txtFrom, txtTo, txtCc, txtSubject, txtUserName, txtPassword})
+            if (watched == b) {
+                const int from = b->cursorPosition();
+                QMetaObject::invokeMethod(
+                    b, [b, from] { b->setSelection(from, static_cast<int>(b->text().size()) - from); },
+                    Qt::QueuedConnection);
+            }
     return platform::Form::eventFilter(watched, e);
 }
 

@@ -153,13 +153,15 @@ WeatherAlertEditor::WeatherAlertEditor() : platform::Form("WeatherAlertEditor") 
     });
     connect(SSCommand8, &QPushButton::clicked, this, [this] { SSCommand8_Click(); });
     connect(SSCommand9, &QPushButton::clicked, this, [this] { SSCommand9_Click(); });
-    for (QLineEdit* b : {Text1, Text2, Text3}) b->installEventFilter(this);
 }
 
-// Entering the threshold or a layer box selects its whole text.
+// Entering the threshold or a layer box selects its whole text. Every window watches the
+// program's events, so the boxes of other windows (the mail window this one opens among them)
+// are left alone.
 bool WeatherAlertEditor::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::FocusIn)
-        if (auto* b = qobject_cast<QLineEdit*>(watched)) QMetaObject::invokeMethod(b, &QLineEdit::selectAll, Qt::QueuedConnection);
+        for (QLineEdit* b : {Text1, Text2, Text3})
+            if (watched == b) QMetaObject::invokeMethod(b, &QLineEdit::selectAll, Qt::QueuedConnection);
     return platform::Form::eventFilter(watched, e);
 }
 
