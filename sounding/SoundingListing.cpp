@@ -863,6 +863,8 @@ RadiometerListing ListRadiometerFile(std::string_view text, long headerLine, boo
         StoreStartLine(Index.NumVelts, lineNumber);
     }
     Snd.DataForm_s = "Radiometric";
+    // The coded TEMP of a radiometer profile names its system after 31313.
+    Snd.SondeGroup_s = "00400";
     TrimListing();
     if (Index.NumVelts > 0) {
         Snd.VELTNAME = Paths.DataFileName;

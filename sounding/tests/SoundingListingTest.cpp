@@ -168,6 +168,16 @@ TEST_F(SoundingListingTest, RadiometerRecordsAreListedByTheirKind) {
     EXPECT_EQ(Snd.DataForm_s, "Radiometric");
 }
 
+TEST_F(SoundingListingTest, ARadiometerFileGivesTheCodedSystemGroup) {
+    Paths.DataFileName = "radiometer.csv";
+    Load.TextArray.redim(1, 500);
+    Load.TextArray(2) = "Rec,Tamb,Rh,Pres,Tir";
+    Snd.SondeGroup_s.clear();
+    const std::string csv = "Record,Date/Time,50\r\nRec,Tamb,Rh,Pres,Tir\r\n1,01/01/24 00:00,11,a\r\n";
+    EXPECT_EQ(ListRadiometerFile(csv, 2, false, false, ""), RadiometerListing::Records);
+    EXPECT_EQ(Snd.SondeGroup_s, "00400");
+}
+
 TEST_F(SoundingListingTest, TheChosenLineGoesToHeaderDatExceptDuringAComparison) {
     Paths.DriveD = "/data/";
     Snd.VELTNAME = "uwyo.txt";
