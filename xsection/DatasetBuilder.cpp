@@ -115,8 +115,13 @@ CrxLevel Level(long i) {
     l.VDEN = Snd.VaporDensityFlag ? At(Snd.VDEN, i, 0.0f) : -1.0f;
     l.OMEGA = Snd.OmegaFlag ? At(Snd.OMEGA, i, 0.0f) : 0.0f;
     l.CBI = l.DPT != kMissingDewPoint ? CBIcalc(l.TMP, l.DPT) : 0;
-    // The turbulence layers of the turbulence analysis: not produced in this version, so no
-    // level lies in one (L4.1 stays empty).
+    // The high-level turbulence layer the level lies in (top and bottom pressures included):
+    // the first of the analysis' layers that holds it.
+    for (long r = 1; r <= (a.HiTurbCat_s.allocated() ? a.HiTurbCat_s.ubound() : 0); ++r)
+        if (At(a.HiTurbTop, r, 0.0f) <= l.PRS && l.PRS <= At(a.HiTurbBot, r, 0.0f)) {
+            l.Turbulence = a.HiTurbCat_s(r);
+            break;
+        }
 
     const long j = MergedLevelOf(l.PRS);
     if (j == 0) {

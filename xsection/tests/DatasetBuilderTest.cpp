@@ -153,6 +153,30 @@ TEST_F(DatasetBuilderTest, AFirstWindHeightThatIsNoNumberIsWrittenAsTheGround) {
     EXPECT_EQ(Written(1).Winds.at(0).HGT, 0);
 }
 
+// A level inside a high-level turbulence layer carries the layer's category, the first layer
+// that holds it when two do; a level outside every layer carries none.
+TEST_F(DatasetBuilderTest, ALevelInAHighTurbulenceLayerCarriesItsCategory) {
+    Analysed();
+    ASSERT_GE(Snd.PresLvl, 4);
+    const long k = 2;
+    auto& a = Analysis;
+    a.HiTurbCat_s.redim(0, 2);
+    a.HiTurbTop.redim(0, 2);
+    a.HiTurbBot.redim(0, 2);
+    a.HiTurbCat_s(1) = "MOD";
+    a.HiTurbTop(1) = a.HiTurbBot(1) = Snd.PRS(k);
+    a.HiTurbCat_s(2) = "SVR";
+    a.HiTurbTop(2) = Snd.PRS(k + 1);
+    a.HiTurbBot(2) = Snd.PRS(k);
+    CreateDataFile(0, 0);
+    const CrxSegment s = Written(1);
+    ASSERT_EQ(static_cast<long>(s.Levels.size()), Snd.PresLvl);
+    EXPECT_EQ(s.Levels[k - 1].Turbulence, "MOD");
+    EXPECT_EQ(s.Levels[k].Turbulence, "SVR");
+    EXPECT_EQ(s.Levels[k - 2].Turbulence, "");
+    EXPECT_EQ(s.Levels[k + 1].Turbulence, "");
+}
+
 TEST_F(DatasetBuilderTest, InversionsMarkTheirMillibarsUpToTheSurface) {
     Analysed();
     const long n = Analysis.CAPEmb.ubound();
