@@ -26,6 +26,7 @@
 #include "sounding/CurrentSounding.h"
 #include "sounding/QuickFiles.h"
 #include "sounding/SoundingIndex.h"
+#include "sounding/TextHelpers.h"
 
 namespace velt {
 
@@ -92,6 +93,8 @@ void mnuMergeOne_Click() {
     Snd.VELTNAME = kMergedSoundingName;
     const vb::Date now = vb::Now();
     Snd.VELTINFO = "Created: " + vb::FormatDate(now, "yyyy-mm-dd") + " " + vb::FormatDate(now, "hh:nn:ss");
+    // The diagram's own title names the composite, not the sounding shown before the merge.
+    w.OverlayTitle = Snd.VELTNAME + " / " + RemoveBlankExtras_s(Snd.VELTINFO);
     Index.NumVelts = 1;
     FileCmd.ReplotNeeded = 0;
     std::string retrieve = "Retrieve.dat";

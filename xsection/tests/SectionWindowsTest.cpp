@@ -17,7 +17,9 @@
 #include "core/ScreenMetrics.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/tests/support/TestSupport.h"
+#include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
+#include "mainwindow/TitleArea.h"
 #include "diagram/ReferenceCurves.h"
 #include "diagram/tests/DiagramFixture.h"
 #include "sounding/CurrentSounding.h"
@@ -138,6 +140,17 @@ TEST_F(SectionWindowsTest, MergeSoundingsInTheDialogWindowLoadsTheCompositeInThe
     platform::RecordingSurface screen;
     Draw.DrawSurface = Draw.MainWindowSurface = &screen;
     const auto keptTools = ToolWindows;
+    // The merge leaves an altered, unsaved composite: the other tests start from the sounding
+    // state as it was.
+    const MainWindowState keptMain = MainWin;
+    const CurrentSounding keptSounding = Snd;
+    struct PutBack {
+        std::function<void()> run;
+        ~PutBack() { run(); }
+    } putBack{[&] {
+        MainWin = keptMain;
+        Snd = keptSounding;
+    }};
     ToolWindows.Supplemental = [] {};
     ASSERT_TRUE(MergeWindows.CrossSectionX);
     bool clicked = false;
@@ -158,6 +171,7 @@ TEST_F(SectionWindowsTest, MergeSoundingsInTheDialogWindowLoadsTheCompositeInThe
     poll.start();
     Snd.VELTNAME = "old.raw";
     mnuMergeOne_Click();
+    ScreenTitler(0);  // the title line the window draws over the diagram
     ToolWindows = keptTools;
     Draw.DrawSurface = Draw.MainWindowSurface = nullptr;
     EXPECT_TRUE(clicked);
@@ -171,6 +185,10 @@ TEST_F(SectionWindowsTest, MergeSoundingsInTheDialogWindowLoadsTheCompositeInThe
     EXPECT_NE(MainView.Caption.find(kMergedSoundingName), std::string::npos) << MainView.Caption;
     EXPECT_GT(Snd.PresLvl, 0);
     EXPECT_EQ(Modes.MergeMode, 0);
+    // The diagram's title line names the composite.
+    bool titled = false;
+    for (const std::string& call : screen.calls()) titled = titled || call.find("VELT:  " + std::string(kMergedSoundingName)) != std::string::npos;
+    EXPECT_TRUE(titled);
 }
 
 TEST_F(SectionWindowsTest, TheDialogWindowShowsWhatItsProceduresSet) {
