@@ -165,6 +165,9 @@ bool CardsListingGoesOn() {
 
 ListingResult ListCards(std::string_view text, bool cards6300) {
     Load.ListingInProgress = -1;
+    // The main window's menus stay greyed while the listing runs, and come back however it ends.
+    const bool menusOff = !Modes.NoDataChecks && !Modes.GramLoading && !Modes.CustomViewMode && LoadHooks.MenusOff;
+    if (menusOff) LoadHooks.MenusOff();
     ListingResult result = ListingResult::Listed;
     for (const auto& line : SplitLines(text)) {
         const bool start = cards6300 ? BeginsWith(line, "#") : Cards6200Start(line);
@@ -183,6 +186,7 @@ ListingResult ListCards(std::string_view text, bool cards6300) {
     }
     Load.ListingInProgress = 0;
     Words.OtherMSG.clear();
+    if (menusOff && LoadHooks.MenusOn) LoadHooks.MenusOn();
     return result;
 }
 

@@ -7,6 +7,8 @@
 #include "core/TextSplit.h"
 #include "core/Vb.h"
 #include "sounding/LoadDriver.h"
+#include "sounding/LoadRequest.h"
+#include "sounding/TextListings.h"
 #include "sounding/tests/LoadTestSupport.h"
 
 using namespace velt;
@@ -235,6 +237,29 @@ TEST_F(TextListingsTest, ACardsListingStopsAtItsLimitOrWhenTheUserPressesEsc) {
     VeltLoad();
     EXPECT_EQ(Index.NumVelts, 32000);
     EXPECT_EQ(Titles(), (std::vector<std::string>{"Maximum sounding limit reached.", "Data format not available"}));
+}
+
+TEST_F(TextListingsTest, ACardsListingGreysTheMenusWhileItRuns) {
+    std::vector<std::string> lines;
+    for (int k = 0; k < 150; ++k) lines.push_back(CardsLine(std::to_string(700000 + k)));
+    int off = 0, on = 0;
+    bool offDuringListing = false;
+    LoadHooks.MenusOff = [&] { ++off; };
+    LoadHooks.MenusOn = [&] { ++on; };
+    LoadHooks.DoEvents = [&] { offDuringListing = off == 1 && on == 0; };
+    EXPECT_EQ(ListTextFormat("CARDS 6200", Join(lines), {}), ListingResult::Listed);
+    EXPECT_EQ(Index.NumVelts, 150);
+    EXPECT_TRUE(offDuringListing);
+    EXPECT_EQ(off, 1);
+    EXPECT_EQ(on, 1);
+
+    // A dataset built from many soundings leaves the menus alone.
+    off = on = 0;
+    Modes.NoDataChecks = -1;
+    ListTextFormat("CARDS 6200", Join(lines), {});
+    EXPECT_EQ(off, 0);
+    EXPECT_EQ(on, 0);
+    Modes.NoDataChecks = 0;
 }
 
 TEST_F(TextListingsTest, OneCompositeSoundingWithoutItsListingLineIsReadWhole) {
