@@ -569,6 +569,7 @@ const Slot kAtStart[] = {
     AT_START(MainView.Apply),
     AT_START(MainView.EndProgram),
     AT_START(MainView.FitToWindowSize),
+    AT_START(MainView.LoadLogo),
     AT_START(MainView.Minimised),
     AT_START(MainView.ResolutionFind),
     AT_START(MainView.RunCommand),
