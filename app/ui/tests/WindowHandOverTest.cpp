@@ -709,7 +709,10 @@ TEST_F(WindowHandOverTest, MainBringsBackTheBulletinSoundingTheMainWindowShowed)
 // sounding; the section takes them through the program's own sounding selector, unseen.
 // Afterwards the next plain Cross-Sections opens as before, without a quick plot.
 TEST_F(WindowHandOverTest, TheTimeHeightQuickPlotDrawsTheTimeSectionOfEverySoundingOfTheFile) {
-    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    VELT_REQUIRE_SAMPLE(sample, "igra2/AUM00011035_first3.txt");
+    // The quick plot saves its dataset beside the file it plots: a copy in the scratch folder.
+    const std::string igra = Paths.DriveD + "AUM00011035_first3.txt";
+    fs::copy_file(sample, igra);
     // The selector window as the program installs it for the section's loads; the main
     // window's own open is answered by the queue.
     struct KeptSelectors {
