@@ -63,6 +63,18 @@ protected:
         Reset();
         HodographTest::TearDown();
     }
+    // The y at which `text` was printed on the screen, -1 when it was not printed.
+    double PrintedY(const std::string& text) const {
+        const std::string head = "Print \"" + text + "\" at ";
+        for (const std::string& p : test::CallsOf(screen, "Print")) {
+            if (p.rfind(head, 0) != 0) continue;
+            std::istringstream in(p.substr(head.size()));
+            double x = 0, y = 0;
+            in >> x >> y;
+            return y;
+        }
+        return -1.0;
+    }
     static void Reset() {
         ThermalWind = {};
         FrontSymbols = {};
@@ -461,18 +473,6 @@ TEST_F(FrontDisplayTest, TheNormalColumnShowsEachLevelsNormalComponent) {
     ThermalWind.NormalWind.redim(4);
     const float vn[] = {-5.25f, 0, 10, 22.5f};
     for (long k = 1; k <= 4; ++k) ThermalWind.NormalWind(k) = vn[k - 1];
-    // The y of the print of `text` (an empty text when it was not printed).
-    auto yOf = [&](const std::string& text) {
-        for (const std::string& p : test::CallsOf(screen, "Print")) {
-            const std::string head = "Print \"" + text + "\" at ";
-            if (p.rfind(head, 0) != 0) continue;
-            std::istringstream in(p.substr(head.size()));
-            double x = 0, y = 0;
-            in >> x >> y;
-            return vb::Str(y);
-        }
-        return std::string();
-    };
     const std::string blanks(34 + 3, ' ');
     struct Case {
         const char* units;
@@ -484,13 +484,13 @@ TEST_F(FrontDisplayTest, TheNormalColumnShowsEachLevelsNormalComponent) {
         screen.clearCalls();
         int16_t code = 0;
         HodoDataTable(code);
-        EXPECT_NE(yOf(std::string(" PRES    HEIGHT") + (Cfg.ThermoUnits_s == "M" ? " (m)" : "(ft)") + "    DIR / SPD    Normal "), "")
+        EXPECT_NE(PrintedY(std::string(" PRES    HEIGHT") + (Cfg.ThermoUnits_s == "M" ? " (m)" : "(ft)") + "    DIR / SPD    Normal "), -1.0)
             << c.units;
         for (long k = 1; k <= 5; ++k) {
-            const std::string row = yOf(HodoTableRow(k));
-            ASSERT_NE(row, "") << c.units << " level " << k;
-            const std::string value = k <= 4 ? yOf(blanks + vb::Format(vn[k - 1] * c.factor, "##0.0")) : "";
-            EXPECT_EQ(value, k <= 4 ? row : "") << c.units << " level " << k;
+            const double row = PrintedY(HodoTableRow(k));
+            ASSERT_NE(row, -1.0) << c.units << " level " << k;
+            const double value = k <= 4 ? PrintedY(blanks + vb::Format(vn[k - 1] * c.factor, "##0.0")) : -1.0;
+            EXPECT_EQ(value, k <= 4 ? row : -1.0) << c.units << " level " << k;
         }
         const std::vector<std::string> prints = test::CallsOf(screen, "Print");
         EXPECT_EQ(std::count_if(prints.begin(), prints.end(), [](const std::string& p) { return p.find(" / 12.5\"") != std::string::npos || p.find(" / 6.4\"") != std::string::npos; }), 0)
@@ -499,7 +499,7 @@ TEST_F(FrontDisplayTest, TheNormalColumnShowsEachLevelsNormalComponent) {
         screen.clearCalls();
         code = 3;
         HodoDataTable(code);
-        EXPECT_NE(yOf(blanks + vb::Format(10 * c.factor, "##0.0")), "") << c.units;
+        EXPECT_NE(PrintedY(blanks + vb::Format(10 * c.factor, "##0.0")), -1.0) << c.units;
     }
     // Another word prints no column value.
     Cfg.WindUnits_s = "KNOTS";
@@ -507,7 +507,7 @@ TEST_F(FrontDisplayTest, TheNormalColumnShowsEachLevelsNormalComponent) {
     screen.clearCalls();
     int16_t code = 0;
     HodoDataTable(code);
-    EXPECT_EQ(yOf(blanks + vb::Format(22.5, "##0.0")), "");
+    EXPECT_EQ(PrintedY(blanks + vb::Format(22.5, "##0.0")), -1.0);
 }
 
 // The frontal display's table follows its own INVERT setting, not the hodograph view's: the
@@ -522,17 +522,6 @@ TEST_F(FrontDisplayTest, TheFrontTableKeepsItsOwnOrderForFullAndSingleRows) {
     HodoWork.WindFirstShown = 1;
     HodoWork.WindLastShown = 5;
     FrontButtons.FrontWind_s = "Other";
-    auto yOf = [&](const std::string& text) {
-        for (const std::string& p : test::CallsOf(screen, "Print")) {
-            const std::string head = "Print \"" + text + "\" at ";
-            if (p.rfind(head, 0) != 0) continue;
-            std::istringstream in(p.substr(head.size()));
-            double x = 0, y = 0;
-            in >> x >> y;
-            return y;
-        }
-        return -1.0;
-    };
     struct Case {
         int16_t hodoInvert, frontInvert;
     };
@@ -542,18 +531,18 @@ TEST_F(FrontDisplayTest, TheFrontTableKeepsItsOwnOrderForFullAndSingleRows) {
         screen.clearCalls();
         int16_t code = 0;
         HodoDataTable(code);
-        const double low = yOf(HodoTableRow(1)), high = yOf(HodoTableRow(5));
+        const double low = PrintedY(HodoTableRow(1)), high = PrintedY(HodoTableRow(5));
         ASSERT_GT(low, 0);
         ASSERT_GT(high, 0);
         EXPECT_EQ(low < high, c.frontInvert == 0) << c.hodoInvert << " " << c.frontInvert;
         for (int16_t level = 1; level <= 5; ++level) {
             screen.clearCalls();
             HodoDataTable(code);
-            const double full = yOf(HodoTableRow(level));
+            const double full = PrintedY(HodoTableRow(level));
             screen.clearCalls();
             int16_t single = level;
             HodoDataTable(single);
-            EXPECT_EQ(yOf(HodoTableRow(level)), full) << c.hodoInvert << " " << c.frontInvert << " level " << level;
+            EXPECT_EQ(PrintedY(HodoTableRow(level)), full) << c.hodoInvert << " " << c.frontInvert << " level " << level;
         }
     }
 }
