@@ -213,15 +213,19 @@ void CrossSection_MakeMergedSounding(int16_t count) {
     snd.LaunchHeightFlag = launch > 0 ? -1 : 0;
     Section.iSetX = count;
 
-    // The mean signed position.
-    // Summed in extended precision, so that equal positions give that position exactly.
+    // The mean signed position of the soundings that have one: a sounding read without a position
+    // (no hemisphere, as a listing without its station block leaves it) would pull the mean towards
+    // 0 N 0 E. Summed in extended precision, so that equal positions give that position exactly.
     long double latSum = 0, lonSum = 0;
+    long placed = 0;
     for (long i = 1; i <= count; ++i) {
+        if (x.LatHemX(i).empty() && x.LonHemX(i).empty()) continue;
         latSum += signedLat[size_t(i)];
         lonSum += signedLon[size_t(i)];
+        ++placed;
     }
-    const double lat = count > 0 ? static_cast<double>(latSum / count) : 0;
-    const double lon = count > 0 ? static_cast<double>(lonSum / count) : 0;
+    const double lat = placed > 0 ? static_cast<double>(latSum / placed) : 0;
+    const double lon = placed > 0 ? static_cast<double>(lonSum / placed) : 0;
     snd.LatHem = lat >= 0 ? "N" : "S";
     snd.LonHem = lon >= 0 ? "E" : "W";
     snd.LatDM = std::fabs(lat);

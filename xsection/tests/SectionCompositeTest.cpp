@@ -95,12 +95,20 @@ TEST_F(SectionCompositeTest, TheCompositeTakesTheMeanPositionLaunchHeightAndTheO
         {"one station", {35.1049f, 35.1049f, 35.1049f}, {"N", "N", "N"}, {0, 0, 0}, {true, true, true}, -1, "N", 0, -1},
         {"north and south", {10, 10, 10}, {"N", "S", "N"}, {0, 10, 20}, {true, false, true}, 10.0 / 3, "N", 15, 0},
         {"across the equator", {10, 10, 0}, {"N", "S", "N"}, {5, 5, 5}, {false, true, true}, 0, "N", 5, 0},
+        // A sounding read without a position (a listing with no station block) counts for nothing.
+        {"one without a position", {0, 10, 20}, {"", "N", "N"}, {0, 0, 0}, {true, true, true}, 15, "N", 0, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Section = {};
-        for (int k = 0; k < 3; ++k)
-            Merge(Plain(static_cast<int16_t>(10 * k)), c.lat[k], c.latHem[k], 97.2621f, "W", c.launch[k], c.ozone[k]);
+        for (int k = 0; k < 3; ++k) {
+            const bool placed = *c.latHem[k] != '\0';
+            Merge(Plain(static_cast<int16_t>(10 * k)), c.lat[k], c.latHem[k], placed ? 97.2621f : 0.0f, placed ? "W" : "",
+                  c.launch[k], c.ozone[k]);
+        }
+        Snd.Longitude = 97.2621f;
+        ParseLatLon();
+        const double longitude = Snd.LonDM;
         Snd.Latitude = 35.1049f;
         ParseLatLon();
         const double station = Snd.LatDM;
@@ -112,6 +120,7 @@ TEST_F(SectionCompositeTest, TheCompositeTakesTheMeanPositionLaunchHeightAndTheO
         if (c.meanLat < 0) EXPECT_EQ(Snd.LatDM, station);  // kept exactly
         else EXPECT_NEAR(Snd.LatDM, c.meanLat, 1e-9);
         EXPECT_EQ(Snd.LonHem, "W");
+        EXPECT_NEAR(Snd.LonDM, longitude, 1e-9);
         EXPECT_EQ(Snd.LaunchHeight, c.meanLaunch);
         EXPECT_EQ(Snd.OzoneFlag, c.ozoneFlag);
         EXPECT_EQ(Snd.ElevM, 10);
