@@ -31,6 +31,7 @@
 #include "core/settings/HodographSettings.h"
 #include "core/settings/PathFile.h"
 #include "core/settings/ProgramPreferences.h"
+#include "core/settings/RawEditorDefaults.h"
 #include "core/settings/SystemConfig.h"
 #include "diagram/AnalysisLayout.h"
 #include "diagram/AnalysisReplay.h"
@@ -359,6 +360,11 @@ void ClearScreen() {
     EraseBoxes(0);
     Modes.Zoomed = 0;
     Layout.BottomMB = 1050;
+    // A sounding typed in after a clear starts at the surface with heights above ground,
+    // whatever order or reference the last edited sounding was shown in.
+    RawEd.PTGridOrder = 1;
+    RawEd.WindGridOrder = 1;
+    RawEd.EditorHeightRef_s = "AGL";
     w.OverlaysLeft = 5;
     w.AskForFile = 0;
     w.NewSoundingUnsaved = 0;

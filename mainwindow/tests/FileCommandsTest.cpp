@@ -34,6 +34,7 @@
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/MaxTempOptions.h"
 #include "core/settings/ProgramPreferences.h"
+#include "core/settings/RawEditorDefaults.h"
 #include "core/settings/SystemConfig.h"
 #include "core/tests/support/TestSupport.h"
 #include "diagram/DrawPrimitives.h"
@@ -141,6 +142,7 @@ protected:
         HodoFront = {};
         Encoders = {};
         Readout = {};
+        RawEd = {};
         const std::string tables = Paths.DriveAllUsers;
         Paths = {};
         Paths.DriveAllUsers = tables;
@@ -831,8 +833,15 @@ TEST_F(FileCommandsTest, ClearScreenTurnsTheToolbarButtonsOffAndTakesTheCursorLi
     OnFlag(6) = 1;
     OnFlag(35) = 1;
     Readout.CursorLineShown = -1;
+    // The raw editor was last left top-first with heights above sea level.
+    RawEd.PTGridOrder = -1;
+    RawEd.WindGridOrder = -1;
+    RawEd.EditorHeightRef_s = "MSL";
     w.RunCommand("mnuClearScreen");
     EXPECT_TRUE(Snd.VELTNAME.empty());
+    EXPECT_EQ(RawEd.PTGridOrder, 1);
+    EXPECT_EQ(RawEd.WindGridOrder, 1);
+    EXPECT_EQ(RawEd.EditorHeightRef_s, "AGL");
     EXPECT_EQ(Display.BosX, 0);
     EXPECT_EQ(OnFlag(6), 0);
     EXPECT_EQ(OnFlag(35), 0);
