@@ -157,6 +157,7 @@ void mnuWave_Click() {
     MainWindowState& w = MainWin;
     w.SequencerView = 0;
     HodoAnalOFF();
+    MeasureScreenAgain();
     Maximise();
     platform::SetProgramPointer(platform::kBusyPointer);
     ForcedFilter();

@@ -313,17 +313,21 @@ TEST_F(CommandsTest, SoaringSeesTheFileCountInTest1WhileNumVeltsReadsOne) {
     EXPECT_TRUE(prompts.asked().empty());
 }
 
-// The Soaring diagram is drawn at the screen's stretch: measured again after a display forced
-// the stretch to 1, else the saved one put back.
-TEST_F(CommandsTest, SoaringDrawsAtTheScreensStretch) {
+// The Soaring and Mountain Wave screens are drawn at the screen's stretch: measured again after
+// a display forced the stretch to 1; else Soaring puts the saved one back and the Wave screen
+// keeps the one in use.
+TEST_F(CommandsTest, SoaringAndMountainWaveDrawAtTheScreensStretch) {
     const struct {
         const char* name;
+        void (*command)();
         int16_t scaleChanged;
         int measured;
         float seen;
     } cases[] = {
-        {"after the 3-D hodogram", -1, 1, 1.5f},
-        {"after a display that kept the saved stretch", 0, 0, 1.25f},
+        {"Soaring after the 3-D hodogram", mnuSoaring_Click, -1, 1, 1.5f},
+        {"Soaring after a display that kept the saved stretch", mnuSoaring_Click, 0, 0, 1.25f},
+        {"Mountain Wave after the 3-D hodogram", mnuWave_Click, -1, 1, 1.5f},
+        {"Mountain Wave after a display that kept the stretch", mnuWave_Click, 0, 0, 1.0f},
     };
     const ScreenMetrics kept = Screen;
     for (const auto& c : cases) {
@@ -338,13 +342,14 @@ TEST_F(CommandsTest, SoaringDrawsAtTheScreensStretch) {
             Screen.ws = Screen.wsSaved = 1.5f;  // this screen's own stretch
         };
         float seen = 0;
-        ToolWindows.Soaring = [&] { seen = Screen.ws; };
-        mnuSoaring_Click();
+        ToolWindows.Soaring = ToolWindows.MountainWave = [&] { seen = Screen.ws; };
+        c.command();
         EXPECT_EQ(measured, c.measured);
         EXPECT_EQ(seen, c.seen);
         EXPECT_EQ(DisplayModes.ScaleChanged, 0);
     }
     MainView.ResolutionFind = nullptr;
+    ToolWindows.Soaring = ToolWindows.MountainWave = nullptr;
     Screen = kept;
 }
 
