@@ -110,6 +110,8 @@ void StartZoom(float x, float y) {
     if (XWin.RealTimeSectionTF) {
         platform::CurrentPrompts().MsgBox("End real-time updates before a zoom operation.", st::Exclamation,
                                           "Real-time updates in progress...");
+        // The box takes the Ctrl and button releases that would have put the pointer back.
+        XInput.Pointer = xpointer::Default;
         return;
     }
     XInput.ZoomDragging = true;

@@ -243,6 +243,18 @@ TEST_F(SectionInputTest, ABandTooSmallOrALiveSectionLeavesTheViewAsItWas) {
     EXPECT_EQ(prompts.messages().back(), "End real-time updates before a zoom operation.");
     EXPECT_EQ(XWin.ZoomedTF, 0);
     EXPECT_EQ(Section.iSetX, 10);
+
+    // The refusal's box swallows the releases: the zoom pointer goes with the press itself.
+    const float y = (XDraw.GraphTop + XDraw.GraphBottom) / 2.0f;
+    w.setFocus();
+    PictureMouse(w, QEvent::MouseMove, Between(1), y, Qt::NoButton);
+    Key(w, QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+    ASSERT_EQ(XInput.Pointer, xpointer::SizeAll);
+    prompts.answer(platform::answer::OK);
+    PictureMouse(w, QEvent::MouseButtonPress, Between(1), y, Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_EQ(prompts.messages().back(), "End real-time updates before a zoom operation.");
+    EXPECT_EQ(XInput.Pointer, xpointer::Default);
+    EXPECT_EQ(w.picture()->cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(SectionInputTest, CtrlShowsTheZoomPointerAndTheKeysRunTheirCommands) {
