@@ -73,7 +73,8 @@ struct State {
             XAnalysing = 0;
     std::string RedrawXWord;
     int16_t ToolXWidth = 1400, ToolXColWidth = 1400;
-    double ToolbarTop = 0, ToolbarLeft = 0;
+    // Where the window opens (twips); the first opening is just under the section window's menu.
+    double ToolbarTop = 1200, ToolbarLeft = 30;
     int16_t ViewPanelMode = 0, ViewPanelIndex = 0, MeteogramXmode = 0;
     // The window's.
     std::string CurrentName, CurrentButton;

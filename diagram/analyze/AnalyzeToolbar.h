@@ -102,8 +102,9 @@ struct AnalyzeToolbarState {
     int16_t ColumnFound = 0, ColumnClipped = 0;
     float BarTopY = 0, BarBaseY = 0;
 
-    // Globals the toolbar owns or shares with its hosts.
-    int16_t ToolbarTop = 0, ToolbarLeft = 0;
+    // Globals the toolbar owns or shares with its hosts. The first opening puts the window just
+    // under the main window's menu bar (twips).
+    int16_t ToolbarTop = 1200, ToolbarLeft = 30;
     std::string ToolKeys;
     int16_t ToolbarClosed = 0;
     int16_t HostNotSounding = 0;   // the host is not the main window

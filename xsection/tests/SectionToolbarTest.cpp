@@ -316,6 +316,9 @@ TEST_F(SectionToolbarTest, TheUserIndexCodesNameTheirAnalysisByTheTextBeforeTheA
 TEST_F(SectionToolbarTest, TheLayoutPlacesBothColumnsAndTheDatasetDecidesTheCaptions) {
     VELT_REQUIRE_SAMPLE(gts, kTexasSoundings);
     Open(gts, false);
+    // Opened for the first time, the window sits just under the section window's menu.
+    EXPECT_EQ(XToolForm.Top, 1200);
+    EXPECT_EQ(XToolForm.Left, 30);
     XTool.ToolbarTop = -300;
     XData.ExtraName(2) = "Lidar T";
     xtool::Load();

@@ -210,6 +210,10 @@ TEST_F(ToolbarWindowTest, AnalyzeOpensTheToolbarWithItsButtonsInTheOneColumnLayo
     }
     EXPECT_EQ(ToolForm.Height, 9420);
     EXPECT_EQ(ToolForm.Width, 1860);
+    // Opened for the first time, it sits just under the main window's menu bar.
+    EXPECT_EQ(ToolForm.Top, 1200);
+    EXPECT_EQ(ToolForm.Left, 30);
+    EXPECT_EQ(Toolbar()->pos(), QPoint(Px(30), Px(1200)));
     EXPECT_FALSE(Button("cmdRICE")->isVisible());
     ToolSkewT_Activate();
     EXPECT_FALSE(MainView.Menus.at("mnuAnalyze").enabled);
