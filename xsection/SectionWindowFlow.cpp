@@ -291,6 +291,8 @@ void SplitChosen(const std::string& path, std::string& folder, std::string& name
 void ClearAfterSave() {
     XWin.TitleText_s.clear();
     XWin.ZoomCount = 0;
+    XDraw.CustomXTitle = 0;
+    Live.AppendCount = 0;
     Modes.RealTimeMode = 0;
     ClearAnalysisList();
     Words.MSG.clear();
@@ -733,6 +735,11 @@ void mnuNewSection_Click() {
     XWin.CompareX = 0;
     XWin.CompareOn = 0;
     XWin.TitleText_s.clear();
+    // A new section takes its own x-axis title, data type and live-update count.
+    XDraw.CustomXTitle = 0;
+    Snd.DataForm_s.clear();
+    Load.DataFormX.clear();
+    Live.AppendCount = 0;
     Modes.RealTimeMode = 0;
     LogCheck("CrossSection:mnuNew:100");
     if (!XWin.TimeSectionBatch) mnuRefresh_Click();
@@ -801,8 +808,12 @@ void mnuOpenSection_Click() {
     }
     if (Words.MSG == "CompareMode") Words.MSG.clear();
     Modes.RealTimeMode = 0;
+    Live.AppendCount = 0;
+    Live.ij = 0;
     ClearAnalysisList();
     if (XWin.FromPropertiesTF) XWin.FromPropertiesTF = 0;
+    // A typed x-axis title belongs to the section it was typed for.
+    XDraw.CustomXTitle = 0;
     if (Words.MSG == "recentfile") {
         Words.MSG.clear();
     } else if (Sys.Autoload.empty() || XWin.AutoLoadDone) {
@@ -854,10 +865,15 @@ void mnuOpenSection_Click() {
     Words.MSG.clear();
     Words.OtherMSG.clear();
     for (int p = 1; p <= 4; ++p) XWin.PanelName_s(p).clear();
+    // The skew-T beside the section starts again at the first sounding of this dataset, not
+    // at the place (or the sounding) of the one open before.
+    XInput.ShownSounding = 0;
+    XInput.SoundingNum = 0;
     if (XWin.CompareX > 0) {
         Pointer(platform::kDefaultPointer);
         return;
     }
+    XInput.ReloadSkewT = -1;
     GraphX();
     Titles();
     Pointer(platform::kDefaultPointer);
@@ -943,6 +959,10 @@ void mnuSaveDataset_Click() {
             return;
         }
         Pointer(platform::kBusyPointer);
+        // The notice stands over the diagram while the cut-out is written.
+        Words.MSG = "Preparing";
+        Titles();
+        Words.MSG.clear();
         vb::ItemReader in(vb::ReadFileBytes(vb::ResolvePath(open)));
         const std::string first = in.lineInput(), second = in.lineInput(), third = in.lineInput();
         const long n = Section.iSetX;
@@ -969,6 +989,9 @@ void mnuSaveDataset_Click() {
         return;
     }
     SectionWindow.ProgressVisible = false;
+    Words.MSG = "Loading";
+    Titles();
+    Words.MSG.clear();
     if (SectionWindow.Show) SectionWindow.Show();
     Paths.DriveX = folder;
     Words.DataSet_s = name;

@@ -446,6 +446,55 @@ TEST_F(CrossSectionFormTest, ACutOutOfAnOlderDatasetIsStampedForTheLayoutItIsWri
               "This function is only avialble for diagrams created with programs VELT 6.2 and newer.");
 }
 
+// The notices over the diagram while a cut-out is written and before it is opened.
+TEST_F(CrossSectionFormTest, ACutOutShowsItsPreparingAndLoadingNotices) {
+    Window();
+    OpenFile(Write("ten.crx", Along(10)));
+    XWin.ZoomedTF = -1;
+    XWin.ZoomCount = 10;
+    Section.iSetX = 7;
+    std::vector<std::string> notices;
+    const auto titles = XForm.Titles;
+    XForm.Titles = [&] {
+        if (Words.MSG == "Preparing" || Words.MSG == "Loading") notices.push_back(Words.MSG + " " + Words.DataSet_s);
+        titles();
+    };
+    prompts.answerFiles({dir.file("seven.crx")});
+    mnuSaveDataset_Click();
+    XForm.Titles = titles;
+    EXPECT_EQ(notices, (std::vector<std::string>{"Preparing ten.crx", "Loading ten.crx"}));
+    EXPECT_EQ(Words.DataSet_s, "seven.crx");
+    EXPECT_EQ(Words.MSG, "");
+}
+
+// A typed x-axis title belongs to its section: every command that opens a dataset, or names
+// the open one anew, goes back to the automatic title.
+TEST_F(CrossSectionFormTest, ATypedXAxisTitleIsDroppedByTheDatasetCommands) {
+    Window();
+    const std::string three = Write("three.crx", Along(3));
+    XWindowLinks.ShowCreateDialog = [] {};
+    const struct {
+        const char* what;
+        std::function<void()> run;
+    } cases[] = {
+        {"open", [&] { OpenFile(three); }},
+        {"new, builder cancelled", [] { mnuNewSection_Click(); }},
+        {"save to a new file", [&] {
+             prompts.answerFiles({dir.file("copy.crx")});
+             mnuSaveDataset_Click();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenFile(three);
+        XDraw.XTitle_s = "Along the front";
+        XDraw.CustomXTitle = -1;
+        c.run();
+        EXPECT_FALSE(Words.DataSet_s.empty());
+        EXPECT_EQ(XDraw.CustomXTitle, 0);
+    }
+}
+
 TEST_F(CrossSectionFormTest, EditRefusesDatasetsOlderThanTheBuilderTakes) {
     Window();
     OpenFile(Write("old.crx", Along(3, "6300")));

@@ -267,6 +267,27 @@ TEST_F(SectionWideSkewTTest, TheArrowsWrapAroundAndAClickOnAColumnShowsThatSound
     EXPECT_NEAR(InteractiveSurfaceTemperature(), SurfaceTemperature(3), 0.6);
 }
 
+// Another dataset opened while the skew-T shows a later sounding: the picture shows the new
+// dataset's first sounding, not the one the last dataset left in it.
+TEST_F(SectionWideSkewTTest, OpeningAnotherDatasetShowsItsFirstSounding) {
+    OpenTwoPanels();
+    XInput.ReloadSkewT = -1;
+    CrossSection_WideSkewTplot(xkey::Right);
+    XInput.ReloadSkewT = -1;
+    CrossSection_WideSkewTplot(xkey::Right);
+    XInput.ShownSounding = XInput.SoundingNum;
+    ASSERT_EQ(XInput.SoundingNum, 3);
+    MadeDataset warmer = FourDiffering();
+    for (auto& segment : warmer.segments)
+        for (auto& level : segment.Levels) level.TMP += 10.0f;
+    prompts.answerFiles({dir.write("warmer.crx", DatasetText(warmer))});
+    mnuOpenSection_Click();
+    ASSERT_EQ(Words.DataSet_s, "warmer.crx");
+    EXPECT_EQ(XInput.SoundingNum, 1);
+    EXPECT_EQ(XSkewT.Label, "info 1   ");
+    EXPECT_NEAR(InteractiveSurfaceTemperature(), SurfaceTemperature(1) + 10.0f, 0.6);
+}
+
 TEST_F(SectionWideSkewTTest, HeldRightDrawsWithTheScalesItStartedWithUntilTheRelease) {
     // A wide skew-T that stands on each sounding's own surface pressure.
     Modes.CrossSectionFlag = -1;
