@@ -29,6 +29,7 @@
 #include "platform/Prompts.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/LoadState.h"
 
 namespace velt {
 
@@ -448,6 +449,10 @@ Nearest NearestOf(const Array& Y, long n, double y) {
     return {};
 }
 
+// A long listing lets the window's events run while the file is still being read: the levels
+// in memory then belong to the sounding being replaced, and the mouse handlers would pick them.
+bool LoadingNow() { return Load.ListingInProgress == -1; }
+
 }  // namespace
 
 void CursorDataVelt(double x, double y) {
@@ -455,7 +460,7 @@ void CursorDataVelt(double x, double y) {
     const MainWindowState& w = MainWin;
     ReadoutState& r = Readout;
     if (w.HodoFrontMode || r.LiftBusy || MenuChecked("mnuHodogram") || Words.ErrorFlag || r.ParcelBoxHold ||
-        Modes.CompareMode || !w.LoopKey.empty() || TimerPanel.TimerProcessing || Modes.ScanMode ||
+        Modes.CompareMode || !w.LoopKey.empty() || LoadingNow() || TimerPanel.TimerProcessing || Modes.ScanMode ||
         w.EmbeddedDiagram || w.SequencerView)
         return;
     try {

@@ -20,6 +20,7 @@
 #include "mainwindow/TimerPanel.h"
 #include "mainwindow/TitleArea.h"
 #include "diagram/FontPalette.h"
+#include "sounding/LoadState.h"
 #include "sounding/SoundingIndex.h"
 #include "diagram/WindProfile.h"
 #include "platform/Colors.h"
@@ -43,6 +44,7 @@ protected:
     }
     void TearDown() override {
         TimerPanel = {};
+        Load.ListingInProgress = 0;
         MainWin = {};
         Readout = {};
         Cursor = {};
@@ -211,6 +213,26 @@ TEST_F(ReadoutsTest, WhileABatchRunDrawsThePointerPrintsNoReadouts) {
     CursorGridData(at.x, at.y);
     CursorDataVelt(at.x, PlotState.LevelY(n / 2));
     EXPECT_EQ(Readout.CursorPres, 620);
+    EXPECT_EQ(Readout.CursorLevel, n / 2);
+    EXPECT_FALSE(screen.calls().empty());
+}
+
+// A long listing gives the windows their turn while the new file is read; the levels in memory
+// are still the old sounding's, so the Parcel Data readout neither prints nor picks a level.
+TEST_F(ReadoutsTest, WhileAListingReadsTheFileTheParcelReadoutStaysStill) {
+    LoadSample();
+    const long n = Snd.PresLvl;
+    PlotState.LevelY.redim(n);
+    PlotState.LevelYCount = static_cast<int16_t>(n);
+    PlotState.PlotCount = 1;
+    for (long i = 1; i <= n; ++i) PlotState.LevelY(i) = vb::CLng(Skew(Snd.PRS(i), ""));
+    Load.ListingInProgress = -1;
+    screen.clearCalls();
+    CursorDataVelt(100, PlotState.LevelY(n / 2));
+    EXPECT_TRUE(screen.calls().empty());
+    EXPECT_EQ(Readout.CursorLevel, 0);
+    Load.ListingInProgress = 0;
+    CursorDataVelt(100, PlotState.LevelY(n / 2));
     EXPECT_EQ(Readout.CursorLevel, n / 2);
     EXPECT_FALSE(screen.calls().empty());
 }
