@@ -206,6 +206,7 @@ TEST_F(SoundingWindowTest, AFirstStartTakesTheDefaultPlacementWithoutARedrawAndC
     EXPECT_EQ(MainView.Caption, " VELT");
     EXPECT_FALSE(Item(w, "mnuUnZoom")->isVisible());
     EXPECT_FALSE(Item(w, "mnuSpecialOption")->isVisible());
+    EXPECT_FALSE(Item(w, "mnuBeep")->isVisible());
     EXPECT_TRUE(Item(w, "mnuSounding")->isChecked());
     ExpectMenusApplied(w);
 

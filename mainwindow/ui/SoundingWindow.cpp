@@ -945,6 +945,8 @@ void SoundingWindow::Form_Load() {
     MenuModel& m = MainView.Menus;
     // 1-2.
     m.Hide("mnuSpecialOption");
+    // The beeper item is shown only by a batch run's alert, which it then silences.
+    m.Hide("mnuBeep");
     // The options of the special displays (Layer Analyzer, sequencers, weather displays).
     Guarded(GetSounding);
     w.NormalWidth = 0;
