@@ -330,6 +330,9 @@ void EditMountainFile() {
     Window(CommandWindows.NotePad, Caption("mnuEditMountain"));
     Words.MSG.clear();
     SoundingTitle();
+    // The local-mountain options of the mountain-wave analysis are offered once the file has
+    // been opened here; the path file keeps that for the next start.
+    PathSys.MountainFileEdited = -1;
     SaveSys();
 }
 

@@ -33,6 +33,7 @@
 #include "core/StartupState.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/MaxTempOptions.h"
+#include "core/settings/PathFile.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/RawEditorDefaults.h"
 #include "core/settings/SystemConfig.h"
@@ -127,6 +128,7 @@ protected:
         FileCmd = {};
         AlertResults = {};
         Sys = {};
+        PathSys = {};
         Proc = {};
         Screen = {};
         Refs = {};
@@ -597,9 +599,12 @@ TEST_F(FileCommandsTest, EditorsOptionsListingsAndAutoLoadAnswerAsTheyShould) {
                                        "program directory ...  " +
                                            Paths.DriveAllUsers + "\r\n\r\nOr contact NIV for assistance.");
     EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(PathSys.MountainFileEdited, 0) << "a missing file was not opened";
     std::ofstream(Paths.DriveP + "VELT.MTN") << "mountains\r\n";
     w.RunCommand("mnuEditMountain");
     EXPECT_EQ(opened, std::vector<std::string>{"NotePad VELT.MTN"});
+    // Opened once, the file lets the local-mountain options be chosen.
+    EXPECT_EQ(PathSys.MountainFileEdited, -1);
     // The station list is checked again after its editor.
     int checks = 0;
     CommandWindows.CheckStations = [&] { ++checks; };
