@@ -9,12 +9,15 @@
 #include "analysis/ProfileLookups.h"
 #include "analysis/ShearWind.h"
 #include "analysis/StandardAtmosphere.h"
+#include "analysis/ThermalWindFronts.h"
 #include "analysis/WindLookups.h"
 #include "core/ItemFile.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/Vb.h"
+#include "core/settings/DiagramConfig.h"
 #include "core/settings/ProgramPreferences.h"
+#include "diagram/HodoFront.h"
 #include "output/listings/LevelFinder.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
@@ -29,13 +32,50 @@ namespace {
 
 constexpr int16_t kMarked = 180;
 
-// The thermal-wind front of the hodograph's quiet pass. That analysis is not part of this
-// version: it finds no front layer, so the front marker marks nothing.
+// The thermal-wind front of the hodograph's quiet pass: the analysis the hodograph runs up to
+// its frontal top, with the layer of the first interval class picked as the hodograph picks it
+// automatically. Nothing is drawn (the hodograph's layout and table steps are left out for the
+// run) and the hodograph's own pick, list and limits are given back, so that building a segment
+// changes nothing the window shows. No front layer: top and base 0.
 struct QuietFront {
     std::string type;
     long top = 0, base = 0;
 };
-QuietFront QuietFrontAnalysis() { return {}; }
+QuietFront QuietFrontAnalysis() {
+    const HodoFrontState keptFront = HodoFront;
+    const FrontViewHooks keptView = FrontView;
+    const float keptLimit = Cfg.MBLimit;
+    const std::string keptMsg = Words.MSG;
+    FrontView = {};
+    QuietFront out;
+    try {
+        HodoFrontState& f = HodoFront;
+        f.ThermalInterval = 1;
+        f.FrontLayerPick = 0;
+        HodoModeSet();
+        HodoLimitLevel();
+        Cfg.MBLimit = f.FrontTopMB;
+        ThermalWind.HodoTopLevel = f.FrontTopMB;
+        Words.MSG.clear();  // an automatic run
+        ManualHodoFront();
+        RestoreHodoWinds();
+        ListFrontLayers(true);
+        TakePickedFrontLayer();
+        if (f.FrontPres1 != 0 || f.FrontPres2 != 0) out = {f.FrontKind_s, f.FrontPres1, f.FrontPres2};
+    } catch (...) {
+        RestoreHodoWinds();
+        HodoFront = keptFront;
+        FrontView = keptView;
+        Cfg.MBLimit = keptLimit;
+        Words.MSG = keptMsg;
+        throw;
+    }
+    HodoFront = keptFront;
+    FrontView = keptView;
+    Cfg.MBLimit = keptLimit;
+    Words.MSG = keptMsg;
+    return out;
+}
 
 // The Soundingram's wind-shear profile of the sounding, in 1000-ft layers (MSG "x-Section"),
 // as the dataset's shear rows.

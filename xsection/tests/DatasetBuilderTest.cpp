@@ -7,6 +7,7 @@
 #include "analysis/VeltCalc.h"
 #include "core/ItemFile.h"
 #include "core/settings/SoundingramSettings.h"
+#include "diagram/HodoFront.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/RawFile.h"
 #include "xsection/DatasetBuilder.h"
@@ -219,6 +220,41 @@ TEST_F(DatasetBuilderTest, TheInformationLineGetsTheDateTimeItLacks) {
         Snd.SoundingDTG2 = c.dtg;
         EXPECT_EQ(BuildSegment(0).Info, c.expected);
         EXPECT_EQ(Snd.VELTINFO, c.expected);
+    }
+}
+
+// Winds veering with height advect warm air, backing winds cold: the hodograph's front layer
+// marks its millibars +180 or -180, and building the segment leaves the hodograph's own pick.
+TEST_F(DatasetBuilderTest, TheFrontLayerOfTheWindsMarksItsMillibars) {
+    struct Case {
+        const char* winds;
+        bool backing;
+        int16_t mark;
+    } cases[] = {{"veering", false, 180}, {"backing", true, -180}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.winds);
+        Analysed([&] {
+            if (c.backing)
+                for (long i = 1; i <= Snd.WindLvl; ++i) Snd.DIR(i) = std::fmod(360.0f - Snd.DIR(i), 360.0f);
+        });
+        HodoFront.FrontLayerPick = 2;
+        HodoFront.FrontKind_s = "kept";
+        CreateDataFile(0, 0);
+        const CrxSegment s = Written(Section.iSetX);
+        long first = 0, last = 0, marked = 0;
+        for (std::size_t k = 0; k < s.Millibars.size(); ++k) {
+            const int16_t v = s.Millibars[k].Front;
+            if (v == 0) continue;
+            EXPECT_EQ(v, c.mark) << k + 1;
+            if (first == 0) first = static_cast<long>(k) + 1;
+            last = static_cast<long>(k) + 1;
+            ++marked;
+        }
+        ASSERT_GT(marked, 0);
+        EXPECT_EQ(marked, last - first + 1);  // one layer, every millibar of it
+        EXPECT_LT(last, s.MillibarRows);      // above the ground
+        EXPECT_EQ(HodoFront.FrontLayerPick, 2);
+        EXPECT_EQ(HodoFront.FrontKind_s, "kept");
     }
 }
 
