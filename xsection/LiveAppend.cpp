@@ -259,8 +259,9 @@ std::optional<vb::Date> ScanTime(const std::string& text) {
     return vb::DateSerial(y, mo, d) + vb::TimeSerial(h, mi, sec);
 }
 
-// One scan of the radiometer file decoded, analysed and written as the next sounding's block.
-bool ProcessScan(long scan) {
+// One scan of the radiometer file decoded, analysed and written as the next sounding's block;
+// `extending`: the scan is added to a section that is shown, whose log marks its analysis.
+bool ProcessScan(long scan, bool extending) {
     const int16_t keptRun = Modes.MultiFileRun;
     Modes.MultiFileRun = -1;
     Sys.Autoload.clear();
@@ -282,6 +283,7 @@ bool ProcessScan(long scan) {
     Modes.SectionBuild = -1;
     VeltCalc(0);
     Modes.SectionBuild = keptBuild;
+    if (extending) LogCheck("CrossSection:AppendProcessorM:220");
     Section.iSetX += 1;
     CreateDataFile(Section.iSetX, static_cast<int32_t>(scan - 1));
     KeepNames(Section.iSetX);
@@ -324,7 +326,7 @@ void CrossSection_AppendProcessorM() {
             if (t && newest && std::llround(*t * 86400.0) > std::llround(*newest * 86400.0)) {
                 LogCheck("CrossSection:AppendProcessorM:210");
                 Snd.DataForm_s = "Radiometric";
-                if (ProcessScan(w)) {
+                if (ProcessScan(w, true)) {
                     LogCheck("CrossSection:AppendProcessorM:230");
                     AppendSoundingFile();
                     LogCheck("CrossSection:AppendProcessorM:240");
@@ -336,8 +338,10 @@ void CrossSection_AppendProcessorM() {
         XDraw.SectionBusy = 0;
         LogCheck("CrossSection:AppendProcessorM:290");
     } else if (Paths.DataFileName.empty()) {
+        LogCheck("CrossSection:AppendProcessorM:100");
         Words.ErrorMSG = "error";
     } else {
+        LogCheck("CrossSection:AppendProcessorM:100");
         Section.iSetX = static_cast<int16_t>(std::min<long>(scans, kSectionLimit));
         vb::ItemWriter out;
         out.writeText(ProgramTitle).writeText(kCrxTitleItem).writeText(kCrxStamp).writeText("-123").endLine();
@@ -355,7 +359,7 @@ void CrossSection_AppendProcessorM() {
         if (Draw.DrawSurface) SurfaceCentre(x, y);
         ProcessingNotice(x, y, true);
         for (long c = 1; c <= scans; ++c) {
-            if (ProcessScan(c)) text += vb::ReadFileBytes(SegmentFileName(Section.iSetX));
+            if (ProcessScan(c, false)) text += vb::ReadFileBytes(SegmentFileName(Section.iSetX));
             Progress(true, c, scans);
             turn();
         }

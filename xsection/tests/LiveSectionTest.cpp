@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "analysis/AlertCheck.h"
+#include "core/DiagnosticLog.h"
 #include "core/ProgramState.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/HeaderBuilders.h"
@@ -850,6 +852,39 @@ TEST_F(LiveRadiometerTest, RebuiltScanByScanThenExtended) {
     EXPECT_EQ(d.files, "Files included = 0003");
     ASSERT_EQ(d.blocks.size(), 3u);
     EXPECT_EQ(d.blocks[0].first, "Radiometer Date/Time: 08/25/07 11:40:00");
+}
+
+// The diagnostic log tells a rebuild from an extension and follows each appended scan through
+// its decoding, analysis, block and dataset.
+TEST_F(LiveRadiometerTest, TheDiagnosticLogFollowsTheRebuildAndEachAppendedScan) {
+    Log = {};
+    Log.LogFlag = -1;
+    Log.DriveLog = dir.path() + "/";
+    auto marks = [this] {
+        std::vector<std::string> out;
+        std::ifstream in(dir.file("veltlog.txt"));
+        for (std::string line; std::getline(in, line);) {
+            const std::size_t at = line.find("AppendProcessorM:");
+            if (at != std::string::npos) out.push_back(line.substr(at - 1, 21));
+        }
+        fs::remove(dir.file("veltlog.txt"));
+        return out;
+    };
+    using Marks = std::vector<std::string>;
+    rejected = 0;
+    Scans("A_LV2.CSV", 2);
+    CrossSection_AppendProcessorM();
+    EXPECT_EQ(marks(), (Marks{"/AppendProcessorM:100", ":AppendProcessorM:100"}));
+
+    // Two scans more, the second refused by the decoder.
+    Live.RTrunning = -1;
+    rejected = 4;
+    Scans("A_LV2.CSV", 4);
+    CrossSection_AppendProcessorM();
+    EXPECT_EQ(Section.iSetX, 3);
+    EXPECT_EQ(marks(), (Marks{"/AppendProcessorM:100", ":AppendProcessorM:200", ":AppendProcessorM:210", ":AppendProcessorM:220",
+                              ":AppendProcessorM:230", ":AppendProcessorM:240", ":AppendProcessorM:210", ":AppendProcessorM:290"}));
+    Log = {};
 }
 
 // The update cycle and its countdown on the copies of the Norman sounding: every 5 seconds,
