@@ -287,6 +287,7 @@ bool HodographClick(double x, double y) {
     if (Inside(x, y, v.RelButtonLeft, v.RelButtonTop, v.RelButtonRight, v.RelButtonBottom)) {
         v.StormRelativeView = v.StormRelativeView ? 0 : -1;
         Redraw();
+        SoundingTitle();
         return true;
     }
     // The size icon in the frame's top right corner (where the last drawing put it): the
@@ -299,6 +300,8 @@ bool HodographClick(double x, double y) {
         v.HodoExpandedNow = expanded;
         Words.MSG = "HODOentry";
         Redraw();
+        // The expanded hodograph has no room for the Compare menu.
+        SoundingTitle();
         return true;
     }
     const int16_t codes[5] = {102, 101, 0, 104, 103};  // Scroll UP, Scroll DN, INVERT, Page UP, Page DN

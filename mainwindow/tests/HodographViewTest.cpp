@@ -73,6 +73,8 @@ TEST_F(HodographViewTest, TheMenuCommandDrawsThePanelAndTheSwitchTogglesTheRelat
         EXPECT_TRUE(HodographClick(cx + 40, cy - 40));
         EXPECT_EQ(HodoGeo.HodoBoxLeft, left);
         EXPECT_EQ(HodoView.HodoExpandedNow, left == 1200 ? -1 : 0);
+        // The menus follow at once: the expanded hodograph takes the Compare menu's place.
+        EXPECT_EQ(MainView.Menus.at("mnuCompares").visible, left != 1200);
     }
     EXPECT_EQ(Hodo.HodoExpanded, savedSize);
 
