@@ -27,7 +27,6 @@
 #include "xsection/SectionViewFiles.h"
 #include "xsection/tests/IntervalDialogDriver.h"
 #include "analysis/ShearWind.h"
-#include "core/DiagramDisplay.h"
 #include "core/settings/HodographSettings.h"
 #include "core/settings/SoundingramSettings.h"
 #include "diagram/analyze/AnalyzeToolbar.h"
@@ -394,7 +393,7 @@ TEST_F(IntervalSetTest, ConfigureDataFromTheMainWindowOpensItsOwnOptions) {
         {"CAPE", 0, "Config 2"},
         {"Cloud Water (Mixing-ratio)", 0, "Config 1"},
         {"Refractivity", 0, "Config 1"},
-        {"Thermal Wind Advection", 0, "Hodogram 5 hodograph on"},
+        {"Thermal Wind Advection", 0, "Hodogram 5 frontal mode"},
         {"Temperature", 0, "SNR"},
         {"CAPE", -1, "Custom View"},
     };
@@ -406,13 +405,13 @@ TEST_F(IntervalSetTest, ConfigureDataFromTheMainWindowOpensItsOwnOptions) {
         std::string opened;
         CommandWindows.Config = [&] { opened = "Config " + std::to_string(FileCmd.ConfigTab); };
         CommandWindows.Hodogram = [&] {
-            opened = "Hodogram " + std::to_string(Hodo.HodoOptionsTab) + (Display.HodoView ? " hodograph on" : "");
+            opened = "Hodogram " + std::to_string(Hodo.HodoOptionsTab) + (MainWin.HodoFrontMode ? " frontal mode" : "");
         };
         ToolWindows.ToolSNR = [&] { opened = "SNR"; };
         ToolbarHosts.FusionProgramOptions = [&] { opened = "Custom View"; };
         xtool::XTool.ViewPanelMode = c.viewPanel;
         xtool::XTool.XBoxesReset = -1;
-        Display.HodoView = 0;
+        MainWin.HodoFrontMode = 0;
         IntervalDialogWords w = Words_(c.name);
         bool inView = false;
         Open(w, [&](IntervalSetForm& f) {
@@ -422,7 +421,7 @@ TEST_F(IntervalSetTest, ConfigureDataFromTheMainWindowOpensItsOwnOptions) {
         });
         EXPECT_EQ(inView, c.opened != "SNR") << c.name << ": the button is moved into view for its parameters";
         EXPECT_EQ(opened, c.opened) << c.name;
-        EXPECT_EQ(Display.HodoView, 0) << "the hodograph flag is put back";
+        EXPECT_EQ(MainWin.HodoFrontMode, 0) << "the frontal mode is put back";
         EXPECT_EQ(xtool::XTool.XBoxesReset, 0) << c.name;
     }
     CommandWindows = keptWindows;

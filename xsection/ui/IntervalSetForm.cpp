@@ -16,7 +16,6 @@
 #include <initializer_list>
 
 #include "core/DiagnosticLog.h"
-#include "core/DiagramDisplay.h"
 #include "core/Hooks.h"
 #include "core/settings/HodographSettings.h"
 #include "diagram/analyze/AnalyzeToolbar.h"
@@ -754,11 +753,12 @@ void IntervalSetForm::ConfigureMainData(const std::string& name) {
         programOptions(1);
     } else if (Has(name, "Advection")) {
         if (!CommandWindows.Hodogram) throw HookMissing("CommandWindows.Hodogram");
-        const int16_t kept = Display.HodoView;
-        Display.HodoView = -1;
+        // The options show their frontal tab only in the frontal mode, for the time they are open.
+        const int16_t kept = MainWin.HodoFrontMode;
+        MainWin.HodoFrontMode = -1;
         Hodo.HodoOptionsTab = 5;
         CommandWindows.Hodogram();
-        Display.HodoView = kept;
+        MainWin.HodoFrontMode = kept;
     } else {
         velt::mnuSNR_Click();
     }
