@@ -37,6 +37,7 @@
 #include "diagram/FontPalette.h"
 #include "mainwindow/WindowSwitch.h"
 #include "platform/Prompts.h"
+#include "platform/Colors.h"
 #include "platform/ScreenPointer.h"
 #include "platform/Services.h"
 #include "sounding/CurrentSounding.h"
@@ -451,6 +452,10 @@ void CrossSection_LoadCode() {
 }
 
 void CrossSection_Activate() {
+    // The overlay boxes' captions would be black on a black screen: they take its colours.
+    XPanels.CheckBackColor = platform::QBColor(int(Draw.BackColorNum));
+    XPanels.CheckForeColor = platform::QBColor(int(Draw.ForeColorNum));
+    if (XPanelForm.Apply) XPanelForm.Apply();
     LogCheck("CrossSection:Form_Activate:100");
     XWin.QuickDone = 0;
     if (XWin.QuickSectionTF) XWin.TimeSectionBatch = -1;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -322,6 +323,32 @@ TEST_F(SectionPanelsTest, ThreePanelsWithoutADatasetAreShownButDisabled) {
                            static_cast<QWidget*>(w.Panels->panel(p).Meteogram), static_cast<QWidget*>(w.Panels->panel(p).Refresh)})
             EXPECT_TRUE(c->isVisible() && !c->isEnabled()) << c->objectName().toStdString();
     for (QWidget* c : ControlsOf(w, 4)) EXPECT_FALSE(c->isVisible());
+}
+
+// The overlay boxes stand on the picture: on a black screen a black caption would vanish.
+TEST_F(SectionPanelsTest, TheOverlayBoxesTakeTheColoursOfTheScreenTheyStandOn) {
+    struct Kept {
+        double screen = Pgm.ScreenColor;
+        ~Kept() { Pgm.ScreenColor = screen; }
+    } kept;
+    auto& w = Open(2);
+    for (const double screen : {0.0, 15.0}) {
+        SCOPED_TRACE(screen);
+        Pgm.ScreenColor = screen;
+        mnuRefresh_Click();
+        CrossSection_Activate();
+        const QImage& drawn = w.surface().image();
+        const QColor paper(drawn.pixel(2, drawn.height() / 2));
+        ASSERT_EQ(paper, screen == 15 ? QColor(Qt::white) : QColor(Qt::black));
+        for (int p = 1; p <= 2; ++p) {
+            const QCheckBox* box = w.Panels->panel(p).Check;
+            ASSERT_TRUE(box->isVisible());
+            EXPECT_TRUE(box->autoFillBackground());
+            EXPECT_EQ(box->palette().color(QPalette::Window), paper);
+            EXPECT_EQ(box->palette().color(QPalette::Active, QPalette::WindowText),
+                      screen == 15 ? QColor(Qt::black) : QColor(Qt::white));
+        }
+    }
 }
 
 TEST_F(SectionPanelsTest, ACompareSlotWithoutItsDatasetShowsNoControls) {

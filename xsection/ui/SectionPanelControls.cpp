@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
+#include <QPalette>
 #include <algorithm>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -10,6 +11,7 @@
 
 #include "core/DrawState.h"
 #include "core/ScreenMetrics.h"
+#include "platform/Colors.h"
 #include "platform/QtText.h"
 #include "xsection/SectionPanels.h"
 
@@ -92,6 +94,21 @@ void ShowCombo(QComboBox* c, const PanelCombo& s, Size size, const platform::Ima
     Show(c, s, size, surface);
 }
 
+QColor FromRgb(long rgb) {
+    const platform::RgbParts c = platform::SplitRgb(rgb);
+    return QColor(c.r, c.g, c.b);
+}
+
+// The box is filled with the screen's background and its caption written in the screen's
+// text colour; a disabled box keeps the style's greyed caption.
+void ScreenColors(QWidget* w, long back, long fore) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, FromRgb(back));
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) p.setColor(g, QPalette::WindowText, FromRgb(fore));
+    if (p != w->palette()) w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
 }  // namespace
 
 SectionPanelControls::SectionPanelControls(QWidget* host, platform::ImageSurface& surface)
@@ -165,6 +182,7 @@ void SectionPanelControls::Apply() {
             w.Check->setChecked(c.Overlay.Value);
         }
         Show(w.Check, c.Overlay, kCheck, surface_);
+        if (s.CheckBackColor >= 0) ScreenColors(w.Check, s.CheckBackColor, s.CheckForeColor);
         Show(w.Config, c.Config, kConfig, surface_);
         Show(w.Label4, c.MeteoLabel, kLabel, surface_);
         ShowCombo(w.Meteogram, c.Meteogram, kMeteoCombo, surface_);
