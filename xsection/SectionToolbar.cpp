@@ -847,7 +847,9 @@ bool QueryUnload(double top, double left) {
     if (Plotting()) return false;
     XTool.ToolbarTop = std::round(top);
     XTool.ToolbarLeft = std::round(left);
-    if (Words.MSG != "Fusion") CrossSection_SaveXIntervals("");
+    // A Custom View panel's toolbar leaves the intervals to the panel's own file, which the
+    // view writes after it; the section window's own file keeps its values.
+    if (Words.MSG != "Fusion" && !XTool.ViewPanelMode) CrossSection_SaveXIntervals("");
     return true;
 }
 

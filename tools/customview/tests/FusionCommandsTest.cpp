@@ -75,6 +75,7 @@
 #include "diagram/HodoState.h"
 #include "diagram/WaveDiagram.h"
 #include "xsection/SectionMeteogram.h"
+#include "xsection/SectionIntervals.h"
 #include "xsection/SectionToolbar.h"
 #include "xsection/SectionViewFiles.h"
 #include "xsection/SectionLayout.h"
@@ -124,6 +125,15 @@ public:
 
 private:
     std::function<void()> onLoad_;
+};
+
+// The section toolbar as it closes: an interval set on it, then its own closing.
+class ClosingSectionToolbar : public StandIn {
+public:
+    ClosingSectionToolbar() : StandIn("ToolXSection", [] { XStore.XInterval(1) = 7.5f; }) {}
+    void Form_QueryUnload(int& Cancel, int) override {
+        if (!xtool::QueryUnload(0, 0)) Cancel = 1;
+    }
 };
 
 using test::Lines;
@@ -1347,6 +1357,17 @@ TEST_F(FusionSectionCommandsTest, MeteogramAndSectionPanelOptionsAndToolbars) {
     EXPECT_EQ(toolbar, (std::tuple<int16_t, float, float, float>{-1, 1234.f, 5000.f, 100.f}));
     EXPECT_EQ(xtool::XTool.ViewPanelMode, 0);
     EXPECT_TRUE(w.Timer1->isActive());
+
+    // An interval changed on the panel's toolbar goes to the panel's own file when the toolbar
+    // closes; the section window's own intervals stay as they were.
+    const std::string own = SectionIntervalFileName("");
+    const auto bytes = [](const std::string& path) { return fs::exists(path) ? vb::ReadFileBytes(path) : std::string(); };
+    const std::string ownBefore = bytes(own);
+    platform::Forms::Register("ToolXSection", [] { return new ClosingSectionToolbar(); });
+    w.mnuPopupFusion_Tool_Click();
+    EXPECT_EQ(bytes(own), ownBefore);
+    CrossSection_GetXIntervals("1");
+    EXPECT_FLOAT_EQ(XStore.XInterval(1), 7.5f);
 }
 
 TEST_F(FusionCommandsTest, OpenCrossSectionOutsideASectionViewSaysWhatIsMissing) {
