@@ -141,6 +141,8 @@ WorldMap::WorldMap() : platform::Form("WorldMap") {
     List1 = Named(new QListWidget(area), "List1");
     List1->setFont(courier);
     List1->setMouseTracking(true);
+    List1->viewport()->setMouseTracking(true);
+    List1->viewport()->installEventFilter(this);
     List2 = Named(new QListWidget(area), "List2");
     List2->setFont(courier);
     List2->setSelectionMode(QAbstractItemView::MultiSelection);
@@ -201,7 +203,8 @@ WorldMap::WorldMap() : platform::Form("WorldMap") {
     grid->addWidget(SSPanel1, 10, 1);
     // The height a larger window gives goes to the map's rows, not to the captions above and below it.
     for (int row = 1; row <= 8; ++row) grid->setRowStretch(row, 1);
-    setCentralWidget(area);
+    // The window's own mouse moves (over its background and labels) reach Form_MouseMove.
+    SetClientArea(area);
 
     QMenuBar* bar = menuBar();
     mnuSelect = platform::AddBarCommand(bar, "mnuSelect", "Select");
@@ -499,6 +502,19 @@ void WorldMap::TransectAction() {
 }
 
 // ---- Mouse ------------------------------------------------------------------------------------
+
+// Off the map the readout and the list's hint go; over the list the hint comes back.
+void WorldMap::Form_MouseMove(int, int, double, double) {
+    Label2->clear();
+    Label4->clear();
+}
+
+void WorldMap::List1_MouseMove() { Label4->setText("Select desired DTG"); }
+
+bool WorldMap::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::MouseMove && watched == List1->viewport()) List1_MouseMove();
+    return platform::Form::eventFilter(watched, e);
+}
 
 void WorldMap::Picture2_MouseDown(int, double, double) { GridMap.AwaitMouseDown = 0; }
 

@@ -71,6 +71,10 @@ public:
     QAction *mnuSelect = nullptr, *mnuTransect = nullptr, *mnuTimeSeries = nullptr, *mnuZoom = nullptr,
             *mnuHelp = nullptr;
 
+    // The window's mouse moves off the map and the list, and those over the date-time list.
+    void Form_MouseMove(int Button, int Shift, double X, double Y) override;
+    void List1_MouseMove();
+
     // The map's mouse events, in map units (x longitude, y latitude); button 1 left, 2 right.
     void Picture2_MouseDown(int Button, double X, double Y);
     void Picture2_MouseMove(int Button, double X, double Y);
@@ -90,6 +94,9 @@ public:
     void SSCommand6_Click();  // create the cross-section
     void SSCommand7_Click();  // cancel the transect
     void SSCommand8_Click();  // exit time-series mode
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void RetrieveAllProfiles();
