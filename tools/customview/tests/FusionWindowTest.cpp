@@ -1178,7 +1178,14 @@ TEST_F(FusionWindowTest, AMountainWavePanelDrawsTheWaveDiagram) {
     FusionLinks.WaveStarter = nullptr;
     w.MountainWavePanel(0);
     const long empty = InkPixels(ClientShot(w), w.Picture1[0]->geometry());
+    // An all-waves choice left by the wave list does not carry into the panel's drawing: the
+    // panel shows the predominant wave.
+    Waves.AllWaveMode = -1;
+    int16_t drawnWith = -1;
+    FusionLinks.WaveStarter = [&drawnWith] { drawnWith = Waves.AllWaveMode; };
+    w.MountainWavePanel(0);
     FusionLinks.WaveStarter = starter;
+    EXPECT_EQ(drawnWith, 0);
     EXPECT_GT(drawn, empty + 5000);
     EXPECT_EQ(Modes.MountainWaveMode, 0);
 }

@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <cmath>
 
+#include "analysis/MountainWaveResults.h"
 #include "core/DiagramLayout.h"
 #include "core/DrawState.h"
 #include "core/ItemFile.h"
@@ -416,6 +417,8 @@ void Fusion::MountainWavePanel(int panel) {
     FusionWindowState& f = FusionWin;
     Modes.MountainWaveMode = -1;
     f.BusyFlag = -1;
+    // The panel shows the predominant wave, whatever the wave list chose last.
+    Waves.AllWaveMode = 0;
     Layout.MBbase = 1050;
     const auto after = [] {
         Modes.MountainWaveMode = 0;
