@@ -536,7 +536,11 @@ TEST_F(FusionWindowTest, AutoLoadThisDataKeepsTheProgramsOwnEntry) {
             EXPECT_EQ(Sys.AutoType, "Sounding");
         }
         if (c.title == "Configuration notice") {
-            EXPECT_EQ(Sys.AutoType, "");
+            // Refused: the program's own auto-load is left as it was.
+            EXPECT_EQ(Sys.Autoload, "OWN.RAW");
+            EXPECT_EQ(Sys.AutoDrive, "/own/");
+            EXPECT_EQ(Sys.AutoType, "Sounding");
+            EXPECT_FALSE(w.mnuAutoLoad->isChecked());
         }
         if (c.title == "Auto-Load deactivated") {
             EXPECT_FALSE(w.mnuAutoLoad->isChecked());

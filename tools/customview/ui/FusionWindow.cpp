@@ -1417,7 +1417,12 @@ void Fusion::mnuAutoLoad_Click() {
         platform::CurrentPrompts().MsgBox("You first must make 'Custom View' the Default screen." +
                                               std::string(vb::CrLf2) + "Press F9 for Program Options",
                                           platform::style::Information, "Configuration notice");
-        Sys.AutoType.clear();
+        // Nothing was set up: the program's own auto-load stays what the user made it, rather
+        // than naming the file shown here with no window to open it in.
+        Sys.Autoload = ownAutoload;
+        Sys.AutoDrive = ownDrive;
+        Sys.AutoType = ownType;
+        Sys.AutoloadHeader = ownHeader;
         mnuAutoLoad->setChecked(false);
         return done();
     } else {
