@@ -858,8 +858,10 @@ TEST_F(FusionWindowTest, AnOpenedFileNamesTheTitleAndTopsTheRecentFiles) {
     Fusion& w = Open("from Timer");
     prompts.clear();
     prompts.answerFiles({oun});
+    MainWin.HodoView_s = "Hodogram";
     w.mnuOpen->trigger();
     ASSERT_EQ(Snd.VELTNAME, "OUN_2011052212.txt");
+    EXPECT_EQ(MainWin.HodoView_s, "Hodograph") << "the main window shows the new sounding's plain hodograph";
     EXPECT_EQ(MainWin.OverlayTitle, "OUN_2011052212.txt  --  " + RemoveBlankExtras_s(Snd.VELTINFO));
     EXPECT_EQ(MainWin.OverlayTitle.find("   "), std::string::npos);
     // The view keeps its own list of sounding files; the main window's stays as it was.

@@ -1088,6 +1088,8 @@ void Fusion::mnuOpen_Click() {
     // the listing of a loaded multi-sounding file before any file dialog.
     f.SoundingListRequest = 0;
     Words.LoadType_s.clear();
+    // A new sounding is shown as the plain hodograph when the main window takes over.
+    MainWin.HodoView_s = "Hodograph";
     // 3.
     if (!Words.DataSet_s.empty()) {
         Words.DataSet_s.clear();
