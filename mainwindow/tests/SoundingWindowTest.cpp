@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -58,6 +59,8 @@
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/Sequencer.h"
+#include "mainwindow/EncodeCommands.h"
+#include "platform/KeyMouse.h"
 #include "mainwindow/SoundingTitle.h"
 #include "mainwindow/TitleArea.h"
 #include "core/DiagramLayout.h"
@@ -122,6 +125,7 @@ protected:
         Pgm = {};  // the first display a test configured
         Sys.AutoAnalysisLoad = 0;
         Sequencing = {};
+        MainPointer.Pointer = 0;
         ToolReplay = {};
         Log = {};
         Proc = {};
@@ -1036,6 +1040,17 @@ TEST_F(SoundingWindowTest, GettingTheFocusRewritesTheOverlayItem) {
     w.Form_GotFocus();
     EXPECT_EQ(MainWin.HasFocus, 0);
     EXPECT_EQ(MainWin.SkipFocusToolbar, 0);
+}
+
+// A stepping button of the left margin pressed just before another window took over is
+// forgotten when the window is active again, and the window's pointer is the arrow again.
+TEST_F(SoundingWindowTest, AnActivationForgetsAHalfPressedSteppingButton) {
+    SoundingWindow& w = Open();
+    Sequencing.Pressed[3] = true;
+    SetMainWindowPointer(platform::pointer::NoDrop);
+    w.Form_Activate();
+    EXPECT_TRUE(std::none_of(std::begin(Sequencing.Pressed), std::end(Sequencing.Pressed), [](bool p) { return p; }));
+    EXPECT_EQ(MainPointer.Pointer, platform::pointer::Arrow);
 }
 
 }  // namespace

@@ -1235,6 +1235,10 @@ void SoundingWindow::Form_Activate() {
             SoundingTitle();
             if (w.FreshStart) LoadDiagram();
             w.FreshStart = 0;
+            // A stepping button pressed before another window took over would act on the next
+            // release anywhere in the window.
+            std::fill(std::begin(Sequencing.Pressed), std::end(Sequencing.Pressed), false);
+            SetMainWindowPointer(platform::pointer::Arrow);
             CursorSetup();
         }
     });
