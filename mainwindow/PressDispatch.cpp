@@ -58,6 +58,12 @@ void Message(const std::string& text, int style, const std::string& title) {
     Words.MsgAnswer = platform::CurrentPrompts().MsgBox(text, style, title);
 }
 
+// The help label hidden at once: the display that a click on its region draws must not keep it.
+void HideHelp() {
+    Hot.InfoBox.Visible = false;
+    if (Readout.ApplyLabels) Readout.ApplyLabels();
+}
+
 // The help label of the region under the pointer: shown, or hidden when it shows.
 void HelpToggle(double y) {
     if (!Hot.InfoBox.Visible) {
@@ -171,7 +177,7 @@ bool LeftRegions(double y) {
     }
     if (f.HotExpand) {
         if (Hot.SetPointer) Hot.SetPointer(0, {});
-        Hot.InfoBox.Visible = false;
+        HideHelp();
         Cfg.MBLimit = Cfg.MBLimitSaved;
         std::string& mode = Display.DisplayMode_s;
         if (mode.empty()) {
@@ -188,7 +194,7 @@ bool LeftRegions(double y) {
     }
     if (f.HotSwitch) {
         f.HotSwitch = 0;
-        Hot.InfoBox.Visible = false;
+        HideHelp();
         Run(w.HodoFrontMode || Modes.ScanMode ? "mnuHodograph" : "mnuHodoFront");
         SoundingTitle();
         return true;

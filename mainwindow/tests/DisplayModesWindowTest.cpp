@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
@@ -985,6 +986,44 @@ TEST_F(DisplayModesWindowTest, TheDisplaysChosenFromAWindViewDrawOnACleanDiagram
     platform::Forms::Unload(kToolbarForm);
     ToolbarWindow = keptWindow;
     AnalyzeToolbar = keptToolbar;
+}
+
+// The help of the hodograph's switch box goes when the box is clicked: the frontal display
+// drawn after the click shows no stale "Switch to ..." text, nor after the pointer moves on.
+TEST_F(DisplayModesWindowTest, TheSwitchBoxHelpGoesWithTheClick) {
+    SoundingWindow& w = Open();
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    const std::string copy = dir.path() + "/OUN.txt";
+    fs::copy_file(sample, copy);
+    prompts.answerFiles({copy});
+    w.RunCommand("mnuOpen");
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    w.RunCommand("mnuHodograph");
+    QWidget* view = w.diagram();
+    const platform::Surface& s = w.diagram()->surface();
+    auto mouse = [&](QEvent::Type type, double x, double y) {
+        const QPointF at(s.ToPixelXF(x / Screen.ws), s.ToPixelYF(y));
+        const bool move = type == QEvent::MouseMove;
+        QMouseEvent e(type, at, view->mapToGlobal(at), move ? Qt::NoButton : Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &e);
+        QApplication::processEvents();
+    };
+    auto* help = w.findChild<QLabel*>("InfoBox");
+    ASSERT_NE(help, nullptr);
+    const HotLayoutValues& L = Hot.Layout;
+    const double x = (L.HodoSwitchLeft + L.HodoSwitchRight) / 2.0, y = (L.HodoSideTop + L.HodoSideBottom) / 2.0;
+    mouse(QEvent::MouseMove, x, y);
+    ASSERT_TRUE(help->isVisible());
+    EXPECT_NE(help->text().indexOf("Switch to Frontal"), -1) << help->text().toStdString();
+    mouse(QEvent::MouseButtonPress, x, y);
+    mouse(QEvent::MouseButtonRelease, x, y);
+    ASSERT_TRUE(Checked("mnuHodoFront"));
+    EXPECT_FALSE(help->isVisible()) << help->text().toStdString();
+    for (const auto& [px, py] : {std::pair{x + 10, y + 10}, std::pair{Layout.DiagLeft + 1500.0, Layout.DiagTop + 1500.0}}) {
+        mouse(QEvent::MouseMove, px, py);
+        EXPECT_TRUE(!help->isVisible() || help->text().indexOf("Switch to Frontal") == -1) << px << "," << py;
+    }
 }
 
 }  // namespace
