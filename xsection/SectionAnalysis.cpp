@@ -612,6 +612,8 @@ void GridXRun(SectionAnalysisState& x) {
     if (redraw) {
         Check("300  BosXC =" + vb::Str(x.BosXC) + "  MSG = " + Words.MSG);
         x.RedrawRoad = true;
+        // The stored analyses drawn again were checked when they were chosen.
+        x.Checks.ReplayingAnalyses = true;
         if (x.BosXC > 0) x.IsolineSeen = true;
         if (Words.MSG == "ReDrawNow" || x.ReDrawFlag != 0) {
             x.ReDrawFlag = 0;
@@ -623,6 +625,7 @@ void GridXRun(SectionAnalysisState& x) {
     } else {
         x.Contour.LineWidth = x.Contour.Intervals.ParamWidth[size_t(std::clamp<int>(x.ij, 0, kLastSectionParameter))];
         x.RedrawRoad = false;
+        x.Checks.ReplayingAnalyses = false;
     }
     AnalysisRoad(x);
 }

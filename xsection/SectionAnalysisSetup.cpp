@@ -115,6 +115,9 @@ void PrepareSectionAnalysis() {
     x.Checks.ZoomMode = XWin.ZoomedTF != 0;
     x.Checks.CropTF = XView.CropTF != 0;
     x.Checks.RedrawWord = xtool::XTool.RedrawXWord;
+    x.Checks.ResizeRedraw = XWin.ResizeRedraw != 0;
+    x.Checks.AutoSection = Section.AutoTimeSection != 0;
+    x.Checks.AutoOpened = XWin.AutoOpened != 0;
     x.Checks.PressureUnits_s = Pgm.PressureUnits_s;
     x.SNRthresh = XOpts.SNRthresh;
     x.CropTF = XView.CropTF != 0;

@@ -62,6 +62,11 @@ struct SectionWindowWords {
     float BaseWidth = 0, BaseHeight = 0;
     float SavedFontRatio = 0, SavedWs = 0;
     int16_t SizedTF = 0, ResizingTF = 0;
+    // -1 while the window redraws itself after a resize: the analyses replotted then ask nothing.
+    int16_t ResizeRedraw = 0;
+    // -1 once the window has shown a section it built by itself (a time-section batch or the
+    // quick time-height plot): its missing dew points are not asked about.
+    int16_t AutoOpened = 0;
     int LastWindowState = 0;
 
     // The four panels (1..4): parameter code, its main-list and meteogram-list positions, its

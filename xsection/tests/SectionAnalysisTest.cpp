@@ -133,6 +133,33 @@ protected:
     platform::ScopedPrompts scope{prompts};
 };
 
+// A liquid-water warning is given at every new run, but not again when the chosen analyses are
+// analysed once more on the redraw road.
+TEST_F(DriverTest, TheRedrawRoadAsksNothingOfTheAnalysesItReplays) {
+    XAnalysisLinks.CheckedSoundings = [] {
+        CheckedSounding k;
+        k.PTLvl = 3;
+        k.WindLvl = 3;
+        k.PRS = {0, 1000, 500, 100};
+        k.DPT = {0, 10, -10, -40};
+        k.LIQW = {0, 0, 0, 0};
+        k.VDEN = {0, 1, 1, 1};
+        return std::vector<CheckedSounding>(3, k);
+    };
+    prompts.answer(platform::answer::OK);
+    RunSectionAnalysis(49);
+    ASSERT_EQ(prompts.messages().size(), 1u);
+    EXPECT_EQ(XAnal.BosXC, 1);
+    Words.OtherMSG = "Redraw Analyses";
+    Words.MSG = "Liquid Water";
+    CrossSection_GridX();  // a strict prompt would fail on a second warning
+    EXPECT_EQ(prompts.messages().size(), 1u);
+    Words.OtherMSG.clear();
+    prompts.answer(platform::answer::OK);
+    RunSectionAnalysis(49);
+    EXPECT_EQ(prompts.messages().size(), 2u) << "a new run is checked again";
+}
+
 TEST_F(DriverTest, AnIntervalOfZeroIsAnalysedWithAHundred) {
     XAnal.Contour.Intervals.XInterval[1] = 0;
     RunSectionAnalysis(1);

@@ -115,6 +115,28 @@ TEST_F(SectionDataChecksTest, TheWindowsConditionsAndWindTopsReachTheChecks) {
     EXPECT_NEAR(c.TopY, 600, 1);
 }
 
+TEST_F(SectionDataChecksTest, AResizeAndAnAutomaticSectionReachTheChecks) {
+    struct Case {
+        const char* what;
+        int16_t resize, automatic, opened;
+    } cases[] = {{"resize redraw", -1, 0, 0}, {"built by itself", 0, -1, 0}, {"window of such a section", 0, 0, -1}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        XWin.ResizeRedraw = k.resize;
+        XWin.AutoOpened = k.opened;
+        Section.AutoTimeSection = k.automatic;
+        PrepareSectionAnalysis();
+        const SectionCheckState c = XAnal.Checks;
+        XWin = {};
+        XAnal = {};
+        XDraw = {};
+        Section = {};
+        EXPECT_EQ(c.ResizeRedraw, k.resize != 0);
+        EXPECT_EQ(c.AutoSection, k.automatic != 0);
+        EXPECT_EQ(c.AutoOpened, k.opened != 0);
+    }
+}
+
 TEST_F(SectionDataChecksTest, NoWindsCancelEveryTime) {
     const std::vector<CheckedSounding> s{Sounding(100, 0), Sounding(100, 0)};
     for (int run = 0; run < 2; ++run) {

@@ -217,6 +217,9 @@ void CrossSectionForm::PlaceLogo(const LogoPlacement& logo) {
 }
 
 void CrossSectionForm::Form_Load() {
+    // A new window has not shown a section of its own making yet.
+    XWin.AutoOpened = 0;
+    XWin.ResizeRedraw = 0;
     Install();
     Draw.DrawSurface = &view_->surface();
     ShowRecent();
@@ -241,11 +244,13 @@ void CrossSectionForm::Form_Activate() {
     if (unloaded_) return;
     // The main window's readout boxes are not drawn while this window has its data.
     Readout.XSectionHandover = -1;
+    const bool automatic = (XWin.TimeSectionBatch || XWin.QuickSectionTF) && !XWin.BatchDone;
     try {
         CrossSection_Activate();
     } catch (const ProgramHalt&) {
         if (XForm.EndProgram) XForm.EndProgram();
     }
+    if (automatic) XWin.AutoOpened = -1;
     Titles();
 }
 
@@ -256,7 +261,14 @@ void CrossSectionForm::Form_Resize() {
     if (centralWidget()->layout()) centralWidget()->layout()->activate();
     view_->surface().Resize(view_->width(), view_->height());
     const int state = WindowState();
-    CrossSection_Resize(state, static_cast<float>(width() * kTwips), static_cast<float>(height() * kTwips));
+    XWin.ResizeRedraw = -1;
+    try {
+        CrossSection_Resize(state, static_cast<float>(width() * kTwips), static_cast<float>(height() * kTwips));
+    } catch (...) {
+        XWin.ResizeRedraw = 0;
+        throw;
+    }
+    XWin.ResizeRedraw = 0;
 }
 
 void CrossSectionForm::Form_QueryUnload(int& /*Cancel*/, int /*UnloadMode*/) { CrossSection_QueryUnload(); }
