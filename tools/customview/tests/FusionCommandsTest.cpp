@@ -1726,8 +1726,14 @@ TEST_F(FusionPanelCommandsTest, FullScreenHandsTheDiagramPanelsToTheirWindows) {
                           Case{"Soundingram", "Soundingram", "from Fusion"}}) {
         SCOPED_TRACE(c.kind);
         std::string word;
+        int16_t keepData = 1;
         StandIn::shown.clear();
-        platform::Forms::Register(c.window, [&word, &c] { return new StandIn(c.window, [&word] { word = Words.MSG; }); });
+        platform::Forms::Register(c.window, [&word, &keepData, &c] {
+            return new StandIn(c.window, [&word, &keepData] {
+                word = Words.MSG;
+                keepData = GramWin.GramKeepData;
+            });
+        });
         Fusion& w = OpenOUN({{c.kind, "1000", "1000", "5000", "4000"}});
         FusionWin.FusionPanel = 0;
         w.mnuPopupFusion_Full_Click();
@@ -1736,6 +1742,9 @@ TEST_F(FusionPanelCommandsTest, FullScreenHandsTheDiagramPanelsToTheirWindows) {
         ASSERT_FALSE(StandIn::shown.empty());
         EXPECT_EQ(StandIn::shown.back(), c.window);
         EXPECT_EQ(word, c.word);
+        // The soundingram window starts from the current sounding, not from the soundings it
+        // held for the panel.
+        EXPECT_EQ(keepData, 0);
         EXPECT_FALSE(platform::Forms::IsLoaded(kFusionFormName));
         EXPECT_EQ(programEnds, 0);
     }

@@ -373,6 +373,8 @@ void Fusion::mnuPopupFusion_Full_Click() {
     } else if (kind == "Soundingram") {
         std::string none;
         SaveSoundingG(none);
+        // The window starts afresh from the current sounding, not from what the panel kept.
+        GramWin.GramKeepData = 0;
         platform::Forms::Unload("Soundingram");
         Modes.CustomViewMode = 0;
         restoreFonts();
