@@ -41,6 +41,7 @@
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/SystemConfig.h"
+#include "diagram/WindSymbol.h"
 #include "diagram/AnalysisReplay.h"
 #include "diagram/DiagramLayers.h"
 #include "diagram/PlotLayers.h"
@@ -126,6 +127,7 @@ protected:
         Sys.AutoAnalysisLoad = 0;
         Sequencing = {};
         MainPointer.Pointer = 0;
+        WindColumn.BarbSize_s = "big";
         ToolReplay = {};
         Log = {};
         Proc = {};
@@ -1203,6 +1205,15 @@ TEST_F(SoundingWindowTest, TheLoadEndsWithWhatReturningWindowsAndTheTimerAskedFo
     EXPECT_TRUE(prompts.asked().empty());
     EXPECT_EQ(MainWin.StepAtEnd, 0);
     Sys = keptSys;
+}
+
+// The Soundingram draws the winds of its panels at a smaller size and hands the screen back
+// with that size still set: the main diagram's winds are the big ones again.
+TEST_F(SoundingWindowTest, AWindowComingBackFromTheSoundingramDrawsBigWinds) {
+    WindColumn.BarbSize_s = "med";
+    MainWin.SoundingramVisited = -1;
+    Open();
+    EXPECT_EQ(WindColumn.BarbSize_s, "big");
 }
 
 TEST_F(SoundingWindowTest, TheSoundingCommandLeavesTheHodographViewForGood) {

@@ -43,6 +43,7 @@
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/SystemConfig.h"
+#include "diagram/WindSymbol.h"
 #include "diagram/AnalysisLayout.h"
 #include "diagram/AnalysisReplay.h"
 #include "diagram/DiagramLayers.h"
@@ -962,6 +963,9 @@ void SoundingWindow::Form_Load() {
     if (vb::FileExists(icon)) setWindowIcon(QIcon(platform::PathToQString(icon)));
     LogCheck("Sounding/Load:105");
     w.WindowSwitched = 0;
+    // The main diagram's wind symbols are the big ones, whatever size the window that had the
+    // screen left them at (the Soundingram draws its panels' winds smaller).
+    WindColumn.BarbSize_s = "big";
     LogCheck("Sounding/Load:110");
     // 5. A sounding handed over by the cross-section window.
     bool fromSection = false;
