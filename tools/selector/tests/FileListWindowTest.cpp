@@ -246,6 +246,36 @@ TEST_F(FileListWindowTest, AnIgraFileIsShownInLineOrderAndEscLoadsNothing) {
     EXPECT_EQ(Words.OtherMSG, "");
 }
 
+// The window opens with nothing chosen and says so; a sounding chosen with the arrow keys is
+// named and PLOT takes it, as a click would.
+TEST_F(FileListWindowTest, TheWindowOpensWithNothingChosenAndAChoiceByTheKeysEnablesPlot) {
+    VELT_REQUIRE_SAMPLE(path, "igra2/AUM00011035_first3.txt");
+    auto& w = OpenMain();
+    struct Seen {
+        std::string panel;
+        bool plot = true;
+    };
+    Seen opened, chosen;
+    WhenShown("FileList", [&](platform::Form& f) {
+        auto& list = dynamic_cast<FileListForm&>(f);
+        list.List1->setFocus();
+        QApplication::processEvents();
+        opened = {Text(list.SSPanel2->text()), list.SSCommand1->isEnabled()};
+        Key(list.List1, Qt::Key_Down);
+        Key(list.List1, Qt::Key_Up);
+        chosen = {Text(list.SSPanel2->text()), list.SSCommand1->isEnabled()};
+        list.SSCommand1->click();
+        if (list.isVisible()) list.close();  // a greyed PLOT took nothing
+    });
+    FileOpen(w, path);
+    EXPECT_EQ(opened.panel, "Select sounding to plot   -or-   Press ESC to exit.");
+    EXPECT_FALSE(opened.plot);
+    EXPECT_EQ(chosen.panel, "Sounding  # 1  is selected.");
+    EXPECT_TRUE(chosen.plot);
+    EXPECT_EQ(Index.SoundingNum, 1);
+    EXPECT_NE(Snd.VELTINFO.find("DTG: 2015-01-23 12:00:00"), std::string::npos) << Snd.VELTINFO;
+}
+
 TEST_F(FileListWindowTest, AnIgraFileOutOfLineOrderLoadsAndTransfersThePlaceOfTheChosenLine) {
     VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
     // The sample's three soundings written third, first, second.

@@ -72,6 +72,13 @@ QColor Palette16(int k) {
     return colours[k & 15];
 }
 
+// Raised while the window itself changes a list's selection, which is no choice of the user.
+struct ScopedFlag {
+    explicit ScopedFlag(bool& f) : flag(f) { flag = true; }
+    ~ScopedFlag() { flag = false; }
+    bool& flag;
+};
+
 std::string ItemText(const QListWidgetItem* item) { return item ? platform::FromQString(item->text()) : std::string(); }
 
 // The types whose transferred soundings carry their number in the file.
@@ -159,10 +166,9 @@ FileListForm::FileListForm() : platform::Form(kFileList) {
     connect(SSCommand7, &QPushButton::clicked, this, [this] { SSCommand7_Click(); });
     connect(cmdSREFmerge, &QPushButton::clicked, this, [this] { cmdSREFmerge_Click(); });
     for (QListWidget* l : {List1, List2}) {
-        connect(l, &QListWidget::itemClicked, this, [this] {
-            SSCommand1->setEnabled(true);
-            if (transfer_) SSCommand4->setEnabled(true);
-            ShowSelected();
+        // A choice by mouse or by keys alike (an arrow key moves the single choice of List1).
+        connect(l, &QListWidget::itemSelectionChanged, this, [this, l] {
+            if (l == ActiveList() && !selecting_) Chosen();
         });
         connect(l, &QListWidget::itemDoubleClicked, this, [this] {
             platform::SetMousePointer(this, platform::pointer::Hourglass);
@@ -272,6 +278,7 @@ void FileListForm::Form_Activate() {
 }
 
 void FileListForm::Fill() {
+    const ScopedFlag quiet{selecting_};
     QListWidget* list = ActiveList();
     list->clear();
     for (const std::string& item : Selector.ShownItems) list->addItem(platform::ToQString(item));
@@ -298,8 +305,18 @@ void FileListForm::ColumnClick(int column) {
     platform::SetMousePointer(this, platform::pointer::Default);
 }
 
+void FileListForm::Chosen() {
+    SSCommand1->setEnabled(true);
+    if (transfer_) SSCommand4->setEnabled(true);
+    ShowSelected();
+}
+
 void FileListForm::ShowSelected() {
-    const int p = std::max(ActiveList()->currentRow(), 0);
+    // The list's current row is only a keyboard cursor until it is chosen: the panel keeps its
+    // prompt rather than name a sounding that PLOT would not take.
+    const QListWidgetItem* current = ActiveList()->currentItem();
+    if (!current || !current->isSelected()) return;
+    const int p = ActiveList()->currentRow();
     SSPanel2->setText(platform::ToQString("Sounding  #" + vb::Str(static_cast<long>(p + 1)) + "  is selected."));
 }
 
@@ -323,6 +340,7 @@ void FileListForm::PlotChoice() {
         vb::ItemWriter out;
         out.writeText(Paths.DriveD).writeText(Snd.VELTNAME).endLine();
         long count = 0;
+        const ScopedFlag quiet{selecting_};
         for (int row = 0; row < List2->count(); ++row) {
             QListWidgetItem* item = List2->item(row);
             if (!item->isSelected()) continue;
@@ -422,6 +440,7 @@ void FileListForm::SSCommand3_Click(const std::string& rule, long first, long se
     LogCheck("FileList:SSCommand3:303  ri3 =" + vb::Str(ri3));
     long ij = 0;
     bool limited = false;
+    const ScopedFlag quiet{selecting_};
     for (long pos = std::max(ri2, 1L) - 1; pos <= ri3 - 1; pos += ri1) {
         if (++ij > limit_) {
             --ij;
@@ -445,7 +464,10 @@ void FileListForm::SSCommand3_Click(const std::string& rule, long first, long se
 
 void FileListForm::SSCommand4_Click() {
     LogCheck("FileList:De-Select:100");
-    ActiveList()->clearSelection();
+    {
+        const ScopedFlag quiet{selecting_};
+        ActiveList()->clearSelection();
+    }
     SSCommand3->setEnabled(true);
     SSCommand5->setEnabled(true);
     SSCommand4->setEnabled(false);

@@ -55,7 +55,10 @@ public:
     void SSCommand5_Click();  // Select Some
     void SSCommand6_Click();  // the scan modes
     void SSCommand7_Click();  // MAP
-    // The status panel's text after a click in the list.
+    // A sounding chosen in the active list (by a click or the keys): PLOT enabled, the panel
+    // names it.
+    void Chosen();
+    // The status panel's text for the chosen sounding.
     void ShowSelected();
     // MergeSREF ("Merge SREF Members"): for every forecast date-time of a "BUFKIT SREF" listing
     // the soundings of its members merged into one composite; the composites of all date-times
@@ -86,6 +89,7 @@ private:
     int progress_ = 0;
     bool transfer_ = false;
     bool focusShown_ = false;
+    bool selecting_ = false;  // the window's own selection changes, not the user's
     long limit_ = 0;
 };
 
