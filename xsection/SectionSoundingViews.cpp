@@ -231,14 +231,27 @@ void mnuAnalyzeSound_Click() {
 void mnuDiagramSound_Click() {
     WHATSUB("mnuDiagramSound");
     XViews.SoundingInSectionTF = -1;
-    GetConfig("");
+    // These are the skew-T's own diagram settings: read from and written to its file, never
+    // the main window's.
+    const auto skewTSettings = [](const std::function<void()>& f) {
+        const int16_t kept = Modes.CrossSectionFlag;
+        Modes.CrossSectionFlag = -1;
+        try {
+            f();
+        } catch (...) {
+            Modes.CrossSectionFlag = kept;
+            throw;
+        }
+        Modes.CrossSectionFlag = kept;
+    };
+    skewTSettings([] { GetConfig(""); });
     XWin.DialogChangedTF = 0;
     // The program installs the sounding diagram options; a build without them fails loudly.
     if (!XViewLinks.Diagram) throw HookMissing("XViewLinks.Diagram");
     XViewLinks.Diagram();
     if (XWin.DialogChangedTF) {
         XWin.DialogChangedTF = 0;
-        SaveConfig("");
+        skewTSettings([] { SaveConfig(""); });
         XInput.ReloadSkewT = -1;
         --XInput.SoundingNum;
         // One step on shows the same sounding again, drawn with the new settings.

@@ -288,6 +288,37 @@ TEST_F(SectionWideSkewTTest, OpeningAnotherDatasetShowsItsFirstSounding) {
     EXPECT_NEAR(InteractiveSurfaceTemperature(), SurfaceTemperature(1) + 10.0f, 0.6);
 }
 
+// "Diagram: Sounding Options" edits the skew-T's own diagram settings: the dialog starts from
+// them, and what it applies is written to the skew-T's file, not over the main window's.
+TEST_F(SectionWideSkewTTest, TheSoundingOptionsEditTheSkewTsSettingsOnly) {
+    OpenTwoPanels();
+    const auto write = [](int16_t skewT, float value) {
+        Modes.CrossSectionFlag = skewT;
+        Cfg.MBAutoValue1 = value;
+        SaveConfig("");
+        Modes.CrossSectionFlag = 0;
+    };
+    const auto read = [](int16_t skewT) {
+        Modes.CrossSectionFlag = skewT;
+        GetConfig("");
+        Modes.CrossSectionFlag = 0;
+        return Cfg.MBAutoValue1;
+    };
+    write(0, 16);
+    write(-1, 33);
+    float shown = 0;
+    XViewLinks.Diagram = [&] {
+        shown = Cfg.MBAutoValue1;
+        Cfg.MBAutoValue1 = 40;
+        XWin.DialogChangedTF = -1;
+    };
+    mnuDiagramSound_Click();
+    EXPECT_FLOAT_EQ(shown, 33);
+    EXPECT_FLOAT_EQ(read(-1), 40);
+    EXPECT_FLOAT_EQ(read(0), 16);
+    EXPECT_EQ(Modes.CrossSectionFlag, 0);
+}
+
 TEST_F(SectionWideSkewTTest, HeldRightDrawsWithTheScalesItStartedWithUntilTheRelease) {
     // A wide skew-T that stands on each sounding's own surface pressure.
     Modes.CrossSectionFlag = -1;
