@@ -18,6 +18,7 @@
 
 #include "core/DateTexts.h"
 #include "core/DiagnosticLog.h"
+#include "core/DiagramDisplay.h"
 #include "core/DrawState.h"
 #include "core/ErrorReporter.h"
 #include "core/Hooks.h"
@@ -392,6 +393,9 @@ void CrossSection_LoadCode() {
     XWin.OpenHeightMode_s = XView.XHeightMode_s;
     GetCrossSectionSys();
     CrossSection_GetXIntervals(key);
+    // The section window is the display that draws now: the main window's own placements
+    // (heights on its diagram) stay off until it is shown again and takes the word back.
+    if (!XWin.FusionMode) Display.SurfaceName_s = "xsection";
     Modes.NoDataChecks = -1;
     XWin.ReturnToSectionTF = 0;
     if (Sys.Autoload.empty() || fresh || XWin.TimeSectionBatch) {

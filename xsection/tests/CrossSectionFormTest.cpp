@@ -15,6 +15,7 @@
 #include <fstream>
 
 #include "core/DiagnosticLog.h"
+#include "core/DiagramDisplay.h"
 #include "core/ScreenMetrics.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
@@ -58,8 +59,13 @@ class CrossSectionFormTest : public SectionWindowTest {
 protected:
     void SetUp() override {
         SectionWindowTest::SetUp();
+        Display.SurfaceName_s = "sounding";
         XForm.GraphX = [this](const std::string&) { ++drawn; };
         XForm.GridX = [this](int16_t code) { analysed.push_back(code); };
+    }
+    void TearDown() override {
+        SectionWindowTest::TearDown();
+        Display.SurfaceName_s = "sounding";
     }
     CrossSectionForm& Window() {
         auto& f = platform::Forms::Load<CrossSectionForm>(kSectionFormName);
@@ -87,6 +93,7 @@ TEST_F(CrossSectionFormTest, TheWindowStartsBlankWithItsSettingsRead) {
     EXPECT_EQ(XStore.XColor(1), 255);
     EXPECT_FALSE(w.mnuProperty->isEnabled());
     EXPECT_EQ(Modes.NoDataChecks, -1);
+    EXPECT_EQ(Display.SurfaceName_s, "xsection") << "the main window's placements are off";
 }
 
 // Without a drawing installed before it, the window draws the section into its own picture.
@@ -199,6 +206,7 @@ TEST_F(CrossSectionFormTest, ACustomViewStartDoesNothingButPrepareTheWindow) {
     XWin.FusionMode = -1;
     Window();
     EXPECT_EQ(drawn, 0);
+    EXPECT_EQ(Display.SurfaceName_s, "sounding") << "the Custom View keeps the display that draws";
     EXPECT_FALSE(fs::exists(dir.file("VELT0.XXX")));
     EXPECT_EQ(Section.SectionLimit, kSectionLimit);
 }
