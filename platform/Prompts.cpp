@@ -28,8 +28,8 @@ ScriptedPrompts& ScriptedPrompts::answerText(std::optional<std::string> text) {
     return *this;
 }
 
-ScriptedPrompts& ScriptedPrompts::answerFiles(std::vector<std::string> paths) {
-    queue_.push_back(Queued{"Files", 0, {}, std::move(paths), {}, {}});
+ScriptedPrompts& ScriptedPrompts::answerFiles(std::vector<std::string> paths, int filterIndex) {
+    queue_.push_back(Queued{"Files", filterIndex, {}, std::move(paths), {}, {}});
     return *this;
 }
 
@@ -104,7 +104,9 @@ std::optional<std::string> ScriptedPrompts::PasswordBox(const std::string& promp
 
 std::vector<std::string> ScriptedPrompts::OpenFiles(const FileDialogRequest& r) {
     auto a = take(AskedQuestion{"OpenFiles", r.title, r.filter, 0}, "Files");
-    return a ? a->files : std::vector<std::string>{};
+    if (!a) return {};
+    if (r.chosenFilterIndex && !a->files.empty()) *r.chosenFilterIndex = a->code > 0 ? a->code : r.filterIndex;
+    return a->files;
 }
 
 std::optional<std::string> ScriptedPrompts::SaveFile(const FileDialogRequest& r) {

@@ -58,6 +58,10 @@ struct FileDialogRequest {
     std::string fileName;  // proposed name
     bool multiSelect = false;
     bool overwritePrompt = true;  // save dialogs
+    // Where an open dialog leaves the number (1, 2, ...) of the file type that was chosen when
+    // the user picked a file, so that the next dialog can start with it. Untouched when null or
+    // when the dialog is cancelled.
+    int* chosenFilterIndex = nullptr;
 };
 
 struct FontChoice {
@@ -133,7 +137,9 @@ public:
     // Queue answers in the order the questions will come.
     ScriptedPrompts& answer(int code);
     ScriptedPrompts& answerText(std::optional<std::string> text);
-    ScriptedPrompts& answerFiles(std::vector<std::string> paths);
+    // An open dialog's answer; filterIndex (1, 2, ...) is the file type the user leaves chosen,
+    // 0 keeps the one the dialog started with.
+    ScriptedPrompts& answerFiles(std::vector<std::string> paths, int filterIndex = 0);
     ScriptedPrompts& answerFolder(std::optional<std::string> folder);
     ScriptedPrompts& answerColor(std::optional<long> rgb);
     // The printer dialog's choice (nothing: cancelled).

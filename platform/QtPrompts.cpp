@@ -194,6 +194,10 @@ std::vector<std::string> QtPrompts::OpenFiles(const FileDialogRequest& r) {
     std::vector<std::string> out;
     if (dlg->exec() != QDialog::Accepted) return out;
     for (const QString& f : dlg->selectedFiles()) out.push_back(PathFromQString(f));
+    if (r.chosenFilterIndex && !out.empty()) {
+        const qsizetype chosen = dlg->nameFilters().indexOf(dlg->selectedNameFilter());
+        if (chosen >= 0) *r.chosenFilterIndex = static_cast<int>(chosen) + 1;
+    }
     return out;
 }
 

@@ -380,6 +380,9 @@ std::string CrossSection_LoadXFile() {
     request.initialFolder = Paths.DriveX;
     request.fileName = Words.DataSet_s;
     request.overwritePrompt = false;
+    // The file type the user picks from is offered first by the next open dialog.
+    int chosenFilter = view.XFilterIndex;
+    request.chosenFilterIndex = &chosenFilter;
     platform::SetProgramPointer(platform::kDefaultPointer);
     std::vector<std::string> chosen;
     try {
@@ -393,6 +396,7 @@ std::string CrossSection_LoadXFile() {
     const std::string& path = chosen.front();
     const SplitPathResult parts = SplitPath(path);
     Paths.DriveX = parts.folder;
+    view.XFilterIndex = chosenFilter;
     const long p = view.ComparePanel > 0 ? view.ComparePanel : 0;
     view.PanelPathX(p) = path;
     view.PanelDirX(p) = parts.folder;

@@ -7,9 +7,12 @@
 #include <QPushButton>
 #include <QApplication>
 #include <QColorDialog>
+#include <QFile>
+#include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 
@@ -237,6 +240,40 @@ TEST(QtPrompts, FileDialogsFollowTheirRequest) {
     auto save = QtPrompts::BuildFileDialog(r, true);
     EXPECT_EQ(save->acceptMode(), QFileDialog::AcceptSave);
     EXPECT_TRUE(save->testOption(QFileDialog::DontConfirmOverwrite));
+}
+
+// The file type the user switched to before picking a file comes back to the caller.
+TEST(QtPrompts, AnOpenDialogReportsTheFileTypeChosen) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile file(dir.filePath("profile.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    QtPrompts prompts;
+    FileDialogRequest r;
+    r.filter = "*.*|*.*|*.dat|*.dat|*.txt|*.txt";
+    r.initialFolder = dir.path().toStdString();
+    int chosen = 0;
+    r.chosenFilterIndex = &chosen;
+    QTimer::singleShot(0, [&dir] {
+        auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        dlg->selectNameFilter(dlg->nameFilters().at(2));
+        dlg->selectFile(dir.filePath("profile.txt"));
+        static_cast<QDialog*>(dlg)->accept();
+    });
+    const std::vector<std::string> files = prompts.OpenFiles(r);
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(chosen, 3);
+
+    chosen = 0;
+    QTimer::singleShot(0, [] {
+        auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        dlg->reject();
+    });
+    EXPECT_TRUE(prompts.OpenFiles(r).empty());
+    EXPECT_EQ(chosen, 0) << "a cancel reports nothing";
 }
 
 TEST(QtPrompts, ColourAndFontPickersSpeakTheProgramsTerms) {
