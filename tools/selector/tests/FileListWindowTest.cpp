@@ -24,6 +24,7 @@
 #include "core/StartupState.h"
 #include "core/Vb.h"
 #include "core/settings/ProgramPreferences.h"
+#include "core/settings/SoundingramSettings.h"
 #include "core/settings/SystemConfig.h"
 #include "core/tests/support/TestSupport.h"
 #include "mainwindow/FileCommands.h"
@@ -449,6 +450,32 @@ TEST_F(FileListWindowTest, TransferModeHandsOverTheSelectedSoundingsWithTheirNum
     EXPECT_EQ(one.line, "#AUM00007 sounding");
     std::string line1;
     EXPECT_EQ(TransferredNumbers(line1), std::vector<long>{7});
+}
+
+// The Soundingram's scanner lists a file to step through many of its soundings: the window
+// offers them for transfer, and the chosen ones reach the scanner in MultiCross.Dat.
+TEST_F(FileListWindowTest, TheSoundingramScannerTakesSeveralSoundingsFromTheWindow) {
+    const int16_t keptMode = Gram.GramSoundings;
+    Gram.GramSoundings = -1;
+    Modes.SoundingramMode = -1;
+    Modes.ScanMode = -1;
+    Words.LoadType_s = "Soundingram";
+    Listed(3);
+    bool transfer = false;
+    WhenShown("FileList", [&](platform::Form& f) {
+        auto& list = dynamic_cast<FileListForm&>(f);
+        transfer = list.TransferMode() && Text(list.SSCommand1->text()) == "TRANSFER" && list.SSCommand3->isVisible();
+        list.SSCommand3->click();
+        list.SSCommand1->click();
+        if (list.isVisible()) list.close();
+    });
+    const SelectorAnswer a = FileListSelector().ChooseSounding("listed.txt");
+    Gram.GramSoundings = keptMode;
+    EXPECT_TRUE(transfer);
+    EXPECT_TRUE(a.multiSelect);
+    EXPECT_EQ(Section.ChosenCount, 3);
+    std::string line1;
+    EXPECT_EQ(TransferredNumbers(line1), (std::vector<long>{1, 2, 3}));
 }
 
 TEST_F(FileListWindowTest, TheCreateDialogsAddBuildsTheSectionOfTheSoundingsTransferredFromTheWindow) {

@@ -21,6 +21,7 @@
 #include "core/ProgramState.h"
 #include "core/Vb.h"
 #include "core/settings/ProgramPreferences.h"
+#include "core/settings/SoundingramSettings.h"
 #include "core/settings/SystemConfig.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/FileOpen.h"
@@ -62,6 +63,12 @@ W* Named(W* w, const char* name) {
 int Px(double twips) { return static_cast<int>(twips / kTwips); }
 
 bool CodedOrStations() { return Selector.ListForm_s == "CODED" || Index.MultiStationList == -1; }
+
+// The Soundingram's scanner lists its file: it steps through many soundings of it, so they are
+// chosen together as for a section.
+bool GramScannerListing() {
+    return Modes.SoundingramMode == -1 && Gram.GramSoundings == -1 && Modes.ScanMode == -1;
+}
 
 // The standard 16-colour palette.
 QColor Palette16(int k) {
@@ -189,7 +196,8 @@ void FileListForm::Form_Load() {
     SSCommand2->setText(Sys.FilterListingOn == -1 ? "FILTER is ON" : "FILTER is OFF");
     // The mode. A section built unseen reads its file as a plain load (no open dialog), yet
     // its soundings go to the section.
-    transfer_ = Words.LoadType_s == "VELTCROS" || Section.Hidden();
+    const bool scanner = GramScannerListing();
+    transfer_ = Words.LoadType_s == "VELTCROS" || Section.Hidden() || scanner;
     limit_ = kTransferLimit;
     List1->setVisible(!transfer_);
     List2->setVisible(transfer_);
@@ -208,7 +216,7 @@ void FileListForm::Form_Load() {
     // The command row by mode and type.
     const bool selecting = transfer_;
     for (QPushButton* b : {SSCommand3, SSCommand4, SSCommand5}) b->setVisible(selecting);
-    SSCommand7->setVisible(selecting ? CodedOrStations() : CodedOrStations() || form == "TLP");
+    SSCommand7->setVisible(selecting ? CodedOrStations() && !scanner : CodedOrStations() || form == "TLP");
     SSCommand2->setVisible(CodedOrStations());
     SSCommand6->setVisible(false);
     cmdSREFmerge->setVisible(false);
