@@ -21,6 +21,7 @@
 #include "diagram/AnalysisLayout.h"
 #include "diagram/FontPalette.h"
 #include "diagram/PlotLayers.h"
+#include "diagram/WindSymbol.h"
 #include "mainwindow/MainWindowState.h"
 #include "platform/Prompts.h"
 #include "platform/ScreenPointer.h"
@@ -202,7 +203,13 @@ void mnuAnalyzeSound_Click() {
     if (XViewLinks.WindowSize) XViewLinks.WindowSize(width, height);
     XViews.ToolTop = vb::CInt(0.1 * height);
     XViews.ToolLeft = vb::CInt(0.6 * width);
-    ResetBosX("");
+    {
+        // The toolbar starts from the skew-T's own analysis selection, not the main window's.
+        const int16_t kept = WindColumn.WideSkewT;
+        WindColumn.WideSkewT = -1;
+        ResetBosX("");
+        WindColumn.WideSkewT = kept;
+    }
     XMenuWords.ToolResetTF = -1;
     if (XInputLinks.WideSkewTplot) XInputLinks.WideSkewTplot(99);
     const int16_t fusion = XWin.FusionMode;

@@ -20,6 +20,8 @@
 #include "core/ProgramState.h"
 #include "core/ScreenMetrics.h"
 #include "diagram/WindSymbol.h"
+#include "diagram/AnalysisLayout.h"
+#include "core/settings/SystemConfig.h"
 #include "core/settings/AnalysisBoxFiles.h"
 #include "core/settings/DiagramConfig.h"
 #include "diagram/FontPalette.h"
@@ -376,6 +378,38 @@ TEST_F(SectionWideSkewTTest, TheAnalyzeToolbarsCallsReadTheKeyFileAndLeaveTheSke
     Draw.DrawSurface = &w.surface();
     Modes.CrossSectionFlag = 0;
     WindColumn.WideSkewT = 0;
+}
+
+// Analyze_Sounding opens the toolbar on the skew-T's own analysis selection and stores it
+// there; the main window's selection stays as it was.
+TEST_F(SectionWideSkewTTest, TheSoundingToolbarWorksOnTheSkewTsAnalysisSelection) {
+    auto& w = OpenTwoPanels();
+    const auto store = [](int16_t skewT, int16_t code) {
+        WindColumn.WideSkewT = skewT;
+        Sys.AutoAnalysisLoad = -1;
+        Display.BosX = 1;
+        Display.ActiveList(1) = code;
+        SetBosX("");
+        WindColumn.WideSkewT = 0;
+    };
+    const auto stored = [](int16_t skewT) {
+        WindColumn.WideSkewT = skewT;
+        ResetBosX("");
+        WindColumn.WideSkewT = 0;
+        return Display.BosX == 1 ? Display.ActiveList(1) : int16_t(0);
+    };
+    store(0, 3);
+    store(-1, 7);
+    int16_t offered = 0;
+    XViewLinks.ToolSkewT = [&] { offered = Display.BosX == 1 ? Display.ActiveList(1) : 0; };
+    mnuAnalyzeSound_Click();
+    EXPECT_EQ(offered, 7);
+    EXPECT_EQ(stored(-1), 7);
+    EXPECT_EQ(stored(0), 3);
+    Draw.DrawSurface = &w.surface();
+    Modes.CrossSectionFlag = 0;
+    WindColumn.WideSkewT = 0;
+    Display.BosX = 0;
 }
 
 TEST_F(SectionWideSkewTTest, CompareModeHidesThePictureAndStepsNothing) {
