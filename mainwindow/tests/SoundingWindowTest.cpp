@@ -1216,6 +1216,26 @@ TEST_F(SoundingWindowTest, AWindowComingBackFromTheSoundingramDrawsBigWinds) {
     EXPECT_EQ(WindColumn.BarbSize_s, "big");
 }
 
+// Each opening of the window starts clean: a comparison left half drawn no longer holds the
+// traces back, and the tephigram notice of the Analyze toolbar is shown once again.
+TEST_F(SoundingWindowTest, TheWindowOpensWithoutAHalfDrawnComparisonAndWithTheTephigramNotice) {
+    PlotState.CompareFirst = PlotState.CompareSecond = -1;
+    Tool.TephiWarnPending = 0;  // shown before the window was left
+    const DiagramConfig keptCfg = Cfg;
+    Open();
+    EXPECT_EQ(PlotState.CompareFirst, 0);
+    EXPECT_EQ(PlotState.CompareSecond, 0);
+    Cfg.DiagramType = 2;
+    Cfg.TephigramWarning = -1;
+    prompts.answer(platform::answer::OK);
+    WarnTephi();
+    WarnTephi();
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_NE(prompts.asked()[0].text.find("vertically representative"), std::string::npos);
+    Cfg = keptCfg;
+    Tool.TephiWarnPending = -1;
+}
+
 TEST_F(SoundingWindowTest, TheSoundingCommandLeavesTheHodographViewForGood) {
     int hodograph = 0;
     MainMenuCommands["mnuHodograph"] = [&] { ++hodograph; };

@@ -1052,6 +1052,8 @@ void SoundingWindow::Form_Load() {
     LogCheck("Sounding/Load:160");
     if (auto* info = findChild<QLabel*>("InfoBox")) info->hide();
     Modes.CompareMode = 0;
+    // A comparison left half drawn would keep every later diagram without its own traces.
+    PlotState.CompareFirst = PlotState.CompareSecond = 0;
     // The windows this one handed over to are gone: the readouts draw here again.
     Readout.SoundingramSwitch = 0;
     Readout.XSectionHandover = 0;
@@ -1102,6 +1104,8 @@ void SoundingWindow::Form_Load() {
     platform::Forms::Unload("VELTWIN");
     // 19-20.
     LogCheck("Sounding/Load:230");
+    // The tephigram notice of the Analyze toolbar is shown once for each time the window opens.
+    Tool.TephiWarnPending = -1;
     Words.MSG = "Starter";
     ApplyMenus();
     LogCheck("Sounding/Load:240");
