@@ -21,6 +21,7 @@
 
 #include "core/DateTexts.h"
 #include "core/ProgramState.h"
+#include "core/RuntimeError.h"
 #include "core/Vb.h"
 #include "core/settings/ProgramPreferences.h"
 #include "decoders/DecoderFrame.h"
@@ -153,7 +154,13 @@ void Rs06DateTime() {
     const std::string& name = Paths.DataFileName;
     if (name.empty() || vb::InStr(name, ".") == vb::Len(name)) return;
     const std::string hour = vb::Mid(name, 12, 2);
-    const vb::Date local = TextToDate(vb::Left(name, 10) + " " + hour + ":00:00");
+    vb::Date local = 0;
+    try {
+        local = TextToDate(vb::Left(name, 10) + " " + hour + ":00:00");
+    } catch (const vb::RuntimeError&) {
+        // A file renamed without its date and hour: the levels stand, the time is unknown.
+        return;
+    }
     Snd.SoundingDTG2 = frame::DTG2(DateToText(local - Pgm.UTCoffset / 24.0));
     Snd.DTGHour = vb::CInt(vb::CDbl(hour));
 }

@@ -114,6 +114,20 @@ TEST_F(MeiseiTest, Rs06LinesThatGiveNoLevel) {
     EXPECT_EQ(Paths.DataFileName, "");
 }
 
+// The date and hour come from the file name; a file renamed without them keeps its levels and
+// has no date, where reading the name as a date failed the whole load.
+TEST_F(MeiseiTest, Rs06NameWithoutDateKeepsTheSounding) {
+    for (const char* name : {"rs06.txt", "wakkanai_ascent_12.dat", "2015-03-1x_12.txt"}) {
+        SCOPED_TRACE(name);
+        Snd = {};
+        ASSERT_NO_THROW(Open("meisei_rs06.txt", name));
+        EXPECT_EQ(Snd.DataForm_s, "Meisei RS-06");
+        EXPECT_EQ(Snd.PresLvl, 5);
+        EXPECT_EQ(Snd.SoundingDTG2, "");
+        EXPECT_EQ(Snd.DTGHour, -1);
+    }
+}
+
 TEST_F(MeiseiTest, Rs06FaultNamesTheDecoderAndTheFile) {
     std::vector<std::string> lines = Lines("meisei_rs06.txt");
     lines[3].replace(7, 7, " 97x.00");
