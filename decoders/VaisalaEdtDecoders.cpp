@@ -91,15 +91,17 @@ void LoadVaisalaEDT() {
         }
         if (n < dataStart) continue;
         if (n == dataStart && Contains(line, "time")) continue;  // the units line
-        double elapsed = 0;
-        if (merge) {
-            elapsed = Field(line, 1);
-            OzoneMergeDecodeProgress(0, m, Snd.PresLvl);
-        }
+        // Told before the merge reads the elapsed time: the line that opens the second sounding
+        // has none, and reading one there failed the merge instead of keeping the first.
         if (Contains(line, "Information")) {
             DecoderNotice("File contains more than one sounding." + std::string(vb::CrLf2) + "Only the 1st sounding will be processed.",
                           platform::style::Exclamation, "EDT Decoder Restriction");
             break;
+        }
+        double elapsed = 0;
+        if (merge) {
+            elapsed = Field(line, 1);
+            OzoneMergeDecodeProgress(0, m, Snd.PresLvl);
         }
         const double kelvin = Field(line, 21);
         if (kelvin == kMissingMark) continue;

@@ -422,6 +422,26 @@ TEST_F(VaisalaDecodersTest, EdtListing) {
     EXPECT_EQ(Pressures(), (std::vector<float>{850.0f, 849.0f, 848.0f}));
 }
 
+// In the ozone merge every data line gives its elapsed time; the line that opens a second
+// sounding has none and must end the reading with the restriction, not fail the merge.
+TEST_F(VaisalaDecodersTest, EdtSecondSoundingInTheOzoneMerge) {
+    std::vector<std::string> lines = EdtHead(0);
+    lines.push_back(Edt("0", "288.15", "1600", "850.0", "280.15", "0", "5.0"));
+    lines.push_back(Edt("4", "287.15", "1610", "849.0", "280.15", "10", "5.0"));
+    lines.push_back("Information about map: EDT");
+    lines.push_back(Edt("6", "285.15", "1630", "847.0", "280.15", "20", "10.0"));
+    Hand("edt.txt", Joined(lines));
+    prompts.answer(1);
+    Modes.OzoneMergeRun = -1;
+    EXPECT_NO_THROW(LoadVaisalaEDT());
+    Modes.OzoneMergeRun = 0;
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].title, "EDT Decoder Restriction");
+    EXPECT_EQ(Pressures(), (std::vector<float>{850.0f, 849.0f}));
+    ASSERT_EQ(LevelTrack.MergeTime.ubound(), 2);
+    EXPECT_FLOAT_EQ(LevelTrack.MergeTime(2), 4.0f);
+}
+
 TEST_F(VaisalaDecodersTest, EdtPositionColumns) {
     for (long shift : {0L, 10L}) {
         SCOPED_TRACE(shift);
@@ -453,13 +473,15 @@ std::string EdtGps(const char* s, const char* h, const char* p, const char* t, c
 }
 
 TEST_F(VaisalaDecodersTest, EdtGpsListing) {
-    Hand("gps.txt", Joined({"EDT LEVEL OUTPUT with GPS Lat, Long, Alt", "Station Name: OUN Norman", "Time:  1115Z",
-                            "Date:  01 DEC 18", "", "  Time  Height  Press  Temp  Dewp  RH  Speed  Dir  Lat  Lon  GPS Alt",
-                            "     s       m    hPa", EdtGps("-1", "1600", "850.0", "15.04", "16.0", "5.0", "0"),
-                            EdtGps("1", "1610", "850.0", "15.0", "10.0", "5.0", "10"),  // pressure does not fall
-                            "", EdtGps("2", "1605", "849.0", "14.0", "10.0", "5.0", "10"),
-                            EdtGps("3", "1605", "848.0", "14.0", "10.0", "5.0", "10"),  // height does not rise
-                            EdtGps("4", "1620", "847.0", "13.0", "10.0", "6.0", "20")}));
+    const std::vector<std::string> lines = {
+        "EDT LEVEL OUTPUT with GPS Lat, Long, Alt", "Station Name: OUN Norman", "Time:  1115Z", "Date:  01 DEC 18", "",
+        "  Time  Height  Press  Temp  Dewp  RH  Speed  Dir  Lat  Lon  GPS Alt", "     s       m    hPa",
+        EdtGps("-1", "1600", "850.0", "15.04", "16.0", "5.0", "0"),
+        EdtGps("1", "1610", "850.0", "15.0", "10.0", "5.0", "10"),  // pressure does not fall
+        "", EdtGps("2", "1605", "849.0", "14.0", "10.0", "5.0", "10"),
+        EdtGps("3", "1605", "848.0", "14.0", "10.0", "5.0", "10"),  // height does not rise
+        EdtGps("4", "1620", "847.0", "13.0", "10.0", "6.0", "20")};
+    Hand("gps.txt", Joined(lines));
     Recognise();
     EXPECT_EQ(Snd.DataForm_s, "Vaisala EDT_GPS");
     EXPECT_EQ(Words.MSG, "loadstop");
