@@ -189,7 +189,8 @@ void LoadVaisalaEDT_GPS() {
         long k = 0;
         for (long i = header + 2; i <= static_cast<long>(lines.size()); ++i) {
             const std::string& line = lines[static_cast<std::size_t>(i - 1)];
-            if (line.empty()) continue;
+            // A line of blanks carries nothing either; read as a level it failed the load.
+            if (vb::Trim(line).empty()) continue;
             ++k;
             const double seconds = static_cast<double>(vb::CLng(Field(line, 1, 8)));
             LevelTrack.LevelSeconds(k) = seconds < 0 ? 0 : seconds;

@@ -501,6 +501,15 @@ TEST_F(VaisalaDecodersTest, EdtGpsListing) {
     EXPECT_EQ(Snd.PresLvlX, 3);
     EXPECT_EQ(LevelTrack.LevelTimeMode, 2);
     EXPECT_FALSE(Load.TextArray.allocated());
+
+    // A line of blanks among the data lines (and one left at the end) carries nothing and
+    // fails nothing.
+    std::vector<std::string> blanks = lines;
+    blanks.insert(blanks.end() - 1, "      ");
+    blanks.push_back("   ");
+    Hand("gps.txt", Joined(blanks));
+    Recognise();
+    EXPECT_EQ(Pressures(), (std::vector<float>{850.0f, 849.0f, 847.0f}));
 }
 
 // An EDT2 data line: fields ending at 13 (m), 23 (hPa), 32 (deg C), 48 (dew point), 66 (m/s),
