@@ -62,6 +62,7 @@
 #include "mainwindow/Sequencer.h"
 #include "mainwindow/EncodeCommands.h"
 #include "platform/KeyMouse.h"
+#include "platform/ScreenPointer.h"
 #include "mainwindow/SoundingTitle.h"
 #include "mainwindow/TitleArea.h"
 #include "core/DiagramLayout.h"
@@ -1027,7 +1028,9 @@ TEST_F(SoundingWindowTest, GettingTheFocusRewritesTheOverlayItem) {
     SoundingWindow& w = Open();
     Snd.VELTNAME = "A.RAW";
     MainWin.OverlaysLeft = 2;
+    platform::SetProgramPointer(platform::kBusyPointer);
     w.Form_GotFocus();
+    EXPECT_EQ(platform::ProgramPointer(), platform::kDefaultPointer);
     EXPECT_EQ(platform::Caption(Item(w, "mnuOverlay")), "Overlay &Multiple Soundings  ( 1 more )");
     EXPECT_FALSE(MainView.Menus.at("mnuAnalyze").enabled);
     EXPECT_EQ(MainWin.HasFocus, -1);

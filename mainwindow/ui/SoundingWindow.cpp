@@ -83,6 +83,7 @@
 #include "mainwindow/HodogramTurns.h"
 #include "diagram/HodoFront.h"
 #include "platform/KeyMouse.h"
+#include "platform/ScreenPointer.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/Readouts.h"
@@ -1310,6 +1311,8 @@ void SoundingWindow::Form_GotFocus() {
         overlay.caption += "(" + vb::Str(w.OverlaysLeft - 1) + " more )";
     if (w.OverlaysLeft < 5) MainView.Menus.Disable("mnuAnalyze");
     ApplyMenus();
+    // An hourglass a command left up while another window had the focus goes now.
+    platform::SetProgramPointer(platform::kDefaultPointer);
     w.HasFocus = -1;
     LogCheck("Sounding:GotFocus:900");
 }
