@@ -1,11 +1,16 @@
 #include "core/DiagnosticLog.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 
+#include "core/DrawState.h"
 #include "core/FolderAccess.h"
+#include "core/Monitors.h"
 #include "core/ProgramState.h"
+#include "core/ScreenMetrics.h"
 #include "core/Vb.h"
+#include "core/settings/PathFile.h"
 #include "platform/Prompts.h"
 
 namespace velt {
@@ -108,6 +113,17 @@ void LogWrite(std::string_view text) {
             "You may not have full administrative rights." + std::string(vb::CrLf2) + "No Logfile information can be saved.",
             platform::style::Exclamation, "Logfile creation error");
     }
+}
+
+LogStartFacts CurrentLogStartFacts() {
+    LogStartFacts facts;
+    facts.Resolution = Screen.Resolution;
+    facts.MonitorCount = MonitorCount();
+    facts.ws = Screen.ws;
+    facts.PixelX = Draw.PixPerUnitX;
+    facts.ScreenWidthTwips = std::lround(Screen.Resolution * Screen.TwipsX);
+    facts.DefaultCFGnum_s = PathSys.DefaultCFGnum_s;
+    return facts;
 }
 
 void LogStart(std::string_view text, const LogStartFacts& facts) {

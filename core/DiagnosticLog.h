@@ -39,6 +39,10 @@ struct LogStartFacts {
     std::string DefaultCFGnum_s;
 };
 
+// The facts as they stand now: the measured screen, the monitors the windowing system
+// reports, the drawing frame's pixel scale and the configuration the program starts with.
+LogStartFacts CurrentLogStartFacts();
+
 // Switches the log on in a folder the user picks (nothing changes on cancel), writes the
 // start-up facts and tells the user where the file is. `text` names who started it.
 void LogStart(std::string_view text, const LogStartFacts& facts);

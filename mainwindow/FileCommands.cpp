@@ -1093,11 +1093,7 @@ void InstallFileCommands() {
         WebLogon();
     };
     c["mnuLog"] = [] {
-        LogStartFacts facts;
-        facts.Resolution = Screen.Resolution;
-        facts.ws = Screen.ws;
-        facts.DefaultCFGnum_s = Paths.CFGnum_s;
-        LogStart("Sounding", facts);
+        LogStart("Sounding", CurrentLogStartFacts());
     };
     c["mnuDiagFile"] = [] { ExportSetFile(); };
     c["mnuLocate"] = [] {

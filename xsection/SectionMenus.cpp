@@ -342,11 +342,7 @@ void mnuSNR_Click() {
 }
 
 void mnuDiagLog_Click() {
-    LogStartFacts facts;
-    facts.Resolution = Screen.Resolution;
-    facts.ws = Screen.ws;
-    facts.DefaultCFGnum_s = Paths.CFGnum_s;
-    LogStart("", facts);
+    LogStart("", CurrentLogStartFacts());
 }
 
 void mnuSet_Click() { ExportSetFile(); }

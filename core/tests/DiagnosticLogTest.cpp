@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "core/DiagnosticLog.h"
+#include "core/DrawState.h"
+#include "core/Monitors.h"
+#include "core/ScreenMetrics.h"
+#include "core/settings/PathFile.h"
 #include "core/ProgramState.h"
 #include "core/ItemFile.h"
 #include "core/tests/support/TestSupport.h"
@@ -128,4 +132,38 @@ TEST(DiagnosticLog, StartedFromTheMenuInAFolderTheUserPicks) {
     EXPECT_EQ(test::ReadAll(dir.file("veltlog.txt")).rfind("VELT Ver: 6946Cycle: 2 xx999\r\n 1 Customer Started - Help menu\r\n", 0), 0u);
     Log = {};
     Paths = {};
+}
+
+TEST(DiagnosticLog, AMenuStartRecordsTheScreenAsItIsAndTheStartConfiguration) {
+    struct TwoScreens : ScreenProvider {
+        ScreenFacts Facts() const override {
+            ScreenFacts f;
+            f.monitors = 2;
+            return f;
+        }
+    } two;
+    ScreenProvider* previous = SetScreenProvider(&two);
+    const ScreenMetrics keptScreen = Screen;
+    const float keptPixel = Draw.PixPerUnitX;
+    Screen.Resolution = 1600;
+    Screen.TwipsX = 12;
+    Screen.ws = 1.25f;
+    Draw.PixPerUnitX = 0.5f;
+    Paths = {};
+    Paths.CFGnum_s = "4";       // the configuration in use
+    PathSys.DefaultCFGnum_s = "2";  // the one the program starts with
+
+    const LogStartFacts facts = CurrentLogStartFacts();
+    EXPECT_EQ(facts.Resolution, 1600);
+    EXPECT_EQ(facts.MonitorCount, 2);
+    EXPECT_FLOAT_EQ(facts.ws, 1.25f);
+    EXPECT_DOUBLE_EQ(facts.PixelX, 0.5);
+    EXPECT_EQ(facts.ScreenWidthTwips, 19200);
+    EXPECT_EQ(facts.DefaultCFGnum_s, "2");
+
+    SetScreenProvider(previous);
+    Screen = keptScreen;
+    Draw.PixPerUnitX = keptPixel;
+    Paths = {};
+    PathSys = {};
 }

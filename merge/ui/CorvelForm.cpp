@@ -21,6 +21,7 @@
 #include "core/Monitors.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
+#include "core/ScreenMetrics.h"
 #include "core/StartupState.h"
 #include "core/Vb.h"
 #include "core/settings/ProgramPreferences.h"
@@ -653,10 +654,11 @@ void CorvelForm::Command5_MouseDown(int index, int button) {
             platform::CurrentServices().Beep();
             if (Box("Do you want to start the Diagnostic Log?", st::YesNo | st::Question, "Diagnostic Log Activation") ==
                 platform::answer::Yes) {
-                LogStartFacts facts;
-                facts.MonitorCount = MonitorCount();
-                if (QScreen* screen = QGuiApplication::primaryScreen()) facts.Resolution = screen->size().width();
-                facts.DefaultCFGnum_s = Paths.CFGnum_s;
+                LogStartFacts facts = CurrentLogStartFacts();
+                if (QScreen* screen = QGuiApplication::primaryScreen()) {
+                    facts.Resolution = screen->size().width();
+                    facts.ScreenWidthTwips = std::lround(facts.Resolution * Screen.TwipsX);
+                }
                 LogStart("m100", facts);
             }
         }

@@ -497,11 +497,7 @@ void Fusion::mnuPanelOpts_Click() {
 
 void Fusion::mnuDiagLog_Click() {
     TimersOff();
-    LogStartFacts facts;
-    facts.Resolution = Screen.Resolution;
-    facts.ws = Screen.ws;
-    facts.DefaultCFGnum_s = Paths.CFGnum_s;
-    LogStart("Fusion", facts);
+    LogStart("Fusion", CurrentLogStartFacts());
     TimersOn();
 }
 
