@@ -26,6 +26,9 @@ void ClearAnalyses() {
     a.HumIdx = a.SHIP = a.STP = a.VTP = a.ULIIidx = a.ThetaWsfc900 = a.WSpout2 = a.LLstab = -999;
     a.DMPI = a.FroudeNo = -999;
     a.FogFSI = a.FogThreat = a.FogPoint = a.FogDisTmp = a.WindChill = a.THI = -999;
+    // The fire indices are left uncomputed by a sounding of winds alone; -999 is also what
+    // they hold when a dew point is missing, so every display shows them as missing.
+    a.ChandlerIdx = a.FireDangerIdx = a.FireWeatherIdx = -999;
     a.cclELhgt = a.ELhgt = a.MixHgt = a.WMSI = -999;
     a.HMIval = a.WSpout1 = a.WSpout3 = a.DMPgust = a.HeatBurst = -999;
     // 9999: not computed.

@@ -115,6 +115,20 @@ TEST_F(IndicesTest, MandatoryDewPointsOfASoundingWithoutLevels) {
     EXPECT_EQ(Analysis.HumIdx, -999);
 }
 
+// The fire indices of a sounding with temperatures do not stay on for one of winds alone.
+TEST_F(IndicesTest, FireIndicesOfASoundingWithoutLevels) {
+    SetPlainSounding();
+    Analyse();
+    ASSERT_NE(Analysis.ChandlerIdx, -999);
+    ASSERT_NE(Analysis.FireDangerIdx, -999);
+    ASSERT_NE(Analysis.FireWeatherIdx, -999);
+    SetSounding({}, {{0, 180, 5}, {1000, 200, 15}, {3000, 250, 30}}, 500);
+    Analyse();
+    EXPECT_EQ(Analysis.ChandlerIdx, -999);
+    EXPECT_EQ(Analysis.FireDangerIdx, -999);
+    EXPECT_EQ(Analysis.FireWeatherIdx, -999);
+}
+
 TEST_F(IndicesTest, TotalsEdges) {
     struct Case {
         float t850, td850, t500, t700, td700;
