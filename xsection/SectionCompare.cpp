@@ -4,6 +4,7 @@
 
 #include "core/ProgramState.h"
 #include "xsection/SectionInput.h"
+#include "xsection/SectionLayout.h"
 #include "xsection/SectionMenus.h"
 #include "xsection/SectionOpen.h"
 #include "xsection/SectionState.h"
@@ -63,6 +64,12 @@ void LoadCompareDataset() {
     Words.MSG = "CompareMode";
     SectionView.ComparePanel = k;
     mnuOpenSection_Click();
+    // A window that had no section open has no place for the lower panel yet: the compare
+    // layout and the panels' controls are made now, or the loaded panel has no controls.
+    if (XDraw.PanelTop[2] == 0) {
+        CrossSection_GraphXset();
+        if (XForm.LoadMultiPanels) XForm.LoadMultiPanels(false);
+    }
     int empty = 0;
     for (int s = 1; s <= 2; ++s)
         if (SectionView.PanelFileX(s).empty()) ++empty;

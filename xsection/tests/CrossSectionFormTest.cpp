@@ -146,6 +146,23 @@ TEST_F(CrossSectionFormTest, CompareLoadsDrawTheCompareModeCaptionAndMenus) {
 
 // A live section's cycles in the window: the new diagrams are saved as real PNG files named by
 // the image settings; "None" writes nothing.
+// Compare mode entered from a window with no section open: the panel of the dataset just
+// loaded gets its controls, so that an analysis can be chosen for it.
+TEST_F(CrossSectionFormTest, ACompareLoadIntoABlankWindowShowsItsPanelsControls) {
+    XForm.GraphX = nullptr;
+    auto& w = Window();
+    w.show();
+    prompts.answerFiles({Write("four.crx", Along(4))});
+    w.findChild<QAction*>("mnuLoad1")->trigger();
+    ASSERT_EQ(Words.DataSet_s, "four.crx");
+    const auto& upper = w.Panels->panel(1);
+    EXPECT_TRUE(upper.Analysis->isVisible());
+    EXPECT_TRUE(upper.Refresh->isVisible());
+    const auto& lower = w.Panels->panel(2);
+    EXPECT_FALSE(lower.Analysis->isVisible() || lower.Refresh->isVisible());
+    w.findChild<QAction*>("mnuStopX")->trigger();
+}
+
 TEST_F(CrossSectionFormTest, LiveCyclesSaveTheirDiagramsAsImages) {
     VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
     platform::QtImageFiles writer;
