@@ -36,6 +36,7 @@
 #include "platform/Prompts.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/FormatRecognition.h"
+#include "sounding/LoadRequest.h"
 #include "sounding/LoadState.h"
 #include "sounding/SelectorListing.h"
 #include "sounding/SoundingIndex.h"
@@ -476,6 +477,37 @@ TEST_F(FileListWindowTest, TheSoundingramScannerTakesSeveralSoundingsFromTheWind
     EXPECT_EQ(Section.ChosenCount, 3);
     std::string line1;
     EXPECT_EQ(TransferredNumbers(line1), (std::vector<long>{1, 2, 3}));
+}
+
+// MAP hands the choice to the station map; a map closed without a choice brings the list
+// back, where the sounding can still be chosen.
+TEST_F(FileListWindowTest, AMapClosedWithoutAChoiceBringsTheListBack) {
+    Listed(3, "CODED");
+    const auto keptMap = LoadHooks.WorldLoad;
+    int maps = 0;
+    bool mapShown = false;
+    auto choose = [](platform::Form& f) {
+        auto& list = dynamic_cast<FileListForm&>(f);
+        list.List1->setCurrentRow(1);
+        list.SSCommand1->click();
+        if (list.isVisible()) list.close();
+    };
+    LoadHooks.WorldLoad = [&](const std::string&) {
+        ++maps;
+        WhenShown("FileList", choose);
+        return SelectorAnswer{};
+    };
+    WhenShown("FileList", [&](platform::Form& f) {
+        auto& list = dynamic_cast<FileListForm&>(f);
+        mapShown = list.SSCommand7->isVisible();
+        list.SSCommand7->click();
+        if (list.isVisible()) list.close();
+    });
+    const SelectorAnswer a = FileListSelector().ChooseSounding("listed.txt");
+    LoadHooks.WorldLoad = keptMap;
+    EXPECT_TRUE(mapShown);
+    EXPECT_EQ(maps, 1);
+    EXPECT_EQ(a.soundingNum, 2);
 }
 
 TEST_F(FileListWindowTest, TheCreateDialogsAddBuildsTheSectionOfTheSoundingsTransferredFromTheWindow) {

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 #include "core/DiagnosticLog.h"
 #include "core/DiagramDisplay.h"
@@ -579,6 +580,13 @@ void FileListForm::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
 // ---- The selector of the load -------------------------------------------------------------------
 
 SelectorAnswer FileListSelector::ChooseSounding(const std::string& fileName) {
+    for (;;) {
+        const std::optional<SelectorAnswer> answer = ChooseOnce(fileName);
+        if (answer) return *answer;
+    }
+}
+
+std::optional<SelectorAnswer> FileListSelector::ChooseOnce(const std::string& fileName) {
     Words.MSG = "NOFILE";
     auto& w = platform::Forms::Load<FileListForm>(kFileList);
     if (Section.Hidden() && w.TransferMode()) {
@@ -610,11 +618,13 @@ SelectorAnswer FileListSelector::ChooseSounding(const std::string& fileName) {
             velt::Load.KeptScanMode_s.clear();
         });
     }
-    if (outcome.mapWanted && LoadHooks.WorldLoad) {
-        Index.SelectorWindow = "WorldLoad";
-        return LoadHooks.WorldLoad(fileName);
-    }
-    return outcome.answer;
+    if (!outcome.mapWanted || !LoadHooks.WorldLoad) return outcome.answer;
+    // The station map takes the choice. Closed without one, or left by its Listing menu, it
+    // hands back to the list, which opens again.
+    Index.SelectorWindow = kFileList;
+    const SelectorAnswer mapped = LoadHooks.WorldLoad(fileName);
+    if (mapped.soundingNum > 0 || mapped.multiSelect) return mapped;
+    return std::nullopt;
 }
 
 std::string FileListSelector::ChooseScanMode(const std::string& fileName, const std::vector<std::string>& names) {

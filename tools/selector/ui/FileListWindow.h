@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QLineEdit>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,9 @@ public:
 class FileListSelector : public SoundingSelector {
 public:
     SelectorAnswer ChooseSounding(const std::string& fileName) override;
+    // One showing of the list; nothing when the station map was closed without a choice and
+    // the list is to come back.
+    std::optional<SelectorAnswer> ChooseOnce(const std::string& fileName);
     std::string ChooseScanMode(const std::string& fileName, const std::vector<std::string>& names) override;
 };
 
