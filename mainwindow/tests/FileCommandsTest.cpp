@@ -42,6 +42,8 @@
 #include "platform/ImageSurface.h"
 #include "diagram/HodoFront.h"
 #include "diagram/ReferenceCurves.h"
+#include "diagram/AnalysisReplay.h"
+#include "mainwindow/tests/RecordingPrintDevice.h"
 #include "mainwindow/tests/SoundingWindowFixture.h"
 #include "diagram/HodoState.h"
 #include "mainwindow/FileCommands.h"
@@ -62,6 +64,7 @@
 #include "platform/QtImageFiles.h"
 #include "platform/QtServices.h"
 #include "platform/Services.h"
+#include "tools/printing/PrintCommand.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/EncoderFlags.h"
@@ -583,6 +586,47 @@ TEST_F(FileCommandsTest, ImageClipboardAndPrintoutOfTheDiagram) {
             }
         EXPECT_EQ(marks, 0) << "drawn outside the diagram";
     }
+}
+
+// The printed sounding carries the analyses chosen on the Analyze toolbar, drawn again on the
+// page as the screen's redraw draws them.
+TEST_F(FileCommandsTest, ThePrintedSoundingCarriesTheChosenAnalyses) {
+    SoundingWindow& w = OpenSmallSounding();
+    struct KeptPrinting {
+        PrintHookSet hooks = PrintHooks;
+        printing::PrintDevice* printer = nullptr;
+        std::function<void(int)> handler = AnalyzeToolbar.RunHandler;
+        ToolbarControls controls = ToolForm;
+        ~KeptPrinting() {
+            PrintHooks = hooks;
+            printing::SetPrinter(printer);
+            AlertResults.BatchRun = 0;
+            AnalyzeToolbar.RunHandler = handler;
+            ToolForm = controls;
+        }
+    } kept;
+    // The toolbar's buttons and its Clicks by code, as the loaded toolbar installs them.
+    AnalyzeToolbar.RunHandler = RunAnalysisClick;
+    ToolForm = InitialControls();
+    test::RecordingPrintDevice printer;
+    kept.printer = printing::SetPrinter(&printer);
+    PrintHooks.ThePrintCommand = [] { printing::ThePrintCommand(); };
+    AlertResults.BatchRun = -1;  // printed at once, without the dialog
+    auto lines = [&] {
+        printer.page.clearCalls();
+        w.RunCommand("mnuPrint");
+        long n = 0;
+        for (const std::string& c : printer.page.calls())
+            if (c.rfind("Line ", 0) == 0) ++n;
+        return n;
+    };
+    const long without = lines();
+    Display.BosX = 1;
+    Display.ActiveList(1) = 2;  // Lift Parcel
+    const long with = lines();
+    EXPECT_GT(with, without + 10) << "the lifted parcel's trace is not on the page";
+    EXPECT_EQ(Display.BosX, 1);
+    EXPECT_EQ(Display.ActiveList(1), 2);
 }
 
 TEST_F(FileCommandsTest, EditorsOptionsListingsAndAutoLoadAnswerAsTheyShould) {

@@ -29,6 +29,7 @@
 #include "mainwindow/DisplayCommands.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/MainWindowState.h"
+#include "mainwindow/tests/RecordingPrintDevice.h"
 #include "mainwindow/tests/SoundingWindowFixture.h"
 #include "mainwindow/ui/MultiLifterWindow.h"
 #include "mainwindow/ui/SoundingWindow.h"
@@ -104,35 +105,7 @@ TEST(LayerLiftTest, ALevelNearTheTopOfAWidenedLayerNeverReachesZeroPressure) {
     Snd = {};
 }
 
-// A printer whose page records what is drawn on it.
-class RecordingPrinter : public printing::PrintDevice {
-public:
-    std::string DeviceName() const override { return "Recorder"; }
-    int Orientation() const override { return orientation_; }
-    bool SetOrientation(int o) override {
-        orientation_ = o;
-        return true;
-    }
-    int PaperSize() const override { return 1; }
-    int Copies() const override { return 1; }
-    void SetCopies(int) override {}
-    platform::Surface& Page() override {
-        open_ = true;
-        return page;
-    }
-    void PrintText(const std::string&) override { open_ = true; }
-    void NewPage() override {}
-    void EndDoc() override { open_ = false; }
-    void KillDoc() override { open_ = false; }
-    bool DocOpen() const override { return open_; }
-    std::vector<std::string> Installed() const override { return {DeviceName()}; }
-    void Select(const std::string&) override {}
-    platform::RecordingSurface page{1100, 850, 1440.0 / 100};
-
-private:
-    int orientation_ = 2;
-    bool open_ = false;
-};
+using RecordingPrinter = test::RecordingPrintDevice;
 
 class MultiLifterTest : public test::SoundingWindowFixture {
 protected:

@@ -6,6 +6,7 @@
 
 #include "core/DiagramLayout.h"
 #include "mainwindow/CompareCommands.h"
+#include "mainwindow/DisplayCommands.h"
 #include "core/DrawState.h"
 #include "core/ScreenMetrics.h"
 #include "core/ProgramState.h"
@@ -126,6 +127,8 @@ void PrintSoundingJob() {
         if (Words.MSG == "error") return;
     }
     PrintLockedReadouts();
+    // The analyses chosen on the toolbar, drawn again on the page as the screen's redraw does.
+    ReplayAnalyses();
     if (Modes.SoaringActive) {
         // The soaring analysis again on the page, with the marks the window showed.
         if (soaring::SoarCalc(Soar.PrintFcstTemp)) {
