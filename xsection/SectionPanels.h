@@ -51,9 +51,9 @@ struct SectionPanelState {
     int16_t MeteoItem = 0, MeteoSlot = 0;
     int FocusControl = 0;      // the chooser that took the focus last (its control number)
     bool WindowFocus = false;  // the window was asked to take the focus
-    // The overlay boxes stand on the section's picture and take the screen's background and
-    // text colours (RGB values); -1 leaves them the window's own colours.
-    long CheckBackColor = -1, CheckForeColor = -1;
+    // The overlay boxes stand on the section's picture, whose background shows around them;
+    // their captions take the screen's text colour (an RGB value; -1: the window's own).
+    long CheckForeColor = -1;
 };
 inline SectionPanelState XPanels;
 

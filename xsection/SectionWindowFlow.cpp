@@ -456,8 +456,7 @@ void CrossSection_LoadCode() {
 }
 
 void CrossSection_Activate() {
-    // The overlay boxes' captions would be black on a black screen: they take its colours.
-    XPanels.CheckBackColor = platform::QBColor(int(Draw.BackColorNum));
+    // The overlay boxes' captions would be black on a black screen: they take its text colour.
     XPanels.CheckForeColor = platform::QBColor(int(Draw.ForeColorNum));
     if (XPanelForm.Apply) XPanelForm.Apply();
     LogCheck("CrossSection:Form_Activate:100");

@@ -340,13 +340,27 @@ TEST_F(SectionPanelsTest, TheOverlayBoxesTakeTheColoursOfTheScreenTheyStandOn) {
         const QImage& drawn = w.surface().image();
         const QColor paper(drawn.pixel(2, drawn.height() / 2));
         ASSERT_EQ(paper, screen == 15 ? QColor(Qt::white) : QColor(Qt::black));
+        const QColor ink = screen == 15 ? QColor(Qt::black) : QColor(Qt::white);
         for (int p = 1; p <= 2; ++p) {
-            const QCheckBox* box = w.Panels->panel(p).Check;
+            QCheckBox* box = w.Panels->panel(p).Check;
             ASSERT_TRUE(box->isVisible());
-            EXPECT_TRUE(box->autoFillBackground());
-            EXPECT_EQ(box->palette().color(QPalette::Window), paper);
-            EXPECT_EQ(box->palette().color(QPalette::Active, QPalette::WindowText),
-                      screen == 15 ? QColor(Qt::black) : QColor(Qt::white));
+            ASSERT_TRUE(box->isEnabled());
+            // The caption as the screen shows it, over the picture the box stands on.
+            QStyleOptionButton o;
+            o.initFrom(box);
+            const QRect caption = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &o, box);
+            const QImage shown = box->parentWidget()->grab(caption.translated(box->pos())).toImage();
+            int onPaper = 0, inInk = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x) {
+                    const QColor c = shown.pixelColor(x, y);
+                    onPaper += c == paper ? 1 : 0;
+                    // The letters are smoothed: near the ink counts.
+                    inInk += std::abs(c.red() - ink.red()) + std::abs(c.green() - ink.green()) +
+                                         std::abs(c.blue() - ink.blue()) < 300 ? 1 : 0;
+                }
+            EXPECT_GT(onPaper, shown.width() * shown.height() / 2) << "panel " << p;
+            EXPECT_GT(inInk, 10) << "panel " << p << ": the caption is not written in the screen's text colour";
         }
     }
 }

@@ -94,19 +94,15 @@ void ShowCombo(QComboBox* c, const PanelCombo& s, Size size, const platform::Ima
     Show(c, s, size, surface);
 }
 
-QColor FromRgb(long rgb) {
-    const platform::RgbParts c = platform::SplitRgb(rgb);
-    return QColor(c.r, c.g, c.b);
-}
-
-// The box is filled with the screen's background and its caption written in the screen's
-// text colour; a disabled box keeps the style's greyed caption.
-void ScreenColors(QWidget* w, long back, long fore) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, FromRgb(back));
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) p.setColor(g, QPalette::WindowText, FromRgb(fore));
-    if (p != w->palette()) w->setPalette(p);
-    w->setAutoFillBackground(true);
+// The overlay box stands on the picture, which shows through around it, so the screen's
+// background is its own; its caption takes the screen's text colour (a disabled box keeps the
+// style's greyed caption). The square keeps the style's own colours, its tick visible.
+void ScreenColors(QCheckBox* c, long fore) {
+    const platform::RgbParts rgb = platform::SplitRgb(fore);
+    QPalette p = c->palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+        p.setColor(g, QPalette::WindowText, QColor(rgb.r, rgb.g, rgb.b));
+    if (p != c->palette()) c->setPalette(p);
 }
 
 }  // namespace
@@ -182,7 +178,7 @@ void SectionPanelControls::Apply() {
             w.Check->setChecked(c.Overlay.Value);
         }
         Show(w.Check, c.Overlay, kCheck, surface_);
-        if (s.CheckBackColor >= 0) ScreenColors(w.Check, s.CheckBackColor, s.CheckForeColor);
+        if (s.CheckForeColor >= 0) ScreenColors(w.Check, s.CheckForeColor);
         Show(w.Config, c.Config, kConfig, surface_);
         Show(w.Label4, c.MeteoLabel, kLabel, surface_);
         ShowCombo(w.Meteogram, c.Meteogram, kMeteoCombo, surface_);
