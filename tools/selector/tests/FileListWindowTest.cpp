@@ -625,10 +625,17 @@ TEST_F(FileListWindowTest, AnAutomaticSectionTransfersWithoutTheWindowAndAMergeK
     Words.LoadType_s = "VELTCROS";
     Listed(4);
     Section.AutoTimeSection = -1;
+    Sys.FileListTop = 1000;
+    Sys.FileListLeft = 1500;
+    Sys.FileListWidth = 8800;
+    Sys.FileListHeight = 7500;
     const SelectorAnswer a = FileListSelector().ChooseSounding("listed.txt");
     EXPECT_TRUE(a.multiSelect);
     std::string line1;
     EXPECT_EQ(TransferredNumbers(line1), (std::vector<long>{1, 2, 3, 4}));
+    // A window never shown keeps the place the user gave it.
+    EXPECT_EQ(std::vector<double>({Sys.FileListTop, Sys.FileListLeft, Sys.FileListWidth, double(Sys.FileListHeight)}),
+              std::vector<double>({1000, 1500, 8800, 7500}));
     Section = {};
 
     // While an ensemble merge runs, Esc leaves the window open.

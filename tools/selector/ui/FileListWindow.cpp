@@ -571,6 +571,8 @@ void FileListForm::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
         return;
     }
     LogCheck("FileList:Unload:100");
+    // A section built unseen never showed the window: there is no place of the user's to keep.
+    if (Section.Hidden() && transfer_) return;
     Sys.FileListTop = pos().y() * kTwips;
     Sys.FileListWidth = width() * kTwips;
     Sys.FileListHeight = static_cast<int16_t>(std::min(height() * kTwips, 32767.0));
