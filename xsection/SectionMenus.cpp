@@ -22,6 +22,7 @@
 #include "sounding/ImageSave.h"
 #include "xsection/SectionDataset.h"
 #include "xsection/SectionLayout.h"
+#include "xsection/SectionSoundingViews.h"
 #include "xsection/SectionState.h"
 #include "xsection/SectionTitles.h"
 #include "xsection/SectionViewFiles.h"
@@ -259,7 +260,9 @@ void mnuCustom_Click() {
 void mnuAnalyze_Click() {
     LogCheck("CrossSection:mnuAnalyze:100");
     XWin.XRedrawBusy = -1;
-    if (XForm.ShowStop) XForm.ShowStop("");
+    // The live section's button is only put aside while the toolbar is up: it keeps its
+    // caption (End or Resume) for when it comes back.
+    if (XViewLinks.StopVisible) XViewLinks.StopVisible(false);
     MenuFlagsFromData();
     XMenuWords.ToolResetTF = 0;
     Words.OtherMSG = XData.XVersion;
@@ -272,7 +275,7 @@ void mnuAnalyze_Click() {
     LogCheck("CrossSection:mnuAnalyze:400");
     Titles();
     LogCheck("CrossSection:mnuAnalyze:500");
-    if (XWin.RealTimeSectionTF && XForm.ShowStop) XForm.ShowStop("Stop");
+    if ((XWin.RealTimeSectionTF || Modes.RealTimeMode) && XViewLinks.StopVisible) XViewLinks.StopVisible(true);
     LogCheck("CrossSection:mnuAnalyze:999");
 }
 

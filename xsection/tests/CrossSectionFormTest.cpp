@@ -163,6 +163,32 @@ TEST_F(CrossSectionFormTest, ACompareLoadIntoABlankWindowShowsItsPanelsControls)
     w.findChild<QAction*>("mnuStopX")->trigger();
 }
 
+// The Analyze toolbar over a live section: the live button is back afterwards with the caption
+// it had, running or paused.
+TEST_F(CrossSectionFormTest, TheAnalyzeToolbarGivesTheLiveButtonBackAsItWas) {
+    auto& w = Window();
+    w.show();
+    OpenFile(Write("four.crx", Along(4)));
+    const std::function<void()> kept = XMenu.ToolXSection;
+    XMenu.ToolXSection = [] {};
+    const struct {
+        int16_t updating;
+        const char* caption;
+    } cases[] = {{-1, "End Real-Time Updates"}, {0, "Resume Real-Time Updates"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        Modes.RealTimeMode = -1;
+        XWin.RealTimeSectionTF = c.updating;
+        XForm.ShowStop(c.caption);
+        section::mnuAnalyze_Click();
+        EXPECT_TRUE(w.cmdStop->isVisible());
+        EXPECT_EQ(w.cmdStop->text().toStdString(), c.caption);
+    }
+    XMenu.ToolXSection = kept;
+    Modes.RealTimeMode = 0;
+    XWin.RealTimeSectionTF = 0;
+}
+
 TEST_F(CrossSectionFormTest, LiveCyclesSaveTheirDiagramsAsImages) {
     VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
     platform::QtImageFiles writer;
