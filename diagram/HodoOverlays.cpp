@@ -90,6 +90,8 @@ void AnvilCircles() {
         float s = 0;
         double height = 0;
         GetWIND(vb::CInt(Snd.PRS(Analysis.TropoLvl)), 0, d, s, height, "");
+        // The winds end below the tropopause: there is no anvil wind to centre the discs on.
+        if (d == kNoWindDir || s == kNoWindSpd) return;
         dir = d;
         spd = s;
     }

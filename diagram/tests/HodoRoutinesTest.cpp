@@ -153,6 +153,12 @@ TEST_F(HodoRoutinesTest, AnvilCirclesAroundTheAnvilWindInEitherUnit) {
     screen.clearCalls();
     AnvilCircles();
     EXPECT_TRUE(test::CallsOf(screen, "Circle").empty());
+    // A tropopause the winds do not reach has no anvil wind either: no discs.
+    Analysis.TropoLvl = 1;
+    Analysis.AllLvl = 0;
+    screen.clearCalls();
+    AnvilCircles();
+    EXPECT_TRUE(test::CallsOf(screen, "Circle").empty());
 }
 
 TEST_F(HodoRoutinesTest, TheShearTableListsTheBoxItemsInTheirOrder) {
