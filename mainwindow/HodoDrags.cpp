@@ -23,6 +23,7 @@
 #include "diagram/StormMotionBox.h"
 #include "diagram/WindProfile.h"
 #include "mainwindow/HodoDrags.h"
+#include "mainwindow/HodographView.h"
 #include "mainwindow/HotSpots.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
@@ -138,7 +139,7 @@ bool StormDragPress(double x, double y) {
 
 bool WindPointPress(double x, double y) {
     MainWindowState& w = MainWin;
-    if (!PressAllowed() || !InsideBox(x, y)) return false;
+    if (!PressAllowed() || !InsideBox(x, y) || OnHodoSizeIcon(x, y)) return false;
     const HotLayoutValues& L = Hot.Layout;
     int near = 0;
     if (L.FrontMarkX - kFrontMarkReach <= x && x <= L.FrontMarkX + kFrontMarkReach) ++near;

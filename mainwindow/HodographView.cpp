@@ -281,6 +281,12 @@ void FrontalViewCommand() {
             platform::style::OKOnly + platform::style::Exclamation, "No Fronts Found");
 }
 
+bool OnHodoSizeIcon(double x, double y) {
+    const double cx = HodoIcons.HodoIconX, cy = HodoIcons.HodoIconY;
+    return cx > 0 && !On(FrontSymbols.HodoFrontOn) && !On(HodoView.HodoSequenceMode) &&
+           Inside(x, y, cx - 50, cy - 50, cx + 50, cy + 50);
+}
+
 bool HodographClick(double x, double y) {
     HodoViewState& v = HodoView;
     if (!MainView.Menus.Checked("mnuHodograph")) return false;
@@ -293,8 +299,7 @@ bool HodographClick(double x, double y) {
     // The size icon in the frame's top right corner (where the last drawing put it): the
     // hodograph switches between its standard and its expanded size for this view; the size the
     // Hodograph Options save stays as it is.
-    const double cx = HodoIcons.HodoIconX, cy = HodoIcons.HodoIconY;
-    if (cx > 0 && !On(FrontSymbols.HodoFrontOn) && !On(v.HodoSequenceMode) && Inside(x, y, cx - 50, cy - 50, cx + 50, cy + 50)) {
+    if (OnHodoSizeIcon(x, y)) {
         const int16_t expanded = On(v.HodoExpandedNow) ? 0 : -1;
         MainWin.HodoExpanded = expanded;
         v.HodoExpandedNow = expanded;

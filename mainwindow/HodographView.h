@@ -28,6 +28,9 @@ void LeaveHodogram();
 // the size icon switches the hodograph between its standard and expanded sizes.
 // Returns whether the click was one of them.
 bool HodographClick(double x, double y);
+// True over the size icon in the frame's top right corner of the hodograph view, which a click
+// switches between the standard and the expanded size (a press there moves no wind).
+bool OnHodoSizeIcon(double x, double y);
 void InstallHodographView();
 
 }  // namespace velt

@@ -10,6 +10,7 @@
 
 #include "diagram/HodoIcons.h"
 #include "diagram/tests/HodographFixture.h"
+#include "mainwindow/HodoDrags.h"
 #include "mainwindow/HodographView.h"
 #include "mainwindow/HotSpots.h"
 #include "mainwindow/MainWindowState.h"
@@ -70,6 +71,9 @@ TEST_F(HodographViewTest, TheMenuCommandDrawsThePanelAndTheSwitchTogglesTheRelat
     for (const double left : {1200.0, 2200.0}) {
         const double cx = HodoGeo.HodoBoxRight - 50, cy = HodoGeo.HodoBoxTop + 50;
         EXPECT_EQ(HodoIcons.HodoIconX, cx);
+        // The press on the icon arms no wind drag, which would swallow the click.
+        EXPECT_FALSE(WindPointPress(cx + 40, cy - 40));
+        EXPECT_TRUE(MainWin.DragState_s.empty());
         EXPECT_TRUE(HodographClick(cx + 40, cy - 40));
         EXPECT_EQ(HodoGeo.HodoBoxLeft, left);
         EXPECT_EQ(HodoView.HodoExpandedNow, left == 1200 ? -1 : 0);
@@ -77,6 +81,10 @@ TEST_F(HodographViewTest, TheMenuCommandDrawsThePanelAndTheSwitchTogglesTheRelat
         EXPECT_EQ(MainView.Menus.at("mnuCompares").visible, left != 1200);
     }
     EXPECT_EQ(Hodo.HodoExpanded, savedSize);
+
+    // A press inside the panel beside the icon still takes a wind point.
+    EXPECT_TRUE(WindPointPress(HodoGeo.HodoOriginX, HodoGeo.HodoOriginY));
+    MainWin.DragState_s.clear();
 
     // The pointer over the panel: its read-out in the cursor box.
     screen.clearCalls();
