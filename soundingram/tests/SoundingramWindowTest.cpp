@@ -20,6 +20,7 @@
 #include <QTimer>
 #include "platform/Services.h"
 #include "core/PrintHooks.h"
+#include "core/RuntimeError.h"
 #include "core/ScreenMetrics.h"
 #include "core/StartupState.h"
 #include "decoders/tests/DecoderTestSupport.h"
@@ -606,6 +607,34 @@ TEST_F(SoundingramWindowTest, TheBatchLoadItemShowsTheBatchLoadDialog) {
 // Vienna file with a pattern, the frozen analyses hold the temperature in panel 1, the picture
 // settings a PNG under a fixed name. The run takes the last or first sounding of the file as
 // the settings say, draws it and saves the picture, and ends the program when asked.
+// A printer that cannot begin its page: the frame reports it once, and the page job stops there
+// with "error" for the print command, which then discards the job, instead of drawing on.
+TEST_F(SoundingramWindowTest, APrinterThatCannotBeginItsPageStopsThePrintJobAtTheFrame) {
+    Start.PrinterName = "none";
+    OpenFirst();
+    struct FailingPrinter : PrinterTarget {
+        int pages = 0;
+        platform::Surface& Page() override {
+            ++pages;
+            throw vb::RuntimeError(482, "the printer cannot begin a page");
+        }
+        int Orientation() const override { return 1; }
+    } printer;
+    Draw.Printer = &printer;
+    Draw.PrintFlag = -1;
+    prompts.clear();
+    prompts.answer(1);  // the printer error, reported once
+    Words.MSG = "Soundingram";
+    const auto job = PrintSources.DrawingJobs.find(kGramFormName);
+    ASSERT_NE(job, PrintSources.DrawingJobs.end());
+    EXPECT_NO_THROW(job->second());
+    Draw.Printer = nullptr;
+    Draw.PrintFlag = 0;
+    EXPECT_EQ(Words.MSG, "error");
+    EXPECT_EQ(printer.pages, 1);
+    EXPECT_EQ(prompts.asked().size(), 1u);
+}
+
 class SoundingramBatchRunTest : public SoundingramWindowTest {
 protected:
     void Prepare(const std::string& folder, const std::string& pattern, const std::string& pick, bool exit = true) {

@@ -178,6 +178,9 @@ void InstallSoundingramPrintJob() {
             return;
         }
         Frame();
+        // A printer that cannot begin its page has been reported by the frame: the job stops
+        // there and the print command discards it.
+        if (Words.MSG == "error") return;
         Words.MSG.clear();
         w->DrawDisplay();
         w->Titles();
