@@ -34,7 +34,7 @@ struct LogStartFacts {
     long Resolution = 0;        // screen width in pixels
     long MonitorCount = 0;      // display monitors
     float ws = 1;               // screen width/height ratio of the diagrams
-    double PixelX = 0;          // horizontal pixel scale of the drawing frame
+    float PixelX = 0;           // horizontal pixel scale of the drawing frame
     long ScreenWidthTwips = 0;  // screen width in twips
     std::string DefaultCFGnum_s;
 };

@@ -157,7 +157,7 @@ TEST(DiagnosticLog, AMenuStartRecordsTheScreenAsItIsAndTheStartConfiguration) {
     EXPECT_EQ(facts.Resolution, 1600);
     EXPECT_EQ(facts.MonitorCount, 2);
     EXPECT_FLOAT_EQ(facts.ws, 1.25f);
-    EXPECT_DOUBLE_EQ(facts.PixelX, 0.5);
+    EXPECT_FLOAT_EQ(facts.PixelX, 0.5f);
     EXPECT_EQ(facts.ScreenWidthTwips, 19200);
     EXPECT_EQ(facts.DefaultCFGnum_s, "2");
 
