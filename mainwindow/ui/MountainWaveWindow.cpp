@@ -833,6 +833,8 @@ void MountainWave::mnuProgram_Click() {
 
 void MountainWave::mnuStopLoop_Click() {
     WaveWin.LoopStop = 1;
+    // The loop this window's control row started is the main window's: it ends on its flag.
+    Sequencing.LoopStop = 1;
     MainWin.LoopKey.clear();
     Lines(0, 0, 1000, 450, Draw.BackColorNum, 2);
     view_->update();

@@ -51,6 +51,7 @@
 #include "mainwindow/HotSpots.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
+#include "mainwindow/Sequencer.h"
 #include "mainwindow/tests/SoundingWindowFixture.h"
 #include "mainwindow/ui/MountainWaveWindow.h"
 #include "mainwindow/ui/MountainsDialog.h"
@@ -782,6 +783,30 @@ TEST_F(MountainWaveWindowTest, ALoopShowsOnlyStopLoop) {
     Trigger(wave, "mnuTimerOff");
     EXPECT_EQ(MainWin.Timer, 0);
     EXPECT_FALSE(wave->mnuTimerOff->isVisible());
+}
+
+// A loop started from this window's control row is the main window's loop: both ways of
+// stopping it here (the STOP LOOP command and Esc) must reach the flag that loop waits on.
+TEST_F(MountainWaveWindowTest, StopLoopAndEscEndTheRunningSoundingLoop) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    const struct {
+        const char* way;
+        bool esc;
+    } cases[] = {{"STOP LOOP", false}, {"Esc", true}};
+    for (const auto& c : cases) {
+        Sequencing.LoopStop = 0;
+        MainWin.LoopKey = "39";
+        if (c.esc) {
+            int key = 27;
+            wave->Form_KeyPress(key);
+        } else {
+            Trigger(wave, "mnuStopLoop");
+        }
+        EXPECT_EQ(Sequencing.LoopStop, 1) << c.way;
+        EXPECT_TRUE(MainWin.LoopKey.empty()) << c.way;
+    }
+    Sequencing.LoopStop = 0;
 }
 
 // A file of several soundings: the scroll box at the top left with the sounding's number and
