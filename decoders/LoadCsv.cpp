@@ -379,6 +379,7 @@ void CsvReading::fieldPass(FieldStream& in) {
     Snd.OzoneFlag = Snd.LiquidWaterFlag = Snd.VaporDensityFlag = Snd.OmegaFlag = Snd.CloudFracFlag = Snd.WindWFlag = 0;
     // What the keywords give is this sounding's own: nothing stays from the sounding before.
     Snd.SoundingDTG2.clear();
+    Snd.OzoneUnitName.clear();  // an ozone column without its OZONE line is in nbar
     Snd.ElevatedFlag = 0;
     Snd.LvlCount3 = 0;
     for (long e = 1; e <= 3; ++e) Snd.ExtraName(e).clear(), Snd.ExtraUnit(e).clear();

@@ -345,6 +345,27 @@ TEST_F(LoadCsvTest, AnOzoneUnitOutsideTheThreeIsToldAndTheColumnReadInNbar) {
     EXPECT_FLOAT_EQ(Snd.OZONE(2), 0);
 }
 
+TEST_F(LoadCsvTest, AnOzoneColumnWithoutAUnitIsNbarWhateverTheSoundingBeforeUsed) {
+    const std::vector<std::string> data = {"PRES, TEMP, TD, WIND, SPEED, GPM, OZONE", "1000, 20, 10, 180, 10, 357, 1.5",
+                                           "850, 10, 5, 200, 20, 1857, 2.5"};
+    struct Case {
+        const char* before;  // the unit of the sounding read first
+        const char* keyword;  // this sounding's OZONE line ("" for none)
+        const char* unit;
+    };
+    for (const Case& c : {Case{"ppb", "", "nbar"}, Case{"mPa", "", "nbar"}, Case{"ppb", "OZONE, mPa", "mPa"}}) {
+        SCOPED_TRACE(std::string(c.before) + " / " + c.keyword);
+        Snd.OzoneUnitName = c.before;
+        std::vector<std::string> header = {"VELT/CSV, x", "LAT, 35.18, N", "LON, 97.44, W"};
+        if (*c.keyword) header.push_back(c.keyword);
+        Read(Text(header, data));
+        ASSERT_TRUE(Loaded());
+        EXPECT_EQ(Snd.OzoneFlag, -1);
+        EXPECT_EQ(Snd.OzoneUnitName, c.unit);
+        EXPECT_FLOAT_EQ(Snd.OZONE(2), 2.5f);
+    }
+}
+
 TEST_F(LoadCsvTest, WindsByPressureStartAtTheGround) {
     Read(Text(kHeader, {"1000, 20, 10, 180, 10, -999", "850, 10, 5, 200, 20, -999", "700, 0, -5, 220, 30, -999"}));
     ASSERT_TRUE(Loaded());
