@@ -704,6 +704,54 @@ TEST_F(WindowHandOverTest, MainBringsBackTheBulletinSoundingTheMainWindowShowed)
     Sys = {};
 }
 
+// The Soundingram's scanner lists a multi-sounding file in the program's own sounding selector:
+// the selector offers the file's soundings for transfer, and the scanner prepares those chosen.
+TEST_F(WindowHandOverTest, TheSoundingramScannerPreparesTheSoundingsChosenInTheSelectorWindow) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    InstallRawFinders();
+    InstallArchiveDecoders();
+    struct KeptSelectors {
+        SoundingSelector* load = SetSelector(nullptr);
+        ~KeptSelectors() {
+            SetSelector(load);
+            FileListWindows.TransferSelector = nullptr;
+        }
+    } kept;
+    InstallFileList();
+    Paths.SettingsWritable = -1;
+    Gram = {};
+    Gram.GramSoundings = -1;
+    std::string view;
+    SaveSoundingG(view);
+    auto& main = platform::Forms::Load<SoundingWindow>("Sounding");
+    platform::Forms::Show("Sounding");
+    QApplication::processEvents();
+    Trigger(&main, "mnuGram");
+    auto* gram = dynamic_cast<Soundingram*>(platform::Forms::Find(kGramFormName));
+    ASSERT_NE(gram, nullptr);
+    std::string button;
+    QTimer chooser;
+    QObject::connect(&chooser, &QTimer::timeout, [&] {
+        auto* list = dynamic_cast<FileListForm*>(platform::Forms::Find("FileList"));
+        if (!list || !list->isVisible()) return;
+        chooser.stop();
+        button = list->SSCommand1->text().toStdString();
+        list->SSCommand3->click();
+        list->SSCommand1->click();
+        if (list->isVisible()) list->close();
+    });
+    chooser.start(5);
+    prompts.clear();
+    prompts.answerFiles({igra});
+    gram->mnuOpen[1]->trigger();
+    chooser.stop();
+    EXPECT_EQ(button, "TRANSFER");
+    EXPECT_GE(GramNow.GramLoaded, 2) << Words.StoredError;
+    EXPECT_EQ(GramWin.ScannerReady, -1);
+    // Back to the main window, so that closing the windows does not end the program.
+    Trigger(gram, "mnuMain");
+}
+
 // Displays > Time-Height Quick Plot on a file of one station: the section window opens on the
 // time section of every sounding of the file, in the file's order, drawn with the winds of each
 // sounding; the section takes them through the program's own sounding selector, unseen.
