@@ -74,7 +74,8 @@ std::string CleanCsvInfoLine(std::string info) {
         if (p == 0) break;
         info = vb::Left(info, p - 1) + " " + vb::Mid(info, p + 3);
     }
-    return vb::Replace(info, ",", " ");
+    // The reader refuses a line that holds a double quote: a single one takes its place.
+    return vb::Replace(vb::Replace(info, ",", " "), "\"", "'");
 }
 
 bool CsvCloudColumn() { return Snd.CloudMode == "MANUAL" || (Snd.CloudFracFlag && Pgm.VICAPSmode == 0); }

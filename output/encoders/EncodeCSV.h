@@ -41,7 +41,7 @@ private:
 };
 
 // The cleaned information line of the tag line: five passes each shortening the first run of
-// three blanks to one, then every comma made a blank.
+// three blanks to one, then every comma made a blank and every double quote a single one.
 std::string CleanCsvInfoLine(std::string info);
 
 // The ozone merge window's progress bar (maximum, value), shown by the data writer while

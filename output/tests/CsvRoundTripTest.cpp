@@ -200,5 +200,37 @@ TEST_F(CsvRoundTripTest, FewerWindLevelsThanTemperatureLevelsWriteTheMergedLevel
     }
 }
 
+// The reader refuses a file with a double quote in its lines, so an information line that
+// holds one (a header line of a text listing, say) is written with single quotes.
+TEST_F(CsvRoundTripTest, AnInformationLineWithDoubleQuotesIsWrittenSoTheFileReopens) {
+    Paths.DriveFileName = Fixture("golden/oun_2011052212.raw");
+    LoadRAW("");
+    Snd.VELTNAME = Paths.DataFileName = "oun_2011052212.raw";
+    Snd.StationID = "OUN";
+    Snd.SoundingDTG2 = "DTG: 2011-05-22 12:00:00";
+    Snd.VELTINFO = "Norman \"OUN\" 12Z";
+    Index.NumVelts = 1;
+    VeltCalc(0);
+    ASSERT_NE(Words.MSG, "QC-ERROR");
+    Snd.CSVLevelSource = 1;
+    Sys.CSVFileMask_s = "VELT_@ICAO_@Y@M@D_@H@N.CSV";
+    Sys.CSVEncodeFolder = dir.path() + "/";
+    ExportAndEncodeCSV();
+    ASSERT_EQ(Words.MSG, "VELT_OUN_20110522_1200.CSV");
+    const std::string written = ReadAll(dir.file(Words.MSG));
+    EXPECT_EQ(written.find('"'), std::string::npos);
+    EXPECT_EQ(Snd.VELTINFO, "Norman 'OUN' 12Z");
+
+    Snd = {};
+    Analysis = {};
+    Words = {};
+    Index = {};
+    prompts.answerFiles({dir.file("VELT_OUN_20110522_1200.CSV")});
+    VeltLoad();  // an unanswered message box would fail the test here
+    ASSERT_EQ(Snd.DataForm_s, "CSV");
+    EXPECT_EQ(Snd.VELTINFO.rfind("Norman 'OUN' 12Z", 0), 0u) << Snd.VELTINFO;  // the reader adds the date
+    EXPECT_GT(Snd.PresLvl, 60);
+}
+
 }  // namespace
 }  // namespace velt::test
