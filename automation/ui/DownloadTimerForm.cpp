@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -712,6 +713,12 @@ void DownloadTimerForm::Form_Activate() {
 
 void DownloadTimerForm::SetControls() {
     SettingControls = true;
+    // A download folder that no longer exists gives way to the data folder; taken first, so
+    // that the Internet kind's label names the folder a download will really go to.
+    {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(Sys.DriveBatchData, ec)) Sys.DriveBatchData = Paths.DriveD;
+    }
     // 1.
     if (Sys.DownloadLocation_s == "PCpath") {
         SSOption14->setChecked(true);
@@ -1026,6 +1033,10 @@ void DownloadTimerForm::LocationKind(const std::string& kind) {
     for (QWidget* w : {static_cast<QWidget*>(Option3), static_cast<QWidget*>(Option4), static_cast<QWidget*>(Text9)})
         w->setVisible(path);
     Option5->setVisible(path);
+    // The listing of download addresses serves the Internet kind only: its address would
+    // otherwise become the name of a file or folder.
+    SSCommand4->setEnabled(kind == "URL");
+    SSCommand4->setVisible(kind == "URL");
     AutoMergeSet(!(path && Sys.DownloadTypeMode_s == "AutoMerge"));
 }
 

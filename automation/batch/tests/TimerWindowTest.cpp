@@ -580,6 +580,51 @@ TEST_F(TimerWindowTest, AddressFromTheUrlListingAndNoSoundingramQuestionInAStart
     BatchWindows.SoundingramSavedOptions = nullptr;
 }
 
+// The address listing belongs to the Internet kind: under a file or folder kind a chosen
+// address would be stored as the file's or folder's name.
+TEST_F(TimerWindowTest, TheUrlListingButtonIsOfferedOnlyForTheInternetKind) {
+    DownloadTimerForm& w = Open();
+    EXPECT_TRUE(w.SSOption14->isChecked());
+    EXPECT_TRUE(w.SSCommand4->isHidden());
+    EXPECT_FALSE(w.SSCommand4->isEnabled());
+    struct Case {
+        QRadioButton* kind;
+        bool offered;
+    };
+    for (const Case& c : {Case{w.SSOption3, true}, Case{w.SSOption4, false}, Case{w.SSOption3, true},
+                          Case{w.SSOption14, false}}) {
+        c.kind->setChecked(true);
+        EXPECT_EQ(!w.SSCommand4->isHidden(), c.offered) << Sys.DownloadLocation_s;
+        EXPECT_EQ(w.SSCommand4->isEnabled(), c.offered) << Sys.DownloadLocation_s;
+    }
+}
+
+// A download folder that has gone is replaced by the data folder when the window opens, and
+// the Internet kind shows the folder the download will go to; one that exists is kept.
+TEST_F(TimerWindowTest, AGoneDownloadFolderGivesWayToTheDataFolder) {
+    fs::create_directories(dir.file("saved"));
+    struct Case {
+        std::string folder;
+        bool gone;
+    };
+    for (const Case& c : {Case{dir.file("gone") + "/", true}, Case{dir.file("saved") + "/", false}}) {
+        GetSystem();
+        Sys.DownloadLocation_s = "URL";
+        Sys.DriveBatchData = c.folder;
+        SaveSystem();
+        Sys = {};
+        DownloadTimerForm& w = Open();
+        ASSERT_TRUE(w.SSOption3->isChecked());
+        ASSERT_FALSE(Paths.DriveD.empty());
+        const std::string shown = c.gone ? Paths.DriveD : c.folder;
+        EXPECT_EQ(Sys.DriveBatchData, shown) << c.folder;
+        EXPECT_EQ(w.Label8->text().toStdString(), shown) << c.folder;
+        EXPECT_TRUE(fs::is_directory(Sys.DriveBatchData)) << Sys.DriveBatchData;
+        platform::Forms::Unload("DownloadTimerForm");
+        QApplication::processEvents();
+    }
+}
+
 TEST_F(TimerWindowTest, AdvancedMergeModuleOffersAnUnsavedSoundingFirst) {
     DownloadTimerForm& w = Open();
     int ended = 0;
