@@ -254,6 +254,35 @@ TEST_F(FusionCommandsTest, RecentSoundingFilesOfTheView) {
     EXPECT_TRUE(again.mnuRecentFile[9]->isVisible());
 }
 
+TEST_F(FusionCommandsTest, TheDecodedEditorsSavedFileGoesOnTopOfTheRecentFiles) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    Pgm.RecentFilesMain = -1;
+    WriteLayout({{"Sounding", "1500", "1500", "6000", "4500"}});
+    Fusion& w = Open();
+    const std::string first = Copy(oun, "first.txt");
+    OpenFile(w, first);
+    ASSERT_EQ(w.RecentFilePath(1), first);
+    const std::string saved = Copy(oun, "edited.txt");
+    const auto keptWindows = CommandWindows;
+    struct Case {
+        bool applied;
+        std::string top;
+    };
+    for (const Case& c : {Case{false, first}, Case{true, saved}}) {
+        SCOPED_TRACE(c.applied);
+        // The editor saves the sounding under a new name and leaves the bare name behind.
+        CommandWindows.NoteRaw = [&c] {
+            Snd.VELTNAME = "edited.txt";
+            Paths.DataFileName = Snd.VELTNAME;
+            if (c.applied) FileCmd.ReplotNeeded = -1;
+        };
+        w.mnuEditDecoded->trigger();
+        EXPECT_EQ(w.RecentFilePath(1), c.top);
+        EXPECT_EQ(Lines(test::ReadAll(dir.file("VELTFILEFS.LST"))).front(), "\"" + c.top + "\"");
+    }
+    CommandWindows = keptWindows;
+}
+
 TEST_F(FusionCommandsTest, PathsWithQuotesCommasAndAmpersandsReadBackAndReopen) {
     VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
     Pgm.RecentFilesMain = -1;
@@ -966,8 +995,10 @@ TEST_F(FusionPanelCommandsTest, ClearScreenClipboardAndNewCrossSection) {
     EXPECT_EQ(Words.DataSet_s, "KEPT.CRX");
     EXPECT_EQ(Modes.CustomViewMode, -1);
     MergeWindows.CrossSectionX = [] { Words.MSG = "blank screen"; };
+    Section.Method = "DISTANCE";
     w.mnuNewSectional_Click();
     EXPECT_TRUE(Words.DataSet_s.empty());
+    EXPECT_TRUE(Section.Method.empty());
     MergeWindows = {};
 }
 

@@ -591,6 +591,8 @@ void Fusion::mnuNewSectional_Click() {
         Words.DataSet_s.clear();
         Index.NumVelts = 0;
         Section.iSetX = 0;
+        // An empty view keeps no section kind, as after Clear Screen.
+        Section.Method.clear();
     } else if (Words.DataSet_s.empty()) {
         Words.DataSet_s = kept;
     }

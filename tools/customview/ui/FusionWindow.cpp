@@ -1356,6 +1356,14 @@ void Fusion::mnuEditDecoded_Click() {
         Paths.DriveD = keptFolder;
     }
     if (FileCmd.ReplotNeeded) {
+        // The edited sounding (saved, perhaps under a new name) goes on top of the recent files;
+        // a sounding made from a grid keeps its grid file there.
+        if (gridSource || !Snd.VELTNAME.empty()) {
+            Paths.DataFileName =
+                gridSource ? GridRoad.LastGridFolder + GridRoad.LastGridFile : Paths.DriveD + Snd.VELTNAME;
+            if (Words.MSG == "DeleteFile") Words.MSG.clear();
+            MakeRecentFiles();
+        }
         FusionWin.SequenceRedraw = 0;
         ViewPanels(-1);
     }
