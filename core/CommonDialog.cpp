@@ -64,8 +64,23 @@ bool ShowSave(std::string& fileName, std::string& fileTitle, bool overwritePromp
         return false;
     }
     fileName = *chosen;
-    if (!defaultExtension.empty() && NameOf(fileName).find('.') == std::string::npos)
+    if (!defaultExtension.empty() && NameOf(fileName).find('.') == std::string::npos) {
         fileName += "." + defaultExtension;
+        // The dialog asked about the name as typed; the file that will be written is this one.
+        std::error_code ec;
+        if (overwritePrompt && fs::exists(fileName, ec) &&
+            platform::CurrentPrompts().MsgBox(fileName + " already exists.\r\nDo you want to replace it?",
+                                              platform::style::YesNo + platform::style::Exclamation +
+                                                  platform::style::DefaultButton2,
+                                              title.empty() ? "Save As" : title) != platform::answer::Yes) {
+            fileName.clear();
+            fileTitle.clear();
+            filter.clear();
+            filterIndex = 0;
+            flags = 0;
+            return false;
+        }
+    }
     fileTitle = NameOf(fileName);
     flags = dialogFlags;
     const std::size_t pair = filterIndex >= 1 ? 2 * static_cast<std::size_t>(filterIndex - 1) : 0;

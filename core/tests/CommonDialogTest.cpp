@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "core/CommonDialog.h"
 #include "core/ProgramState.h"
@@ -67,6 +68,37 @@ TEST_F(CommonDialogTest, TheSaveDialogOpensInThePictureFolderAndHandsBackTheFilt
     EXPECT_EQ(filter, "");
     EXPECT_EQ(index, 0);
     EXPECT_EQ(flags, 0);
+}
+
+TEST_F(CommonDialogTest, ANameTypedWithoutExtensionAsksBeforeTheFileItBecomesIsReplaced) {
+    test::TempDir dir;
+    dir.write("plot.JPG", "old picture");
+    const std::string typed = dir.path() + "/plot";
+    struct Case {
+        bool overwritePrompt;
+        std::optional<int> answer;  // the question's answer; none when no question may come
+        bool chosen;
+    };
+    const Case cases[] = {
+        {true, platform::answer::No, false},
+        {true, platform::answer::Yes, true},
+        {false, std::nullopt, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.overwritePrompt) + " " + std::to_string(c.answer.value_or(0)));
+        prompts.clear();
+        std::string name = "plot", title, filter = "JPEG Files (*.JPG)|*.JPG";
+        int32_t index = 1, flags = 0;
+        prompts.answerFiles({typed});
+        if (c.answer) prompts.answer(*c.answer);
+        EXPECT_EQ(ShowSave(name, title, c.overwritePrompt, filter, index, "", "", "JPG", -1, flags), c.chosen);
+        EXPECT_EQ(name, c.chosen ? typed + ".JPG" : "");
+        std::size_t questions = 0;
+        for (const auto& q : prompts.asked())
+            if (q.kind == "MsgBox") ++questions;
+        EXPECT_EQ(questions, c.answer ? 1u : 0u);
+    }
+    EXPECT_EQ(test::ReadAll(dir.path() + "/plot.JPG"), "old picture");
 }
 
 TEST(FindFileRecursive, NamesCompareInCapitalsAndTheFolderComesBeforeItsSubfolders) {
