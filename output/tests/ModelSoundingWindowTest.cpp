@@ -48,8 +48,9 @@ protected:
     platform::ScopedPrompts scope{prompts};
 };
 
-// The range boxes and the file-name mask of the CSV and GSD windows: entering one selects its
-// whole text, so that a value typed replaces the one shown.
+// The range boxes and the file-name mask of the CSV and GSD windows, and the range boxes of the
+// BUFKIT window: entering one selects its whole text, so that a value typed replaces the one
+// shown.
 TEST_F(ModelSoundingWindowTest, EnteringARangeOrMaskBoxSelectsItsWholeText) {
     Index.NumVelts = 4;
     Snd.VELTNAME = "four.csv";
@@ -58,10 +59,14 @@ TEST_F(ModelSoundingWindowTest, EnteringARangeOrMaskBoxSelectsItsWholeText) {
             auto& f = platform::Forms::Load<EncodeCSVForm>(window);
             return {f.Text3, f.Text4, f.Text5};
         }
+        if (window == "EncodeBUFKIT") {
+            auto& f = platform::Forms::Load<EncodeBUFKITForm>(window);
+            return {f.Text3, f.Text4};
+        }
         auto& f = platform::Forms::Load<EncodeGSDForm>(window);
         return {f.Text3, f.Text4, f.Text5};
     };
-    for (const std::string window : {"EncodeCSV", "EncodeGSD"}) {
+    for (const std::string window : {"EncodeCSV", "EncodeGSD", "EncodeBUFKIT"}) {
         for (QLineEdit* b : boxesOf(window)) {
             SCOPED_TRACE(window + " " + b->objectName().toStdString());
             b->setText("abc");

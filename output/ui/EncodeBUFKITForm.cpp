@@ -49,6 +49,7 @@ EncodeBUFKITForm::EncodeBUFKITForm() : EncoderForm("EncodeBUFKIT") {
     setCentralWidget(area);
 
     ConnectCommon(kBufkitHelpTopic);
+    SelectWholeTextOnEntering({Text3, Text4});
     connect(Combo1, &QComboBox::activated, this,
             [](int index) { Bufkit.Interval = static_cast<int16_t>(index + 1); });
     connect(Text2, &QLineEdit::textChanged, this, [this] { Bufkit.Identifier = Text(Text2); });
