@@ -588,8 +588,12 @@ void DownloadTimerForm::Build() {
     flag(SSCheck13, Sys.ExitAfterBatch);
     flag(SSCheck14, Sys.BeepAfterBatch);
     flag(SScheck4, Sys.DownloadOnly, [this] {
+        // A run that only downloads processes no sounding: its sounding, diagram and data
+        // choices are put away meanwhile.
         const bool show = !SScheck4->isChecked();
-        SSFrame3->setVisible(show);
+        for (const char* n : {"SSFrame1", "SSFrame2"})
+            if (QWidget* f = findChild<QWidget*>(n)) f->setVisible(show);
+        ShowDataOptions();
     });
     flag(SSCheck3, Sys.WMOnumOption);
     flag(SSCheck5, Sys.PrintDecoded);
@@ -848,16 +852,21 @@ void DownloadTimerForm::SoundingramSet(bool soundingram) {
     Label19->setVisible(false);
     if (soundingram) {
         if (Sys.DownloadTypeMode_s == "AutoMerge") Option3->setChecked(true);
-        SSFrame3->setVisible(false);
         SSFrame7->setVisible(false);
         SSTab1->setTabText(3, "not used");
         if (BatchWindows.SoundingramSavedOptions && !BatchWindows.SoundingramSavedOptions()) Label19->setVisible(true);
     } else {
-        SSFrame3->setVisible(true);
         SSFrame7->setVisible(true);
         SSTab1->setTabText(3, "Merge 2 Soundings");
     }
+    ShowDataOptions();
     SSTab1->setCurrentIndex(tab);
+}
+
+// The printed-data choices: not for a Soundingram display, a download-only run or the
+// special options.
+void DownloadTimerForm::ShowDataOptions() {
+    SSFrame3->setVisible(Sys.DownloadDisplay_s != "Soundingram" && !SScheck4->isChecked() && !SSCheck20->isChecked());
 }
 
 void DownloadTimerForm::ActivateDisplays() {
@@ -1214,6 +1223,33 @@ void DownloadTimerForm::Special_Click() {
         Option1->setChecked(true);
         SSCheck1->setChecked(false);
     }
+    // The special run also fixes the sounding taken, the CSV file layout, what becomes of the
+    // diagram and how its file is named, and the beeping. Unticked, each control comes back as
+    // the choices it depends on leave it.
+    if (on) {
+        for (QWidget* w : {static_cast<QWidget*>(SSOption7), static_cast<QWidget*>(SSOption16),
+                           static_cast<QWidget*>(SSCheck3), static_cast<QWidget*>(Text2), static_cast<QWidget*>(Option7_0),
+                           static_cast<QWidget*>(Option7_1), static_cast<QWidget*>(SSOption11),
+                           static_cast<QWidget*>(SSOption12), static_cast<QWidget*>(Option2), static_cast<QWidget*>(Option6),
+                           static_cast<QWidget*>(Text7), static_cast<QWidget*>(SSCheck1)})
+            w->setEnabled(false);
+    } else {
+        SSOption7->setEnabled(true);
+        SSOption16->setEnabled(true);
+        SSCheck3->setEnabled(!SSOption8->isChecked());
+        Text2->setEnabled(!SSOption8->isChecked());
+        Option7_0->setEnabled(SSCheck11->isChecked());
+        Option7_1->setEnabled(SSCheck11->isChecked());
+        SSCheck1->setEnabled(true);
+        if (Sys.DownloadDisplay_s == "None") {
+            for (QRadioButton* b : {SSOption11, SSOption12, SSOption13}) b->setEnabled(false);
+            CloseFilename();
+        } else {
+            ActivateDisplays();
+            if (Sys.DownloadDisplay_s == "Custom") SSOption12->setEnabled(false);
+        }
+    }
+    ShowDataOptions();
 }
 
 // ---- Buttons -------------------------------------------------------------------------------

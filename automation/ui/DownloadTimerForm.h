@@ -36,6 +36,7 @@ public:
     void AutoMergeSet(bool enabled);
     void SoundingramSet(bool soundingram);
     void ActivateDisplays();
+    void ShowDataOptions();
     void CloseFilename();
     void OpenFileNameR();
     void DumpOptions();

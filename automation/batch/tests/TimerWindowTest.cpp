@@ -625,6 +625,50 @@ TEST_F(TimerWindowTest, AGoneDownloadFolderGivesWayToTheDataFolder) {
     }
 }
 
+// "Download only" processes no sounding: the sounding, diagram and data choices go away while
+// it is ticked and come back when it is unticked.
+TEST_F(TimerWindowTest, DownloadOnlyPutsTheProcessingChoicesAway) {
+    DownloadTimerForm& w = Open();
+    w.SSTab1->setCurrentIndex(1);
+    QApplication::processEvents();
+    QWidget* frames[] = {w.findChild<QWidget*>("SSFrame1"), w.findChild<QWidget*>("SSFrame2"), w.SSFrame3};
+    for (QWidget* f : frames) ASSERT_NE(f, nullptr);
+    for (const bool only : {true, false, true}) {
+        w.SScheck4->setChecked(only);
+        for (QWidget* f : frames) EXPECT_EQ(f->isHidden(), only) << f->objectName().toStdString() << " " << only;
+    }
+}
+
+// The special options fix what their run needs: the sounding taken, the CSV layout, the
+// diagram's fate and its naming, the beeping. Unticked, each control comes back as its own
+// choices leave it (the WMO number only for one sounding of a file, the CSV layout only with
+// CSV files).
+TEST_F(TimerWindowTest, SpecialOptionsHoldTheirChoicesAndGiveThemBackAsTheyWere) {
+    DownloadTimerForm& w = Open();
+    w.SSOption8->setChecked(true);   // all soundings: no WMO number
+    w.SSCheck11->setChecked(false);  // no CSV files: no layout choice
+    w.SSOption1->setChecked(true);
+    QWidget* held[] = {w.SSOption7, w.SSOption16, w.SSCheck3, w.Text2, w.Option7_0, w.Option7_1,
+                       w.SSOption11, w.SSOption12, w.Option2, w.Option6, w.Text7, w.SSCheck1};
+    w.SSCheck20->setChecked(true);
+    for (QWidget* c : held) EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
+    EXPECT_TRUE(w.SSOption13->isChecked());
+    EXPECT_TRUE(w.Option1->isChecked());
+    EXPECT_TRUE(w.SSFrame3->isHidden());
+
+    w.SSCheck20->setChecked(false);
+    struct Case {
+        QWidget* control;
+        bool enabled;
+    };
+    for (const Case& c : {Case{w.SSOption7, true}, Case{w.SSOption16, true}, Case{w.SSCheck3, false},
+                          Case{w.Text2, false}, Case{w.Option7_0, false}, Case{w.Option7_1, false},
+                          Case{w.SSOption11, true}, Case{w.SSOption12, true}, Case{w.Option2, true},
+                          Case{w.Option6, true}, Case{w.SSCheck1, true}})
+        EXPECT_EQ(c.control->isEnabled(), c.enabled) << c.control->objectName().toStdString();
+    EXPECT_FALSE(w.SSFrame3->isHidden());
+}
+
 TEST_F(TimerWindowTest, AdvancedMergeModuleOffersAnUnsavedSoundingFirst) {
     DownloadTimerForm& w = Open();
     int ended = 0;
