@@ -55,14 +55,16 @@ bool ShowSave(std::string& fileName, std::string& fileTitle, bool overwritePromp
     request.fileName = fileName.substr(0, kMaxName);
     request.overwritePrompt = overwritePrompt;
     const std::optional<std::string> chosen = platform::CurrentPrompts().SaveFile(request);
-    if (!chosen || chosen->empty() || chosen->size() > kMaxName) {
+    // A cancelled dialog leaves nothing of the request behind.
+    const auto cancelled = [&] {
         fileName.clear();
         fileTitle.clear();
         filter.clear();
         filterIndex = 0;
         flags = 0;
         return false;
-    }
+    };
+    if (!chosen || chosen->empty() || chosen->size() > kMaxName) return cancelled();
     fileName = *chosen;
     if (!defaultExtension.empty() && NameOf(fileName).find('.') == std::string::npos) {
         fileName += "." + defaultExtension;
@@ -72,14 +74,8 @@ bool ShowSave(std::string& fileName, std::string& fileTitle, bool overwritePromp
             platform::CurrentPrompts().MsgBox(fileName + " already exists.\r\nDo you want to replace it?",
                                               platform::style::YesNo + platform::style::Exclamation +
                                                   platform::style::DefaultButton2,
-                                              title.empty() ? "Save As" : title) != platform::answer::Yes) {
-            fileName.clear();
-            fileTitle.clear();
-            filter.clear();
-            filterIndex = 0;
-            flags = 0;
-            return false;
-        }
+                                              title.empty() ? "Save As" : title) != platform::answer::Yes)
+            return cancelled();
     }
     fileTitle = NameOf(fileName);
     flags = dialogFlags;

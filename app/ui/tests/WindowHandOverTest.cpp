@@ -78,6 +78,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The program's sounding selectors, put back as they were when a test that installs the selector
+// window ends.
+struct KeptSelectors {
+    SoundingSelector* load = SetSelector(nullptr);
+    ~KeptSelectors() {
+        SetSelector(load);
+        FileListWindows.TransferSelector = nullptr;
+    }
+};
+
 class WindowHandOverTest : public test::SoundingWindowFixture {
 protected:
     void SetUp() override {
@@ -710,13 +720,7 @@ TEST_F(WindowHandOverTest, TheSoundingramScannerPreparesTheSoundingsChosenInTheS
     VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
     InstallRawFinders();
     InstallArchiveDecoders();
-    struct KeptSelectors {
-        SoundingSelector* load = SetSelector(nullptr);
-        ~KeptSelectors() {
-            SetSelector(load);
-            FileListWindows.TransferSelector = nullptr;
-        }
-    } kept;
+    const KeptSelectors kept;
     InstallFileList();
     Paths.SettingsWritable = -1;
     Gram = {};
@@ -763,13 +767,7 @@ TEST_F(WindowHandOverTest, TheTimeHeightQuickPlotDrawsTheTimeSectionOfEverySound
     fs::copy_file(sample, igra);
     // The selector window as the program installs it for the section's loads; the main
     // window's own open is answered by the queue.
-    struct KeptSelectors {
-        SoundingSelector* load = SetSelector(nullptr);
-        ~KeptSelectors() {
-            SetSelector(load);
-            FileListWindows.TransferSelector = nullptr;
-        }
-    } kept;
+    const KeptSelectors kept;
     InstallFileList();
     test::QueuedSelector selector;
     ScopedSelector scopedSelector{selector};
