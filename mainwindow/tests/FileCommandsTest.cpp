@@ -28,6 +28,7 @@
 #include "core/DiagramDisplay.h"
 #include "core/DiagramLayout.h"
 #include "core/DrawState.h"
+#include "tools/printing/PrintPlotState.h"
 #include "core/Procedure.h"
 #include "core/ScreenMetrics.h"
 #include "core/StartupState.h"
@@ -597,7 +598,11 @@ TEST_F(FileCommandsTest, ThePrintedSoundingCarriesTheChosenAnalyses) {
         printing::PrintDevice* printer = nullptr;
         std::function<void(int)> handler = AnalyzeToolbar.RunHandler;
         ToolbarControls controls = ToolForm;
+        // A display print keeps its page orientation for the next print of the run: not for the
+        // next test's.
+        printing::PrintPlotState plot = printing::PrintPlot;
         ~KeptPrinting() {
+            printing::PrintPlot = plot;
             PrintHooks = hooks;
             printing::SetPrinter(printer);
             AlertResults.BatchRun = 0;
