@@ -480,7 +480,7 @@ TEST_F(ToolbarWindowTest, PressesOnTheDiagramOpenAndHideTheToolbar) {
     ToolReplay.WideGraphDrawn = 0;
     ASSERT_NE(Toolbar(), nullptr);
     EXPECT_TRUE(Toolbar()->isVisible());
-    Hot = {};
+    Hot.Flags = {};  // no region under the pointer; the installed hooks stay
     SoundingMouseDown(1, 0, (Layout.DiagLeft + 1000) / Screen.ws, y);
     QApplication::processEvents();
     ASSERT_NE(Toolbar(), nullptr) << "hidden, not unloaded";
