@@ -103,6 +103,16 @@ protected:
         Layout.HodoShown = -1;
         HodoView.HodoFrontMode = -1;
     }
+    // Five wind levels analysed and drawn on a 2-D hodograph, all of them in the table.
+    void FiveLevelHodograph() {
+        SmallWinds({{0, 180, 10}, {1000, 200, 20}, {2000, 220, 30}, {3000, 240, 35}, {4000, 250, 40}});
+        VeltCalc(0);
+        Hodograph(4, 180);
+        HodoView.HodoDisplay = -1;
+        HodoView.HodoView_s = "Hodograph";
+        HodoWork.WindFirstShown = 1;
+        HodoWork.WindLastShown = 5;
+    }
 };
 
 TEST_F(FrontDisplayTest, TheTableRowsAndButtonLabels) {
@@ -404,13 +414,7 @@ TEST_F(FrontDisplayTest, TheShownLayerInTheDataTableAndOnTheTrace) {
     const Case cases[] = {{"warm", 1, 12}, {"cold", -1, 9}};
     for (const Case& c : cases) {
         Reset();
-        SmallWinds({{0, 180, 10}, {1000, 200, 20}, {2000, 220, 30}, {3000, 240, 35}, {4000, 250, 40}});
-        VeltCalc(0);
-        Hodograph(4, 180);
-        HodoView.HodoDisplay = -1;
-        HodoView.HodoView_s = "Hodograph";
-        HodoWork.WindFirstShown = 1;
-        HodoWork.WindLastShown = 5;
+        FiveLevelHodograph();
         Table({{1, 900, 700, 20, 270, 0.05, 0.35, c.warm}});
         FrontLayers.Rows[1][Bottom] = 2;
         FrontLayers.Rows[1][Top] = 4;
@@ -457,13 +461,7 @@ TEST_F(FrontDisplayTest, TheShownLayerInTheDataTableAndOnTheTrace) {
 // its own line, in the wind unit; the thermal winds stay out; a level the listing did not reach
 // has no value.
 TEST_F(FrontDisplayTest, TheNormalColumnShowsEachLevelsNormalComponent) {
-    SmallWinds({{0, 180, 10}, {1000, 200, 20}, {2000, 220, 30}, {3000, 240, 35}, {4000, 250, 40}});
-    VeltCalc(0);
-    Hodograph(4, 180);
-    HodoView.HodoDisplay = -1;
-    HodoView.HodoView_s = "Hodograph";
-    HodoWork.WindFirstShown = 1;
-    HodoWork.WindLastShown = 5;
+    FiveLevelHodograph();
     ThermalWind.TWDir.redim(4);
     ThermalWind.TWSpd.redim(4);
     for (long k = 1; k <= 4; ++k) {
@@ -514,13 +512,7 @@ TEST_F(FrontDisplayTest, TheNormalColumnShowsEachLevelsNormalComponent) {
 // full draw lists the lowest level first unless it is inverted, and a row redrawn alone lands on
 // the line the full draw gave it.
 TEST_F(FrontDisplayTest, TheFrontTableKeepsItsOwnOrderForFullAndSingleRows) {
-    SmallWinds({{0, 180, 10}, {1000, 200, 20}, {2000, 220, 30}, {3000, 240, 35}, {4000, 250, 40}});
-    VeltCalc(0);
-    Hodograph(4, 180);
-    HodoView.HodoDisplay = -1;
-    HodoView.HodoView_s = "Hodograph";
-    HodoWork.WindFirstShown = 1;
-    HodoWork.WindLastShown = 5;
+    FiveLevelHodograph();
     FrontButtons.FrontWind_s = "Other";
     struct Case {
         int16_t hodoInvert, frontInvert;
