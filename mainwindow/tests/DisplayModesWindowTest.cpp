@@ -129,6 +129,8 @@ protected:
         Switching = {};
         LayerAnalyzer = {};
         DisplayOpts = {};
+        // A wind view left on by one test would turn the next one's diagram controls off.
+        HodoView = {};
         Hot = {};
         const std::string tables = Paths.DriveAllUsers;
         Paths = {};
