@@ -53,6 +53,8 @@ protected:
         Analysis.ULIIidx = -999;
         Hot = {};
         MainWin = {};
+        // A view checked here (the hodogram) would silence the readouts of the tests after.
+        MainView.Menus = MenuModel();
         Readout = {};
         Cursor = {};
         DiagramTest::TearDown();
