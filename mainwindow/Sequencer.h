@@ -32,6 +32,9 @@ struct SequencerWindowHooks {
     std::function<void(long value)> ProgressValue;
     // A loop has returned, its last redraw done (the window may now close).
     std::function<void()> LoopEnded;
+    // The window that installed them: only it takes them away again, so a window closed
+    // after another one took the loop over leaves that one's hooks in place.
+    const void* Owner = nullptr;
 };
 inline SequencerWindowHooks SequencerWindow;
 

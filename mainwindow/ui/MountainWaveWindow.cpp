@@ -3,6 +3,7 @@
 #include "mainwindow/ui/WaveListWindow.h"
 #include "mainwindow/ui/WaveListingWindow.h"
 #include "mainwindow/ui/WaveOptionsDialog.h"
+#include "mainwindow/ui/LoopTimers.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -373,10 +374,36 @@ void MountainWave::Form_Load() {
     // The loads of this window's File > Open report on its own panel.
     Progress.ProgressForm = Progress1;
     InstallControls();
+    InstallLoopHooks();
     WaveStarter("");
     drawnSize_ = view_->size();
     MainWin.WindowSwitched = 0;
     view_->update();
+}
+
+// A sounding loop started from this window's control row runs while the main window is
+// closed: it waits on this window's own timers, lets events through (STOP LOOP, Esc) and
+// draws each sounding's wave here.
+void MountainWave::InstallLoopHooks() {
+    SequencerWindowHooks& h = SequencerWindow;
+    h.Owner = this;
+    h.DoEvents = [] { QApplication::processEvents(); };
+    auto timer = [this](int n) { return n == 2 ? Timer2 : n == 4 ? Timer4 : nullptr; };
+    h.StartTimer = [timer](int n, int ms) { StartLoopTimer(timer(n), ms); };
+    h.WaitTimer = [timer](int n) { WaitOnLoopTimer(timer(n)); };
+    h.Refresh = [this] {
+        Draw.DrawSurface = &view_->surface();
+        Titler();
+        if (Analysis.AllLvl > 0) {
+            WaveStarter("");
+            Scroll();
+        }
+        view_->repaint();
+    };
+    h.Focus = [this] { activateWindow(); };
+    h.Progress = nullptr;
+    h.ProgressValue = nullptr;
+    h.LoopEnded = nullptr;
 }
 
 void MountainWave::Form_Activate() {
@@ -397,6 +424,8 @@ void MountainWave::Form_Unload(int& /*Cancel*/) {
     WHATFORM(kMountainWaveForm);
     // No tick reaches a window on its way out.
     for (QTimer* t : {Timer1, Timer2, Timer4}) t->stop();
+    // The loop hooks stay when the main window has put its own in place meanwhile.
+    if (SequencerWindow.Owner == this) SequencerWindow = {};
     if (Progress.ProgressForm == Progress1) Progress.ProgressForm = nullptr;
     WaveListConfigSave();
     Waves.WAVEcat2_s.erase();

@@ -111,6 +111,7 @@ public:
 private:
     void BuildMenus();
     void InstallControls();
+    void InstallLoopHooks();
     // The editors' common road: the editor modally, the edited data analysed again.
     void EditSounding(const std::function<void()>& editor);
     void PlaceLine(QWidget* line, double x1, double y1, double x2, double y2);

@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QPointer>
 #include <QIcon>
 #include <QLabel>
 #include <QKeyEvent>
@@ -88,6 +87,7 @@
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/Readouts.h"
 #include "mainwindow/RecentFiles.h"
+#include "mainwindow/ui/LoopTimers.h"
 #include "mainwindow/ui/ThermoList.h"
 #include "mainwindow/WindowGeometry.h"
 #include "mainwindow/ui/WindowOutput.h"
@@ -102,8 +102,6 @@ namespace velt {
 namespace {
 
 constexpr const char* kWindowName = "Sounding";
-// How often a loop step's hold looks whether the loop was asked to stop.
-constexpr int kLoopStopCheckMs = 10;
 
 const char* UnloadReason(int mode) {
     switch (mode) {
@@ -220,6 +218,7 @@ void SoundingWindow::InstallDisplayCommands() {
     ToolWindows.ScannerScreenRefresh = ScannerScreenRefresh;
     CommandWindows.METARdisplayer = METARdisplayer;
     DiagramLayers.YieldToEvents = [] { platform::DoEvents(); };
+    SequencerWindow.Owner = this;
     SequencerWindow.DoEvents = [] { platform::DoEvents(); };
     // A long listing gives the windows their turn; Esc there asks it to stop.
     LoadHooks.DoEvents = [] { platform::DoEvents(); };
@@ -233,29 +232,9 @@ void SoundingWindow::InstallDisplayCommands() {
         view_->update();
     };
     SequencerWindow.StartTimer = [this](int n, int ms) {
-        if (auto* t = findChild<QTimer*>(QString("Timer%1").arg(n))) {
-            t->setInterval(std::max(ms, 0));
-            t->start();
-        }
+        StartLoopTimer(findChild<QTimer*>(QString("Timer%1").arg(n)), ms);
     };
-    // The wait lets every event through (Stop Loop, Esc, the mouse) until the timer fires,
-    // the loop is asked to stop or the timer goes with its window.
-    SequencerWindow.WaitTimer = [this](int n) {
-        auto* t = findChild<QTimer*>(QString("Timer%1").arg(n));
-        if (!t || !t->isActive()) return;
-        QEventLoop loop;
-        connect(t, &QTimer::timeout, &loop, &QEventLoop::quit);
-        connect(t, &QObject::destroyed, &loop, &QEventLoop::quit);
-        QTimer stop;
-        connect(&stop, &QTimer::timeout, &loop, [&loop] {
-            if (Sequencing.LoopStop == 1) loop.quit();
-        });
-        stop.start(kLoopStopCheckMs);
-        const QPointer<QTimer> held(t);
-        loop.exec();
-        // A hold ended by the stop is over: its timer does not fire afterwards.
-        if (held && Sequencing.LoopStop == 1) held->stop();
-    };
+    SequencerWindow.WaitTimer = [this](int n) { WaitOnLoopTimer(findChild<QTimer*>(QString("Timer%1").arg(n))); };
     // A close asked for while a loop ran is done once the loop has returned.
     SequencerWindow.LoopEnded = [this] {
         if (!closeAfterLoop_) return;
@@ -470,7 +449,7 @@ SoundingWindow::~SoundingWindow() {
     DiagramLayers.LogoWidth = DiagramLayers.LogoHeight = nullptr;
     PressWindow = {};
     KeyWindow = {};
-    SequencerWindow = {};
+    if (SequencerWindow.Owner == this) SequencerWindow = {};
     ScannerWindow = {};
     LayerWindow = {};
     SwitchWindows = {};

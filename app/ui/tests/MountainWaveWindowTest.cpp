@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFocusEvent>
+#include <QImage>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
@@ -806,6 +807,60 @@ TEST_F(MountainWaveWindowTest, StopLoopAndEscEndTheRunningSoundingLoop) {
         EXPECT_EQ(Sequencing.LoopStop, 1) << c.way;
         EXPECT_TRUE(MainWin.LoopKey.empty()) << c.way;
     }
+    Sequencing.LoopStop = 0;
+}
+
+// The main window is closed while the wave window shows (and is deleted once the events run):
+// a loop started from this window's control row holds each sounding on this window's timer,
+// lets the events through, goes on past the end of the file and ends on STOP LOOP.
+TEST_F(MountainWaveWindowTest, ALoopFromTheWaveWindowHoldsEachSoundingAndStops) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    InstallRawFinders();
+    InstallArchiveDecoders();
+    test::QueuedSelector selector;
+    ScopedSelector scopedSelector{selector};
+    selector.soundings.push_back({1, false});
+    auto& main = OpenInMainWindow(igra);
+    ASSERT_EQ(Index.NumVelts, 3) << Words.StoredError;
+    Trigger(&main, "mnuWave");
+    auto* wave = dynamic_cast<MountainWave*>(platform::Forms::Find(kMountainWaveForm));
+    ASSERT_NE(wave, nullptr);
+    ASSERT_FALSE(platform::Forms::IsLoaded("Sounding"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Without them the loop below would neither hold nor ever see the stop.
+    ASSERT_TRUE(SequencerWindow.DoEvents && SequencerWindow.StartTimer && SequencerWindow.WaitTimer);
+    auto* hold = wave->findChild<QTimer*>("Timer2");
+    ASSERT_NE(hold, nullptr);
+    const float keptTime = Pgm.MovieTime;
+    const int16_t keptForward = Sequencing.LoopForward;
+    Pgm.MovieTime = 0.05f;
+    Sequencing.LoopForward = -1;
+    // At the end of each hold: the sounding held, the menu bar of the loop; the fifth ends it.
+    std::vector<long> held;
+    std::vector<QImage> pictures;
+    bool stopShown = true;
+    QObject::connect(hold, &QTimer::timeout, wave, [&] {
+        held.push_back(Index.SoundingNum);
+        pictures.push_back(wave->surface().shown().copy());
+        stopShown = stopShown && wave->mnuStopLoop->isVisible();
+        if (held.size() == 5) Trigger(wave, "mnuStopLoop");
+    });
+    LoopSoundings(kStepForward);
+    Pgm.MovieTime = keptTime;
+    Sequencing.LoopForward = keptForward;
+    EXPECT_EQ(held, (std::vector<long>{2, 3, 1, 2, 3}));
+    // Each sounding's wave was drawn here before it was held.
+    ASSERT_EQ(pictures.size(), 5u);
+    EXPECT_FALSE(pictures[0] == pictures[1]);
+    EXPECT_FALSE(pictures[1] == pictures[2]);
+    EXPECT_TRUE(pictures[0] == pictures[3]);
+    EXPECT_TRUE(stopShown);
+    EXPECT_EQ(hold->interval(), 50);
+    EXPECT_FALSE(hold->isActive());
+    EXPECT_TRUE(MainWin.LoopKey.empty());
+    EXPECT_EQ(Draw.DrawSurface, &wave->surface());
+    Titler();
+    EXPECT_FALSE(wave->mnuStopLoop->isVisible());
     Sequencing.LoopStop = 0;
 }
 
