@@ -171,6 +171,21 @@ protected:
         Trigger(&main, "mnuWave");
         return dynamic_cast<MountainWave*>(platform::Forms::Find(kMountainWaveForm));
     }
+    // The three Vienna soundings of the IGRA sample opened in the main window (the one at
+    // `first` chosen), then its Mountain Wave command; null when they could not be opened.
+    MountainWave* OpenViennaWave(int first) {
+        const std::string igra = test::RealSample("igra2/AUM00011035_first3.txt");
+        if (igra.empty()) return nullptr;
+        InstallRawFinders();
+        InstallArchiveDecoders();
+        test::QueuedSelector selector;
+        ScopedSelector scopedSelector{selector};
+        selector.soundings.push_back({first, false});
+        auto& main = OpenInMainWindow(igra);
+        if (Index.NumVelts != 3) return nullptr;
+        Trigger(&main, "mnuWave");
+        return dynamic_cast<MountainWave*>(platform::Forms::Find(kMountainWaveForm));
+    }
     // Acts on the modal form `name` once it shows; the action closes it. A timer of the test's
     // own looks for it and goes with the test: an action whose form has not shown yet waits for
     // it, and one whose form never showed acts in no later test.
@@ -814,17 +829,8 @@ TEST_F(MountainWaveWindowTest, StopLoopAndEscEndTheRunningSoundingLoop) {
 // a loop started from this window's control row holds each sounding on this window's timer,
 // lets the events through, goes on past the end of the file and ends on STOP LOOP.
 TEST_F(MountainWaveWindowTest, ALoopFromTheWaveWindowHoldsEachSoundingAndStops) {
-    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
-    InstallRawFinders();
-    InstallArchiveDecoders();
-    test::QueuedSelector selector;
-    ScopedSelector scopedSelector{selector};
-    selector.soundings.push_back({1, false});
-    auto& main = OpenInMainWindow(igra);
-    ASSERT_EQ(Index.NumVelts, 3) << Words.StoredError;
-    Trigger(&main, "mnuWave");
-    auto* wave = dynamic_cast<MountainWave*>(platform::Forms::Find(kMountainWaveForm));
-    ASSERT_NE(wave, nullptr);
+    MountainWave* wave = OpenViennaWave(1);
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
     ASSERT_FALSE(platform::Forms::IsLoaded("Sounding"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // Without them the loop below would neither hold nor ever see the stop.
@@ -867,17 +873,8 @@ TEST_F(MountainWaveWindowTest, ALoopFromTheWaveWindowHoldsEachSoundingAndStops) 
 // A file of several soundings: the scroll box at the top left with the sounding's number and
 // its buttons, its place kept for the loop; an altered sounding greys it and offers RESTORE.
 TEST_F(MountainWaveWindowTest, AMultiSoundingFileGetsTheSoundingScrollBox) {
-    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
-    InstallRawFinders();
-    InstallArchiveDecoders();
-    test::QueuedSelector selector;
-    ScopedSelector scopedSelector{selector};
-    selector.soundings.push_back({2, false});
-    auto& main = OpenInMainWindow(igra);
-    ASSERT_EQ(Index.NumVelts, 3) << Words.StoredError;
-    Trigger(&main, "mnuWave");
-    auto* wave = dynamic_cast<MountainWave*>(platform::Forms::Find(kMountainWaveForm));
-    ASSERT_NE(wave, nullptr);
+    MountainWave* wave = OpenViennaWave(2);
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
     platform::RecordingSurface rec(1288, 960);
     Draw.DrawSurface = &rec;
     Titler();
