@@ -43,6 +43,7 @@
 #include "mainwindow/Sequencer.h"
 #include "mainwindow/WindowSwitch.h"
 #include "mainwindow/tests/SoundingWindowFixture.h"
+#include "diagram/analyze/AnalyzeToolbar.h"
 #include "mainwindow/ui/SoundingWindow.h"
 #include "platform/Forms.h"
 #include "platform/ImageSurface.h"
@@ -222,6 +223,32 @@ TEST_F(FormLoadReturnTest, TheLoadClearsTheWordsOfTheWindowsItHandedOverTo) {
     EXPECT_EQ(Readout.SoundingramSwitch, 0);
     EXPECT_EQ(Readout.XSectionHandover, 0);
     EXPECT_EQ(Readout.CursorActive, -1) << "the readouts were set up again";
+}
+
+// The diagram options and the Analyze toolbar left up while another window had the program are
+// out of sight when this window comes back; at the first start they are left as they are.
+TEST_F(FormLoadReturnTest, TheReturnHidesTheDiagramOptionsAndTheToolbar) {
+    struct StandIn : platform::Form {
+        StandIn() : platform::Form("StandIn") {}
+    };
+    const char* const forms[] = {"Diagram", kToolbarForm};
+    for (const char* f : forms) platform::Forms::Register<StandIn>(f);
+    const auto showAll = [&] {
+        for (const char* f : forms) platform::Forms::Show(f);
+    };
+    MainWin.FreshStart = -1;
+    showAll();
+    Open();
+    for (const char* f : forms) EXPECT_TRUE(platform::Forms::Find(f)->isVisible()) << "first start: " << f;
+    HandOver("Soundingram");
+    showAll();
+    Open();
+    for (const char* f : forms) {
+        ASSERT_TRUE(platform::Forms::IsLoaded(f)) << f;
+        EXPECT_FALSE(platform::Forms::Find(f)->isVisible()) << "back: " << f;
+        platform::Forms::Unload(f);
+    }
+    QApplication::processEvents();
 }
 
 // The scanner's current sounding lies on the screen only; getting the focus draws it again

@@ -1084,6 +1084,11 @@ void SoundingWindow::Form_Load() {
     platform::Forms::Unload("VELTWIN");
     // 19-20.
     LogCheck("Sounding/Load:230");
+    // Back from another window: the diagram options and the Analyze toolbar that were up for
+    // that window's drawing go out of sight; this window's menus bring them back.
+    if (!Modes.MiniSoundingMode && !w.FreshStart)
+        for (const char* form : {"Diagram", kToolbarForm})
+            if (platform::Form* f = platform::Forms::Find(form)) f->hide();
     // The tephigram notice of the Analyze toolbar is shown once for each time the window opens.
     Tool.TephiWarnPending = -1;
     Words.MSG = "Starter";
