@@ -68,14 +68,23 @@ double At(const vb::Array<T>& a, long i) {
 
 }  // namespace
 
+std::string CsvFieldText(std::string text) {
+    // The reader refuses a line that holds a double quote (a single one takes its place),
+    // splits fields at commas and lines at line ends (blanks take their places).
+    for (char& c : text) {
+        if (c == '"') c = '\'';
+        else if (c == ',' || c == '\r' || c == '\n') c = ' ';
+    }
+    return text;
+}
+
 std::string CleanCsvInfoLine(std::string info) {
     for (int pass = 0; pass < 5; ++pass) {
         const long p = vb::InStr(info, "   ");
         if (p == 0) break;
         info = vb::Left(info, p - 1) + " " + vb::Mid(info, p + 3);
     }
-    // The reader refuses a line that holds a double quote: a single one takes its place.
-    return vb::Replace(vb::Replace(info, ",", " "), "\"", "'");
+    return CsvFieldText(info);
 }
 
 bool CsvCloudColumn() { return Snd.CloudMode == "MANUAL" || (Snd.CloudFracFlag && Pgm.VICAPSmode == 0); }
@@ -99,15 +108,15 @@ void EncodeCSV::EncodeCSVheader(std::string& out, const std::string& info1, cons
 
     auto line = [&](const std::string& s) { out += s + kCrLf; };
     line((tag.empty() ? std::string("VELT/CSV") : tag) + ",  " + Snd.VELTINFO);
-    if (!info1.empty()) line(Key("INFO:1") + info1);
-    if (!info2.empty()) line(Key("INFO:2") + info2);
+    if (!info1.empty()) line(Key("INFO:1") + CsvFieldText(info1));
+    if (!info2.empty()) line(Key("INFO:2") + CsvFieldText(info2));
     if (vb::Len(Snd.SoundingDTG2) == 24) line(Key("DTG") + RightAligned(vb::Right(Snd.SoundingDTG2, 19), 19));
     line(Key("LAT") + RightAligned(Number(Snd.LatDM, "0.00"), 7) + ", " + Snd.LatHem);
     line(Key("LON") + RightAligned(Number(Snd.LonDM, "0.00"), 7) + ", " + Snd.LonHem);
     std::string elev = Shortest(Snd.ElevM);
     line(Key("ELEV") + RightAligned(elev, 7) + ", m");
-    if (!Snd.WMO_s.empty()) line(Key("WMO") + RightAligned(Snd.WMO_s, 7));
-    if (!Snd.StationID.empty()) line(Key("ICAO") + RightAligned(Snd.StationID, 7));
+    if (!Snd.WMO_s.empty()) line(Key("WMO") + RightAligned(CsvFieldText(Snd.WMO_s), 7));
+    if (!Snd.StationID.empty()) line(Key("ICAO") + RightAligned(CsvFieldText(Snd.StationID), 7));
     line(Key("MOISTURE") + RightAligned("TD", 7));
     line(Key("WIND") + RightAligned(windUnit.empty() ? std::string("kts") : windUnit, 7));
     line(Key("GPM") + RightAligned("MSL", 7));
@@ -117,11 +126,12 @@ void EncodeCSV::EncodeCSVheader(std::string& out, const std::string& info1, cons
     if (cloud) line(Key("CFRL") + RightAligned("% cloud coverage", 20));
     for (long k = 1; k <= 3; ++k)
         if (!Snd.ExtraName(k).empty())
-            line("EXTRA#" + vb::CStr(k) + ", " + Snd.ExtraName(k) + ", " + Snd.ExtraUnit(k));
+            line("EXTRA#" + vb::CStr(k) + ", " + CsvFieldText(Snd.ExtraName(k)) + ", " +
+                 CsvFieldText(Snd.ExtraUnit(k)));
     for (long k = 1; k <= 6; ++k)
         if (!Snd.ScalarName(k).empty())
-            line("SCALAR#" + vb::CStr(k) + ", " + Snd.ScalarName(k) + ", " + Shortest(Snd.Scalar(k)) + ",  " +
-                 Snd.ScalarUnit(k));
+            line("SCALAR#" + vb::CStr(k) + ", " + CsvFieldText(Snd.ScalarName(k)) + ", " + Shortest(Snd.Scalar(k)) +
+                 ",  " + CsvFieldText(Snd.ScalarUnit(k)));
     line(Key("MISSING") + RightAligned(kMissingText, 7));
     line("VELT/DATA");
 
@@ -144,7 +154,7 @@ void EncodeCSV::EncodeCSVheader(std::string& out, const std::string& info1, cons
     if (Snd.LiquidWaterFlag) columns += ", LiqWat";
     if (Snd.WindWFlag) columns += ", WSPEED";
     for (long c = 1; c <= 3; ++c)
-        if (!Snd.ExtraName(c).empty()) columns += ", " + Snd.ExtraName(c);
+        if (!Snd.ExtraName(c).empty()) columns += ", " + CsvFieldText(Snd.ExtraName(c));  // as on its EXTRA# line
     line(columns);
 }
 

@@ -16,8 +16,10 @@ public:
     // Appends the header block of the current sounding to `out`. An empty tag means "VELT/CSV"
     // (converted data pass "VELT/CSV/BUFR", "VELT/CSV/netCDF" or "VELT/CSV/GRIB"); an empty wind
     // unit means "kts". The information line VELTINFO is cleaned (runs of three blanks
-    // shortened, commas made blanks) and kept so, a hemisphere letter that is no hemisphere
-    // becomes "N" or "W", and the pressure layout of the data lines is chosen.
+    // shortened, commas and line ends made blanks, double quotes single ones) and kept so; the
+    // other texts go out as field texts (CsvFieldText), the sounding's own left as they are. A
+    // hemisphere letter that is no hemisphere becomes "N" or "W", and the pressure layout of
+    // the data lines is chosen.
     void EncodeCSVheader(std::string& out, const std::string& info1, const std::string& info2, const std::string& tag,
                          const std::string& windUnit);
 
@@ -40,8 +42,13 @@ private:
     int16_t extraWidth_ = 2;
 };
 
+// A text as the writer puts it into a field (identifiers, names, units, information lines), so
+// that the reader takes it back as one field: every double quote made a single one, every
+// comma and line-end character (CR, LF) a blank; the length stays.
+std::string CsvFieldText(std::string text);
+
 // The cleaned information line of the tag line: five passes each shortening the first run of
-// three blanks to one, then every comma made a blank and every double quote a single one.
+// three blanks to one, then the field text of what is left.
 std::string CleanCsvInfoLine(std::string info);
 
 // The ozone merge window's progress bar (maximum, value), shown by the data writer while

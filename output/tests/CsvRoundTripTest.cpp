@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,10 +21,12 @@ namespace {
 // One data line as written: its six fields.
 struct Row {
     std::string p, t, td, dir, spd, gpm;
+    std::vector<std::string> more;  // the user columns after the six
 };
 
-// The data lines of a written file: the lines after the column line, each ended by CR.
-std::vector<Row> DataRows(const std::string& text) {
+// The data lines of a written file: the lines after the column line, each ended by CR, each
+// of `columns` fields.
+std::vector<Row> DataRows(const std::string& text, std::size_t columns = 6) {
     std::vector<Row> rows;
     const std::size_t start = text.find("\r\n", text.find("VELT/DATA\r\n") + 11) + 2;
     std::size_t from = start;
@@ -38,8 +42,9 @@ std::vector<Row> DataRows(const std::string& text) {
             if (c == std::string::npos) break;
             a = c + 1;
         }
-        EXPECT_EQ(f.size(), 6u) << line;
-        rows.push_back({f[0], f[1], f[2], f[3], f[4], f[5]});
+        EXPECT_EQ(f.size(), columns) << line;
+        if (f.size() < 6) break;
+        rows.push_back({f[0], f[1], f[2], f[3], f[4], f[5], {f.begin() + 6, f.end()}});
         from = cr + 1;
     }
     return rows;
@@ -200,36 +205,125 @@ TEST_F(CsvRoundTripTest, FewerWindLevelsThanTemperatureLevelsWriteTheMergedLevel
     }
 }
 
-// The reader refuses a file with a double quote in its lines, so an information line that
-// holds one (a header line of a text listing, say) is written with single quotes.
-TEST_F(CsvRoundTripTest, AnInformationLineWithDoubleQuotesIsWrittenSoTheFileReopens) {
-    Paths.DriveFileName = Fixture("golden/oun_2011052212.raw");
-    LoadRAW("");
-    Snd.VELTNAME = Paths.DataFileName = "oun_2011052212.raw";
-    Snd.StationID = "OUN";
-    Snd.SoundingDTG2 = "DTG: 2011-05-22 12:00:00";
-    Snd.VELTINFO = "Norman \"OUN\" 12Z";
-    Index.NumVelts = 1;
-    VeltCalc(0);
-    ASSERT_NE(Words.MSG, "QC-ERROR");
-    Snd.CSVLevelSource = 1;
-    Sys.CSVFileMask_s = "VELT_@ICAO_@Y@M@D_@H@N.CSV";
-    Sys.CSVEncodeFolder = dir.path() + "/";
-    ExportAndEncodeCSV();
-    ASSERT_EQ(Words.MSG, "VELT_OUN_20110522_1200.CSV");
-    const std::string written = ReadAll(dir.file(Words.MSG));
-    EXPECT_EQ(written.find('"'), std::string::npos);
-    EXPECT_EQ(Snd.VELTINFO, "Norman 'OUN' 12Z");
+// A text the writer puts into the file, set with a character the reader cannot take as it is
+// (the reader refuses a double quote anywhere in a line, splits fields at commas and lines at
+// line breaks): the file must open again with the sounding whole and the text as written.
+struct TextFieldCase {
+    const char* field;
+    std::function<void()> set;            // puts the text into the sounding or the settings
+    std::string line;                     // the header line as written
+    std::function<std::string()> readBack;  // the text as the reopened sounding holds it
+    std::string expected;
+};
 
-    Snd = {};
-    Analysis = {};
-    Words = {};
-    Index = {};
-    prompts.answerFiles({dir.file("VELT_OUN_20110522_1200.CSV")});
-    VeltLoad();  // an unanswered message box would fail the test here
-    ASSERT_EQ(Snd.DataForm_s, "CSV");
-    EXPECT_EQ(Snd.VELTINFO.rfind("Norman 'OUN' 12Z", 0), 0u) << Snd.VELTINFO;  // the reader adds the date
-    EXPECT_GT(Snd.PresLvl, 60);
+TEST_F(CsvRoundTripTest, TextFieldsWithQuotesCommasOrLineBreaksAreWrittenSoTheFileReopensWhole) {
+    auto veltInfo = [] { return vb::Left(Snd.VELTINFO, vb::InStr(Snd.VELTINFO, " // ") - 1); };
+    const std::vector<TextFieldCase> cases = {
+        {"information line, double quotes", [] { Snd.VELTINFO = "Norman \"OUN\" 12Z"; },
+         "VELT/CSV,  Norman 'OUN' 12Z", veltInfo, "Norman 'OUN' 12Z"},
+        {"information line, line break", [] { Snd.VELTINFO = "Norman\rOUN\n12Z"; }, "VELT/CSV,  Norman OUN 12Z",
+         veltInfo, "Norman OUN 12Z"},
+        {"station identifier, double quote", [] { Snd.StationID = "OU\"N"; }, "ICAO,         OU'N",
+         [] { return Snd.StationID; }, "OU'N"},
+        {"station identifier, comma", [] { Snd.StationID = "OUN,2"; }, "ICAO,        OUN 2",
+         [] { return Snd.StationID; }, "OUN 2"},
+        {"station number, double quote", [] { Snd.WMO_s = "72\"357"; }, "WMO,        72'357",
+         [] { return Snd.WMO_s; }, "72'357"},
+        // The extra information lines are not read back, but their commas would make fields of
+        // their own: a "LAT" there was read as the key and the sounding lost.
+        {"first extra information line, commas", [] { Sys.CSVInfoLine1_s = "mobile, LAT, LON by GPS"; },
+         "INFO:1,    mobile  LAT  LON by GPS", nullptr, ""},
+        {"second extra information line, double quote", [] { Sys.CSVInfoLine2_s = "12\" rain gauge"; },
+         "INFO:2,    12' rain gauge", nullptr, ""},
+        {"user-column name, double quotes", [] { Snd.ExtraName(1) = "Ice \"N\""; }, "EXTRA#1, Ice 'N', g/kg",
+         [] { return Snd.ExtraName(1); }, "Ice 'N'"},
+        {"user-column name, comma", [] { Snd.ExtraName(1) = "Ice,N"; }, "EXTRA#1, Ice N, g/kg",
+         [] { return Snd.ExtraName(1); }, "Ice N"},
+        {"user-column unit, double quote", [] { Snd.ExtraUnit(1) = "g\"kg"; }, "EXTRA#1, IceN, g'kg",
+         [] { return Snd.ExtraUnit(1); }, "g'kg"},
+        {"scalar name, double quote", [] { Snd.ScalarName(1) = "Lift\"d"; }, "SCALAR#1, Lift'd, -3.5,  C",
+         [] { return Snd.ScalarName(1); }, "Lift'd"},
+        {"scalar name, comma", [] { Snd.ScalarName(1) = "Lift,d"; }, "SCALAR#1, Lift d, -3.5,  C",
+         [] { return Snd.ScalarName(1); }, "Lift d"},
+        {"scalar unit, line break", [] { Snd.ScalarUnit(1) = "deg\r\nC"; }, "SCALAR#1, LiftIdx, -3.5,  deg  C",
+         [] { return Snd.ScalarUnit(1); }, "deg  C"},
+    };
+    for (const TextFieldCase& c : cases) {
+        SCOPED_TRACE(c.field);
+        Snd = {};
+        Analysis = {};
+        Words = {};
+        Index = {};
+        Sys = {};
+        Paths.DriveFileName = Fixture("golden/oun_2011052212.raw");
+        LoadRAW("");
+        Snd.VELTNAME = Paths.DataFileName = "oun_2011052212.raw";
+        Snd.WMO_s.clear();  // the station list would give the identifier back
+        Snd.StationID = "OUN";
+        Snd.SoundingDTG2 = "DTG: 2011-05-22 12:00:00";
+        Snd.VELTINFO = "Norman 12Z";
+        Sys.CSVInfoLine1_s = "first";
+        Sys.CSVInfoLine2_s = "second";
+        // One user column on the pressure levels and one scalar.
+        Snd.ExtraName(1) = "IceN";
+        Snd.ExtraUnit(1) = "g/kg";
+        Snd.ExtraSet(1) = "P";
+        Snd.ExtraData(1).redim(Snd.PresLvl);
+        for (long i = 1; i <= Snd.PresLvl; ++i) Snd.ExtraData(1)(i) = static_cast<float>(i) / 4;
+        Snd.ScalarName(1) = "LiftIdx";
+        Snd.Scalar(1) = -3.5f;
+        Snd.ScalarUnit(1) = "C";
+        c.set();
+        Index.NumVelts = 1;
+        VeltCalc(0);
+        ASSERT_NE(Words.MSG, "QC-ERROR");
+        Snd.CSVLevelSource = 1;
+        Sys.CSVFileMask_s = "ROUND_@Y@M@D_@H@N.CSV";
+        Sys.CSVEncodeFolder = dir.path() + "/";
+        ExportAndEncodeCSV();
+        ASSERT_EQ(Words.MSG, "ROUND_20110522_1200.CSV");
+        const std::string written = ReadAll(dir.file(Words.MSG));
+        EXPECT_EQ(written.find('"'), std::string::npos);
+        EXPECT_NE(("\r\n" + written).find("\r\n" + c.line + "\r\n"), std::string::npos) << written.substr(0, 400);
+        const std::vector<Row> rows = DataRows(written, 7);
+        long pressures = 0, winds = 0;
+        std::vector<std::string> extras;
+        for (const Row& r : rows) {
+            if (r.t != "-999") {
+                ++pressures;
+                extras.push_back(r.more.empty() ? "" : r.more[0]);
+            }
+            if (r.dir != "-999") ++winds;
+        }
+        ASSERT_GT(pressures, 60);
+
+        Snd = {};
+        Analysis = {};
+        Words = {};
+        Index = {};
+        prompts.answerFiles({dir.file("ROUND_20110522_1200.CSV")});
+        try {
+            VeltLoad();
+        } catch (const std::exception& e) {  // an unanswered message box: the file was refused
+            ADD_FAILURE() << e.what();
+            continue;
+        }
+        ASSERT_EQ(Paths.DataFileName, "ROUND_20110522_1200.CSV");
+        ASSERT_EQ(Snd.DataForm_s, "CSV");
+        if (c.readBack) {
+            EXPECT_EQ(c.readBack(), c.expected);
+        }
+        // The rest of the sounding as written.
+        EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2011-05-22 12:00:00");
+        EXPECT_EQ(Snd.PresLvl, pressures);
+        EXPECT_EQ(Snd.WindLvl, winds);
+        EXPECT_FLOAT_EQ(Snd.Scalar(1), -3.5f);
+        ASSERT_FALSE(Snd.ExtraName(1).empty());
+        ASSERT_TRUE(Snd.ExtraData(1).allocated());
+        ASSERT_GE(Snd.ExtraData(1).ubound(), Snd.PresLvl);
+        for (long p = 1; p <= Snd.PresLvl && p <= static_cast<long>(extras.size()); ++p)
+            EXPECT_EQ(vb::FileNumber(Snd.ExtraData(1)(p)), extras[static_cast<std::size_t>(p - 1)]) << "level " << p;
+    }
 }
 
 }  // namespace
