@@ -18,7 +18,7 @@
 namespace velt::test {
 namespace {
 
-// One data line as written: its six fields.
+// One data line as written: its six fields and those after them.
 struct Row {
     std::string p, t, td, dir, spd, gpm;
     std::vector<std::string> more;  // the user columns after the six
@@ -284,6 +284,8 @@ TEST_F(CsvRoundTripTest, TextFieldsWithQuotesCommasOrLineBreaksAreWrittenSoTheFi
         ASSERT_EQ(Words.MSG, "ROUND_20110522_1200.CSV");
         const std::string written = ReadAll(dir.file(Words.MSG));
         EXPECT_EQ(written.find('"'), std::string::npos);
+        // The sounding keeps its information line as written.
+        EXPECT_EQ(written.substr(0, written.find("\r\n")), "VELT/CSV,  " + Snd.VELTINFO);
         EXPECT_NE(("\r\n" + written).find("\r\n" + c.line + "\r\n"), std::string::npos) << written.substr(0, 400);
         const std::vector<Row> rows = DataRows(written, 7);
         long pressures = 0, winds = 0;
