@@ -8,8 +8,9 @@
 
 namespace velt {
 
-// Writes DriveFileName (replacing it) with the description text taken from MSG. A write error
-// reaches the caller.
+// Writes DriveFileName (replacing it) with the description text taken from MSG. In the
+// description and the station number a double quote becomes a single one, a comma or a line
+// end a blank, so that the file reads back. A write error reaches the caller.
 void SaveCSVTextFile();
 
 // The save dialog for such a file, opening in `folder` with `fileName` proposed. On success

@@ -12,6 +12,7 @@
 #include "decoders/ResearchDecoders.h"
 #include "decoders/tests/DecoderTestSupport.h"
 #include "output/encoders/CsvExport.h"
+#include "sounding/CsvWriter.h"
 #include "sounding/EncoderFlags.h"
 #include "sounding/RawFile.h"
 
@@ -325,6 +326,63 @@ TEST_F(CsvRoundTripTest, TextFieldsWithQuotesCommasOrLineBreaksAreWrittenSoTheFi
         ASSERT_GE(Snd.ExtraData(1).ubound(), Snd.PresLvl);
         for (long p = 1; p <= Snd.PresLvl && p <= static_cast<long>(extras.size()); ++p)
             EXPECT_EQ(vb::FileNumber(Snd.ExtraData(1)(p)), extras[static_cast<std::size_t>(p - 1)]) << "level " << p;
+    }
+}
+
+// The forecast window's short VELT/CSV file quotes its texts; the description the user types
+// (and the station number) must still read back as one field each.
+TEST_F(CsvRoundTripTest, AForecastSavedWithQuotesCommasOrLineBreaksInItsTextsReopens) {
+    struct Case {
+        const char* what;
+        std::string description, wmo;
+        std::string info, station;  // as read back
+    };
+    const std::vector<Case> cases = {
+        {"description, double quotes", "Norman \"OUN\" 12Z", "", "Norman 'OUN' 12Z", ""},
+        {"description, comma", "Norman, 12Z", "", "Norman  12Z", ""},
+        {"description, line break", "Norman\r\n12Z", "", "Norman  12Z", ""},
+        {"station number, double quote", "Norman", "72\"357", "", "72'357"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Snd = {};
+        Analysis = {};
+        Words = {};
+        Index = {};
+        Paths.DriveFileName = Fixture("golden/oun_2011052212.raw");
+        LoadRAW("");
+        Snd.VELTNAME = Paths.DataFileName = "oun_2011052212.raw";
+        Index.NumVelts = 1;
+        VeltCalc(0);
+        ASSERT_NE(Words.MSG, "QC-ERROR");
+        Snd.WMO_s = c.wmo;
+        const long levels = Analysis.AllLvl;
+        ASSERT_GT(levels, 60);
+        Words.MSG = c.description;
+        Paths.DriveFileName = dir.file("forecast.csv");
+        SaveCSVTextFile();
+        const std::string written = ReadAll(Paths.DriveFileName);
+        // Only the quotes around the texts.
+        EXPECT_EQ(written.find("\"\""), std::string::npos) << written.substr(0, 200);
+
+        Snd = {};
+        Analysis = {};
+        Words = {};
+        Index = {};
+        prompts.answerFiles({dir.file("forecast.csv")});
+        try {
+            VeltLoad();
+        } catch (const std::exception& e) {  // an unanswered message box: the file was refused
+            ADD_FAILURE() << e.what();
+            continue;
+        }
+        ASSERT_EQ(Snd.DataForm_s, "CSV");
+        if (!c.info.empty()) {
+            EXPECT_EQ(Snd.VELTINFO, c.info);
+        }
+        EXPECT_EQ(Snd.WMO_s, c.station);
+        EXPECT_GT(Snd.PresLvl, 60);
+        EXPECT_GT(Snd.WindLvl, 40);
     }
 }
 
