@@ -123,6 +123,14 @@ void FinishInformationLine() {
     if (Load.FileFormat == form::Coded && Load.CodedDTGOnly == -1) info = Load.DecodedDTG_s;
 }
 
+// A builder's load (a section or a composite) ends with the panel down, whatever it found or
+// whoever takes the file next: the builder shows its own progress, and nothing it does next
+// draws the main window, whose drawing would otherwise take the panel away. The Custom View
+// and Soundingram loads keep it, as they do when a plain load finds nothing.
+void EndBuilderLoad(bool builder) {
+    if (builder && !Modes.CustomViewMode && !Modes.GramLoading) HideProcessPanel();
+}
+
 }  // namespace
 
 void VeltLoad() {
@@ -140,6 +148,7 @@ void VeltLoad() {
     const std::string incoming = Words.LoadType_s;
     const bool forecast = incoming == "FORECAST";
     const bool multiCross = incoming == "VELTmultiCROS";
+    const bool builder = Is(incoming, {"VELTCROS", "VELTmultiCROS"});
     std::string keptDriveD;
     bool finish = true;  // the coded finish and its like run (steps 5 and 6)
 
@@ -171,11 +180,13 @@ void VeltLoad() {
                     const std::string& f = Snd.DataForm_s;
                     if (f == form::Grib || f == form::NetCdf || f == form::SigmaSpace) {
                         if (multiCross) Paths.DriveD = keptDriveD;
+                        EndBuilderLoad(builder);
                         return;  // the grid map, the netCDF window or the lidar reader owns the file
                     }
                     if (incoming == "VELTCROS") Words.LoadType_s = "VELTCROS";
                     if (Load.QuickPlotRun) {
                         if (multiCross) Paths.DriveD = keptDriveD;
+                        EndBuilderLoad(builder);
                         return;
                     }
                     if (!Snd.WMO_s.empty() && !Snd.StationID.empty() && Snd.ElevM == 0) Snd.ElevM = 0.01f;
@@ -201,8 +212,9 @@ void VeltLoad() {
     Proc.WhatSub = "VeltLoad";
     FinishInformationLine();
 
-    if (Is(incoming, {"VELTCROS", "VELTmultiCROS"})) {
+    if (builder) {
         Words.LoadType_s = "VELTCROS";
+        EndBuilderLoad(builder);
         return;
     }
     if (Modes.GramLoading) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -474,4 +475,98 @@ TEST_F(LoadDriverTest, AForecastReRunsTheCodedFinishOnTheSoundingInMemory) {
     VeltLoad();
     EXPECT_EQ(calls, (std::vector<std::string>{"KnotsCheck", "GetWMO"}));
     EXPECT_EQ(Paths.DataFileName, "");
+}
+
+// The section and composite builders load one sounding after another while their window is
+// open; the main window's panel that each load brings up must not outlive that load, whether it
+// read a sounding, refused the file or found it gone. A plain load leaves it to the drawing.
+TEST_F(LoadDriverTest, ABuildersLoadTakesTheProgressPanelDownWhateverTheOutcome) {
+    auto shown = [&] {
+        for (auto c = panel.calls.rbegin(); c != panel.calls.rend(); ++c) {
+            if (c->rfind("show ", 0) == 0) return true;
+            if (*c == "hide") return false;
+        }
+        return false;
+    };
+    struct Outcome {
+        std::string name;
+        std::function<void()> arrange;
+        bool loaded;
+        bool panelBroughtUp;  // the road reaches the file-type step, which shows the panel
+        bool handedOver = false;  // another window or the quick plot owns the file now
+    };
+    const std::vector<Outcome> outcomes = {
+        {"a sounding", [&] { Choose(dir.write("a.raw", ReadAll(Fixture("raw/current.raw")))); }, true, true},
+        {"a file refused after its type was sought", [&] {
+             Choose(dir.write("bom.txt", "\xEF\xBB\xBFTTAA 55001 72357 99972\r\n"));
+             prompts.answer(1);
+         }, false, true},
+        {"a file that is gone", [&] {
+             Choose(dir.file("gone.raw"));
+             prompts.answer(1);
+         }, false, false},
+        {"a cancelled dialog", [&] { Choose(""); }, false, false},
+        // The reader (one that shows its own stage, as the packed readers do) finds the file
+        // belongs to another window, or hands it to the quick plot.
+        {"a file another window takes", [&] {
+             Choose(dir.write("bulletin.txt", kBulletinLf));
+             selector.soundings.push_back({1, false});
+             RegisterReader("CODED", [] {
+                 StatusScreen();
+                 Snd.DataForm_s = form::SigmaSpace;
+                 Snd.PresLvl = 1;
+             });
+         }, true, true, true},
+        {"a file the quick plot takes", [&] {
+             Choose(dir.write("bulletin.txt", kBulletinLf));
+             selector.soundings.push_back({1, false});
+             RegisterReader("CODED", [] {
+                 StatusScreen();
+                 Load.QuickPlotRun = -1;
+                 Snd.PresLvl = 1;
+             });
+         }, true, true, true},
+    };
+    const auto readers = RegisteredReaders();
+    for (const char* word : {"VELTCROS", "VELTmultiCROS"}) {
+        for (int16_t merge : {int16_t{-1}, int16_t{0}}) {
+            for (const Outcome& o : outcomes) {
+                SCOPED_TRACE(std::string(word) + (merge ? " composite: " : " section: ") + o.name);
+                prompts.clear();
+                panel.calls.clear();
+                RestoreReaders(readers);
+                Load.QuickPlotRun = 0;
+                Index.NumVelts = 0;
+                Paths.DataFileName.clear();
+                Modes.CrossXActive = -1;
+                Modes.MergeMode = merge;
+                o.arrange();
+                Words.LoadType_s = word;
+                VeltLoad();
+                EXPECT_EQ(Paths.DataFileName.empty(), !o.loaded);
+                const bool broughtUp = std::any_of(panel.calls.begin(), panel.calls.end(),
+                                                   [](const std::string& c) { return c.rfind("show ", 0) == 0; });
+                EXPECT_EQ(broughtUp, o.panelBroughtUp);
+                EXPECT_FALSE(shown()) << ::testing::PrintToString(panel.calls);
+                if (!o.handedOver) {
+                    EXPECT_EQ(Words.LoadType_s, "VELTCROS");
+                }
+                EXPECT_FALSE(prompts.pending());
+            }
+        }
+    }
+
+    // The main window's own load: the panel stays until the sounding is drawn.
+    RestoreReaders(readers);
+    Modes = {};
+    Words = {};
+    Load = {};
+    Index.NumVelts = 0;
+    Paths.DataFileName.clear();
+    prompts.clear();
+    panel.calls.clear();
+    Choose(dir.write("b.raw", ReadAll(Fixture("raw/current.raw"))));
+    VeltLoad();
+    EXPECT_EQ(Paths.DataFileName, "b.raw");
+    EXPECT_TRUE(shown()) << ::testing::PrintToString(panel.calls);
 }
