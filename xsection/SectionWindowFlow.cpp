@@ -107,6 +107,11 @@ void Pointer(int p) { platform::SetProgramPointer(p); }
 // The list emptied: the toolbar's buttons are off with it.
 void ClearAnalysisList() { xtool::EraseXBoxes(); }
 
+// A resize redraw of a section with several panels keeps what each panel shows and draws it
+// again afterwards. A compare section is left out: its panels are drawn each from its own
+// dataset by the redraw itself.
+bool KeepsPanelsOnResize() { return XWin.ResizingTF && XView.SectionPanels > 1 && XWin.CompareX == 0; }
+
 // The open dataset's version text (H1's stamp).
 const std::string& DataSetVersion() { return XData.XVersion; }
 
@@ -555,8 +560,9 @@ void mnuRefresh_Click() {
     Pointer(platform::kDefaultPointer);
     XWin.XRedrawBusy = 0;
     LogCheck("CrossSection:mnuRefresh:500");
-    // A zoomed view keeps the panel choices (Restore needs them); the choosers show nothing
-    // until the panels are drawn again.
+    // A zoomed view keeps the panel choices (Restore needs them), and so does the redraw of a
+    // resize, which draws them again at the new size; the choosers show nothing until the
+    // panels are drawn again.
     for (int p = 1; p <= 4; ++p) {
         PanelControlSet& c = XPanels.Panel[size_t(p)];
         for (PanelCombo* combo : {&c.Analysis, &c.Meteogram}) {
@@ -564,7 +570,7 @@ void mnuRefresh_Click() {
             combo->ListIndex = -1;
         }
     }
-    if (XWin.ZoomedTF) {
+    if (XWin.ZoomedTF || KeepsPanelsOnResize()) {
         ApplyPanelControls();
         return;
     }
@@ -721,10 +727,19 @@ void CrossSection_Resize(int state, float width, float height) {
         if (state == kNormal || XWin.SizedTF) {
             SetFonts();
             XWin.ResizingTF = -1;
+            const bool panels = KeepsPanelsOnResize();
             mnuRefresh_Click();
             XWin.ResizingTF = 0;
             SectionAnalyses.BosXC = kept;
             BossXPlot();
+            // Each panel's analysis and meteogram drawn again at the new size, shown in its
+            // choosers: a resize changes no choice (nor the word kept for a hand-over to the
+            // main window, which the panels' redraw clears).
+            if (panels) {
+                const int16_t keepSection = XWin.KeepSectionTF;
+                ColorPanels();
+                XWin.KeepSectionTF = keepSection;
+            }
             Titles();
             XWin.SizedTF = state == kNormal ? -1 : 0;
         }
