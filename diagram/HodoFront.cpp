@@ -14,6 +14,7 @@
 #include "diagram/DrawPrimitives.h"
 #include "diagram/FontPalette.h"
 #include "diagram/HodoFonts.h"
+#include "diagram/HodoIcons.h"
 #include "analysis/HodoGeometry.h"
 #include "analysis/WindLookups.h"
 #include "core/DrawState.h"
@@ -37,6 +38,10 @@ bool On(int16_t flag) { return flag != 0; }
 
 // Table columns the hodograph reads.
 constexpr std::size_t kClass = 0, kBottomLevel = 1, kTopLevel = 2, kOrientation = 6, kSpeed = 3, kBottom = 4, kTop = 5, kGradient = 8, kAdvection = 10, kWarm = 11;
+
+// The frame of the frontal display's wind table as its drawing lays it out: the top, the rule
+// under the headings, the right side (nominal x).
+constexpr double kWindTableTop = 500, kWindHeadingRule = 760, kWindTableRight = 2110;
 
 double Cell(long row, std::size_t column) {
     const auto& rows = FrontLayers.Rows;
@@ -145,6 +150,10 @@ void FrontLayerTable() {
             b.Caption = label;
             b.Top = y - 5;
             b.Left = (x0 + 35) / Screen.ws;
+            // The button keeps to its row: above the rule under it, left of the orientation
+            // glyph (drawn from x0 + 655).
+            b.Bottom = y0 + kRow * (k + 2);
+            b.Right = (x0 + 655) / Screen.ws;
         }
         double speed = Cell(r, kSpeed);
         if (Cfg.WindUnits_s == "M/S") speed *= kHodoKnotsToMs;
@@ -285,15 +294,22 @@ void HodoPanelShow() {
     m.PanelVisible = true;
     m.PanelTop = 110;
     m.PanelLeft = 50;
+    // Its room ends at the switch icons on its right and at the wind table's frame below.
+    m.PanelRight = HodoIcons.ExpandLeft > 0 ? HodoIcons.ExpandLeft / Screen.ws : 0;
+    m.PanelBottom = kWindTableTop;
     for (int i = 0; i < 4; ++i) m.Rows[i].Visible = i < f.FrontCandidateMax && !m.Rows[i].Caption.empty();
     m.Invert.Enabled = m.Invert.Visible = true;
     m.Invert.Left = 750 / Screen.ws;
     m.Invert.Top = 3660;
+    m.Invert.Right = kWindTableRight / Screen.ws;
+    m.Invert.Bottom = f.FrontTableY;
     // The wind toggle stands in the table's heading strip, beside its wind column's heading, above
     // the rule under which the first row's wind is written.
     m.Wind.Enabled = m.Wind.Visible = true;
     m.Wind.Left = 1850 / Screen.ws;
     m.Wind.Top = 550;
+    m.Wind.Right = kWindTableRight / Screen.ws;
+    m.Wind.Bottom = kWindHeadingRule;
     m.Automatic.Enabled = m.Default.Enabled = m.Manual.Enabled = true;
     m.Automatic.Visible = m.Default.Visible = m.Manual.Visible = true;
     if (m.Apply) m.Apply();

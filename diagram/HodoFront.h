@@ -42,15 +42,20 @@ inline HodoFrontState HodoFront;
 // SSPanel4. Places in the window's drawing units. The window copies the model onto its buttons
 // (Apply) and gives a row button the focus; RowClick is the row selection of the window's
 // button array, which the side panel presses again.
+// Right and Bottom bound the room a control has on the drawing (0: no bound): the drawing's
+// layout shrinks with the window while a button keeps its size, so the window fits each control
+// into its room instead of letting it spread over the table or the icons beside it.
 struct FrontButton {
     std::string Caption;
     bool Visible = false;
     bool Enabled = true;
     double Left = 0, Top = 0;
+    double Right = 0, Bottom = 0;
 };
 struct FrontPanelModel {
     bool PanelVisible = false;
     double PanelLeft = 0, PanelTop = 0;
+    double PanelRight = 0, PanelBottom = 0;  // its room, as a button's
     FrontButton Rows[4];
     FrontButton Invert, Wind, Automatic, Default, Manual;
     std::string ModeCaption;  // the caption of the panel's label Label1: the thermal wind mode line

@@ -47,6 +47,7 @@
 #include "diagram/PlotLayers.h"
 #include "core/tests/support/TestSupport.h"
 #include "diagram/HodoFront.h"
+#include "diagram/HodoIcons.h"
 #include "diagram/HodoState.h"
 #include "diagram/ReferenceCurves.h"
 #include "diagram/analyze/AnalyzeToolbar.h"
@@ -416,8 +417,13 @@ TEST_F(SoundingWindowTest, AFileNamedOnTheCommandLineKnowsItsFormat) {
     EXPECT_EQ(Paths.DriveD, other);
 }
 
-// The frontal view's interval panel sits above the wind table, not over its headings.
-TEST_F(SoundingWindowTest, TheFrontalIntervalPanelLeavesTheTableHeadingsClear) {
+// The frontal view's controls keep to the room the drawing leaves them, at the window's opening
+// size as in a large window: the interval panel above the wind table and left of the switch
+// icons, the wind toggle in the table's heading strip, the invert button above the listing, each
+// row button inside its row of the layer table and left of the row's orientation glyph. Each
+// stays where the drawing places it, shows its caption whole, and in a large window keeps the
+// window's own text size.
+TEST_F(SoundingWindowTest, TheFrontalControlsKeepToTheirRoomAtEveryWindowSize) {
     VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
     // The frontal view's states go back as they were, so that the next window opens plain.
     struct Kept {
@@ -437,29 +443,97 @@ TEST_F(SoundingWindowTest, TheFrontalIntervalPanelLeavesTheTableHeadingsClear) {
             ThermalWind = thermal;
         }
     } kept;
+    const auto settle = [] {
+        for (int round = 0; round < 3; ++round) QApplication::processEvents();
+    };
     const std::string raw = WyomingRaw(sample);
     SoundingWindow& w = Open();
-    w.resize(1590, 950);
-    QApplication::processEvents();
     prompts.answerFiles({raw});
     Item(w, "mnuOpen")->trigger();
     ASSERT_EQ(Snd.VELTNAME, "OUN_2011052212.RAW") << Words.StoredError;
-    RunCommandOf(w, "mnuHodoFront");
-    QApplication::processEvents();
-    auto* panel = w.findChild<QFrame*>("SSPanel4");
     auto* view = w.findChild<platform::SurfaceView*>("SoundingDiagram");
-    ASSERT_TRUE(panel && view);
-    ASSERT_TRUE(panel->isVisible());
-    // The table's frame begins 500 units down the diagram.
-    EXPECT_LE(panel->geometry().bottom(), view->surface().ToPixelY(500));
-    // The wind toggle stays in the heading strip above the rule at 760, inside the frame, clear of
-    // the first row's thermal wind.
+    auto* panel = w.findChild<QFrame*>("SSPanel4");
     auto* toggle = w.findChild<QPushButton*>("SSCommand16");
-    ASSERT_TRUE(toggle && toggle->isVisible());
-    const platform::Surface& s = view->surface();
-    EXPECT_GE(toggle->geometry().top(), s.ToPixelY(500));
-    EXPECT_LE(toggle->geometry().bottom(), s.ToPixelY(760));
-    EXPECT_LE(toggle->geometry().right(), s.ToPixelX(2110 / Screen.ws));
+    auto* invert = w.findChild<QPushButton*>("SSCommand15");
+    ASSERT_TRUE(view && panel && toggle && invert);
+    // The wind table's frame and heading rule, the layer table's row pitch and the left of its
+    // orientation glyphs, as the frontal drawing lays them out.
+    constexpr double kTableTop = 500, kHeadingRule = 760, kTableRight = 2110, kRow = 143, kGlyph = 655;
+
+    const struct Case {
+        const char* name;
+        QSize size;
+        bool roomy;  // every control has room for its natural size
+    } cases[] = {{"the opening size", {640, 480}, false}, {"a large window", {1590, 950}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunCommandOf(w, "mnuSounding");
+        w.resize(c.size);
+        settle();
+        RunCommandOf(w, "mnuHodoFront");
+        settle();
+        ASSERT_TRUE(MainView.Menus.Checked("mnuHodoFront"));
+        const platform::Surface& s = view->surface();
+        const auto px = [&](double x, double y) { return QPoint(s.ToPixelX(x), s.ToPixelY(y)); };
+        ASSERT_TRUE(panel->isVisible());
+        ASSERT_TRUE(toggle->isVisible() && invert->isVisible());
+        std::vector<QWidget*> controls = {panel, toggle, invert};
+        std::vector<QPushButton*> rows;
+        for (int i = 0; i < 3; ++i)
+            if (auto* b = w.findChild<QPushButton*>(QString("SSCommand14(%1)").arg(i)); b && b->isVisible()) rows.push_back(b);
+        ASSERT_FALSE(rows.empty()) << "the Norman sounding has frontal layers";
+        controls.insert(controls.end(), rows.begin(), rows.end());
+
+        // The panel: at its place, above the table's frame, left of the expand icon, its buttons on it.
+        const QRect p = panel->geometry();
+        EXPECT_EQ(p.topLeft(), px(50, 110));
+        EXPECT_LT(p.bottom(), s.ToPixelY(kTableTop));
+        ASSERT_GT(HodoIcons.ExpandLeft, 0);
+        EXPECT_LT(p.right(), s.ToPixelX(HodoIcons.ExpandLeft / Screen.ws));
+        for (const char* name : {"SSCommand17", "SSCommand18", "SSCommand20", "Label13"}) {
+            auto* child = panel->findChild<QWidget*>(name);
+            ASSERT_NE(child, nullptr) << name;
+            EXPECT_TRUE(panel->rect().contains(child->geometry())) << name;
+        }
+        // The wind toggle: in the heading strip, inside the frame.
+        const QRect t = toggle->geometry();
+        EXPECT_EQ(t.topLeft(), px(1850 / Screen.ws, 550));
+        EXPECT_LT(t.bottom(), s.ToPixelY(kHeadingRule));
+        EXPECT_LT(t.right(), s.ToPixelX(kTableRight / Screen.ws));
+        // The invert button: above the listing's box, inside the frame's width.
+        const QRect v = invert->geometry();
+        EXPECT_EQ(v.topLeft(), px(750 / Screen.ws, 3660));
+        EXPECT_LT(v.bottom(), s.ToPixelY(HodoFront.FrontTableY));
+        EXPECT_LT(v.right(), s.ToPixelX(kTableRight / Screen.ws));
+        // A row button: inside its row, clear of the orientation glyph.
+        const double x0 = HodoFront.FrontTableX, y0 = HodoFront.FrontTableY;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const QRect r = rows[i]->geometry();
+            const double top = y0 + 166 + kRow * static_cast<double>(i + 1) - 5;
+            EXPECT_EQ(r.topLeft(), px((x0 + 35) / Screen.ws, top)) << i;
+            EXPECT_LT(r.bottom(), s.ToPixelY(y0 + kRow * static_cast<double>(i + 3))) << i;
+            EXPECT_LT(r.right(), s.ToPixelX((x0 + kGlyph) / Screen.ws)) << i;
+        }
+        // No control over another; every caption whole; a roomy window keeps the natural text.
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            for (std::size_t j = i + 1; j < controls.size(); ++j)
+                EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry()))
+                    << controls[i]->objectName().toStdString() << " over " << controls[j]->objectName().toStdString();
+            std::vector<QWidget*> captioned = {controls[i]};
+            for (QWidget* child : controls[i]->findChildren<QWidget*>()) captioned.push_back(child);
+            for (QWidget* shown : captioned) {
+                QString text;
+                if (auto* b = qobject_cast<QPushButton*>(shown)) text = b->text();
+                if (auto* l = qobject_cast<QLabel*>(shown)) text = l->text();
+                const QSize need = shown->fontMetrics().size(Qt::TextShowMnemonic, text);
+                EXPECT_LE(need.width(), shown->width()) << shown->objectName().toStdString();
+                EXPECT_LE(need.height(), shown->height()) << shown->objectName().toStdString();
+                if (c.roomy) {
+                    EXPECT_EQ(shown->font().pointSizeF(), view->font().pointSizeF()) << shown->objectName().toStdString();
+                }
+            }
+        }
+    }
 }
 
 TEST_F(SoundingWindowTest, TheTitleAreaOfAMultiSoundingFile) {

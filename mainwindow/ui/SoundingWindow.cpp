@@ -1,5 +1,6 @@
 #include "mainwindow/ui/SoundingWindow.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFrame>
 #include <QKeySequence>
@@ -690,20 +691,85 @@ void SoundingWindow::InstallHodographControls() {
     };
 }
 
+namespace {
+
+// The smallest text a fitted control is given: below it a caption no longer reads.
+constexpr double kSmallestControlFont = 5;
+// What a button's caption keeps clear of its bevel on each side (pixels).
+constexpr int kCaptionClearance = 3;
+
+// Whether the control's caption and those of the controls on it show whole in their boxes.
+bool CaptionsShowWhole(QWidget* control) {
+    const auto whole = [](const QWidget* c) {
+        QString text;
+        int clearance = 0;
+        if (const auto* b = qobject_cast<const QAbstractButton*>(c)) {
+            text = b->text();
+            clearance = kCaptionClearance;
+        } else if (const auto* l = qobject_cast<const QLabel*>(c)) {
+            text = l->text();
+        }
+        if (text.isEmpty()) return true;
+        const QSize need = c->fontMetrics().size(Qt::TextShowMnemonic, text);
+        return need.width() + 2 * clearance <= c->width() && need.height() <= c->height();
+    };
+    if (!whole(control)) return false;
+    for (const QWidget* c : control->findChildren<QWidget*>())
+        if (!whole(c)) return false;
+    return true;
+}
+
+// Gives a control on the diagram its natural size where that fits the room the drawing leaves
+// it; where it does not, the control takes the room and the largest smaller text whose captions
+// show whole there: the drawing's layout shrinks with the window, a control's text would not.
+// A room of 0 across or down bounds nothing that way. The control keeps its top left corner.
+void FitIntoRoom(QWidget* w, const QFont& natural, QSize room) {
+    // A panel's own layout would hold it at the least its buttons ask for.
+    QLayout* layout = w->layout();
+    if (layout) layout->setSizeConstraint(QLayout::SetNoConstraint);
+    w->setMinimumSize(0, 0);
+    QFont font = natural;
+    for (double points = natural.pointSizeF();; points -= 0.5) {
+        if (natural.pointSizeF() > 0) font.setPointSizeF(points);
+        w->setFont(font);
+        if (layout) layout->invalidate();
+        QSize size = w->sizeHint();
+        const bool fits = (room.width() <= 0 || size.width() <= room.width()) &&
+                          (room.height() <= 0 || size.height() <= room.height());
+        if (room.width() > 0) size.setWidth(std::min(size.width(), room.width()));
+        if (room.height() > 0) size.setHeight(std::min(size.height(), room.height()));
+        w->resize(size);
+        if (layout) layout->activate();
+        if (fits || natural.pointSizeF() <= 0 || points - 0.5 < kSmallestControlFont || CaptionsShowWhole(w)) return;
+    }
+}
+
+}  // namespace
+
 void SoundingWindow::ApplyFrontPanel() {
     const FrontPanelModel& m = FrontPanel;
     platform::Surface& s = view_->surface();
+    const QFont natural = view_->font();
+    // A room's right and bottom stay one pixel clear of the line the drawing puts there.
+    const auto room = [&](double left, double top, double right, double bottom) {
+        return QSize(right > left ? std::max(1, s.ToPixelX(right) - s.ToPixelX(left) - 1) : 0,
+                     bottom > top ? std::max(1, s.ToPixelY(bottom) - s.ToPixelY(top) - 1) : 0);
+    };
     auto place = [&](QWidget* w, const FrontButton& b) {
         if (!w) return;
         w->setEnabled(b.Enabled);
-        if (b.Left != 0 || b.Top != 0) w->move(s.ToPixelX(b.Left), s.ToPixelY(b.Top));
+        if (b.Left != 0 || b.Top != 0) {
+            w->move(s.ToPixelX(b.Left), s.ToPixelY(b.Top));
+            FitIntoRoom(w, natural, room(b.Left, b.Top, b.Right, b.Bottom));
+        } else {
+            w->adjustSize();
+        }
         w->setVisible(b.Visible);
     };
     for (int i = 0; i < 4; ++i) {
         auto* w = findChild<QPushButton*>(QString("SSCommand14(%1)").arg(i));
         if (!w) continue;
         w->setText(platform::ToQString(m.Rows[i].Caption));
-        w->adjustSize();
         place(w, m.Rows[i]);
     }
     place(findChild<QPushButton*>("SSCommand15"), m.Invert);
@@ -715,7 +781,7 @@ void SoundingWindow::ApplyFrontPanel() {
     if (auto* l = findChild<QLabel*>("Label1"); l && !m.ModeCaption.empty()) l->setText(platform::ToQString(m.ModeCaption));
     if (auto* panel = findChild<QFrame*>("SSPanel4")) {
         panel->move(s.ToPixelX(m.PanelLeft), s.ToPixelY(m.PanelTop));
-        panel->adjustSize();
+        FitIntoRoom(panel, natural, room(m.PanelLeft, m.PanelTop, m.PanelRight, m.PanelBottom));
         panel->setVisible(m.PanelVisible);
     }
 }
