@@ -454,7 +454,7 @@ TEST_F(LoadCsvTest, AForecastFileOfTheShortWriterReopens) {
     Paths.DataFileName = Snd.VELTNAME = "forecast.csv";
     LoadCSV();
     ASSERT_TRUE(Loaded());
-    EXPECT_EQ(Snd.VELTINFO, "Forecast");
+    EXPECT_EQ(Snd.VELTINFO, "Forecast  Norman");  // the writer made the comma a blank
     ASSERT_EQ(Snd.PresLvl, 3);
     ASSERT_EQ(Snd.WindLvl, 3);
     EXPECT_FLOAT_EQ(Snd.PRS(2), 850);
