@@ -267,6 +267,8 @@ private:
     std::vector<PressureWind> pressureWinds_;
     // Columns that received a value other than the missing marker or an empty field.
     bool got_[9] = {};
+    // User columns whose name was cut to its 15 characters: their titles keep the whole name.
+    bool extraCut_[4] = {};
     std::vector<std::string> afterHeaderFields_;
 };
 
@@ -570,6 +572,7 @@ void CsvReading::fieldPass(FieldStream& in) {
                 if (vb::Len(name) > 15) {
                     TooLong("Extra", "Name", name, 15);
                     name = vb::Left(name, 15);
+                    extraCut_[e] = true;
                 }
                 if (vb::Len(unit) > 7) {
                     TooLong("Extra", "Units", unit, 7);
@@ -604,7 +607,10 @@ void CsvReading::columnChecks() {
     for (long e = 1; e <= 3; ++e) {
         const std::string& name = Snd.ExtraName(e);
         if (name.empty()) continue;
-        if (std::find(afterHeaderFields_.begin(), afterHeaderFields_.end(), name) == afterHeaderFields_.end()) {
+        const auto titled = [&](const std::string& title) {
+            return title == name || (extraCut_[e] && title.rfind(name, 0) == 0);
+        };
+        if (std::none_of(afterHeaderFields_.begin(), afterHeaderFields_.end(), titled)) {
             Box("Data Item #" + vb::CStr(e) + " >> " + name + " << could not be found in the VELT/DATA header line." +
                     kCrLf2 + "Contact NIV for assistance.",
                 st::Exclamation, "CSV Supplemental data error");

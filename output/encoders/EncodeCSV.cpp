@@ -260,6 +260,9 @@ void EncodeCSV::EncodeCSVdata(std::string& out, const std::string& pressureLayou
             Groupev(line, text, 0, 9,
                     static_cast<int16_t>(10 + extra));
         }
+        // The last field's comma becomes the line end; the blanks after it (a column under a
+        // title longer than its values) would be read as one more, empty field.
+        while (line.back() == ' ') line.pop_back();
         line.back() = '\r';
         out += line;
     }

@@ -26,7 +26,8 @@ public:
     // Appends one line per written level to `out` (Snd.CSVLevelSource chooses the levels). A
     // non-empty pressure layout replaces the one the header chose; clean "yes" skips levels
     // whose pressure does not fall or whose height does not rise. Each data line ends with a
-    // lone carriage return.
+    // lone carriage return in place of its last comma (without the blanks a long user-column
+    // title would leave after it).
     void EncodeCSVdata(std::string& out, const std::string& pressureLayout, const std::string& clean);
 
     // One field: `field` right-aligned to `width` (when above 0), then with eol a line end (CR

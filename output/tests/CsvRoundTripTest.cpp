@@ -12,6 +12,7 @@
 #include "decoders/ResearchDecoders.h"
 #include "decoders/tests/DecoderTestSupport.h"
 #include "output/encoders/CsvExport.h"
+#include "platform/Prompts.h"
 #include "sounding/CsvWriter.h"
 #include "sounding/EncoderFlags.h"
 #include "sounding/RawFile.h"
@@ -215,6 +216,7 @@ struct TextFieldCase {
     std::string line;                     // the header line as written
     std::function<std::string()> readBack;  // the text as the reopened sounding holds it
     std::string expected;
+    const char* box = nullptr;  // the title of the one notice the reader gives, answered OK
 };
 
 TEST_F(CsvRoundTripTest, TextFieldsWithQuotesCommasOrLineBreaksAreWrittenSoTheFileReopensWhole) {
@@ -240,6 +242,13 @@ TEST_F(CsvRoundTripTest, TextFieldsWithQuotesCommasOrLineBreaksAreWrittenSoTheFi
          [] { return Snd.ExtraName(1); }, "Ice 'N'"},
         {"user-column name, comma", [] { Snd.ExtraName(1) = "Ice,N"; }, "EXTRA#1, Ice N, g/kg",
          [] { return Snd.ExtraName(1); }, "Ice N"},
+        // A title longer than the column's values: the blanks after the last field were read as
+        // one more field, and the reading stopped after the first level.
+        {"user-column name, 12 characters", [] { Snd.ExtraName(1) = "IceWaterPath"; }, "EXTRA#1, IceWaterPath, g/kg",
+         [] { return Snd.ExtraName(1); }, "IceWaterPath"},
+        // The reader keeps 15 characters of a name, says so, and finds them in the whole title.
+        {"user-column name, 17 characters", [] { Snd.ExtraName(1) = "Ice water content"; },
+         "EXTRA#1, Ice water content, g/kg", [] { return Snd.ExtraName(1); }, "Ice water conte", "Too long"},
         {"user-column unit, double quote", [] { Snd.ExtraUnit(1) = "g\"kg"; }, "EXTRA#1, IceN, g'kg",
          [] { return Snd.ExtraUnit(1); }, "g'kg"},
         {"scalar name, double quote", [] { Snd.ScalarName(1) = "Lift\"d"; }, "SCALAR#1, Lift'd, -3.5,  C",
@@ -304,7 +313,9 @@ TEST_F(CsvRoundTripTest, TextFieldsWithQuotesCommasOrLineBreaksAreWrittenSoTheFi
         Analysis = {};
         Words = {};
         Index = {};
+        prompts.clear();
         prompts.answerFiles({dir.file("ROUND_20110522_1200.CSV")});
+        if (c.box) prompts.answer(platform::answer::OK);
         try {
             VeltLoad();
         } catch (const std::exception& e) {  // an unanswered message box: the file was refused
@@ -313,6 +324,7 @@ TEST_F(CsvRoundTripTest, TextFieldsWithQuotesCommasOrLineBreaksAreWrittenSoTheFi
         }
         ASSERT_EQ(Paths.DataFileName, "ROUND_20110522_1200.CSV");
         ASSERT_EQ(Snd.DataForm_s, "CSV");
+        EXPECT_EQ(Titles(), c.box ? std::vector<std::string>{c.box} : std::vector<std::string>{});
         if (c.readBack) {
             EXPECT_EQ(c.readBack(), c.expected);
         }
