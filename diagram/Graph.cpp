@@ -1,5 +1,6 @@
 #include "diagram/Graph.h"
 
+#include <algorithm>
 #include <string>
 
 #include "analysis/DiagramBase.h"
@@ -292,6 +293,25 @@ void UnitLabels() {
     }
 }
 
+// The wind unit of the mini picture, beside the diagram's top right corner. The compact layout
+// puts the wind column so close to the frame that the symbols at the top of the column, which
+// reach as far as a symbol is long in every direction, would cover the word there; the word
+// then moves left of that reach, above the frame's top edge where the diagram draws nothing.
+void MiniWindUnit(const std::string& unit) {
+    constexpr double kClearance = 20;
+    const TextSize size = PrintSizer(unit);
+    double x = Layout.DiagLeft + Layout.DiagWidth + 100;
+    double y = Layout.DiagTop + 100;
+    const double reach = WindSymbolReach(WindColumn.BarbSize_s);
+    const double columnLeft = WindColumn.WindX - reach - kClearance;
+    const double columnRight = WindColumn.WindX + reach + kClearance;
+    if (x < columnRight && x + size.Width > columnLeft) {
+        x = columnLeft - size.Width;
+        y = std::max(0.0, Layout.DiagTop - size.Height);
+    }
+    Prints(x, y, unit, Draw.ForeColorNum);
+}
+
 void SideColumns(BuildState& b) {
     const long fore = Draw.ForeColorNum;
     const double top = Layout.DiagTop, bottom = Layout.DiagBottom;
@@ -534,7 +554,7 @@ void Layers(const std::string& Mode_s, BuildState& b) {
         }
         const bool knots =
             Display.SectionWindUnits_s == "KNOTS" || (Modes.MountainWaveMode && Cfg.WindUnits_s == "KNOTS");
-        Prints(Layout.DiagLeft + Layout.DiagWidth + 100, Layout.DiagTop + 100, knots ? "kts" : "m/s", Draw.ForeColorNum);
+        MiniWindUnit(knots ? "kts" : "m/s");
         return;
     }
     if (Cfg.ICAOLine == -1) {

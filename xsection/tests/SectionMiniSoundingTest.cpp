@@ -18,6 +18,7 @@
 #include <functional>
 #include <vector>
 
+#include "analysis/VeltCalc.h"
 #include "core/DrawState.h"
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
@@ -683,6 +684,82 @@ TEST_F(MiniSoundingTest, TheProgressCounterMovesTheBarOfTheStepThatRuns) {
     CrossSection_Progresso();
     EXPECT_EQ(builder, (std::vector<long>{4, 0}));
     EXPECT_EQ(surface.size(), 2u);
+}
+
+}  // namespace
+}  // namespace velt::test
+
+namespace velt::test {
+namespace {
+
+// The pixels that differ between two pictures of one size.
+std::vector<QPoint> Differing(const QImage& a, const QImage& b) {
+    std::vector<QPoint> out;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) out.push_back({x, y});
+    return out;
+}
+
+// The wind-speed unit beside the mini picture's wind column stays clear of every wind symbol,
+// the topmost ones included, at the window's opening size and enlarged. The label is found as
+// what changes when the unit does (with no winds drawn), the symbols as what the winds add.
+TEST_F(MiniSoundingTest, TheWindUnitStandsClearOfTheTopWindsAtEverySize) {
+    Paths.DriveFileName = kShareDir + "SAMPLE.RAW";
+    LoadRAW("");
+    Snd.VELTNAME = "SAMPLE.RAW";
+    // Strong winds every kilometre to well above the diagram's top, turning with height so that
+    // the top symbols point every way.
+    const int16_t n = 21;
+    Snd.WindLvl = n;
+    Snd.HGT.redim(n);
+    Snd.DIR.redim(n);
+    Snd.SPD.redim(n);
+    const int16_t dirs[] = {225, 270, 300, 330, 360, 30};
+    for (long i = 1; i <= n; ++i) {
+        Snd.HGT(i) = 1000.0 * double(i - 1);
+        Snd.DIR(i) = dirs[i % 6];
+        Snd.SPD(i) = 65;
+    }
+    VeltCalc(0);
+    Modes.MountainWaveMode = -1;
+    const std::string keptUnits = Cfg.WindUnits_s, keptSectionUnits = Display.SectionWindUnits_s;
+    struct Size {
+        const char* what;
+        int w, h;
+    };
+    std::vector<std::string> problems;
+    WhenMiniShown([&](platform::Form& f) {
+        auto* view = f.findChild<platform::SurfaceView*>("Picture1");
+        ASSERT_NE(view, nullptr);
+        auto render = [&](bool winds, const char* units) {
+            Snd.WindLvl = winds ? n : 0;
+            Cfg.WindUnits_s = Display.SectionWindUnits_s = units;
+            f.Form_Activate();
+            for (int i = 0; i < 3; ++i) QApplication::processEvents();
+            return view->surface().image().copy();
+        };
+        for (const Size s : {Size{"opening size", 0, 0}, Size{"enlarged to a full screen", 1280, 990}}) {
+            if (s.w) {
+                f.resize(s.w, s.h);
+                for (int i = 0; i < 5; ++i) QApplication::processEvents();
+            }
+            const QImage knots = render(false, "KNOTS"), metres = render(false, "M/S"), barbs = render(true, "KNOTS");
+            QRect label;
+            for (const QPoint& p : Differing(knots, metres)) label |= QRect(p, QSize(1, 1));
+            const std::vector<QPoint> wind = Differing(knots, barbs);
+            if (label.isEmpty()) problems.push_back(std::string(s.what) + ": no unit drawn");
+            if (wind.empty()) problems.push_back(std::string(s.what) + ": no winds drawn");
+            long over = 0;
+            for (const QPoint& p : wind) over += label.adjusted(-1, -1, 1, 1).contains(p);
+            if (over > 0) problems.push_back(std::string(s.what) + ": " + std::to_string(over) + " wind pixels on the unit");
+        }
+    });
+    // The wave window's road: the compact diagram in the window beside it.
+    CrossSection_MiniSoundingPlot();
+    Cfg.WindUnits_s = keptUnits;
+    Display.SectionWindUnits_s = keptSectionUnits;
+    EXPECT_EQ(problems, std::vector<std::string>{});
 }
 
 }  // namespace
