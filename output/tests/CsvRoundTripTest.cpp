@@ -209,7 +209,8 @@ TEST_F(CsvRoundTripTest, FewerWindLevelsThanTemperatureLevelsWriteTheMergedLevel
 
 // A text the writer puts into the file, set with a character the reader cannot take as it is
 // (the reader refuses a double quote anywhere in a line, splits fields at commas and lines at
-// line breaks): the file must open again with the sounding whole and the text as written.
+// line breaks) or longer than its column: the file must open again with the sounding whole and
+// the text as written.
 struct TextFieldCase {
     const char* field;
     std::function<void()> set;            // puts the text into the sounding or the settings
@@ -219,7 +220,7 @@ struct TextFieldCase {
     const char* box = nullptr;  // the title of the one notice the reader gives, answered OK
 };
 
-TEST_F(CsvRoundTripTest, TextFieldsWithQuotesCommasOrLineBreaksAreWrittenSoTheFileReopensWhole) {
+TEST_F(CsvRoundTripTest, EveryTextFieldIsWrittenSoTheFileReopensWithTheSoundingWhole) {
     auto veltInfo = [] { return vb::Left(Snd.VELTINFO, vb::InStr(Snd.VELTINFO, " // ") - 1); };
     const std::vector<TextFieldCase> cases = {
         {"information line, double quotes", [] { Snd.VELTINFO = "Norman \"OUN\" 12Z"; },
@@ -244,8 +245,8 @@ TEST_F(CsvRoundTripTest, TextFieldsWithQuotesCommasOrLineBreaksAreWrittenSoTheFi
          [] { return Snd.ExtraName(1); }, "Ice N"},
         // A title longer than the column's values: the blanks after the last field were read as
         // one more field, and the reading stopped after the first level.
-        {"user-column name, 12 characters", [] { Snd.ExtraName(1) = "IceWaterPath"; }, "EXTRA#1, IceWaterPath, g/kg",
-         [] { return Snd.ExtraName(1); }, "IceWaterPath"},
+        {"user-column name, 12 characters", [] { Snd.ExtraName(1) = "IceWaterPath"; },
+         "EXTRA#1, IceWaterPath, g/kg", [] { return Snd.ExtraName(1); }, "IceWaterPath"},
         // The reader keeps 15 characters of a name, says so, and finds them in the whole title.
         {"user-column name, 17 characters", [] { Snd.ExtraName(1) = "Ice water content"; },
          "EXTRA#1, Ice water content, g/kg", [] { return Snd.ExtraName(1); }, "Ice water conte", "Too long"},
