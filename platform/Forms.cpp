@@ -120,17 +120,19 @@ bool Form::event(QEvent* e) {
     return QMainWindow::event(e);
 }
 
+// A form on its way out runs no Resize: the window system may still report a size change of
+// a window the program has already unloaded.
 void Form::resizeEvent(QResizeEvent* e) {
     const HandlerScope handler;
     QMainWindow::resizeEvent(e);
-    Form_Resize();
+    if (!unloading_) Form_Resize();
 }
 
 void Form::changeEvent(QEvent* e) {
     const HandlerScope handler;
     QMainWindow::changeEvent(e);
     // Minimising changes no size, yet the old Resize event came with it.
-    if (e->type() == QEvent::WindowStateChange && isMinimized()) Form_Resize();
+    if (e->type() == QEvent::WindowStateChange && isMinimized() && !unloading_) Form_Resize();
 }
 
 void Form::hideEvent(QHideEvent* e) {

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QTimer>
 
 #include "core/tests/support/TestSupport.h"
@@ -240,6 +241,7 @@ TEST(FormsActivation, AFormUnloadedWhileItsActivationRunsGoesOnlyAfterIt) {
     EXPECT_FALSE(kept) << "the unloaded form is deleted once its activation is over";
 }
 
+// Nor a resize: the window system may still report a size change of a window that is gone.
 TEST_F(FormsTest, AnUnloadedFormWaitingForItsDeletionRunsNoActivation) {
     auto& f = Forms::Load<TestForm>("frmTest");
     f.show();
@@ -249,6 +251,12 @@ TEST_F(FormsTest, AnUnloadedFormWaitingForItsDeletionRunsNoActivation) {
     g_events.clear();
     QApplication::setActiveWindow(&f);
     EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "Activate"), 0);
+    QResizeEvent resize(QSize(400, 300), f.size());
+    QApplication::sendEvent(&f, &resize);
+    QWindowStateChangeEvent minimised(Qt::WindowNoState);
+    f.setWindowState(Qt::WindowMinimized);
+    QApplication::sendEvent(&f, &minimised);
+    EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "Resize"), 0);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(kept);
 }
