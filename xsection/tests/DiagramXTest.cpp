@@ -87,16 +87,7 @@ protected:
     }
     // The Texas section open in the window.
     CrossSectionForm& OpenTexas(const std::string& gts) {
-        const std::string bytes = TexasBytes(gts);
-        answering.emplace(answers);
-        auto& w = platform::Forms::Load<CrossSectionForm>(kSectionFormName);
-        w.endProgram = [] {};
-        w.show();
-        QApplication::processEvents();
-        dir.write("texas.crx", bytes);
-        answers.answerFiles({dir.file("texas.crx")});
-        mnuOpenSection_Click();
-        EXPECT_EQ(Section.iSetX, 3) << ::testing::PrintToString(answers.messages());
+        auto& w = OpenTexasWindow(gts);
         window = &w;
         return w;
     }
@@ -133,8 +124,6 @@ protected:
         return std::find(services.requests.begin(), services.requests.end(), what) != services.requests.end();
     }
 
-    platform::ScriptedPrompts answers{false};
-    std::optional<platform::ScopedPrompts> answering;
     platform::RecordingServices services;
     platform::ScopedServices servicesScope{services};
     CrossSectionForm* window = nullptr;

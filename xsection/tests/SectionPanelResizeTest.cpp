@@ -55,16 +55,7 @@ protected:
     // The Texas section open in the window with `panels` panels, drawn; every box that follows
     // is answered with its default button (the data checks' warnings depend on the settings).
     CrossSectionForm& OpenTexas(const std::string& gts, int panels) {
-        const std::string bytes = TexasBytes(gts);
-        answering.emplace(answers);
-        auto& w = platform::Forms::Load<CrossSectionForm>(kSectionFormName);
-        w.endProgram = [] {};
-        w.show();
-        QApplication::processEvents();
-        dir.write("texas.crx", bytes);
-        answers.answerFiles({dir.file("texas.crx")});
-        mnuOpenSection_Click();
-        EXPECT_EQ(Section.iSetX, 3) << ::testing::PrintToString(answers.messages());
+        auto& w = OpenTexasWindow(gts);
         XView.SectionPanels = SectionView.SectionPanels = int16_t(panels);
         mnuRefresh_Click();
         // The resizes the window's first layout still has queued reach it now.
@@ -85,8 +76,6 @@ protected:
         QApplication::processEvents();
     }
 
-    platform::ScriptedPrompts answers{false};
-    std::optional<platform::ScopedPrompts> answering;
 };
 
 // What one panel shows in its choosers and holds.

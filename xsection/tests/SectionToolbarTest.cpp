@@ -66,16 +66,7 @@ protected:
     // The Texas section open in the window, the toolbar's controls loaded; the boxes that follow
     // are answered with their default buttons unless queued.
     CrossSectionForm& Open(const std::string& gts, bool colorize) {
-        const std::string bytes = TexasBytes(gts);
-        answering.emplace(answers);
-        auto& w = platform::Forms::Load<CrossSectionForm>(kSectionFormName);
-        w.endProgram = [] {};
-        w.show();
-        QApplication::processEvents();
-        dir.write("texas.crx", bytes);
-        answers.answerFiles({dir.file("texas.crx")});
-        mnuOpenSection_Click();
-        EXPECT_EQ(Section.iSetX, 3) << ::testing::PrintToString(answers.messages());
+        auto& w = OpenTexasWindow(gts);
         XView.ColorizeTF = SectionView.ColorizeTF = colorize ? -1 : 0;
         mnuRefresh_Click();
         xtool::Load();
@@ -116,8 +107,6 @@ protected:
     static void Click(const std::string& name) { xtool::Click(name, true); }
     static QImage Picture(CrossSectionForm& w) { return w.surface().image().copy(); }
 
-    platform::ScriptedPrompts answers{false};
-    std::optional<platform::ScopedPrompts> answering;
     platform::RecordingServices services;
     platform::ScopedServices servicesScope{services};
     std::function<void(int16_t)> realGridX;

@@ -103,8 +103,6 @@ protected:
         return n;
     }
 
-    platform::ScriptedPrompts answers{false};
-    std::optional<platform::ScopedPrompts> answering;
 };
 
 // The sum of the squared second differences of a grid along the section and down it.
