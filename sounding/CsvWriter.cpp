@@ -19,9 +19,11 @@ constexpr const char* kCsvDialogFilter = "*.*|*.*|*.txt|*.txt|*.dat|*.dat|*.doc|
 // before it is rounded, whatever its binary neighbour is).
 double Tenths(float x) { return vb::Round(vb::Val(vb::FileNumber(x)), 1); }
 
-// A text as the reader takes it back in one field: it refuses a line that holds a double
-// quote (doubled or not), splits fields at commas and lines at line ends.
-std::string FieldText(std::string text) {
+}  // namespace
+
+std::string CsvFieldText(std::string text) {
+    // The reader refuses a line that holds a double quote (doubled or not), splits fields at
+    // commas and lines at line ends.
     for (char& c : text) {
         if (c == '"') c = '\'';
         else if (c == ',' || c == '\r' || c == '\n') c = ' ';
@@ -29,16 +31,14 @@ std::string FieldText(std::string text) {
     return text;
 }
 
-}  // namespace
-
 void SaveCSVTextFile() {
     WHATSUB("SaveCSVTextFile");
     vb::ItemWriter out;
-    out.writeText("VELT/CSV").writeText(FieldText(Words.MSG)).endLine();
+    out.writeText("VELT/CSV").writeText(CsvFieldText(Words.MSG)).endLine();
     out.writeText("LAT").writeDouble(Snd.LatDM).writeText(Snd.LatHem).endLine();
     out.writeText("LON").writeDouble(Snd.LonDM).writeText(Snd.LonHem).endLine();
     out.writeText("ELEV").writeSingle(Snd.ElevM).writeText("M").endLine();
-    if (!Snd.WMO_s.empty()) out.writeText("WMO").writeText(FieldText(Snd.WMO_s)).endLine();
+    if (!Snd.WMO_s.empty()) out.writeText("WMO").writeText(CsvFieldText(Snd.WMO_s)).endLine();
     out.writeText("WIND").writeText(Snd.WindUnitMS == 1 ? "m/s" : "kts").endLine();
     out.writeText("GPM").writeText("MSL").endLine();
     out.writeText("MISSING").writeWhole(kCsvMissing).endLine();

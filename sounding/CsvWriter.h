@@ -13,6 +13,11 @@ namespace velt {
 // end a blank, so that the file reads back. A write error reaches the caller.
 void SaveCSVTextFile();
 
+// A text as a VELT/CSV writer puts it into a field (identifiers, names, units, information
+// lines), so that the reader takes it back as one field: every double quote made a single one,
+// every comma and line-end character (CR, LF) a blank; the length stays.
+std::string CsvFieldText(std::string text);
+
 // The save dialog for such a file, opening in `folder` with `fileName` proposed. On success
 // DriveFileName is the chosen path, `folder` its folder (ending in "/"), `fileName` its name
 // and MSG empty; on cancel MSG is "error" and nothing else changes.

@@ -6,6 +6,7 @@
 #include "core/Vb.h"
 #include "core/settings/ProgramPreferences.h"
 #include "sounding/AnalysisState.h"
+#include "sounding/CsvWriter.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/EncoderFlags.h"
 
@@ -67,16 +68,6 @@ double At(const vb::Array<T>& a, long i) {
 }
 
 }  // namespace
-
-std::string CsvFieldText(std::string text) {
-    // The reader refuses a line that holds a double quote (a single one takes its place),
-    // splits fields at commas and lines at line ends (blanks take their places).
-    for (char& c : text) {
-        if (c == '"') c = '\'';
-        else if (c == ',' || c == '\r' || c == '\n') c = ' ';
-    }
-    return text;
-}
 
 std::string CleanCsvInfoLine(std::string info) {
     for (int pass = 0; pass < 5; ++pass) {

@@ -17,9 +17,9 @@ public:
     // (converted data pass "VELT/CSV/BUFR", "VELT/CSV/netCDF" or "VELT/CSV/GRIB"); an empty wind
     // unit means "kts". The information line VELTINFO is cleaned (runs of three blanks
     // shortened, commas and line ends made blanks, double quotes single ones) and kept so; the
-    // other texts go out as field texts (CsvFieldText), the sounding's own left as they are. A
-    // hemisphere letter that is no hemisphere becomes "N" or "W", and the pressure layout of
-    // the data lines is chosen.
+    // other texts go out as field texts (CsvFieldText, sounding/CsvWriter.h), the sounding's own
+    // left as they are. A hemisphere letter that is no hemisphere becomes "N" or "W", and the
+    // pressure layout of the data lines is chosen.
     void EncodeCSVheader(std::string& out, const std::string& info1, const std::string& info2, const std::string& tag,
                          const std::string& windUnit);
 
@@ -42,11 +42,6 @@ private:
     std::string layout_ = "0.0";
     int16_t extraWidth_ = 2;
 };
-
-// A text as the writer puts it into a field (identifiers, names, units, information lines), so
-// that the reader takes it back as one field: every double quote made a single one, every
-// comma and line-end character (CR, LF) a blank; the length stays.
-std::string CsvFieldText(std::string text);
 
 // The cleaned information line of the tag line: five passes each shortening the first run of
 // three blanks to one, then the field text of what is left.
