@@ -26,6 +26,7 @@
 #include "sounding/LoadDriver.h"
 #include "sounding/LoadState.h"
 #include "sounding/QuickFiles.h"
+#include "sounding/SelectorListing.h"
 #include "sounding/SoundingIndex.h"
 #include "sounding/VsfFile.h"
 
@@ -128,7 +129,8 @@ bool SearchNearby(const UpwindProgress& progress) {
         listed = false;
     }
     if (!listed) {
-        Errors(53);
+        // The report names the listing that is missing, not the sounding file that is loaded.
+        ErrorsOnFile(53, 0, folder + std::string(kMainListingFileName));
         u.NearbyStn.redim(1);
         u.NearbyLat.redim(1);
         u.NearbyLon.redim(1);
@@ -137,7 +139,10 @@ bool SearchNearby(const UpwindProgress& progress) {
         u.LayerNoData.redim(0);
         return false;
     }
-    const long soundings = std::max<long>(Index.NumVelts, 1);
+    // The listing holds every sounding of the file, also while the list shows only the
+    // filtered ones: the arrays and the progress count all of them.
+    const long inFile = Sys.FilterListingOn == -1 && Selector.NumVeltsAll > 0 ? Selector.NumVeltsAll : Index.NumVelts;
+    const long soundings = std::max<long>(inFile, 1);
     u.NearbyStn.redim(soundings + 1);
     u.NearbyLat.redim(soundings + 1);
     u.NearbyLon.redim(soundings + 1);

@@ -27,6 +27,7 @@
 #include "core/ItemFile.h"
 #include "core/Vb.h"
 #include "core/settings/SystemConfig.h"
+#include "decoders/DecoderWarnings.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/ui/SoundingWindow.h"
 #include "mainwindow/MainWindowState.h"
@@ -53,10 +54,12 @@
 
 namespace {
 
-// A run that nobody attends: a batch command, the timer, a Soundingram batch, an FTP list.
+// A run that nobody attends: a batch command, the timer, a Soundingram batch, a time-section
+// or lidar batch, an FTP list.
 bool Unattended() {
     using velt::Start;
-    return Start.FtpRun || Start.TimerStart == -1 || Start.SoundingramStart == -1 || Start.Minimised;
+    return Start.FtpRun || Start.TimerStart == -1 || Start.SoundingramStart == -1 || Start.Minimised ||
+           !Start.SectionFile.empty() || !Start.DopplerFile.empty();
 }
 
 void SayWhereResultsWent(const char* window) {
@@ -133,10 +136,11 @@ AskedOutputs AskedBySettings() {
 }
 
 // How the run's input and outputs went: the files it was given and could not read, every file
-// it wrote, each one it was asked for and did not write, with why. A run that could not read
-// its input ends with the status that says so; one that left out a file it was asked for with
-// its own. `nothingAsked` is the sentence for a run that made nothing because it was asked for
-// nothing; empty where that cannot be said.
+// it wrote, each one it was asked for and did not write, with why, and the warnings its
+// readers gave on the way. A run that could not read its input ends with the status that says
+// so; one that left out a file it was asked for with its own. `nothingAsked` is the sentence
+// for a run that made nothing because it was asked for nothing; empty where that cannot be
+// said.
 int SayWhatTheRunWrote(const std::string& nothingAsked) {
     using velt::RunOutputs;
     if (!nothingAsked.empty() && RunOutputs.Written.empty() && RunOutputs.NotWritten.empty() &&
@@ -146,6 +150,8 @@ int SayWhatTheRunWrote(const std::string& nothingAsked) {
         std::printf("velt: the run wrote %s\n", platform::ShownUtf8(path).c_str());
     for (const std::string& why : RunOutputs.NotAskedFor) std::printf("velt: %s\n", platform::ShownUtf8(OneLine(why)).c_str());
     std::fflush(stdout);
+    for (const std::string& text : velt::DecoderWarnings.Texts)
+        std::fprintf(stderr, "velt: notice: %s\n", platform::ShownUtf8(OneLine(text)).c_str());
     for (const std::string& why : RunOutputs.NotRead)
         std::fprintf(stderr, "velt: %s\n", platform::ShownUtf8(OneLine(why)).c_str());
     for (const std::string& why : RunOutputs.NotWritten)
@@ -298,6 +304,7 @@ int main(int argc, char** argv) {
     // through the console from then on.
     start.onCommandLineRead = [&console] {
         if (!Unattended()) return;
+        velt::Start.Unattended = true;
         platform::SetPrompts(&console);
         // Two runs of one user share the work files of the per-user folder, and the end of one
         // removes them under the other: a run nobody attends does not start beside another.
@@ -349,6 +356,7 @@ int main(int argc, char** argv) {
     auto reportOnce = [&] {
         if (reported) return;
         reported = true;
+        console.Flush();
         SayWhereResultsWent(name);
         std::string nothingAsked;
         if (timerRun) {

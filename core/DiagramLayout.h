@@ -9,6 +9,12 @@
 
 namespace velt {
 
+// The main window's "Diagram Data" readout box in the diagram's left margin, in surface units:
+// its top-left corner, width and height (100 lower while vertical winds are shown). The window
+// draws it over the diagram after every redraw, so nothing of the diagram's own may stand there.
+inline constexpr int kDiagramDataBoxLeft = 10, kDiagramDataBoxTop = 2350, kDiagramDataBoxWidth = 960,
+                     kDiagramDataBoxHeight = 1300;
+
 struct DiagramLayout {
     // Diagram area in surface units, y growing downward.
     float DiagLeft = 0;      // x of the left edge: origin of the temperature axis and of the tephigram turn

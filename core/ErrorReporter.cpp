@@ -60,7 +60,7 @@ void ComposeMessage(int number, float x, const std::string& file) {
             msg = "Incorrect Path and/or Filename." + Crlf2() + Paths.DriveFileName;
             break;
         case 53:
-            msg = Paths.DriveD + Paths.DataFileName + " does not exist.";
+            msg = (file.empty() ? Paths.DriveD + Paths.DataFileName : file) + " does not exist.";
             CoreHooks.HideProcessPanel();
             break;
         case 58:

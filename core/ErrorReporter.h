@@ -33,7 +33,8 @@ void Errors();
 // such (" 1013.2", never the digits its widening to 64 bits would show).
 void Errors(int number, float x = 0);
 // The same for a failure while `file` was read: the unexpected-error text names the file
-// after the procedure, so that a batch log says which input failed.
+// after the procedure, so that a batch log says which input failed; the file-not-found text
+// names it instead of the loaded sounding file.
 void ErrorsOnFile(int number, float x, const std::string& file);
 
 // The error number of the exception being handled: a run-time error's own number, 7 for

@@ -33,6 +33,9 @@ struct StartupState {
     bool FtpRun = false;
     std::vector<std::string> FtpQueue;
     bool Minimised = false;  // the start window is minimised (a batch run)
+    // The run is one nobody attends (a batch line, START-TIMER, SOUNDINGRAM, TIME-SECTION,
+    // DOPPLER, an FTP list); known once the command line is read.
+    bool Unattended = false;
 
     std::string AutoloadSounding;    // the part of the auto-load name after ".multiple."
     int16_t FirstActivation = 0;     // -1: the main window draws its title on first activation

@@ -44,7 +44,9 @@ void Decode() {
     Snd.WindLvl = 1;
     for (long n = first; n <= total; ++n) {
         const std::string& line = lines[static_cast<std::size_t>(n - 1)];
-        if (n > first && vb::Len(line) < 5) break;
+        // A line of blanks ends the table too, however long: read as a gate it cost the profile
+        // all its winds.
+        if (n > first && (vb::Len(line) < 5 || vb::Trim(line).empty())) break;
         const long w = Snd.WindLvl + 1;
         Snd.HGT(w) = vb::CDbl(vb::Trim(TabField(line, 0))) * 1000;
         Snd.VVEL(w) = static_cast<float>(frame::Knots(vb::CDbl(vb::Trim(TabField(line, 3)))));

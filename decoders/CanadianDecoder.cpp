@@ -38,12 +38,10 @@ const std::string& At(const std::vector<std::string>& fields, std::size_t k) {
     return k >= 1 && k <= fields.size() ? fields[k - 1] : none;
 }
 
-// A field read as a number: blanks around it allowed, an empty field 0, anything else that is
-// no number a type mismatch.
-double Strict(const std::string& field) {
-    const std::string t = vb::Trim(field);
-    return t.empty() ? 0.0 : vb::CDbl(t);
-}
+// A field read as a number: blanks around it allowed; an empty field, like anything else that
+// is no number, is a type mismatch (read as 0 it would load a blank depression as saturation and
+// a blank temperature as 0 C).
+double Strict(const std::string& field) { return vb::CDbl(vb::Trim(field)); }
 
 // Line 1: the station number (the first field when it has five characters, else the second),
 // the station text after it and the validity text.

@@ -232,8 +232,12 @@ void LoadCards6200() {
     std::string a = text.header;
     if (Index.NumVelts > 1)
         for (const auto& r : text.records) a += r;
-    const long count = Cards6200Info(a);
     const bool joined = vb::Len(a) > 68;
+    // The elevation is the first record's height, which follows the header in a joined text: a
+    // header alone is read with its first record behind it, so that the sounding has the same
+    // elevation however many soundings its file holds.
+    const long count =
+        Cards6200Info(joined || text.records.empty() ? a : a + FieldOf(text.records.front()));
     // The record count is the file's word: the lists take no more room than the records the
     // text holds (a damaged count such as "9e9" would ask for gigabytes).
     const long held = joined ? (vb::Len(a) - 32 + 35) / 36 : static_cast<long>(text.records.size());

@@ -74,7 +74,8 @@ long FirstDataIndex(bool withDropsonde) {
 
 float SpeedFactor() { return Coded.MpsFlag != 0 ? kMpsToKnots : 1.0f; }
 
-double HeightOfPressure(float p, float reference) { return vb::CInt(GPM(p, reference)); }
+// A whole number of metres, not limited to 16 bits: the winds of part D reach 35 km and more.
+double HeightOfPressure(float p, float reference) { return vb::CLng(GPM(p, reference)); }
 
 }  // namespace coded
 

@@ -9,6 +9,7 @@
 #include "core/Vb.h"
 #include "core/settings/ProgramPreferences.h"
 #include "decoders/DecoderState.h"
+#include "decoders/DecoderWarnings.h"
 #include "platform/Prompts.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadState.h"
@@ -39,6 +40,15 @@ void DecoderNotice(const std::string& text, int style, const std::string& title)
     if (DecoderUnattended()) {
         Words.StoredError = text;
         Words.ErrorFlag = -1;
+        Words.MsgAnswer = platform::answer::OK;
+        return;
+    }
+    Words.MsgAnswer = platform::CurrentPrompts().MsgBox(text, style, title);
+}
+
+void DecoderWarning(const std::string& text, int style, const std::string& title) {
+    if (DecoderUnattended()) {
+        DecoderWarnings.Keep(title + " " + text);
         Words.MsgAnswer = platform::answer::OK;
         return;
     }

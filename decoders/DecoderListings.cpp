@@ -362,8 +362,10 @@ ListingEnd LAP(const DecoderCall& call) {
                 p.push_back(cur);
                 return p;
             }();
-            if (parts.size() == 3) {
-                long year = static_cast<long>(vb::Val(parts[2]));
+            // A year too long for a whole number gives no date.
+            const std::optional<int16_t> whole = parts.size() == 3 ? FieldWhole(vb::Val(parts[2])) : std::nullopt;
+            if (whole) {
+                long year = *whole;
                 if (year < 100) year += year < 50 ? 2000 : 1900;
                 date = "DTG: " + std::to_string(year) + "/" + vb::Format(vb::Val(parts[0]), "00") + "/" + vb::Format(vb::Val(parts[1]), "00");
             }
@@ -731,7 +733,9 @@ ListingEnd Nasa(const DecoderCall& call) {
     std::string previous;
     bool header = true;
     for (const auto& line : lines) {
-        if (line.empty()) break;
+        // A line of blanks ends the profiles as an empty one does; kept, it was read as a gate of
+        // the last profile and cost it all its winds.
+        if (vb::Trim(line).empty()) break;
         Store(line);
         if (header && !Contains(line, "UTC")) header = false;
         if (header) continue;

@@ -88,7 +88,8 @@ void Decoder1() {
         int16_t j = 0;
         for (long k = first; k <= n; ++k) {
             const std::string& line = lines[static_cast<std::size_t>(k - 1)];
-            if (line.empty()) continue;
+            // A line of blanks is passed over like an empty one; read as a row it failed the table.
+            if (vb::Trim(line).empty()) continue;
             if (Contains(line, "Tropopauses:")) break;
             AddLevel(j);
             if (!Row(line, j)) --j;  // the next row takes its index

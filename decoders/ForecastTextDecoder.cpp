@@ -3,6 +3,7 @@
 // from the decimal points of its first data line: pressure (hPa), height (m above sea level),
 // temperature and dew point (deg C), wind direction (degrees) and speed (m/s).
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -136,16 +137,28 @@ void ForecastDate() {
     const std::string& info = Snd.VELTINFO;
     const long y = vb::InStr(info, "YR:"), m = vb::InStr(info, "MON:"), d = vb::InStr(info, "DAY:"),
                h = vb::InStr(info, "HOUR:");
+    // A key whose number is too long for its field makes no date of the keys.
+    std::optional<int16_t> year, month, day, hour;
+    bool whole = true;
+    const auto key = [&whole](double value) {
+        const std::optional<int16_t> n = FieldWhole(value);
+        whole = whole && n.has_value();
+        return n;
+    };
     if (y > 0) {
-        long year = static_cast<long>(Between(info, y + 3, "MON:"));
-        if (year < 1900) year += year > 40 ? 1900 : 2000;
-        Snd.SndYear = vb::CInt(year);
-        if (m > 0) Snd.SndMonth = vb::CInt(Between(info, m + 4, "DAY:"));
+        year = key(Between(info, y + 3, "MON:"));
+        if (m > 0) month = key(Between(info, m + 4, "DAY:"));
     }
-    if (d > 0) Snd.SndDay = vb::CInt(Between(info, d + 4, "HOUR:"));
-    if (h > 0) Snd.SndHour = vb::CInt(vb::Val(vb::Mid(info, h + 5, 4)));
+    if (d > 0) day = key(Between(info, d + 4, "HOUR:"));
+    if (h > 0) hour = key(vb::Val(vb::Mid(info, h + 5, 4)));
+    if (whole) {
+        if (year) Snd.SndYear = static_cast<int16_t>(*year < 1900 ? *year + (*year > 40 ? 1900 : 2000) : *year);
+        if (month) Snd.SndMonth = *month;
+        if (day) Snd.SndDay = *day;
+        if (hour) Snd.SndHour = *hour;
+    }
     frame::DTG2FromInfo();
-    if (Snd.SoundingDTG2.empty() && Snd.SndYear > 1900)
+    if (whole && Snd.SoundingDTG2.empty() && Snd.SndYear > 1900)
         Snd.SoundingDTG2 = frame::DTG2(vb::CStr(Snd.SndYear) + "-" + vb::Format(Snd.SndMonth, "00") + "-" +
                                        vb::Format(Snd.SndDay, "00") + " " + vb::Format(Snd.SndHour, "00") + ":00:00");
 }

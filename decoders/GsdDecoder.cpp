@@ -192,7 +192,8 @@ std::string DateText(const std::string& info) {
     auto two = [](double v) { return vb::Format(v, "00"); };
     std::string text = vb::Mid(t, q + 5, 4) + "-" + two(month) + "-" + two(vb::Val(day)) + " " +
                        two(vb::Val(vb::Mid(t, p - 2, 2))) + ":00:00";
-    if (t.ends_with("Minutes") && vb::Len(t) >= 9) text.replace(13, 2, vb::Mid(t, vb::Len(t) - 9, 2));
+    // The minutes are characters 15-16 of "yyyy-mm-dd hh:nn:ss".
+    if (t.ends_with("Minutes") && vb::Len(t) >= 9) text.replace(14, 2, two(vb::Val(vb::Mid(t, vb::Len(t) - 9, 2))));
     return "DTG: " + text;
 }
 

@@ -50,7 +50,9 @@ void ReadTable(const std::vector<std::string>& lines, long dataStart, const Tabl
     const long n = static_cast<long>(lines.size());
     for (long k = dataStart + 1; k <= n; ++k) {
         const std::string& line = lines[static_cast<std::size_t>(k - 1)];
-        if (line.empty() || line == " ") continue;
+        // Any line of blanks is passed over, not only one of a single blank: read as a row its
+        // pressure 0 became the reference, and every level after it was dropped.
+        if (vb::Trim(line).empty()) continue;
         const double pressure = vb::Val(Cut(line, t.pressure));
         if (!(pressure < lastPressure)) continue;
         lastPressure = pressure;
@@ -309,7 +311,9 @@ void LoadIMET2() {
         int16_t count = 0;
         for (long k = last + 1; k <= n; ++k) {
             const std::string& line = lines[static_cast<std::size_t>(k - 1)];
-            if (line.empty()) break;
+            // A line of blanks ends the data as an empty one does; read as a level it failed the
+            // whole table.
+            if (vb::Trim(line).empty()) break;
             const long i = AddLevel(count);
             Snd.PRS(i) = vb::CSng(vb::CDbl(vb::Mid(line, 24, 7)));
             Snd.TMP(i) = vb::CSng(frame::Rounded(vb::CDbl(vb::Mid(line, 39, 7)), 1));

@@ -200,7 +200,7 @@ void LoadIMET_Ozone() {
                 windows = ColumnWindows(line);
                 k += 2;  // two lines under the column names
                 part = Part::Data;
-            } else if (!line.empty()) {
+            } else if (!vb::Trim(line).empty()) {  // a line of blanks is no row either
                 if (frame::LevelLimitReached()) break;
                 OzoneRow(line, windows);
             }

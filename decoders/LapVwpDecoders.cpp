@@ -80,7 +80,9 @@ void DecodeLap() {
     for (long n = s + 1; n <= s + k; ++n) {
         const std::string& line = Load.StoredLines(n);
         text += line + "\r";
-        if (line.empty() || line == " ") break;
+        // Any line of blanks ends the block, not only one of a single blank: read as a row it
+        // cost the profile all its winds.
+        if (vb::Trim(line).empty()) break;
         if (Field(line, 1, 2) != 0) continue;
         ++w;
         Snd.HGT(w) = vb::RoundEven(Field(line, 6, 6));

@@ -17,10 +17,12 @@
 #include "core/settings/ProgramPreferences.h"
 #include "decoders/DecoderHelpers.h"
 #include "decoders/DecoderState.h"
+#include "decoders/DecoderWarnings.h"
 #include "decoders/VaisalaDecoders.h"
 #include "diagram/PlotLayers.h"
 #include "diagram/Transforms.h"
 #include "platform/Prompts.h"
+#include "platform/Text1252.h"
 #include "sounding/CsvPreScan.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/EncoderFlags.h"
@@ -82,9 +84,15 @@ void Box(const std::string& text, int style, const std::string& title, int16_t h
     throw LoadStop{};
 }
 
-// A check whose message is left out under the quiet condition; the load stops either way.
+// A check whose box is left out under the quiet condition; the load stops either way. Quiet,
+// the text is still kept as the refusal's reason, so that the run can say why nothing loaded.
 [[noreturn]] void QuietAwareExit(const std::string& text, const std::string& title, int16_t help = 0) {
-    if (!Quiet()) Box(text, st::Information, title, help);
+    if (!Quiet()) {
+        Box(text, st::Information, title, help);
+    } else if (Unattended()) {
+        Words.StoredError = text;
+        Words.ErrorFlag = -1;
+    }
     ErrorExit();
 }
 
@@ -93,10 +101,19 @@ void Box(const std::string& text, int style, const std::string& title, int16_t h
     QuietAwareExit(text + kCrLf2 + "Contact NIV for assistance.", "CSV data format error");
 }
 
-void TooLong(const std::string& kind, const std::string& what, const std::string& value, long limit) {
-    Box(kind + " " + what + " '" + value + "' can only be " + vb::CStr(limit) +
-            " characters long.  It will therefore be truncated.",
-        st::Information, "Too long");
+// A name or unit longer than its field is told and keeps its first characters; a letter the
+// file writes in UTF-8 counts as one character, so the cut never leaves half of it. True when
+// it was cut.
+bool CutTooLong(const std::string& kind, const std::string& what, std::string& text, long limit) {
+    const auto most = static_cast<std::size_t>(limit);
+    if (platform::CharacterCount(text) <= most) return false;
+    // The reading goes on with the cut text: a run nobody attends keeps the notice for its
+    // report instead of taking it for a refusal.
+    DecoderWarning(kind + " " + what + " '" + text + "' can only be " + vb::CStr(limit) +
+                       " characters long.  It will therefore be truncated.",
+                   st::Information, "Too long");
+    text = platform::LeftCharacters(text, most);
+    return true;
 }
 
 // ---- Lines -------------------------------------------------------------------------------
@@ -540,14 +557,8 @@ void CsvReading::fieldPass(FieldStream& in) {
                 std::string name = in.text();
                 const float value = static_cast<float>(in.number());
                 std::string unit = in.text();
-                if (vb::Len(name) > 10) {
-                    TooLong("Scalar", "Name", name, 10);
-                    name = vb::Left(name, 10);
-                }
-                if (vb::Len(unit) > 7) {
-                    TooLong("Scalar", "Units", unit, 7);
-                    unit = vb::Left(unit, 7);
-                }
+                CutTooLong("Scalar", "Name", name, 10);
+                CutTooLong("Scalar", "Units", unit, 7);
                 Snd.ScalarName(s) = name;
                 Snd.Scalar(s) = value;
                 Snd.ScalarUnit(s) = UnitsTransform(unit);
@@ -569,15 +580,8 @@ void CsvReading::fieldPass(FieldStream& in) {
                 if (u != "EXTRA#" + vb::CStr(e) && f != "#" + vb::CStr(e)) continue;
                 std::string name = in.text();
                 std::string unit = in.text();
-                if (vb::Len(name) > 15) {
-                    TooLong("Extra", "Name", name, 15);
-                    name = vb::Left(name, 15);
-                    extraCut_[e] = true;
-                }
-                if (vb::Len(unit) > 7) {
-                    TooLong("Extra", "Units", unit, 7);
-                    unit = vb::Left(unit, 7);
-                }
+                if (CutTooLong("Extra", "Name", name, 15)) extraCut_[e] = true;
+                CutTooLong("Extra", "Units", unit, 7);
                 Snd.ExtraName(e) = name;
                 Snd.ExtraUnit(e) = UnitsTransform(unit);
                 matched = true;

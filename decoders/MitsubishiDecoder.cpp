@@ -3,7 +3,7 @@
 // negative), then one height per line in fixed columns (1-based):
 //   6-12 height (m), 13-19 horizontal speed (m/s), 20-25 direction (999: no wind there),
 //   42-49 vertical wind (m/s, signed).
-// An empty line or a line of a single blank ends the block. Every field is read strictly: a
+// An empty line or a line of blanks ends the block. Every field is read strictly: a
 // field that is no number leaves the profile without levels.
 #include <string>
 #include <vector>
@@ -49,7 +49,9 @@ void Decode() {
     std::string raw;
     long c = 0;
     for (const std::string& line : lines) {
-        if (line.empty() || line == " ") break;
+        // Any line of blanks ends the block, not only one of a single blank: read as a row it
+        // cost the profile all its winds.
+        if (vb::Trim(line).empty()) break;
         ++c;
         raw += line + "\r";
         if (c < kFirstHeightLine) continue;

@@ -32,7 +32,8 @@ constexpr float kMissingDew = 99.9f;
 constexpr long kSurfaceLines = 30;
 
 bool EndLine(const std::string& line) { return Contains(line, "EOT") || Contains(line, "TERMINATION"); }
-bool BlankLine(const std::string& line) { return line.empty() || line == " "; }
+// Empty, or blanks only (one or more).
+bool BlankLine(const std::string& line) { return vb::Trim(line).empty(); }
 // The altitude field, the line's leading number. Read within its six columns: Val passes over
 // blanks, so the whole line would run the altitude into the direction and speed fields.
 double Altitude(const std::string& line) { return vb::Val(vb::Mid(line, 1, 6)); }
@@ -134,10 +135,12 @@ void LoadNASAshuttle() {
     // table without one reads past the end of the file.
     for (long i = first; i <= first + m; ++i) {
         std::string line = data.Next();
-        if (line.empty()) line = data.Next();
+        // A line of blanks between the data and the end line is passed over as an empty one is;
+        // read as a data line it failed the load.
+        if (BlankLine(line)) line = data.Next();
         if (EndLine(line)) break;
         if (Altitude(line) == 0 && i > kSurfaceLines) break;
-        if (line.empty()) continue;
+        if (BlankLine(line)) continue;
         DataLine(line);
     }
 

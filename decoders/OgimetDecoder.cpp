@@ -26,7 +26,7 @@ std::string Cut(const std::string& line) {
 }
 
 bool HeaderLine(const std::string& line) {
-    return line.empty() || BeginsWith(line, "#") || Contains(line, "{") || Contains(line, "}");
+    return vb::Trim(line).empty() || BeginsWith(line, "#") || Contains(line, "{") || Contains(line, "}");
 }
 
 }  // namespace
@@ -54,7 +54,9 @@ void LoadOgimet() {
         // Each message is followed by an empty line.
         out += Cut(lines[k]) + "\r\n\r\n";
         for (++k; k < lines.size(); ++k) {
-            if (lines[k].empty() || Contains(lines[k], "NIL")) continue;
+            // A line of blanks is passed over as an empty one is; cut as a message it was shorter
+            // than its time stamp and lost the whole query.
+            if (vb::Trim(lines[k]).empty() || Contains(lines[k], "NIL")) continue;
             out += Cut(lines[k]) + "\r\n\r\n";
         }
         vb::WriteFileAtomic(work, out);

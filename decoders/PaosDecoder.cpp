@@ -51,7 +51,9 @@ public:
     void Read() {
         for (next_ = 0; next_ < lines_.size();) {
             const std::string& line = lines_[next_++];
-            if ((line.empty() && started_) || Contains(line, "TRP") || Contains(line, "WND")) break;
+            // A line of blanks ends the levels as an empty one does; read as a level it added one
+            // of no values.
+            if ((vb::Trim(line).empty() && started_) || Contains(line, "TRP") || Contains(line, "WND")) break;
             if (!started_) Header(line);
             if (!started_ && Contains(line, "SFC ")) {
                 started_ = true;

@@ -123,8 +123,11 @@ Header ScanHeader(Form form) {
             SurfaceLine(line);
             surface = k;
         }
-        if (line.empty() && h.firstData == -1 && !Snd.VELTINFO.empty()) h.firstData = 0;
-        if (h.firstData == 0 && !line.empty() && surface > 0 && k > surface) {
+        // A line of blanks separates the header from the data as an empty one does; taken for
+        // a data line it cost the sounding its levels after the first and its date.
+        const bool blank = vb::Trim(line).empty();
+        if (blank && h.firstData == -1 && !Snd.VELTINFO.empty()) h.firstData = 0;
+        if (h.firstData == 0 && !blank && surface > 0 && k > surface) {
             long first = k;
             if (vb::Left(line, 7) == "Surface") ++first;
             h.shift = vb::Mid(vb::Left(frame::FirstLine(first), 7), 6, 1) == "." ? 0 : -1;

@@ -91,7 +91,9 @@ void LoadVaisalaText92() {
         long k = 0;
         for (long i = first; first > 0 && i <= n; ++i) {
             const std::string& line = lines[static_cast<std::size_t>(i - 1)];
-            if (line.empty()) break;
+            // A line of blanks ends the table as an empty one does; read as a level it cost the
+            // sounding all its levels.
+            if (vb::Trim(line).empty()) break;
             ++k;
             LevelTrack.LevelSeconds(k) = 60 * Number(vb::Mid(line, 1, 3)) + Number(vb::Mid(line, 5, 2));
             // Field j lies between the tab that opens it and the next one; each tab is searched

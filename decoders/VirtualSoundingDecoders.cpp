@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -146,8 +147,11 @@ void LoadNCAR4DWX() {
         bool headerDone = false, columnLine = false, inData = false;
         for (; i < lines.size(); ++i) {
             const std::string& line = lines[i];
-            text += line + "\r";
             const bool position = Contains(line, "lat,long="), elevation = Contains(line, "SFALT,");
+            // Once its data lines have begun, the next sounding's header ends this one: files
+            // without a blank line between two soundings would otherwise mix them.
+            if (position && inData) break;
+            text += line + "\r";
             if (position || elevation) {
                 inData = false;
                 if (position) VirtualPosition(line);
@@ -335,10 +339,14 @@ void LoadTephis() {
         frame::WriteRetrieveJoined(text);
     }
     if (vb::Len(run) == 10) {
-        const vb::Date runTime = vb::DateSerial(static_cast<int>(vb::Val(vb::Left(run, 4))), static_cast<int>(vb::Val(vb::Mid(run, 5, 2))),
-                                                static_cast<int>(vb::Val(vb::Mid(run, 7, 2)))) +
-                                 vb::TimeSerial(static_cast<int>(vb::Val(vb::Mid(run, 9, 2))) + static_cast<int>(wanted), 0, 0);
-        Snd.SoundingDTG2 = "DTG: " + DateToText(runTime);
+        // A field that is no whole number a date holds ("48E8" for the year) gives no run time.
+        const std::optional<int16_t> year = FieldWhole(vb::Val(vb::Left(run, 4))), month = FieldWhole(vb::Val(vb::Mid(run, 5, 2))),
+                                     day = FieldWhole(vb::Val(vb::Mid(run, 7, 2))), hour = FieldWhole(vb::Val(vb::Mid(run, 9, 2)));
+        if (year && month && day && hour) {
+            const vb::Date runTime =
+                vb::DateSerial(*year, *month, *day) + vb::TimeSerial(*hour + static_cast<int>(wanted), 0, 0);
+            Snd.SoundingDTG2 = "DTG: " + DateToText(runTime);
+        }
     }
 }
 

@@ -120,7 +120,7 @@ MeteocielSpan MeteocielCount(const std::vector<std::string>& lines) {
                 s.last = n - 1;
                 return s;
             }
-        } else if (line.empty() && n > 3) {
+        } else if (vb::Trim(line).empty() && n > 3) {  // a line of blanks ends the table too
             s.last = n - 1;
             return s;
         }
@@ -174,7 +174,9 @@ void LoadTwisterData() {
                 inData = tab > 0 && vb::InStr(tab, line, "HGHT") > 0;
                 continue;
             }
-            if (line.empty()) break;
+            // A line of blanks ends the table as an empty one does; read as a row it cost the
+            // sounding all its levels.
+            if (vb::Trim(line).empty()) break;
             ++n;
             Snd.PRS(n) = Number(TabField(line, 1));
             const float height = Number(TabField(line, 2));

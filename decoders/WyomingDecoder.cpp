@@ -172,7 +172,6 @@ void LoadUWYO() {
     std::vector<WindLevel> winds;
     long presLvl = 0;
     long d = 0;
-    bool stationFollows = false;
 
     std::string line;
     while (next(line)) {
@@ -188,10 +187,7 @@ void LoadUWYO() {
             line = vb::Len(title) > 9 ? vb::Mid(title, 5, vb::Len(title) - 9) : std::string();
             next(skipped);
         }
-        if (Contains(line, "Station")) {
-            stationFollows = true;
-            break;
-        }
+        if (Contains(line, "Station")) break;
         ++counter;
         if (counter == 1) {
             Snd.VELTINFO = line;
@@ -229,26 +225,27 @@ void LoadUWYO() {
         }
     }
 
-    if (stationFollows) {
-        while (next(line)) {
-            text += line + "\r";
-            if (line == " ") break;
-            if (Contains(line, "Station identifier")) Snd.StationID = vb::Trim(ValueOf(line));
-            if (Contains(line, "Station number")) {
-                Snd.WMO_s = vb::CStr(vb::Val(ValueOf(line)));
-                Mountain();
-            }
-            if (Contains(line, "latitude")) {
-                const double lat = vb::Val(ValueOf(line));
-                std::string lonLine;
-                if (next(lonLine)) text += lonLine + "\r";
-                const double lon = vb::Val(ValueOf(lonLine));
-                Snd.LatHem = lat < 0 ? "S" : "N";
-                Snd.LonHem = lon < 0 ? "W" : "E";
-                Snd.LatDM = lat < 0 ? -lat : lat;
-                Snd.LonDM = lon < 0 ? -lon : lon;
-                break;
-            }
+    // The station block is sought after the data however they ended (a "Station" line, an
+    // empty line, a line that is no table line), so a listing whose block stands after an empty
+    // line still gets its station and position.
+    while (next(line)) {
+        text += line + "\r";
+        if (line == " ") break;
+        if (Contains(line, "Station identifier")) Snd.StationID = vb::Trim(ValueOf(line));
+        if (Contains(line, "Station number")) {
+            Snd.WMO_s = vb::CStr(vb::Val(ValueOf(line)));
+            Mountain();
+        }
+        if (Contains(line, "latitude")) {
+            const double lat = vb::Val(ValueOf(line));
+            std::string lonLine;
+            if (next(lonLine)) text += lonLine + "\r";
+            const double lon = vb::Val(ValueOf(lonLine));
+            Snd.LatHem = lat < 0 ? "S" : "N";
+            Snd.LonHem = lon < 0 ? "W" : "E";
+            Snd.LatDM = lat < 0 ? -lat : lat;
+            Snd.LonDM = lon < 0 ? -lon : lon;
+            break;
         }
     }
 

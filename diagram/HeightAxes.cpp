@@ -1,5 +1,6 @@
 #include "diagram/HeightAxes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -141,6 +142,10 @@ void HeightLine() {
         Fontz(FontArialC);
     }
     if (y0 >= Layout.DiagTop && On(Cfg.ShowSoundingTitle)) w += 150;
+    // The lowest edge of the scale titles: a label of the top tick that would reach into them by
+    // more than the blank quarter at the top of its line is left out, so the top "100" of the
+    // feet never stands over "FT (x1000)".
+    double headingBottom = y0 + km.Height;
     if (units == "Both" || units == "KM") Prints(hsx - w, y0, "KM", c);
     if (units == "Both" || units == "KFT") {
         const double s = units == "Both" ? 0 : Screen.ws * 200;
@@ -151,10 +156,12 @@ void HeightLine() {
             const double w2 = PrintSizer("FT ").Width;
             Fontz(FontArialA);
             Prints(hsx + 30 + t2 + w2 - s, y0 + 25, "(x1000)", c);
+            headingBottom = std::max(headingBottom, y0 + 25 + PrintSizer("(x1000)").Height);
         } else {
             Prints(hsx + 60 - s, Layout.DiagTop - 110 - p, "FT", c);
             Fontz(FontArialA);
             Prints(hsx - 35 - s, Layout.DiagTop - 50 - p, "(x1000)", c);
+            headingBottom = std::max(headingBottom, Layout.DiagTop - 50 - p + PrintSizer("(x1000)").Height);
             Lines(hsx - s, Layout.DiagTop, hsx - s, Layout.DiagBottom, c, 0);
         }
     }
@@ -196,6 +203,7 @@ void HeightLine() {
             }
             Lines(hsx - tick, y, hsx, y, c, 0);
             const TextSize ts = PrintSizer(text);
+            if (y - ts.Height / 2 < headingBottom - ts.Height / 4) continue;
             Prints(hsx - ts.Width - gap, y - ts.Height / 2, text, c);
         }
     }
@@ -220,6 +228,7 @@ void HeightLine() {
             if (units == "KFT" && text.size() == 1) shift = 40;
             if (units == "KFT" && text.size() == 3) shift = -40;
             const TextSize ts = PrintSizer(text);
+            if (y - ts.Height / 2 < headingBottom - ts.Height / 4) continue;
             Prints(hsx + (m + 90) * d - o + shift, y - ts.Height / 2, text, c);
         }
     }

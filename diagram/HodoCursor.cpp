@@ -17,6 +17,7 @@
 #include "diagram/DrawText.h"
 #include "diagram/HodoFonts.h"
 #include "diagram/HodoState.h"
+#include "diagram/HodoTable.h"
 #include "diagram/WindProfile.h"
 #include "sounding/CurrentSounding.h"
 
@@ -231,6 +232,46 @@ void HodoCursorText(float X, float Y) {
     if (level > 0 && drawn(level)) PlotWinds(12, level);
 }
 
+namespace {
+
+// The Cursor/Wind box under the hodograph stands right of the storm-relative column, level with
+// the helicity rows. On a screen where a unit across is longer than a unit down the hodograph
+// is narrower and the pressure axis beside it moves left under the box: the box then gets
+// narrower, down to the room its read-outs take, and stands centred between the storm-relative
+// column's widest text and the axis's labels; where that room is too small it rises beside the
+// storm-motion, mean-wind and shear rows above, centred between their widest text and the
+// labels, and where even that is too small it keeps clear of the labels.
+constexpr double kBoxWidth = 1350, kBoxHeight = 290, kBoxGap = 30;
+struct ReadoutPlace {
+    double x, y, width;
+};
+ReadoutPlace CursorBoxPlace(const HodoGeometryState& g) {
+    ReadoutPlace p{g.HodoBoxLeft + 1650.0, g.HodoBoxBottom + 600.0, kBoxWidth};
+    const double labelsLeft = HodoPressureLabelsLeft();
+    if (p.x + 30 + kBoxWidth + kBoxGap <= labelsLeft) return p;
+    Fontz(FontFixedLarge);
+    const double readouts = 430 + PrintSizer(vb::Space(15)).Width + kBoxGap;  // as HodoCursorText prints them
+    Fontz(FontFixedMedium);
+    const double rowsTop = g.HodoBoxBottom + 25.0;  // the text rows under the hodograph, 100 apart
+    const double beside[2][2] = {{g.HodoBoxLeft + 750.0 + PrintSizer("SR/9-11km: 360/100").Width, p.y},
+                                 {g.HodoBoxLeft + PrintSizer("    Shear: 360/100 kts  (0-6km) ").Width,
+                                  rowsTop + 600 - kBoxHeight - 10}};
+    for (const auto& [textRight, y] : beside) {
+        const double span = labelsLeft - textRight;
+        if (span < readouts) continue;
+        p.width = std::min(span - 2 * kBoxGap, kBoxWidth);
+        if (p.width < readouts) p.width = readouts;
+        p.x = textRight + (span - p.width) / 2 - 30;
+        p.y = y;
+        return p;
+    }
+    p.width = readouts;
+    p.x = labelsLeft - kBoxGap - p.width - 30;
+    return p;
+}
+
+}  // namespace
+
 void HodoCursorBox() {
     WHATSUB("HodoCursorBox");
     const HodoGeometryState& g = HodoGeo;
@@ -238,12 +279,16 @@ void HodoCursorBox() {
     if (Printing() || On(HodoView.HodoFrontMode) || On(HodoView.FusionMode)) return;
     DrawTarget().SetFillStyle(platform::fillstyle::Transparent);
     Fontz(FontFixedMedium);
+    double width = kBoxWidth;
     if (On(HodoView.HodoExpandedNow)) {
         w.HodoReadoutX = g.HodoBoxLeft;
         w.HodoReadoutY = static_cast<int16_t>(g.HodoBoxBottom + 50);
     } else {
-        w.HodoReadoutX = static_cast<int16_t>(g.HodoBoxLeft + 1650);
-        w.HodoReadoutY = static_cast<int16_t>(g.HodoBoxBottom + 600);
+        const ReadoutPlace p = CursorBoxPlace(g);
+        Fontz(FontFixedMedium);
+        w.HodoReadoutX = static_cast<int16_t>(vb::CInt(p.x));
+        w.HodoReadoutY = static_cast<int16_t>(vb::CInt(p.y));
+        width = p.width;
     }
     const long frame = White() ? 5 : 6, label = Draw.ForeColorNum;
     const double x = w.HodoReadoutX + 30, y = w.HodoReadoutY;
@@ -253,9 +298,9 @@ void HodoCursorBox() {
         Lines(x + 1400, y, x + 2750, y + 170, frame, 1);
         Prints(x + 1445, y + 30, "  Wind:", label);
     } else {
-        Lines(x, y, x + 1350, y + 290, frame, 1);
+        Lines(x, y, x + width, y + kBoxHeight, frame, 1);
         Prints(x + 45, y + 30, "Cursor:", label);
-        Lines(x, y + 150, x + 1350, y + 150, frame, 0);
+        Lines(x, y + 150, x + width, y + 150, frame, 0);
         Prints(x + 45, y + 170, "  Wind:", label);
     }
 }

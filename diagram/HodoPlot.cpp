@@ -166,6 +166,15 @@ HodoBoxPlace HodoBoxLayout(double aspect) {
         b.left = Layout.DiagLeft + Layout.DiagWidth + 1250, w = 2000, b.top = Layout.DiagTop;
         b.wide = true;
     }
+    // The box is square on the screen. Where a unit across is longer than a unit down (a window
+    // wider than the drawing's page, drawn without the wide-screen stretch), the box keeps the
+    // height it has on a page of the drawing's own shape and gets narrower, so that what stands
+    // under it stays inside the window; a right-hand inset keeps its right edge.
+    if (aspect > 1) {
+        const double narrower = w / aspect;
+        if (b.rightInset) b.left += w - narrower;
+        w = narrower;
+    }
     b.right = b.left + w;
     b.bottom = b.top + aspect * w;
     if (v.HodoView_s == "Hodograph" && On(v.UVWdisplay) && !On(v.HodoDisplay)) {

@@ -279,12 +279,21 @@ void HodoLines() {
     PenWidth(DefaultDrawWidth() + 1, 1);
 }
 
+double HodoPressureScaleX() {
+    double x0 = HodoGeo.HodoBoxRight + (On(HodoView.FusionMode) ? 350 : 250);
+    if (On(HodoView.HodoSequenceMode)) x0 += 300;
+    return x0;
+}
+
+double HodoPressureLabelsLeft() {
+    Fontz(FontLabel);
+    return HodoPressureScaleX() - PrintSizer("1000").Width;
+}
+
 void HodoPressureScale() {
     WHATSUB("HodoPressureScale");
-    const HodoGeometryState& g = HodoGeo;
     Fontz(FontLabel);
-    double x0 = g.HodoBoxRight + (On(HodoView.FusionMode) ? 350 : 250);
-    if (On(HodoView.HodoSequenceMode)) x0 += 300;
+    const double x0 = HodoPressureScaleX();
     const double top = Layout.DiagTop, bottom = Layout.DiagBottom;
     Lines(x0, top, x0, bottom, 0, 0);
     Lines(x0, bottom, x0 + 50, bottom, 0, 0);

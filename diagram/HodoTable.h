@@ -21,6 +21,9 @@ void HodoHeightLabels(long colour, int16_t level, double x, double y);
 void HodoLines();
 // The pressure axis beside the panel.
 void HodoPressureScale();
+// Where that axis stands (its labels end there) and where its widest label begins.
+double HodoPressureScaleX();
+double HodoPressureLabelsLeft();
 // HodoMBLimit from the depth limit's top: the pressure there, rounded down to 850, 800, ...,
 // 100, 50 (1 below 50).
 void HodoTopPressure();

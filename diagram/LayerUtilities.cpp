@@ -11,6 +11,7 @@
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/RuntimeError.h"
+#include "core/StartupState.h"
 #include "core/Vb.h"
 #include "core/VbDate.h"
 #include "core/settings/SystemConfig.h"
@@ -118,8 +119,10 @@ void FilterTest() {
         if (spacing < kDenseSpacingFt) {
             if (Words.MSG == "forcefilter") {
                 Words.MSG = "filter";
-            } else if (UnattendedRun()) {
-                // Nobody is there to answer: the sounding stays as it is.
+            } else if (UnattendedRun() || Start.Unattended) {
+                // Nobody is there to answer: the sounding stays as it is, also after the batch
+                // road is over (the hodograph view that the main window's load brings back
+                // asks again).
                 Words.MSG = "no filter";
             } else {
                 FilterNote();

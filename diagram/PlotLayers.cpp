@@ -820,7 +820,22 @@ void PlotScaleLines(int16_t wideStrip, float left) {
 
 namespace {
 void SurfaceLine(bool lineOnly);
+
+// The y of the station-elevation, QNH and density-altitude lines (the first stands 125 above
+// it, the last 100 below): a high station's ground lies level with the main window's Diagram
+// Data box, which the window draws over the diagram afterwards, so the three lines go just
+// under the box, or over it when the diagram has no room left below.
+double SurfaceLabelsClearOfDataBox(double labelY) {
+    if (Printing() || !On(Cursor.CursorGridOn) || Modes.CustomViewMode) return labelY;
+    constexpr double kAbove = 125, kBelow = 200, kClearance = 25;
+    const double top = kDiagramDataBoxTop + (On(Snd.WindWFlag) ? 100 : 0);
+    const double bottom = top + kDiagramDataBoxHeight;
+    if (labelY + kBelow < top - kClearance || labelY - kAbove > bottom + kClearance) return labelY;
+    const double under = bottom + kClearance + kAbove;
+    if (under + kBelow <= Layout.DiagBottom + 150) return under;
+    return top - kClearance - kBelow;
 }
+}  // namespace
 
 void SurfaceLinePlot(bool lineOnly) {
     WHATSUB("SurfaceLinePlot");
@@ -896,6 +911,7 @@ void SurfaceLine(bool lineOnly) {
     const long textColour = Pgm.ScreenColor == 15 ? 1 : 7;
     const bool metric = Cfg.ThermoUnits_s == "M";
     const double elevation = metric ? Snd.ElevM : Snd.ElevF;
+    labelY = SurfaceLabelsClearOfDataBox(labelY);
     Prints(d + 50, labelY - 125, "Stn Elev:" + vb::Str(vb::CLng(elevation)) + (metric ? " m" : " ft"), textColour);
     Prints(d + 50, labelY, QNHcalc().text, textColour);
     TransN();

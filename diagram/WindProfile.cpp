@@ -1,5 +1,6 @@
 #include "diagram/WindProfile.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/DiagramDisplay.h"
@@ -49,6 +50,36 @@ double LabelRightX() {
 double SurfacePressure() {
     if (Snd.PRS.allocated() && Snd.PRS.ubound() >= 1 && Snd.PRS(1) > 0) return Snd.PRS(1);
     return Scaler(Snd.ElevM, "METER", "P");
+}
+
+// The main diagram's and the wave diagram's columns keep every symbol inside their frame: one
+// whose shaft or flags would rise above the frame's top (into the heading with its scale
+// titles) or fall below its bottom (over the wind unit and the labels under the column) is
+// moved in, by no more than its own reach, until it touches the frame from inside.
+double InsideFrame(double y, double direction, float speed) {
+    const SymbolRise r = WindSymbolRise(direction, speed);
+    if (y - r.up < Layout.DiagTop) return Layout.DiagTop + r.up;
+    if (y + r.down > Layout.DiagBottom) return std::max<double>(Layout.DiagTop + r.up, Layout.DiagBottom - r.down);
+    return y;
+}
+
+// The main diagram's wind box keeps its symbols between its left edge (the height scale) and
+// its right frame: a strong easterly's shaft and flags reach further right than the station
+// point stands from the frame, and would cross it. Such a symbol's station point is moved in,
+// by no more than its own reach, until the symbol stands just inside. A column standing outside
+// a box, the hodograph display's column and the comparison's side-by-side columns are left as
+// they are.
+constexpr double kColumnGap = 20;  // the clearance kept from the box's edges, about two pixels
+double InsideColumnX(double direction, float speed) {
+    const double x = WindColumn.WindX;
+    if (!MainDiagram() || Modes.CompareMode || On(Display.HodoView) || !On(Cfg.WindPlotsBox) || On(Layout.WindOnlyDiagram))
+        return x;
+    const double left = Layout.HeightScaleX + kColumnGap, right = Layout.FrameRight - kColumnGap;
+    if (!(left < x && x < right)) return x;
+    const SymbolRise r = WindSymbolRise(direction, speed);
+    if (x + r.right > right) return std::max(left + r.left, right - r.right);
+    if (x - r.left < left) return std::min(right - r.right, left + r.left);
+    return x;
 }
 
 // Winds placed by the standard atmosphere, pinned to the surface pressure, instead of by the
@@ -192,6 +223,7 @@ void Column(long C, int16_t L) {
     const bool agl = Cfg.HeightMode_s == "AGL";
     const bool pinned = PinnedPlacement();
     const bool thinnable = last >= kThinFromLevel && On(Pgm.WindPlotAutoFilterTF);
+    const bool keepsInside = MainDiagram() || InWaveWindow();
     PinnedOffsets off;
     long drawn = 0;
     bool thinned = false;
@@ -205,6 +237,7 @@ void Column(long C, int16_t L) {
             endsColumn = true;
         }
         if (y >= Layout.DiagTop && y <= Layout.DiagBottom + kFrameSlack) {
+            if (keepsInside) y = InsideFrame(y, Snd.DIR(i), Snd.SPD(i));
             bool draw = true;
             if (drawn > 0 && i != last && thinnable) {
                 draw = lastY - y > gap;
@@ -216,7 +249,14 @@ void Column(long C, int16_t L) {
                     w.FirstWindY = y;
                     if (records && whole) w.FirstWindPlotted = static_cast<int16_t>(i);
                 }
-                WindBarbs(Snd.DIR(i), Snd.SPD(i), y, C);
+                {
+                    struct KeepX {
+                        double x = WindColumn.WindX;
+                        ~KeepX() { WindColumn.WindX = x; }
+                    } keep;
+                    WindColumn.WindX = InsideColumnX(Snd.DIR(i), Snd.SPD(i));
+                    WindBarbs(Snd.DIR(i), Snd.SPD(i), y, C);
+                }
                 if (records && whole) w.LastWindPlotted = static_cast<int16_t>(i);
                 lastY = y;
             }

@@ -49,7 +49,28 @@ Point Along(const Point& p, double d, double a) {
             static_cast<double>(vb::CLng(p.y - d * std::cos(a * kRadPerDeg) / k))};
 }
 
-void Line(const Point& a, const Point& b, long colour) { Lines(a.x, a.y, b.x, b.y, colour, 0); }
+// While a symbol is measured instead of drawn: the highest and the lowest y it reaches, and
+// its leftmost and rightmost x.
+struct Measure {
+    bool on = false;
+    double top = 0, bottom = 0, left = 0, right = 0;
+    void take(const Point& p) {
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+    }
+};
+Measure measure;
+
+void Line(const Point& a, const Point& b, long colour) {
+    if (measure.on) {
+        measure.take(a);
+        measure.take(b);
+        return;
+    }
+    Lines(a.x, a.y, b.x, b.y, colour, 0);
+}
 
 // The device pixel of a diagram point, as FillPolygon takes it.
 platform::PixelPoint Pixel(const Point& p) {
@@ -165,12 +186,17 @@ void WindBarbs(double Direction, float Speed, double Y, long Color) {
     const Point station{WindColumn.WindX, Y};
     float aspect = 1;
     // 9. The dot at the station point.
-    if (!vectors && Cfg.WindDots != 0) Circles(station.x, station.y, colour, 6, 0, aspect);
+    if (!vectors && Cfg.WindDots != 0 && !measure.on) Circles(station.x, station.y, colour, 6, 0, aspect);
     // 10.
     if (Cfg.WindShafts == 0) return;
     // 11. Calm.
     if (v == 0) {
-        Circles(station.x, station.y, colour, 30, 1, aspect);
+        if (measure.on) {
+            measure.take({station.x - 30, station.y - 30});
+            measure.take({station.x + 30, station.y + 30});
+        } else {
+            Circles(station.x, station.y, colour, 30, 1, aspect);
+        }
         return;
     }
     if (v < 0) return;
@@ -190,6 +216,10 @@ void WindBarbs(double Direction, float Speed, double Y, long Color) {
         const Point p1 = Along(station, static_cast<double>(D), dir);
         const Point p2 = Along(p1, static_cast<double>(z.B), dir + 90 * sigma);
         const Point p3 = Along(p2, static_cast<double>(z.B + 6), dir + 252 * sigma);
+        if (measure.on) {
+            for (const Point& p : {p1, p2, p3}) measure.take(p);
+            continue;
+        }
         Draw.PolyPoints.redim(3);
         Draw.PolyPoints(1) = Pixel(p1);
         Draw.PolyPoints(2) = Pixel(p2);
@@ -211,6 +241,16 @@ void WindBarbs(double Direction, float Speed, double Y, long Color) {
         const Point from = Along(station, static_cast<double>(D), dir);
         Line(from, Along(from, z.B / 1.75, dir + 72 * sigma), colour);
     }
+}
+
+SymbolRise WindSymbolRise(double Direction, float Speed) {
+    const double x = WindColumn.WindX;
+    measure = {true, 0, 0, x, x};
+    struct Off {
+        ~Off() { measure.on = false; }
+    } off;
+    WindBarbs(Direction, Speed, 0, 0);
+    return {-measure.top, measure.bottom, x - measure.left, measure.right - x};
 }
 
 }  // namespace velt

@@ -51,6 +51,14 @@ void WindBarbs(double Direction, float Speed, double Y, long Color);
 // symbols inside a frame stands them at least this far in from the frame's edges.
 double WindSymbolReach(const std::string& size);
 
+// How far the symbol of one wind, as WindBarbs would draw it now at WindX, rises above its
+// station point (up), falls below it (down) and reaches to its left and right, in drawing
+// units; nothing is drawn.
+struct SymbolRise {
+    double up = 0, down = 0, left = 0, right = 0;
+};
+SymbolRise WindSymbolRise(double Direction, float Speed);
+
 // The speed in the display unit: "M/S", "MPH", "KPH" (1.85325 to the knot), anything else knots.
 double WindInUnits(double knots, const std::string& unit);
 

@@ -10,6 +10,7 @@
 #include "core/RuntimeError.h"
 #include "core/Vb.h"
 #include "decoders/DecoderHelpers.h"
+#include "decoders/DecoderWarnings.h"
 #include "formats/BufrDescriptors.h"
 #include "formats/BufrSounding.h"
 #include "formats/BufrState.h"
@@ -241,7 +242,7 @@ void ReadSection2() {
     for (int k = 5; k <= 8; ++k) tag += static_cast<char>(ByteAt(b.FilePos + k));
     b.FilePos += length;
     if (tag != "VELT")
-        DecoderNotice("Section #2 contains unknown binary coded data." + kCrLf2 + "The originator of this datafile must provide NIV" +
+        DecoderWarning("Section #2 contains unknown binary coded data." + kCrLf2 + "The originator of this datafile must provide NIV" +
                    "\r" + "data format and decode information for processing.",
                st::Exclamation, "BUFR decoder warning ...");
 }

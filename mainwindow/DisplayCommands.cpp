@@ -372,7 +372,12 @@ void DisplaysCheck(const std::string& argument) {
         m.Show(n);
     if (Words.MSG != "WAVEentry" && Words.MSG != "GRAMentry") {
         if (Words.MSG != "LayerAnalyzer" && Words.MSG != "HODOentry") Cfg.MBLimit = Cfg.MBLimitSaved;
-        if (argument != "NoConfig") GetConfig("");
+        if (argument != "NoConfig") {
+            // The hodograph file's copies of the settings both files hold stay in force, as
+            // start-up left them: a switch of display does not turn AGL heights into MSL.
+            GetConfig("");
+            GetHodoHeldDiagramSettings();
+        }
     }
     // The emagram the scan switched to stays when the scanner is left.
     if (leavingScan && Scanning.EmagramKept) {

@@ -54,6 +54,7 @@
 #include "mainwindow/RecentFiles.h"
 #include "mainwindow/Sequencer.h"
 #include "platform/Prompts.h"
+#include "platform/ScreenPointer.h"
 #include "platform/Services.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
@@ -95,9 +96,11 @@ bool Window(const std::function<void()>& window, const std::string& caption) {
     return false;
 }
 
-void InfoBoxx(const std::string& text, const std::string& title) {
-    if (CommandWindows.InfoBoxx) CommandWindows.InfoBoxx(text, title);
-    else platform::CurrentPrompts().MsgBox(text, st::Information, title);
+// The window's short notice: the text and the title go through the shared words it reads.
+void Notice(const std::string& text, const std::string& title) {
+    Words.MSG = text;
+    Words.MsgTitle = title;
+    InfoBoxx();
 }
 
 bool HodoViewChecked() { return Checked("mnuHodograph") || Checked("mnuHodogram") || Checked("mnuHodoFront"); }
@@ -431,8 +434,11 @@ void DiagramOptionsCommand() {
     MainWindowState& w = MainWin;
     // A long listing of a file's soundings gives the windows their turn; the options wait for it.
     if (Load.ListingInProgress == -1) return;
-    // The Analyze toolbar open now comes back after the diagram options.
-    FileCmd.ToolbarActive = ToolbarWindow.Visible && ToolbarWindow.Visible() ? -1 : 0;
+    // The Analyze toolbar open now comes back after the diagram options. The menu is reached
+    // by a click on this window, and the toolbar, a palette, closed itself when this window took
+    // the activation: it was open all the same.
+    const bool toolbarOpen = (ToolbarWindow.Visible && ToolbarWindow.Visible()) || Tool.ToolbarClosed == -1;
+    FileCmd.ToolbarActive = toolbarOpen ? -1 : 0;
     if (Words.MSG == "HodoWide" || HodoView.HodoSequenceMode || Checked("mnuHodograph") || w.HodoFrontMode) {
         if (Words.MSG == "HodoWide") Words.MSG.clear();
         Words.MSG = "SMtab";
@@ -674,7 +680,7 @@ void CopyImageToClipboard() {
         throw;
     }
     Screen.ws = kept;
-    if (CommandWindows.CopyToClipboard) InfoBoxx("Image has been saved to your ClipBoard", "VELT");
+    if (CommandWindows.CopyToClipboard) Notice("Image has been saved to your ClipBoard", "VELT");
 }
 
 void PrintSourceData() {
@@ -766,7 +772,7 @@ void AutoLoadThisSounding() {
     if (MainView.Apply) MainView.Apply();
     if (keptOther != "DUMP") {
         FileCmd.AutoLoadCount = Index.NumVelts;
-        InfoBoxx(Words.MSG, "VELT");
+        Notice(Words.MSG, "VELT");
     }
 }
 
@@ -943,6 +949,7 @@ void SaveAlteredSounding() {
                                                              "DataFile:  " + Paths.DataFileName);
         if (answer == platform::answer::Cancel) {
             Words.MSG = "Cancel";
+            platform::SetProgramPointer(platform::kDefaultPointer);
             return;
         }
         if (answer == platform::answer::No) {

@@ -106,8 +106,6 @@ struct MainCommandWindows {
     // The picture of the main window for the image file, and the copy to the clipboard.
     PictureWindow* Picture = nullptr;
     std::function<void()> CopyToClipboard;
-    // A short notice in the window (text, title).
-    std::function<void(const std::string&, const std::string&)> InfoBoxx;
     // Redraws the hodograph view that is on (hodograph, 3-D hodogram, frontal analysis).
     std::function<void()> HodoRedraw;
     // The METAR report under the diagram, shown again after Save As while its option is on.

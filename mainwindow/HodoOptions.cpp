@@ -128,7 +128,10 @@ void StoreFrontEntry(int box, const std::string& text) {
 }
 
 int16_t StoreMaxSpeed(const std::string& text) {
-    int16_t v = vb::CInt(vb::Val(text));
+    // Held to the axis range before it is made whole: a value past the integer range typed in
+    // the box is simply the largest speed, not an overflow.
+    const double typed = std::clamp(vb::Val(text), 0.0, 301.0);
+    int16_t v = vb::CInt(typed);
     if (v <= 0) v = 1;
     if (v > 300) v = 300;
     Cfg.HodoMaxWind = v;

@@ -54,6 +54,7 @@ namespace {
 
 constexpr int kHourglass = 11;
 constexpr double kCapturedOffset = 1700;
+constexpr double kPanelRight = 6500;  // the right edge of the grey panel behind the table
 enum RowY {
     kPressureRow = 1345, kHeightRow = 1495, kCapeRow = 1795, kLapseRow = 1945, kWaterRow = 2095,
     kShearRow = 2245, kMeanWindRow = 2395, kMeanTempRow = 2545, kMeanThetaRow = 2695, kMeanDpdRow = 2845,
@@ -79,6 +80,36 @@ void Disable(const char* n) {
 
 std::string Whole(double v) { return vb::CStr(static_cast<long>(vb::CLng(v))); }
 std::string Column(double v) { return Spacex(Whole(v), 7); }
+
+// The widest rows: the pressure and height rows of the live column with their prefix and unit,
+// and the wind rows of the captured column (a direction, a speed and its unit; no prefix, no
+// pad).
+constexpr int kLiveRowChars = 28;
+constexpr int kCapturedRowChars = 25;
+
+// Whether a text of n characters of the current font, printed at x, ends left of right.
+bool EndsBefore(double x, int n, double right) {
+    return x + DrawTarget().TextWidth(std::string(static_cast<std::size_t>(n), '0')) * Screen.ws <= right;
+}
+
+// The rows' fixed-pitch font: the size class's own, or a smaller one where the window is too
+// small for the widest rows to stay inside their frames, left of the unit buttons (the fonts
+// shrink less than the panel with the window). Set as the current font.
+void RowFont() {
+    if (Printing()) {
+        Fontz(Fonts.FontCourier6);  // the page has room at every window size
+        return;
+    }
+    const double x = X0() + 85;
+    const platform::Font* const sizes[] = {&Fonts.FontCourier6, &Fonts.FontCourier5, &Fonts.FontCourier4,
+                                           &Fonts.FontCourier3};
+    for (const platform::Font* f : sizes) {
+        Fontz(*f);
+        if (EndsBefore(x, kLiveRowChars, X2() - 10) &&
+            EndsBefore(x + kCapturedOffset + 50, kCapturedRowChars, X0() + 3115))
+            return;
+    }
+}
 
 void SetAside() {
     LayerAnalyzerState& a = LayerAnalyzer;
@@ -298,32 +329,40 @@ void LayoutPass() {
     const double ws = Screen.ws;
     const double x0 = X0(), x2 = X2();
     platform::Surface& s = DrawTarget();
-    Fontz(Fonts.FontArial6Bold);
+    const char* const methods[] = {"LOWER_100 ", "SURFACE DATA", "BEST_LEVEL", "USER_LEVEL"};
+    const int lpl = std::clamp<int>(Pgm.LPLmode, 0, 3);
+    const std::string method = std::string(methods[lpl]) + (lpl == 0 ? Pgm.PressureUnits_s : "");
+    const std::string title[] = {"VELT Layer Analyzer for:  " + Snd.VELTNAME, Snd.VELTINFO,
+                                 "Parcel Lift Method = " + method + " -- " + "Using the " +
+                                     (Pgm.CAPETempBase == 1 ? "Dry Bulb" : "Virtual") + " temperature profile."};
+    // The title's font: as the rows', a smaller one where the title would pass its frame.
+    for (const platform::Font* f : {&Fonts.FontArial6Bold, &Fonts.FontArial5Bold, &Fonts.FontArial4Bold,
+                                    &Fonts.FontArial3Bold}) {
+        Fontz(*f);
+        if (Printing() || std::all_of(std::begin(title), std::end(title), [&](const std::string& t) {
+                return (x0 - 50) + s.TextWidth(t) * ws <= x0 + 3080;
+            }))
+            break;
+    }
     if (Printing()) {
         s.SetFillColor(0xFFFFFF);  // colour 15
         s.SetFillStyle(platform::fillstyle::Transparent);
     } else {
         const double barRight = LayerWindow.Bar1Right ? LayerWindow.Bar1Right() : (x0 - 300) / ws;
-        Lines(ws * (barRight + 10 / ws), Layout.DiagTop - 130, 6500, Layout.DiagBottom + 140, 8, 2);
+        Lines(ws * (barRight + 10 / ws), Layout.DiagTop - 130, kPanelRight, Layout.DiagBottom + 140, 8, 2);
         Lines(x0 - 120, 200, x0 + 3100, 730, Draw.ForeColorNum, 1);
         Lines(x0 - 105, 210, x0 + 3090, 715, Draw.ForeColorNum, 1);
     }
-    Prints(x0 - 50, 250, "VELT Layer Analyzer for:  " + Snd.VELTNAME, Draw.ForeColorNum);
-    Prints(x0 - 50, 380, Snd.VELTINFO, Draw.ForeColorNum);
-    const char* const methods[] = {"LOWER_100 ", "SURFACE DATA", "BEST_LEVEL", "USER_LEVEL"};
-    const int lpl = std::clamp<int>(Pgm.LPLmode, 0, 3);
-    const std::string method = std::string(methods[lpl]) + (lpl == 0 ? Pgm.PressureUnits_s : "");
-    Prints(x0 - 50, 550,
-           "Parcel Lift Method = " + method + " -- " + "Using the " +
-               (Pgm.CAPETempBase == 1 ? "Dry Bulb" : "Virtual") + " temperature profile.",
-           Draw.ForeColorNum);
+    Prints(x0 - 50, 250, title[0], Draw.ForeColorNum);
+    Prints(x0 - 50, 380, title[1], Draw.ForeColorNum);
+    Prints(x0 - 50, 550, title[2], Draw.ForeColorNum);
     if (!Printing()) {
         ColorSet(67);
         Lines(x0 - 120, 880, x2 + 120, 3420, 67, 2);
         Lines(x0 - 120, 880, x2 + 120, 3420, 8, 1);
         Lines(x0, 1000, x2, 3300, Draw.ForeColorNum, 1);
     }
-    Fontz(Fonts.FontCourier6);
+    RowFont();
     const double x1 = x0 + 35;
     const bool kept = s.FontTransparent();
     s.SetFontTransparent(false);
@@ -346,14 +385,38 @@ void LayoutPass() {
         {"SSCommand2", kHeightRow},    {"SSCommand4", kLapseRow},     {"SSCommand7", kWaterRow},
         {"SSCommand3", kShearRow},     {"SSCommand11", kMeanWindRow}, {"SSCommand12", kMeanTempRow},
         {"SSCommand6", kMeanDpdRow}};
-    for (const auto& [name, y] : leftButtons) LayerWindow.PlaceButton(name, left, y + 10);
-    for (const auto& [name, y] : rightButtons) LayerWindow.PlaceButton(name, right, y + 10);
+    for (const auto& [name, y] : leftButtons) LayerWindow.PlaceButton(name, left, y + 10, 0);
+    for (const auto& [name, y] : rightButtons) LayerWindow.PlaceButton(name, right, y + 10, 0);
+    // The row of captioned buttons: each a gap right of the one before, as wide as its caption
+    // at this window size; a row that would leave the grey panel is narrowed to fit it, first
+    // to the captions' own widths, then with smaller captions.
     const double x8 = (x0 + 85 + 150) / ws;
-    LayerWindow.PlaceButton("SSCommand8", x8, 3845);
-    LayerWindow.PlaceButton("SSCommand9", x8 + 1250 / ws, 3845);
-    LayerWindow.PlaceButton("SSCommand10", x8 + 2350 / ws, 3845);
-    LayerWindow.PlaceButton("SSCommand21", x8 + 2850 / ws, 3845);
-    LayerWindow.PlaceButton("SSCommand13", x8, 4195);
+    const char* const row[] = {"SSCommand8", "SSCommand9", "SSCommand10", "SSCommand21"};
+    const double gaps[] = {0, 150 / ws, 300 / ws, 100 / ws};
+    double widths[4] = {};
+    double end = x8, gapSum = 0;
+    for (int i = 0; i < 4; ++i) {
+        const double at = end + gaps[i];
+        end = LayerWindow.PlaceButton(row[i], at, 3845, 0);
+        widths[i] = end - at;
+        gapSum += gaps[i];
+    }
+    const double panelRight = (kPanelRight - 60) / ws;
+    if (end > panelRight) {
+        // First each button only as wide as its caption.
+        end = x8;
+        for (int i = 0; i < 4; ++i) {
+            const double at = end + gaps[i];
+            end = LayerWindow.PlaceButton(row[i], at, 3845, -1);
+            widths[i] = end - at;
+        }
+    }
+    if (end > panelRight && end > x8 + gapSum) {
+        const double narrowing = std::max(0.0, panelRight - x8 - gapSum) / (end - x8 - gapSum);
+        end = x8;
+        for (int i = 0; i < 4; ++i) end = LayerWindow.PlaceButton(row[i], end + gaps[i], 3845, widths[i] * narrowing);
+    }
+    LayerWindow.PlaceButton("SSCommand13", x8, 4195, 0);
 }
 
 void CapturedFrame() {
@@ -376,7 +439,7 @@ void CapturedFrame() {
         Lines(x0 + 1800, 1700, x0 + 3125, 1700, 7, 0);
     }
     s.SetDrawMode(mode);
-    Fontz(Fonts.FontCourier6);
+    RowFont();
     const double x1 = x0 + 35;
     Prints(x1 + 1860, 1100, "   1      2   Layer", Draw.ForeColorNum);
     Prints(x1 + 1860, 1195, "  ---    ---  -----", Draw.ForeColorNum);
@@ -480,6 +543,12 @@ bool LayerHeightAt(double y, bool lock, double& metres) {
                 if (p.LevelY(i - 1) >= y && y >= p.LevelY(i)) lower = i - 1, upper = i;
         }
         if (lower == 0) return false;
+        // The levels' y are kept whole while the ground's y is not: a y that comes out at the
+        // lowest level's whole y, or below it, is the ground, not a few feet under it.
+        if (lower == 1 && vb::CLng(y) >= p.LevelY(1)) {
+            metres = Analysis.LvlHgt(1) * 0.3048;
+            return true;
+        }
         const double yl = p.LevelY(lower), yu = p.LevelY(upper);
         const double f = std::abs(yu - yl) < 0.0001 ? 0 : (y - yl) / (yu - yl);
         const double hl = Analysis.LvlHgt(lower), hu = Analysis.LvlHgt(upper);
@@ -620,12 +689,12 @@ void SliceData(int pass) {
         PrintedLayerMark();
         return;
     }
-    Fontz(Fonts.FontCourier6);
+    RowFont();
     platform::Surface& s = DrawTarget();
     const bool kept = s.FontTransparent();
     s.SetFontTransparent(false);
     if (pass == 2) CapturedFrame();
-    Fontz(Fonts.FontCourier6);
+    RowFont();
     s.SetFontTransparent(false);
     ValueRows(pass);
     s.SetFontTransparent(kept);
@@ -690,7 +759,7 @@ void VScroll1_KeyDown(int, int shift) {
     if (a.LockShown) return;
     ScreenXor screen;
     DrawTarget().SetDrawMode(platform::drawmode::CopyPen);
-    Fontz(Fonts.FontCourier6);
+    RowFont();
     Prints(a.LockLabelX, a.LockLabelY, "locked", 12);
     a.LockShown = -1;
 }
@@ -700,7 +769,7 @@ void VScroll1_KeyUp(int) {
     a.LayerLocked = 0;
     ScreenXor screen;
     DrawTarget().SetDrawMode(platform::drawmode::CopyPen);
-    Fontz(Fonts.FontCourier6);
+    RowFont();
     platform::Surface& s = DrawTarget();
     const bool kept = s.FontTransparent();
     s.SetFontTransparent(false);

@@ -24,8 +24,10 @@ struct LayerWindowHooks {
     std::function<void(int i, double value)> SetBarValue;
     // The right edge of scroll bar 1 (its left plus its width), window units.
     std::function<double()> Bar1Right;
-    // Places a button by name (left and top in window units).
-    std::function<void(const std::string& name, double left, double top)> PlaceButton;
+    // Places a button by name (left, top and width in window units; a width of 0 leaves a
+    // captioned button at its natural width, one below 0 makes it just wide enough for its
+    // caption, and a narrower one takes a smaller caption); returns its right edge, window units.
+    std::function<double(const std::string& name, double left, double top, double width)> PlaceButton;
     std::function<void(const std::string& name, bool enabled)> EnableButton;
     std::function<void()> FocusBar0;
     // Automatic redraw off (false) while the table is redrawn in place, on again after.

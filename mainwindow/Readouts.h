@@ -16,11 +16,13 @@
 #include <optional>
 #include <string>
 
+#include "core/DiagramLayout.h"
+
 namespace velt {
 
 // Places of the two boxes, in the window's drawing units (fixed when the window loads).
-inline constexpr int GridBoxLeft = 10;
-inline constexpr int GridBoxTop = 2350;
+inline constexpr int GridBoxLeft = kDiagramDataBoxLeft;
+inline constexpr int GridBoxTop = kDiagramDataBoxTop;
 inline constexpr int DataBoxLeft = 10;
 inline constexpr int DataBoxTop = 450;
 

@@ -14,6 +14,7 @@
 #include "diagram/DrawPrimitives.h"
 #include "diagram/DrawText.h"
 #include "diagram/FontPalette.h"
+#include "diagram/HodoState.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/TimerPanel.h"
 #include "sounding/AnalysisState.h"
@@ -181,15 +182,21 @@ std::string LocalTimeText(const std::string& dtg2, int hours) {
 void ScreenTitler(long color) {
     const MainWindowState& w = MainWin;
     Fontz(Fonts.FontArial8Bold);
-    const double shift = Display.WxDisplay ? 100 : 0;
+    // The hodograph sequence draws its frame left of the diagram's edge: the title starts
+    // over that frame, and its cleared box goes with it.
+    const bool hodoSequence = HodoView.HodoSequenceMode != 0;
+    const double frameLeft = HodoWork.HodoSeqBox[0];
+    const double shift = hodoSequence ? frameLeft - w.TitleX : Display.WxDisplay ? 100 : 0;
+    const double boxShift = hodoSequence ? frameLeft - Layout.DiagLeft : 0;
     const std::string timeText = TitleOpt.UTCoffsetText != 0 ? LocalTimeText(Snd.SoundingDTG2, Pgm.UTCoffset) : "";
     const std::string title = "VELT:  " + w.OverlayTitle + timeText;
     const double width = PrintSizer(title).Width;
-    Lines(Layout.DiagLeft, 0, Layout.DiagLeft + width + 100, Layout.DiagTop - 10, Draw.BackColorNum, 2);
+    const double left = Layout.DiagLeft + boxShift;
+    Lines(left, 0, left + width + 100, Layout.DiagTop - 10, Draw.BackColorNum, 2);
     Prints(w.TitleX + shift, w.TitleY, title, color);
     ScreenSurface().SetDrawWidth(static_cast<int>(Pgm.ThickLines) + 1);
     if (!Layout.WindOnlyDiagram)
-        Lines(Layout.DiagLeft, Layout.DiagTop, Layout.DiagLeft + Layout.DiagFrameWidth, Layout.DiagTop, Draw.ForeColorNum, 0);
+        Lines(left, Layout.DiagTop, left + Layout.DiagFrameWidth, Layout.DiagTop, Draw.ForeColorNum, 0);
 }
 
 void METARdisplayer() {

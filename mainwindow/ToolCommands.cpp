@@ -8,6 +8,7 @@
 #include "core/ScreenMetrics.h"
 #include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
+#include "core/settings/HodographSettings.h"
 #include "diagram/AnalysisReplay.h"
 #include "diagram/DiagramLayers.h"
 #include "diagram/DiagramOptionsLoader.h"
@@ -118,6 +119,9 @@ void mnuSoaring_Click() {
             w.WindEditMode = 0;
         }
     }
+    // The main configuration is read back twice on this road (leaving the display, closing
+    // the window); the settings the hodograph file also holds come back as they were.
+    const HodoHeldDiagramSettings held;
     ForcedFilter();
     DisplaysCheck("");
     const int16_t keptBosX = Display.BosX;
@@ -134,6 +138,7 @@ void mnuSoaring_Click() {
     ToolCmd.test1 = keptNumVelts;
     Open(ToolWindows.Soaring, "mnuSoaring");
     GetConfig("");
+    held.PutBack();
     LoadDiagram();
     Display.BosX = keptBosX;
     Index.NumVelts = keptNumVelts;

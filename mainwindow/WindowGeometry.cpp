@@ -107,6 +107,12 @@ float NormalResizeFontRatio(double width, double height, double normalWidth, dou
     return static_cast<float>(0.4 * (wr + hr / 5));
 }
 
+float MaximisedXStretch(float normalStretch, const std::string& hodoLocation, int analysisColumns,
+                        bool hodogram3D) {
+    if (hodogram3D || (hodoLocation != "Wide" && analysisColumns == 1)) return 1;
+    return normalStretch;
+}
+
 DrawRatios DrawingRatios(double scaleWidthTwips, double scaleHeightTwips, double twipsPerPixelX,
                          double twipsPerPixelY) {
     DrawRatios r;

@@ -42,6 +42,13 @@ bool WriteWindowStateFile(const std::string& folder, int state, double top, doub
 float NormalResizeFontRatio(double width, double height, double normalWidth, double normalHeight,
                             const std::string& hodoLocation, int analysisColumns, float& xStretch);
 
+// The horizontal stretch of the maximised window. The drawing divides x by it, so a stretch
+// above 1 leaves the window's right part empty unless the layout widens itself by it: only the
+// wide hodograph and the analyses in more than one column do. Every other layout spreads its
+// page across the whole window (stretch 1), as the 3-D hodogram always does.
+float MaximisedXStretch(float normalStretch, const std::string& hodoLocation, int analysisColumns,
+                        bool hodogram3D);
+
 // The drawing ratios of a surface of the given size in twips: its pixel width over 6440 and
 // its pixel height over 4800.
 struct DrawRatios {

@@ -217,6 +217,9 @@ bool PrepareMergeInputs(MergeHost& host) {
             r.TempDataForm = Snd.DataForm_s;
             r.TempDataMode.clear();
             r.TempElevation = vb::CInt(Snd.ElevM);
+            // A radiometer's profiles are of one scan mode (zenith, an angle scan): the merged
+            // files name it beside the data type.
+            if (Snd.DataForm_s == "Radiometric") r.TempDataMode = Load.RadioScanDataType_s;
         } else {
             r.WindDataForm = Snd.DataForm_s;
         }

@@ -6,6 +6,7 @@
 #include "core/DateTexts.h"
 #include "core/Vb.h"
 #include "core/VbDate.h"
+#include "platform/Prompts.h"
 
 namespace velt {
 
@@ -18,6 +19,10 @@ void SetMergeWorkFolders(const std::string& configFolder) {
 }
 
 void MergeNotice(const std::string& text, int style, const std::string& title) {
+    if (CurrentMergeHost && CurrentMergeHost->PersonWatches()) {
+        platform::CurrentPrompts().MsgBox(text, style, title);
+        return;
+    }
     const int16_t kept = Batch.TimerTickRun;
     Batch.TimerTickRun = -1;
     BatchNotice(text, style, title);

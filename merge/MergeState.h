@@ -113,15 +113,19 @@ public:
     virtual void ShowTransferWindow() = 0;
     // The window is cleared and the program ends once the cycle has returned.
     virtual void EndProgram() = 0;
+    // True when a person started this cycle and watches it (no timer, no command line): the
+    // cycle's fatal messages are then boxes for that person.
+    virtual bool PersonWatches() const { return false; }
 };
 
 // The host of the cycle running now (null outside a cycle); MergeNow and the couplets report
 // their progress to it.
 inline MergeHost* CurrentMergeHost = nullptr;
 
-// A box of a merge cycle: nobody watches a timed cycle, so the text goes through the batch
-// road's quiet reporter (StoredError, ErrorFlag, the diagnostic log) and to the host's status
-// line instead of waiting for an answer.
+// A box of a merge cycle. A cycle a person started shows it; nobody watches a timed or
+// command-line cycle, so there the text goes through the batch road's quiet reporter
+// (StoredError, ErrorFlag, the diagnostic log) and to the host's status line instead of waiting
+// for an answer.
 void MergeNotice(const std::string& text, int style, const std::string& title);
 
 // The sounding time of a work-file name (its first 19 characters, yyyy-mm-dd hh-nn-ss) in

@@ -1,5 +1,6 @@
 #include "platform/Text1252.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace platform {
@@ -74,6 +75,18 @@ std::string ShownUtf8(std::string_view s) {
         }
     }
     return out;
+}
+
+std::string LeftCharacters(std::string_view s, std::size_t count) {
+    std::size_t i = 0;
+    for (std::size_t n = 0; n < count && i < s.size(); ++n) i += std::max<std::size_t>(1, Utf8SequenceAt(s, i));
+    return std::string(s.substr(0, i));
+}
+
+std::size_t CharacterCount(std::string_view s) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < s.size(); ++n) i += std::max<std::size_t>(1, Utf8SequenceAt(s, i));
+    return n;
 }
 
 std::string FromUtf8(std::string_view s) {

@@ -20,4 +20,10 @@ std::string FromUtf8(std::string_view utf8);
 // never read back.
 std::string ShownUtf8(std::string_view text);
 
+// The first `count` characters of a text read from a file that may be written in UTF-8: a
+// well-formed UTF-8 sequence is one character, as ShownUtf8 shows it, every other byte one, so
+// a cut never splits a letter. CharacterCount counts the same way.
+std::string LeftCharacters(std::string_view text, std::size_t count);
+std::size_t CharacterCount(std::string_view text);
+
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "sounding/CsvWriter.h"
 
+#include <utility>
+
 #include "core/ItemFile.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
@@ -21,12 +23,19 @@ double Tenths(float x) { return vb::Round(vb::Val(vb::FileNumber(x)), 1); }
 
 }  // namespace
 
+std::string OneLineText(std::string text) {
+    for (char& c : text)
+        if (c == '\r' || c == '\n') c = ' ';
+    return text;
+}
+
 std::string CsvFieldText(std::string text) {
     // The reader refuses a line that holds a double quote (doubled or not), splits fields at
     // commas and lines at line ends.
+    text = OneLineText(std::move(text));
     for (char& c : text) {
         if (c == '"') c = '\'';
-        else if (c == ',' || c == '\r' || c == '\n') c = ' ';
+        else if (c == ',') c = ' ';
     }
     return text;
 }

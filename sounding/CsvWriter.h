@@ -13,6 +13,11 @@ namespace velt {
 // end a blank, so that the file reads back. A write error reaches the caller.
 void SaveCSVTextFile();
 
+// A text kept on one line: every line-end character (CR, LF) made a blank, the length kept.
+// Writers whose readers take their records line by line put free texts (names, units,
+// information lines) through it.
+std::string OneLineText(std::string text);
+
 // A text as a VELT/CSV writer puts it into a field (identifiers, names, units, information
 // lines), so that the reader takes it back as one field: every double quote made a single one,
 // every comma and line-end character (CR, LF) a blank; the length stays.

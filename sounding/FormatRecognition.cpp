@@ -85,10 +85,29 @@ std::string BinaryMessageWord(const FileSample& sample) {
 
 // ---- The text cascade ------------------------------------------------------------------
 
+// Three blank-separated whole numbers, each with an optional sign: a profiler position line
+// written in hundredths of a degree ("3977 -10487 1611").
+bool ThreeWholeNumbers(std::string_view line) {
+    int items = 0;
+    for (std::size_t i = 0; i < line.size();) {
+        if (line[i] == ' ') {
+            ++i;
+            continue;
+        }
+        if (++items > 3) return false;
+        if (line[i] == '-' || line[i] == '+') ++i;
+        const std::size_t digits = i;
+        while (i < line.size() && line[i] >= '0' && line[i] <= '9') ++i;
+        if (i == digits || (i < line.size() && line[i] != ' ')) return false;
+    }
+    return items == 3;
+}
+
 std::string DeTectKind(const Head& h) {
     int score = 0;
     score += BeginsWith(h(2), "temperature ") || BeginsWith(h(2), "wind ");
-    score += Contains(h(3), ".") && Contains(h(4), ":");
+    // The position in degrees holds a point; in whole hundredths of a degree it holds none.
+    score += (Contains(h(3), ".") || ThreeWholeNumbers(h(3))) && Contains(h(4), ":");
     score += BeginsWith(vb::Trim(h(9)), "HT ");
     if (score == 3) return BeginsWith(h(2), "temperature ") ? "asd/temp" : "asd/wind";
     for (long n = 1; n <= 5; ++n) {

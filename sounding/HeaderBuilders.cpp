@@ -92,7 +92,9 @@ FslInfo FSLinfo(std::string_view kind, const std::string& header, bool newFormat
     const std::string number = vb::Mid(header, k - 16, 5);
     if (number != "99999") {
         f.WMO_s = number;
-        f.x = static_cast<long>(vb::Val(number));
+        // Five digits at most: a field written with an exponent ("9E99") holds no number.
+        const double value = vb::Val(number);
+        f.x = std::fabs(value) < 100000 ? static_cast<long>(value) : 0;
         const std::string t = vb::Trim(number);
         if (!t.empty() && vb::IsNumeric(t)) f.station = FindStationNumbered(t);
     }
@@ -560,10 +562,13 @@ DeTectHeader MakeDeTect(const std::string& site, const std::string& header, int 
 
 namespace {
 
+// The largest number a date field of the coordinate line holds (a four-digit year).
+constexpr long kMostDateField = 9999;
+
 // A labelled number of the coordinate line ("YR: 19", "MON:12"): the number that starts `read`
 // characters after the label's first one, ended by the first blank from `search` on (blanks
-// before it are skipped).
-long LabelledNumber(const std::string& line, std::string_view label, long search, long read) {
+// before it are skipped). None when it is too long for a date field.
+std::optional<long> LabelledNumber(const std::string& line, std::string_view label, long search, long read) {
     const long p = vb::InStr(line, label);
     const long e = FindNextSpace(line, static_cast<int16_t>(p + search), 0);
     const std::string text = e > 0 ? vb::Mid(line, p + read, e - p + 1) : vb::Mid(line, p + read);
@@ -573,6 +578,7 @@ long LabelledNumber(const std::string& line, std::string_view label, long search
         if (c == ' ') continue;
         if (c < '0' || c > '9') break;
         value = value * 10 + (c - '0');
+        if (value > kMostDateField) return std::nullopt;
     }
     return value;
 }
@@ -603,11 +609,15 @@ std::string FCSTinfo(const std::string& line, const std::string& location) {
     if (!Contains(line, "YR:")) return location + vb::Left(vb::LTrim(line), 20);
     // "MON:" and "DAY:" are read from the character after their colon, so that "MON:12" keeps
     // both digits.
-    long year = LabelledNumber(line, "YR:", 4, 4);
-    if (year < 2000) year += 2000;
-    return location + "DTG: " + vb::CStr(year) + "-" + TwoDigits(LabelledNumber(line, "MON:", 5, 4)) + "-" +
-           TwoDigits(LabelledNumber(line, "DAY:", 5, 4)) + " " + TwoDigits(LabelledNumber(line, "HOUR:", 5, 5)) +
-           ":00:00";
+    std::optional<long> year = LabelledNumber(line, "YR:", 4, 4);
+    const std::optional<long> month = LabelledNumber(line, "MON:", 5, 4), day = LabelledNumber(line, "DAY:", 5, 4),
+                              hour = LabelledNumber(line, "HOUR:", 5, 5);
+    // A number too long for its field makes no date: the title is the line's start, as for a
+    // line without the keys.
+    if (!year || !month || !day || !hour) return location + vb::Left(vb::LTrim(line), 20);
+    if (*year < 2000) *year += 2000;
+    return location + "DTG: " + vb::CStr(*year) + "-" + TwoDigits(*month) + "-" + TwoDigits(*day) + " " +
+           TwoDigits(*hour) + ":00:00";
 }
 
 std::vector<std::string> FCSTmaker(const std::vector<std::string>& lines, std::vector<long>* titleLines,

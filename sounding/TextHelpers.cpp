@@ -122,4 +122,9 @@ int16_t MonthConverter(std::string_view monthText) {
     return 0;
 }
 
+std::optional<int16_t> FieldWhole(double value) {
+    if (!(value >= -32768.5 && value < 32767.5)) return std::nullopt;
+    return vb::CInt(value);
+}
+
 }  // namespace velt

@@ -4,6 +4,7 @@
 // exact unless a function says otherwise. None shows a message.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,5 +37,9 @@ std::string MonthTable_s(int16_t& month, std::string_view monthText);
 // The month 1..12 whose abbreviated name in the user's locale matches `monthText` in any
 // case; 0 when none does.
 int16_t MonthConverter(std::string_view monthText);
+// The whole number (halves to even) of a date or count field a reader took with Val; none when
+// it is no 16-bit whole number: a field run on with digits or written with an exponent
+// ("48E8") holds no date, and casting it would overflow.
+std::optional<int16_t> FieldWhole(double value);
 
 }  // namespace velt

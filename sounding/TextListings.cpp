@@ -169,7 +169,9 @@ ListingResult ListCards(std::string_view text, bool cards6300) {
     const bool menusOff = !Modes.NoDataChecks && !Modes.GramLoading && !Modes.CustomViewMode && LoadHooks.MenusOff;
     if (menusOff) LoadHooks.MenusOff();
     ListingResult result = ListingResult::Listed;
-    for (const auto& line : SplitLines(text)) {
+    const std::vector<std::string> lines = SplitLines(text);
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const std::string& line = lines[n];
         const bool start = cards6300 ? BeginsWith(line, "#") : Cards6200Start(line);
         if (!start) continue;
         if (Index.NumVelts >= kMaxSoundings) {
@@ -177,7 +179,14 @@ ListingResult ListCards(std::string_view text, bool cards6300) {
                                               "Maximum sounding limit reached.");
             break;
         }
-        AddListingLine((cards6300 ? CARDSinfo6300(line) : CARDSinfo6200(line)).line);
+        if (cards6300) {
+            AddListingLine(CARDSinfo6300(line).line);
+        } else {
+            // The elevation is the height of the sounding's first record, read behind the header
+            // as the decoder reads it.
+            const bool record = n + 1 < lines.size() && !Cards6200Start(lines[n + 1]);
+            AddListingLine(CARDSinfo6200(record ? line + lines[n + 1] : line).line);
+        }
         if (Index.NumVelts % kYieldEvery == 0 && !CardsListingGoesOn()) {
             Index.NumVelts = 0;
             result = ListingResult::Stopped;
@@ -243,10 +252,10 @@ std::string WxcasterLine(const std::vector<std::string>& head, long n) {
     const long comma = vb::InStr(t, ",");
     int16_t month = 0;
     MonthTable_s(month, vb::Mid(t, z + 2, 3));
-    const vb::Date runTime =
-        vb::DateSerial(static_cast<int>(vb::Val(vb::Right(t, 4))), month,
-                       static_cast<int>(comma > 2 ? vb::Val(vb::Mid(t, comma - 2, 2)) : 0)) +
-        vb::TimeSerial(static_cast<int>(z > 1 ? vb::Val(vb::Left(t, z - 1)) : 0), 0, 0);
+    // A field too large for a whole number ("48E8") counts as one that holds no number.
+    const auto field = [](const std::string& text) { return FieldWhole(vb::Val(text)).value_or(0); };
+    const vb::Date runTime = vb::DateSerial(field(vb::Right(t, 4)), month, comma > 2 ? field(vb::Mid(t, comma - 2, 2)) : 0) +
+                             vb::TimeSerial(z > 1 ? field(vb::Left(t, z - 1)) : 0, 0, 0);
     const std::string column = vb::Mid(LineAt(head, 4), 9 + 7 * n, 7);
     const double hours = vb::Val(vb::Left(column, std::max(vb::Len(column) - 2, 0L)));
     const std::string valid = vb::FormatDate(runTime + hours / 24.0, "yyyy-mm-dd hh:nn:ss");

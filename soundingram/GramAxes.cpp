@@ -191,6 +191,10 @@ void PressureAxis() {
     const bool tenth = L == 0.1f;
     const bool few = L <= 5 || (Printing() && L <= 10);  // little room: fewer labels
     double lastTick = 0;
+    // The limit's own label at the top (drawn last) takes the room from 40 below the top line
+    // down by a character's height: a level just below the top (6 mb under a 5-mb limit) keeps
+    // its tick there but prints no label over it.
+    const double topLabelBottom = PressureY(L) + 40 + 2 * s.textHalf;
     // One candidate: used below the top only; the grid line on the left side, then the tick
     // (every used candidate, or only a labelled one) and the label.
     auto candidate = [&](double p, bool tickAlways, bool labelled, const std::string& text) {
@@ -201,7 +205,7 @@ void PressureAxis() {
             Tick(s, y);
             lastTick = y;
         }
-        if (labelled) Label(s, y, text, 50);
+        if (labelled && y - s.textHalf >= topLabelBottom) Label(s, y, text, 50);
     };
     if (L == 0.001f)
         for (int i = 1; i <= 9; ++i) candidate(0.001 * i, true, i == 1, ".001");

@@ -376,6 +376,9 @@ void cmdADD_Click() {
     Words.LoadType_s = "VELTCROS";
     d.cmdADD.Enabled = d.cmdSAVE.Enabled = d.cmdHELP.Enabled = d.cmdVideo.Enabled = false;
     d.SaveAtOnce = false;
+    // Only an Esc pressed while this Add runs stops it: one pressed before, while nothing ran,
+    // is forgotten.
+    d.StopRequest = false;
     Snd.VELTNAME.clear();
     Index.NumVelts = 0;
     d.KeepAutoload = true;

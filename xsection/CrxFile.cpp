@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Vb.h"
+#include "sounding/CsvWriter.h"
 
 namespace velt {
 
@@ -22,7 +23,7 @@ long UserColumnLength(const CrxSegment& s, int k) {
 
 void WriteHeader(vb::ItemWriter& out, const CrxHeader& h) {
     out.writeText(h.Creator).writeText(h.Title).writeText(h.Stamp).writeText(h.Reserved).endLine();
-    out.writeText("").writeText(h.Folder).writeText(h.Description).endLine();
+    out.writeText("").writeText(OneLineText(h.Folder)).writeText(OneLineText(h.Description)).endLine();
     out.writeText(h.Kind)
         .writeText(h.Method)
         .writeText(h.Direction)
@@ -50,7 +51,7 @@ void WriteLevel(vb::ItemWriter& out, const CrxLevel& l) {
 }  // namespace
 
 void WriteSegment(vb::ItemWriter& out, const CrxSegment& s) {
-    out.writeText(s.DataForm).writeText(s.Name).writeText(s.Info).writeBool(s.Composite);
+    out.writeText(OneLineText(s.DataForm)).writeText(OneLineText(s.Name)).writeText(OneLineText(s.Info)).writeBool(s.Composite);
     out.writeWhole(s.PresLvl).writeWhole(s.WindLvl).writeWhole(s.AllLvl).writeSingle(s.ElevM);
     if (s.AxisSingle) out.writeSingle(static_cast<float>(s.AxisValue)).endLine();
     else out.writeDouble(s.AxisValue).endLine();
@@ -59,13 +60,13 @@ void WriteSegment(vb::ItemWriter& out, const CrxSegment& s) {
     out.writeText(s.OzoneUnit).writeWhole(s.MillibarRows);
     for (bool flag : {s.Ozone, s.LiquidWater, s.VaporDensity, s.Omega, s.VerticalWind, s.SNR, s.Backscatter})
         out.writeBool(flag);
-    out.writeText(s.SNRName).endLine();
+    out.writeText(OneLineText(s.SNRName)).endLine();
 
     out.writeWhole(s.ShearRows);
-    out.writeText(s.ExtraName[1]).writeText(s.ExtraName[2]).writeText(s.ExtraSet[1]).writeText(s.ExtraSet[2]);
-    out.writeText(s.ExtraUnit[1]).writeText(s.ExtraUnit[2]);
-    for (int k = 1; k <= 6; ++k) out.writeText(s.UserIdxName[static_cast<std::size_t>(k)]).writeText(s.UserIdxUnit[static_cast<std::size_t>(k)]);
-    out.writeText(s.ExtraName[3]).writeText(s.ExtraSet[3]).writeText(s.ExtraUnit[3]).endLine();
+    out.writeText(OneLineText(s.ExtraName[1])).writeText(OneLineText(s.ExtraName[2])).writeText(s.ExtraSet[1]).writeText(s.ExtraSet[2]);
+    out.writeText(OneLineText(s.ExtraUnit[1])).writeText(OneLineText(s.ExtraUnit[2]));
+    for (int k = 1; k <= 6; ++k) out.writeText(OneLineText(s.UserIdxName[static_cast<std::size_t>(k)])).writeText(OneLineText(s.UserIdxUnit[static_cast<std::size_t>(k)]));
+    out.writeText(OneLineText(s.ExtraName[3])).writeText(s.ExtraSet[3]).writeText(OneLineText(s.ExtraUnit[3])).endLine();
 
     out.writeText(s.PrecipCode).writeText(s.FogCode).endLine();
 

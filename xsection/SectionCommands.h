@@ -1,8 +1,8 @@
 #pragma once
-// The section window's dataset commands: open a dataset, save the open one to a new file, its
-// properties, and editing it in the create dialog. The window installs what only it can do
-// (show its modal windows, show the open section again) in XWindowLinks and calls these from
-// its menu.
+// The properties of the open section dataset as the composite map's menu shows them, and what
+// the section window shows of the section before it is drawn. The window installs what only it
+// can do (show its modal windows, show the open section again) in XWindowLinks; its own menu
+// runs the dataset commands of SectionWindowFlow.
 
 #include <functional>
 #include <string>
@@ -16,19 +16,8 @@ struct SectionWindowLinks {
 };
 inline SectionWindowLinks XWindowLinks;
 
-// Opens DataSet_s in DriveX (CrossSection.Initialize); a refused dataset leaves no section
-// open (DataSet_s empty, iSetX 0).
-void OpenSection();
-// "&Open an Existing Cross-Section": the open dialog, then the chosen dataset opened.
-void OpenSectionCommand();
-// "Save to New File": the open section written from memory to a file of another name, which
-// becomes the open dataset.
-void SaveToNewFileCommand();
 // "Proper&ties...": the dataset read again with every segment kept, its properties shown.
 void PropertiesCommand();
-// "&Cross-Section DataSet File": the open dataset edited in the create dialog, then opened
-// again (the saved one when the dialog saved).
-void EditDatasetCommand();
 
 // What the window shows of the open section until the section is drawn: its name, kind, size
 // and the axis position of every sounding.

@@ -33,6 +33,9 @@ void CompareSetSwitch() {
     GetCrossSection("");
     std::string keep = "nodrop";
     CrossSection_Initialize(keep);
+    // The panel was drawn up to the top its data reach, not the top its view file holds: an
+    // analysis chosen in it fills the same frame and scale.
+    if (!Words.DataSet_s.empty() && XView.AutoTopTF) MBAutoSelectX();
     // The reading leaves its "Loading" notice word for the title; nothing shows it here.
     if (Words.MSG == "Loading") Words.MSG.clear();
     XCompare.CompareLoaded = k;
@@ -64,12 +67,11 @@ void LoadCompareDataset() {
     Words.MSG = "CompareMode";
     SectionView.ComparePanel = k;
     mnuOpenSection_Click();
-    // A window that had no section open has no place for the lower panel yet: the compare
-    // layout and the panels' controls are made now, or the loaded panel has no controls.
-    if (XDraw.PanelTop[2] == 0) {
-        CrossSection_GraphXset();
-        if (XForm.LoadMultiPanels) XForm.LoadMultiPanels(false);
-    }
+    // The panel of the dataset just loaded gets its controls, the other panel keeps its own (the
+    // open reads the dataset without rebuilding them). A window that had no section open has no
+    // place for the lower panel yet: the compare layout is made first.
+    if (XDraw.PanelTop[2] == 0) CrossSection_GraphXset();
+    if (XForm.LoadMultiPanels) XForm.LoadMultiPanels(false);
     int empty = 0;
     for (int s = 1; s <= 2; ++s)
         if (SectionView.PanelFileX(s).empty()) ++empty;

@@ -20,7 +20,9 @@
 #include "platform/Prompts.h"
 #include "platform/Services.h"
 #include "sounding/ImageSave.h"
+#include "xsection/SectionCursorDrawing.h"
 #include "xsection/SectionDataset.h"
+#include "xsection/SectionInput.h"
 #include "xsection/SectionLayout.h"
 #include "xsection/SectionSoundingViews.h"
 #include "xsection/SectionState.h"
@@ -259,6 +261,10 @@ void mnuCustom_Click() {
 
 void mnuAnalyze_Click() {
     LogCheck("CrossSection:mnuAnalyze:100");
+    // The entry stands in the menu bar itself: no menu opens before it that would have taken
+    // the horizontal cursor line away.
+    if (XInputLinks.PosiLineExit) XInputLinks.PosiLineExit();
+    else CrossSection_PosiLineExitX();
     XWin.XRedrawBusy = -1;
     // The live section's button is only put aside while the toolbar is up: it keeps its
     // caption (End or Resume) for when it comes back.

@@ -143,6 +143,8 @@ void CrossSection_LoadMultiPanels(bool& setFocus) {
     for (int p = 1; p <= 4; ++p) {
         PanelControlSet& c = s.Panel[size_t(p)];
         c.Analysis.Enabled = c.Overlay.Enabled = c.Meteogram.Enabled = enable;
+        // The two captions are never greyed: only the controls they name are.
+        c.AnalyzeLabel.Enabled = c.MeteoLabel.Enabled = true;
         if (!enable) c.Config.Enabled = c.MeteoConfig.Enabled = c.Refresh.Enabled = false;
     }
     if (Words.MSG == "hide") {

@@ -22,6 +22,7 @@
 #include "diagram/FontPalette.h"
 #include "diagram/PlotLayers.h"
 #include "diagram/WindSymbol.h"
+#include "diagram/analyze/AnalyzeToolbar.h"
 #include "mainwindow/MainWindowState.h"
 #include "platform/Prompts.h"
 #include "platform/ScreenPointer.h"
@@ -103,6 +104,11 @@ void mnuXSounding_Click() {
     XViews.ToolLeft = 500;
     XViews.ToolTop = 400;
     if (XWin.SavedFontRatio > 0) Screen.FontRatio = XWin.SavedFontRatio;
+    // The wide skew-T's analyses go with it: the main diagram comes up with none of them chosen
+    // or switched on (a main window that starts with a file named reads no selection of its
+    // own, and would draw the skew-T's).
+    Display.BosX = 0;
+    EraseBoxes(0);
     const bool expanding = Words.MSG == "ExpandMiniSounding";
     // A sounding to show has been written to its file, which the main window loads; without
     // one the main window comes back with the sounding it showed when it handed over (a

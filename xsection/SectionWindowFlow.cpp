@@ -219,6 +219,15 @@ void RunTimeSectionBatch() {
         Titles();
         return;
     }
+    // A file the section was not built from (a netCDF file, which the sounding diagram reads;
+    // one that gave no sounding) is a file the run could not read: nothing of it is drawn or
+    // saved, the reason stands where the load said it.
+    if (Words.DataSet_s.empty() || Section.iSetX <= 0) {
+        RunOutputs.CouldNotRead("No time section was built from " + Paths.DriveFileName +
+                                ": the section window could not read it; no time-section picture was written.");
+        XWin.TimeSectionBatch = 0;
+        return;
+    }
     // From here the print and save commands take the batch settings.
     Modes.BatchActive = -1;
     LogCheck("CrossSection:Form_Activate:300");
@@ -244,12 +253,18 @@ void RunTimeSectionBatch() {
         Titles();
         Words.MSG.clear();
     });
-    bool pictureSaved = false;
+    bool pictureSaved = false, unnamed = false;
     if (image.BatchImageType != "None") {
         Step([&] {
             const int16_t quiet = Modes.DownloadMode;
             Modes.DownloadMode = -1;
             const std::string stem = BatchImageStem(image.BatchMode_s, image.BatchImageName, image.ImageTokens);
+            // A picture is never saved without a name.
+            if (vb::Trim(stem).empty()) {
+                unnamed = true;
+                Modes.DownloadMode = quiet;
+                return;
+            }
             if (XView.SectionPanels > 1) Words.MSG = "hide";
             // No folder chosen yet: the pictures folder.
             std::string folder = image.BatchImageFolder.empty() ? Paths.DrivePix : image.BatchImageFolder;
@@ -270,7 +285,10 @@ void RunTimeSectionBatch() {
             }
             Modes.DownloadMode = quiet;
         });
-        if (!pictureSaved)
+        if (unnamed)
+            RunOutputs.DidNotWrite("No time-section picture was written: the time-section batch settings give it no "
+                                   "name (the section window's File > Batch-Load Configuration Options).");
+        else if (!pictureSaved)
             RunOutputs.DidNotWrite("No time-section picture was written: it could not be saved in " +
                                    (image.BatchImageFolder.empty() ? Paths.DrivePix : image.BatchImageFolder));
     } else {

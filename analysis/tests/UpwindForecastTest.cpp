@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "platform/Services.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/ForecastClock.h"
+#include "sounding/SelectorListing.h"
 #include "sounding/SoundingIndex.h"
 
 namespace velt {
@@ -31,6 +33,7 @@ protected:
         Sys = {};
         FcstClock = {};
         Index = {};
+        Selector = {};
         Paths.DriveUser = dir.path() + "/";
     }
     void TearDown() override {
@@ -38,6 +41,7 @@ protected:
         Sys = {};
         FcstClock = {};
         Index = {};
+        Selector = {};
         PipelineTest::TearDown();
     }
 
@@ -358,15 +362,41 @@ TEST_F(NearbySearchTest, AShipMainSoundingIsKnownByItsCallSign) {
     EXPECT_EQ(MainIdentifier("MOBILE 12345 xx"), "MOBILE 12345 ");
 }
 
-TEST_F(NearbySearchTest, MissingListingIsReportedAsAMissingFileAndFindsNothing) {
+TEST_F(NearbySearchTest, MissingListingIsReportedByItsNameAndFindsNothing) {
     Main("72249 - FWD  main");
+    // The loaded sounding file exists; the report must not blame it.
+    Paths.DriveD = dir.path() + "/";
     Paths.DataFileName = "bulletin.txt";
+    std::ofstream(Paths.DriveD + Paths.DataFileName) << "TTAA\n";
     prompts.answer(1);
     EXPECT_FALSE(SearchNearby());
     ASSERT_EQ(prompts.asked().size(), 1u);
-    EXPECT_EQ(prompts.asked()[0].text, "bulletin.txt does not exist.");  // the file-not-found report
+    EXPECT_EQ(prompts.asked()[0].text, ForecastWorkFolder() + "MainListing.txt does not exist.");
     EXPECT_EQ(Upwind.NearbyCount, 0);
     EXPECT_EQ(Upwind.NumUpwind, 0);
+}
+
+TEST_F(NearbySearchTest, TheProgressCountsEverySoundingOfTheFileWhileTheListIsFiltered) {
+    Sys.ForecastRangeKm = 2000;
+    Listing({{"72249 - FWD  main", 32.83, "N", 97.30, "W"},
+             {"72363 - AMA  Amarillo", 35.23, "N", 101.70, "W"},
+             {"72265 - MAF  Midland", 31.95, "N", 102.18, "W"},
+             {"72240 - LCH  Lake Charles", 30.12, "N", 93.22, "W"},
+             {"72248 - SHV  Shreveport", 32.45, "N", 93.84, "W"},
+             {"72357 - OUN  Norman", 35.18, "N", 97.44, "W"}});
+    // The filter shows two of the six soundings.
+    Selector.NumVeltsAll = Index.NumVelts;
+    Index.NumVelts = 2;
+    Sys.FilterListingOn = -1;
+    Main("72249 - FWD  main");
+    std::vector<int> shown;
+    ASSERT_TRUE(SearchNearby([&](int percent) { shown.push_back(percent); }));
+    ASSERT_EQ(Upwind.NearbyCount, 5);
+    ASSERT_GE(shown.size(), 5u);
+    // One step per nearby record: 1 to 5 of the six soundings.
+    EXPECT_EQ(std::vector<int>(shown.begin(), shown.begin() + 5), (std::vector<int>{16, 33, 50, 66, 83}));
+    EXPECT_LE(*std::max_element(shown.begin(), shown.end()), 100);
+    EXPECT_EQ(Upwind.NearbyStn(6), "72357 - OUN  ");
 }
 
 TEST_F(NearbySearchTest, TheTableGetsUpwindMarksAndIsSortedByIdentifier) {

@@ -2,6 +2,8 @@
 
 #include "platform/Text1252.h"
 
+#include <string>
+
 namespace velt {
 
 namespace {
@@ -22,14 +24,30 @@ std::string Lines(const std::string& text) {
 
 }  // namespace
 
+void ConsolePrompts::Flush() {
+    if (repeats_ > 0) {
+        std::fprintf(out_, "velt: the message above came %ld times in all; it is printed once.\n", repeats_ + 1);
+        std::fflush(out_);
+    }
+    repeats_ = 0;
+}
+
 void ConsolePrompts::Print(const std::string& title, const std::string& text) {
+    Flush();
+    last_.clear();
     const std::string head = title.empty() ? std::string("velt") : "velt: " + platform::ShownUtf8(title);
     std::fprintf(out_, "%s\n%s\n", head.c_str(), Lines(platform::ShownUtf8(text)).c_str());
     std::fflush(out_);
 }
 
 int ConsolePrompts::MsgBox(const platform::MessageBoxRequest& r) {
-    Print(r.title, r.text);
+    const std::string box = std::to_string(r.style) + '\n' + r.title + '\n' + r.text;
+    if (!last_.empty() && box == last_) {
+        ++repeats_;
+    } else {
+        Print(r.title, r.text);
+        last_ = box;
+    }
     return ScriptedPrompts::MsgBox(r);
 }
 

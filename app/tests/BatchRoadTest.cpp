@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QImage>
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -19,20 +20,13 @@ namespace fs = std::filesystem;
 namespace {
 
 using VeltRun = velt::test::ProgramRun;
+using velt::test::FilesIn;
 using velt::test::Has;
 
 std::size_t Count(const std::string& text, const std::string& part) {
     std::size_t n = 0;
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
     return n;
-}
-
-std::vector<std::string> FilesIn(const std::string& folder) {
-    std::vector<std::string> names;
-    if (fs::is_directory(folder))
-        for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 // The pixels of a picture that are clearly coloured (not grey, black or white).
@@ -48,8 +42,21 @@ int ColouredPixels(const std::string& file) {
     return n;
 }
 
-// A BUFR TEMP of the WMO sequence 309052 with three levels, launched at `hour` on 20 May 2023.
-std::string BufrTemp(int hour) {
+// The pixels of the title band (the picture's top rows, right of the multi-sounding counter)
+// that differ clearly between two pictures of one size.
+int TitleBandDifferences(const std::string& a, const std::string& b) {
+    const QImage one(QString::fromStdString(a)), two(QString::fromStdString(b));
+    if (one.isNull() || one.size() != two.size()) return -1;
+    int n = 0;
+    for (int y = 0; y < 22; ++y)
+        for (int x = one.width() / 5; x < one.width() * 3 / 4; ++x)
+            if (std::abs(qGray(one.pixel(x, y)) - qGray(two.pixel(x, y))) > 100) ++n;
+    return n;
+}
+
+// A BUFR TEMP of the WMO sequence 309052 with three levels, launched at `hour` on 20 May 2023;
+// with `localSection`, behind a section 2 of another originator's (the decoder warns and reads on).
+std::string BufrTemp(int hour, bool localSection = false) {
     velt::bufr::test::Encoder e(std::string(VELT_SOURCE_DIR) + "/share");
     velt::bufr::test::Values v;
     v.numbers = {{"001001", {72}},        {"001002", {999}},      {"004001", {2023}},
@@ -64,6 +71,7 @@ std::string BufrTemp(int hour) {
     e.Subset({"309052"}, v);
     velt::bufr::test::MessageSpec m;
     m.centre = 7;
+    m.localSection = localSection;
     m.descriptors = {"309052"};
     m.data = e.Data();
     return velt::bufr::test::Message(m);
@@ -86,13 +94,37 @@ protected:
     }
 };
 
+// A VELT/CSV sounding with one user column named `column`, its speed column titled `speed`.
+std::string IceCsv(const std::string& column, const std::string& speed) {
+    return "VELT/CSV,  test\r\nLAT, 35.18, N\r\nLON, 97.44, W\r\nELEV, 357, m\r\nMISSING, -999\r\nEXTRA#1, " + column +
+           ", g/kg\r\nVELT/DATA\r\nPRES, TEMP, TD, WIND, " + speed + ", GPM, " + column +
+           "\r\n1000, 20, 10, 180, 10, 357, 0.1\r\n850, 10, 5, 200, 20, 1857, 0.2\r\n700, 0, -5, 220, 30, 3357, "
+           "0.3\r\n500, -15, -25, 250, 40, 6000, 0.4\r\n";
+}
+
+// A reader's notice after which the reading goes on (a user-column name cut to its field) lets
+// the batch line make its picture; the notice is said on the error output.
+TEST_F(BatchRoadTest, AReadersNoticeIsNoRefusal) {
+    std::ofstream(data("ice.csv"), std::ios::binary) << IceCsv("Ice water content", "SPEED");
+    ClearPictures();
+    const VeltRun r = Velt(data("ice.csv") + ",SOUNDING/F");
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_EQ(FilesIn(pictures()).size(), 1u) << r.out << r.err;
+    EXPECT_TRUE(Has(r.err, "notice: Too long Extra Name 'Ice water content' can only be 15 characters long")) << r.err;
+    EXPECT_FALSE(Has(r.err, "no sounding was loaded")) << r.err;
+}
+
 // A BUFR or netCDF file is read through the work file its decoder writes in the per-user folder,
 // also when the batch steps to a sounding of a file of several: the sounding is drawn and saved,
 // and its picture carries the name of the file the user gave, never the work file's. A BUFR file the decoder
-// refuses says why and ends non-zero, with nothing written.
+// refuses says why and ends non-zero, with nothing written; one it only warns about is drawn and
+// saved, the warning said.
 TEST_F(BatchRoadTest, BinaryFilesAreReadThroughTheirWorkFileAndNamedAfterTheGivenFile) {
     std::ofstream(data("oun.bufr"), std::ios::binary) << BufrTemp(12);
     std::ofstream(data("two.bufr"), std::ios::binary) << BufrTemp(0) << BufrTemp(12);
+    std::ofstream(data("local.bufr"), std::ios::binary) << BufrTemp(12, true);
+    // The first sounding of two.bufr alone, under the same name: the title its picture must have.
+    std::ofstream(path("elsewhere") + "two.bufr", std::ios::binary) << BufrTemp(0);
     VELT_REQUIRE_SAMPLE(arm, "netcdf/sgpsondewnpnC1.b1.20190101.053200.cdf");
     VELT_REQUIRE_SAMPLE(refused, "bufr/temp_small.bufr");
     struct Case {
@@ -106,9 +138,13 @@ TEST_F(BatchRoadTest, BinaryFilesAreReadThroughTheirWorkFileAndNamedAfterTheGive
         {data("oun.bufr") + ",SOUNDING/F", 0, "oun_", 1, {}},
         // A file of two soundings: the first, as the settings of a first start choose.
         {data("two.bufr") + ",SOUNDING/F", 0, "two_____DTG__2023-05-20_00_00_00", 1, {}},
+        {path("elsewhere") + "two.bufr,SOUNDING/F", 0, "two_____DTG__2023-05-20_00_00_00", 1, {}},
         {arm + ",SOUNDING/F", 0, "sgpsondewnpnC1_", 1, {}},
+        {data("local.bufr") + ",SOUNDING/F", 0, "local_", 1, {"Section #2 contains unknown binary coded data"}},
         {refused + ",SOUNDING/F", 4, "", 0, {"Table C data Operand 222000 is not defined", "was not loaded"}},
     };
+    fs::create_directories(path("kept"));
+    std::size_t index = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         ClearPictures();
@@ -119,11 +155,46 @@ TEST_F(BatchRoadTest, BinaryFilesAreReadThroughTheirWorkFileAndNamedAfterTheGive
         for (const std::string& f : written) {
             EXPECT_EQ(f.rfind(c.picturePrefix, 0), 0u) << f;
             EXPECT_TRUE(Has(r.out, "the run wrote " + pictures() + f)) << r.out;
+            fs::copy_file(pictures() + f, path("kept") + std::to_string(index) + ".jpg");
         }
+        ++index;
         for (const std::string& said : c.said) EXPECT_TRUE(Has(r.err, said)) << r.err;
         EXPECT_FALSE(Has(r.out, "DecodedBINARYfile")) << r.out;
         EXPECT_FALSE(Has(r.err, "does not exist")) << r.err;
         EXPECT_FALSE(Has(r.out + r.err, "asks for none")) << r.out << r.err;
+    }
+    // The sounding the batch stepped to in the file of two is titled as the same sounding alone.
+    const int differences = TitleBandDifferences(path("kept") + "1.jpg", path("kept") + "2.jpg");
+    EXPECT_GE(differences, 0) << "two pictures of one size";
+    EXPECT_LT(differences, 40);
+}
+
+// A batch line whose file or sounding cannot give what it asks for says why: a grid needs a
+// point chosen on its map, in a window; a coded TEMP needs two temperature levels.
+TEST_F(BatchRoadTest, ARefusedBatchLineSaysWhy) {
+    VELT_REQUIRE_SAMPLE(grib, "grib/eta_2004120812_f24.grb");
+    std::ofstream(data("one.csv"), std::ios::binary)
+        << "\"VELT/CSV\",\"OUN one temperature\"\r\n\"LAT\",35.18,\"N\"\r\n\"LON\",97.44,\"W\"\r\n"
+           "\"ELEV\",357,\"M\"\r\n\"WMO\",\"72357\"\r\n\"WIND\",\"m/s\"\r\n\"GPM\",\"MSL\"\r\n"
+           "\"MISSING\",-999\r\n\"VELT/DATA\"\r\n972,24.4,21.2,170,6.2,357\r\n-999,-999,-999,185,12.9,914\r\n"
+           "-999,-999,-999,210,20.6,1524\r\n-999,-999,-999,360,10.3,3048\r\n";
+    const struct {
+        std::string line, why;
+    } cases[] = {
+        {grib + ",SOUNDING/F", "A grid point of eta_2004120812_f24.grb must be chosen on the grid map, in a window"},
+        {data("one.csv") + ",ENCODE",
+         "No coded TEMP file was written for one.csv: the sounding has too few temperature levels"},
+        // A check that refuses without a box when nobody attends still gives its reason.
+        {data("nospeed.csv") + ",SOUNDING/F", "Data column:  SPEED or VV  is missing."},
+    };
+    std::ofstream(data("nospeed.csv"), std::ios::binary) << IceCsv("Ice", "SPD");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const VeltRun r = Velt(c.line);
+        EXPECT_EQ(r.exitCode, 4) << r.out << r.err;
+        EXPECT_TRUE(Has(r.err, c.why)) << r.err;
+        EXPECT_FALSE(Has(r.err, "Subscript out of range")) << r.err;
+        EXPECT_TRUE(FilesIn(pictures()).empty());
     }
 }
 
@@ -238,6 +309,29 @@ TEST_F(BatchRoadTest, AFolderOrPatternOnABatchLineIsRefusedWithWhereTheyAreSet) 
         EXPECT_FALSE(Has(r.err, "does not exist")) << r.err;
         EXPECT_TRUE(FilesIn(pictures()).empty());
     }
+}
+
+// A coded TEMP whose parts B and D are both there (part D's levels and winds up to 5.3 mb, above
+// 32 km), chosen by its station on the batch line: drawn and saved like any other.
+TEST_F(BatchRoadTest, ACodedTempWithPartsBAndDIsDrawnForItsStation) {
+    std::ofstream(data("bd.txt"), std::ios::binary)
+        << "UKUS01 KOUN 051200\r\n"
+           "TTAA 55121 72357 99970 26056 18010 00118 ///// ///// 92790 22656 19015\r\n"
+           " 85526 18456 20020 70155 08656 22525 50585 09760 24030 40755 20560 25035\r\n"
+           " 30963 34761 26040 25087 43561 26545 20245 53960 27050 15413 61160 27040\r\n"
+           " 10668 68360 27030 88135 65960 27035 77999=\r\n"
+           "TTBB 55120 72357 00970 26056 11900 22256 22850 18456 33700 08656\r\n"
+           " 44500 09760 55300 34761 66200 53960 77150 61160 88100 68360\r\n"
+           " 21212 00970 18010 11900 19012 22850 20020 33500 24030 44300 26040 55100 27030=\r\n"
+           "TTDD 5512/ 72357 11906 67960 22700 66560 33500 63960 44300 59560\r\n"
+           " 55200 55160 66100 51960 77070 49760 88053 47560\r\n"
+           " 21212 11906 27030 22700 26025 33500 25020 44200 09010 55100 10015 66053 09020=\r\n";
+    const VeltRun r = Velt(data("bd.txt") + "(72357),SOUNDING/F");
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_FALSE(Has(r.out + r.err, "GPM")) << r.out << r.err;
+    const std::vector<std::string> written = FilesIn(pictures());
+    ASSERT_EQ(written.size(), 1u) << r.out << r.err;
+    EXPECT_TRUE(Has(r.out, "the run wrote " + pictures() + written[0])) << r.out;
 }
 
 }  // namespace

@@ -856,8 +856,6 @@ const Slot kOptional[] = {
     // Installed by the composite map window while it is open; it opens only over a loaded section.
     OPTIONAL(AreaMap.MiniSoundingPlot),
     OPTIONAL(AreaMap.Refresh),
-    // A replacement for the information box that InfoBoxx shows itself when this is empty.
-    OPTIONAL(CommandWindows.InfoBoxx),
     // Installed by the level filter's run while it runs.
     OPTIONAL(FilterResults.ProgressBar),
     // Installed by velt's main() once the first window shows (the program's busy pointer).

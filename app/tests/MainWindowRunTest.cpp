@@ -164,6 +164,26 @@ TEST_F(MainWindowRunTest, ANetCdfFileOpensWithoutADisplay) {
     EXPECT_TRUE(fs::exists(path("user") + "Sounding.png"));
 }
 
+// The netCDF file cut at half: its decoded text has a wind without pressure or height on each
+// of some two thousand lines. Without a display the reader's notice for them is printed once,
+// with how many times it came, before the refusal.
+TEST_F(MainWindowRunTest, ANoticeForEachLineOfAFileIsPrintedOnceWithoutADisplay) {
+    VELT_REQUIRE_SAMPLE(arm, "netcdf/sgpsondewnpnC1.b1.20190101.053200.cdf");
+    const std::string whole = test::ReadAll(arm);
+    std::ofstream(data("half.cdf"), std::ios::binary) << whole.substr(0, whole.size() / 2);
+    const Run r = Velt(data("half.cdf"));
+    EXPECT_EQ(r.exitCode, 3) << r.out << r.err;
+    const std::string notice = "Some wind data have no Pressure or Height values.";
+    const std::size_t first = r.err.find(notice);
+    ASSERT_NE(first, std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find(notice, first + 1), std::string::npos) << "printed more than once";
+    const std::string came = "velt: the message above came ";
+    const std::size_t count = r.err.find(came, first);
+    ASSERT_NE(count, std::string::npos) << r.err.substr(0, 2000);
+    EXPECT_GT(std::stol(r.err.substr(count + came.size())), 1000) << r.err.substr(count, 80);
+    EXPECT_NE(r.err.find("no sounding was loaded from " + data("half.cdf"), count), std::string::npos) << r.err;
+}
+
 // A file with the WMO number of one of its soundings: that sounding is chosen, drawn and
 // reported, and the run ends as a batch command does.
 TEST_F(MainWindowRunTest, AFileWithAWmoNumberDrawsThatSounding) {

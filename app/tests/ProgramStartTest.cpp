@@ -140,6 +140,16 @@ TEST_F(ProgramStartRuns, ASoundingramRunLeavesTheFirstWindowOfLaterStartsAsItWas
     EXPECT_EQ(StoredFirstWindow(conf("VELT0.SYS")), "Sounding");
 }
 
+// A SOUNDINGRAM command line moves no stored setting: the folders later starts read and write
+// (the data, save and section folders among them) stay those of the start before it.
+TEST_F(ProgramStartRuns, ASoundingramRunLeavesTheStoredSettingsAsTheyWere) {
+    ASSERT_EQ(Velt({}).exitCode, 0);
+    const std::string stored = velt::test::ReadAll(conf("VELT0.SYS"));
+    const velt::test::ProgramRun gram = Velt({"SOUNDINGRAM"});
+    EXPECT_EQ(gram.exitCode, 4) << gram.out << gram.err;
+    EXPECT_EQ(velt::test::ReadAll(conf("VELT0.SYS")), stored);
+}
+
 // A file named for the main window at a start whose settings open another window first: the
 // run that ends there says that it did not load the file.
 TEST_F(ProgramStartRuns, AFileNamedWhereAnotherWindowOpensFirstIsNotReportedAsShown) {

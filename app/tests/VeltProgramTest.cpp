@@ -25,12 +25,15 @@
 #include "automation/internet/InternetState.h"
 #include "automation/internet/tests/LoopbackServers.h"
 #include "app/tests/support/HotProfile.h"
+#include "app/tests/support/ProgramRun.h"
 #include "core/tests/support/TestSupport.h"
 #include "platform/ProgramLink.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+using velt::test::FilesIn;
 
 struct VeltRun {
     int exitCode = -1;
@@ -322,14 +325,6 @@ void StoreBatchSettings(const std::string& conf, const std::string& all, const s
     velt::Sys = {};
 }
 
-std::vector<std::string> FilesIn(const std::string& folder) {
-    std::vector<std::string> names;
-    if (fs::is_directory(folder))
-        for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 TEST_F(VeltProgramTest, ATimeSectionCommandWithTheExportOnWritesTheDataOfEverySoundingAndEnds) {
     VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
     fs::copy_file(igra, data("sec.txt"));
@@ -358,6 +353,41 @@ TEST_F(VeltProgramTest, ATimeSectionCommandWithTheExportOnWritesTheDataOfEverySo
               "\"#\",\"WMO\",\"UTC\"\n1,\"11035\",\" 2015-01-23 12:00:00 \"\n2,\"11035\",\" 2015-01-24 00:00:00 \"\n"
               "3,\"11035\",\" 2015-01-24 12:00:00 \"\n");
     EXPECT_FALSE(fs::exists(conf("VELT0.EXL")));
+}
+
+// A netCDF file is read from the sounding diagram, not by the section window: a TIME-SECTION
+// command over one says so, builds no section and writes no picture (an empty section under an
+// empty name is no product), whatever the picture settings, and ends as for a file it could not
+// read.
+TEST_F(VeltProgramTest, ATimeSectionCommandOverANetCdfFileEndsWithoutAPicture) {
+    VELT_REQUIRE_SAMPLE(arm, "netcdf/sgpsondewnpnC1.b1.20190101.053200.cdf");
+    const std::string pictures = path("home") + "Pictures/";
+    for (const bool jpg : {false, true}) {
+        SCOPED_TRACE(jpg ? "JPG pictures" : "first-start settings");
+        if (jpg)
+            std::ofstream(conf("VELT0Batch.XXX"), std::ios::binary)
+                << "\"This is a VELT system file -- Do Not Alter.\"\r\n\"6946\"\r\n\"JPG\",\"" << pictures
+                << "\",\"Batch Image\",0\r\n0,-1\r\n0,0,0,0,\"Last\",\"\"\r\n0,0,-1,0,\"Automatic\",\"VELT_@Y@M@D_@H@N\"\r\n"
+                   "\"\"\r\n";
+        const VeltRun r = Velt({QString::fromStdString("TIME-SECTION," + arm)});
+        EXPECT_EQ(r.exitCode, 3) << r.out << r.err;
+        EXPECT_TRUE(Has(r.err, "Please access netCDF data from the Sounding diagram display")) << r.err;
+        EXPECT_TRUE(Has(r.err, "No time section was built from " + arm)) << r.err;
+        EXPECT_FALSE(Has(r.out, "the run wrote")) << r.out;
+        EXPECT_TRUE(FilesIn(pictures).empty()) << r.out << r.err;
+    }
+    // A section whose picture name comes out blank (a name of tokens that is a blank) writes no
+    // picture named ".JPG", and says why.
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    fs::copy_file(igra, data("sec.txt"));
+    std::ofstream(conf("VELT0Batch.XXX"), std::ios::binary)
+        << "\"This is a VELT system file -- Do Not Alter.\"\r\n\"6946\"\r\n\"JPG\",\"" << pictures
+        << "\",\"Batch Image\",0\r\n0,-1\r\n0,0,0,0,\"Last\",\"\"\r\n0,0,-1,0,\"Manual/Tokens\",\" \"\r\n\"\"\r\n";
+    const VeltRun blank = Velt({QString::fromStdString("TIME-SECTION," + data("sec.txt"))});
+    EXPECT_EQ(blank.exitCode, 4) << blank.out << blank.err;
+    EXPECT_TRUE(Has(blank.err, "No time-section picture was written: the time-section batch settings give it no name"))
+        << blank.out << blank.err;
+    EXPECT_TRUE(FilesIn(pictures).empty()) << blank.out << blank.err;
 }
 
 TEST_F(VeltProgramTest, ABatchLineEncodesTheChosenStationSavesItsDiagramAndEnds) {
@@ -491,23 +521,33 @@ TEST_F(VeltProgramTest, BatchDisplaysThatWriteNothingSayWhy) {
 
 // A run nobody attends does not start beside another VELT of the same user (they would share
 // the work files): it says so, touches nothing and ends with its own status.
-TEST_F(VeltProgramTest, ABatchRunBesideARunningVeltIsRefused) {
+TEST_F(VeltProgramTest, AnUnattendedRunBesideARunningVeltIsRefused) {
     VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
     fs::copy_file(oun, data("oun.txt"));
+    fs::copy_file(igra, data("sec.txt"));
+    fs::copy_file(std::string(VELT_SOURCE_DIR) + "/testdata/lidar/vad.hpl", data("VAD_46_20181031_001500.hpl"));
+    std::ofstream(data("list.txt"), std::ios::binary) << "startftp\r\nendftp\r\n";
+    const std::vector<std::string> inputs = FilesIn(data());
     const QByteArray kept = qgetenv("XDG_RUNTIME_DIR");
     qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(path("run")));
-    VeltRun r;
     {
         const platform::ProgramLink running("VELT", [] { return false; });
         ASSERT_TRUE(running.registered());
-        r = Velt({"oun.txt,ENCODE,SOUNDING/F"}, {}, data());
+        for (const std::string& line : {std::string("oun.txt,ENCODE,SOUNDING/F"), "TIME-SECTION," + data("sec.txt"),
+                                        "DOPPLER," + data("VAD_46_20181031_001500.hpl"), std::string("SOUNDINGRAM"),
+                                        std::string("START-TIMER"), "FTP," + data("list.txt")}) {
+            SCOPED_TRACE(line);
+            const VeltRun r = Velt({QString::fromStdString(line)}, {}, data());
+            EXPECT_EQ(r.exitCode, 5) << r.out << r.err;
+            EXPECT_TRUE(Has(r.err, "VELT is already running; this run was not started")) << r.err;
+            EXPECT_EQ(FilesIn(data()), inputs);
+            EXPECT_TRUE(FilesIn(user()).empty());
+            EXPECT_TRUE(FilesIn(path("home") + "Pictures").empty());
+        }
     }
     if (kept.isNull()) qunsetenv("XDG_RUNTIME_DIR");
     else qputenv("XDG_RUNTIME_DIR", kept);
-    EXPECT_EQ(r.exitCode, 5) << r.out << r.err;
-    EXPECT_TRUE(Has(r.err, "VELT is already running; this run was not started")) << r.err;
-    EXPECT_EQ(FilesIn(data()), std::vector<std::string>{"oun.txt"});
-    EXPECT_TRUE(FilesIn(user()).empty());
 }
 
 // START-TIMER with the settings of a first start (start mode "Timer") says what it waits for

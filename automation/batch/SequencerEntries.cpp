@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "automation/batch/BatchDataFiles.h"
 #include "automation/internet/InternetState.h"
 #include "core/DiagnosticLog.h"
 #include "core/Procedure.h"
@@ -10,9 +11,11 @@
 #include "mainwindow/EncodeCommands.h"
 #include "output/export/AdvancedExport.h"
 #include "mainwindow/FileOpen.h"
+#include "mainwindow/MainWindowState.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadState.h"
 #include "sounding/SoundingIndex.h"
+#include "sounding/TextHelpers.h"
 
 namespace velt {
 
@@ -44,11 +47,19 @@ void BatchNextSounding() {
             Load.SourceDrive = drive;
         }
     } back{keptRun, Load.SourceKind, Load.SourceFileName, Load.SourceDrive};
-    if (!back.name.empty()) {
-        ForgetBinarySource();
-        Paths.DriveD = Paths.DriveUser;
+    if (back.name.empty()) {
+        OpenSounding();
+        return;
     }
+    ForgetBinarySource();
+    Paths.DriveD = Paths.DriveUser;
     OpenSounding();
+    // The open titled the diagram with the file it read; the title names the binary file, as
+    // the caption does.
+    Load.SourceKind = back.kind;
+    Load.SourceFileName = back.name;
+    Load.SourceDrive = back.drive;
+    if (!Snd.VELTNAME.empty()) MainWin.OverlayTitle = GivenFileName() + " / " + RemoveBlankExtras_s(Snd.VELTINFO);
 }
 
 void ExportAndDump() {

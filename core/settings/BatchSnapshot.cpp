@@ -1,10 +1,14 @@
 #include "core/settings/BatchSnapshot.h"
 
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <utility>
 
 #include "core/ItemFile.h"
 #include "core/ProgramState.h"
 #include "core/RuntimeError.h"
+#include "core/settings/SettingsFile.h"
 #include "core/settings/SystemConfig.h"
 #include "platform/Prompts.h"
 
@@ -60,6 +64,23 @@ void ReadBatchSnapshot() {
     s.FTPSavedFile1 = flag();
     s.FTPSavedFile2 = flag();
     s.DownloadEncodeGSD_TF = flag();
+}
+
+void KeepStoredSystemSettings() {
+    KeptSystemSettings = {};
+    std::ifstream in(vb::ResolvePath(settings::ConfigFile(".SYS")), std::ios::binary);
+    if (in) KeptSystemSettings.Bytes = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool PutBackStoredSystemSettings() {
+    const std::optional<std::string> bytes = std::exchange(KeptSystemSettings.Bytes, std::nullopt);
+    if (!bytes || !settings::MayWrite(settings::Folder::Config)) return false;
+    try {
+        vb::WriteFileAtomic(settings::ConfigFile(".SYS"), *bytes);
+    } catch (const vb::RuntimeError&) {
+        return false;
+    }
+    return true;
 }
 
 }  // namespace velt

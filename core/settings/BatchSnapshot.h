@@ -11,6 +11,8 @@
 //   6  FTP of the saved image, of the saved data files, of the merge files, of the export file
 //   7  encode GSD
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace velt {
@@ -25,5 +27,20 @@ bool WriteBatchSnapshot();
 // file is the item reader's run-time error (53, 13, 62), raised to the caller; what was read
 // before the failure stays.
 void ReadBatchSnapshot();
+
+// A SOUNDINGRAM command line is one run that nobody attends: the stored system settings file is
+// kept byte for byte before the start-up reads it (the read saves what it repaired, such as a
+// folder found missing and replaced by the program folder), and put back when the run ends, so
+// that later starts read and write where they did before it.
+struct KeptSystemSettingsState {
+    std::optional<std::string> Bytes;  // none: no file to keep, or nothing kept yet
+};
+inline KeptSystemSettingsState KeptSystemSettings;
+
+// Keeps the configuration's system settings file as it is now (nothing when there is none).
+void KeepStoredSystemSettings();
+// Writes the kept file back and forgets it; false when nothing was kept or it could not be
+// written (the caller then saves the settings as they are).
+bool PutBackStoredSystemSettings();
 
 }  // namespace velt

@@ -1,5 +1,10 @@
 #include "core/settings/HodographSettings.h"
 
+#include <deque>
+#include <functional>
+#include <type_traits>
+#include <variant>
+
 #include "core/CoreHooks.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
@@ -76,6 +81,78 @@ void SaveHodo(const std::string& panel) {
     using namespace settings;
     WHATSUB("SaveHodo");
     Save(HodoFileName(panel), Compose(VersionCode, {HodoItems()}));
+}
+
+namespace {
+// The .HOD items that fill a field of the diagram configuration.
+bool InDiagramConfig(const settings::Slot& slot) {
+    const auto* first = reinterpret_cast<const char*>(&Cfg);
+    return std::visit(
+        [&](auto field) {
+            if constexpr (std::is_same_v<decltype(field), std::monostate>) {
+                return false;
+            } else {
+                const auto* at = reinterpret_cast<const char*>(field);
+                return std::less_equal<>()(first, at) && std::less<>()(at, first + sizeof(Cfg));
+            }
+        },
+        slot);
+}
+}  // namespace
+
+HodoHeldDiagramSettings::HodoHeldDiagramSettings() {
+    for (const settings::Item& item : settings::HodoItems()) {
+        if (!InDiagramConfig(item.slot)) continue;
+        settings::Value now = std::visit(
+            [](auto field) -> settings::Value {
+                if constexpr (std::is_same_v<decltype(field), std::monostate>) return {};
+                else return *field;
+            },
+            item.slot);
+        kept_.emplace_back(item.slot, std::move(now));
+    }
+}
+
+void HodoHeldDiagramSettings::PutBack() const {
+    for (const auto& [slot, value] : kept_) {
+        std::visit(
+            [&](auto field) {
+                if constexpr (!std::is_same_v<decltype(field), std::monostate>)
+                    *field = std::get<std::remove_pointer_t<decltype(field)>>(value);
+            },
+            slot);
+    }
+}
+
+void GetHodoHeldDiagramSettings() {
+    WHATSUB("GetHodoHeldDiagramSettings");
+    const HodoHeldDiagramSettings kept;
+    // The file's other items are read into scratch fields, so only the diagram's copies change.
+    std::deque<int16_t> i16;
+    std::deque<int32_t> i32;
+    std::deque<float> f32;
+    std::deque<double> f64;
+    std::deque<std::string> text;
+    settings::Items items = settings::HodoItems();
+    for (settings::Item& item : items) {
+        if (InDiagramConfig(item.slot)) continue;
+        std::visit(
+            [&](auto field) {
+                using T = decltype(field);
+                if constexpr (std::is_same_v<T, int16_t*>) item.slot = &i16.emplace_back();
+                else if constexpr (std::is_same_v<T, int32_t*>) item.slot = &i32.emplace_back();
+                else if constexpr (std::is_same_v<T, float*>) item.slot = &f32.emplace_back();
+                else if constexpr (std::is_same_v<T, double*>) item.slot = &f64.emplace_back();
+                else if constexpr (std::is_same_v<T, std::string*>) item.slot = &text.emplace_back();
+            },
+            item.slot);
+    }
+    const settings::ReadOutcome read = settings::TryRead(HodoFileName(""), [&](vb::ItemReader& r) {
+        settings::ReadHeader(r);
+        settings::ReadItems(r, items);
+    });
+    if (!read.ok) kept.PutBack();
+    if (Cfg.HeightMode_s != "AGL" && Cfg.HeightMode_s != "MSL") Cfg.HeightMode_s = "MSL";
 }
 
 void GetHodo3D() {

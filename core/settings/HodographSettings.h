@@ -7,6 +7,10 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "core/settings/SettingsFile.h"
 
 namespace velt {
 
@@ -76,5 +80,24 @@ void GetHodo(const std::string& panel);
 void SaveHodo(const std::string& panel);
 void GetHodo3D();
 void SaveHodo3D();
+
+// The diagram settings the .HOD file stores too, kept as they are in force. A later read of
+// the diagram configuration alone (a display switch, the main configuration read back after a
+// tool window's own) puts the configuration file's copies in their place, and those can
+// differ: a fresh configuration holds "MSL" where a fresh .HOD file holds "AGL". Putting the
+// kept values back leaves the user's heights, depths and units as they were.
+// Reads those settings alone back from the .HOD file, as start-up reads them after the
+// diagram configuration: a read-back of the configuration followed by this leaves the values
+// start-up would give. A missing or damaged file leaves them as they are.
+void GetHodoHeldDiagramSettings();
+
+class HodoHeldDiagramSettings {
+public:
+    HodoHeldDiagramSettings();  // keeps the values in force now
+    void PutBack() const;
+
+private:
+    std::vector<std::pair<settings::Slot, settings::Value>> kept_;
+};
 
 }  // namespace velt

@@ -144,6 +144,40 @@ TEST_F(CanadianDecoderTest, HeaderFormsAndTheStationList) {
     }
 }
 
+TEST_F(CanadianDecoderTest, AnEmptyLevelFieldIsAFaultNotAZero) {
+    // The second level's line with one of its read fields left empty: an empty depression must
+    // not load a saturated level, nor an empty temperature a level at 0 C.
+    const std::string intact = "850.0,1500,0,0,12.0,4.0,0,0,200,20,x";
+    const Opened good = OpenWritten("c.txt", Canadian(kHeader, {L(970, 380, 20, 2, 180, 10), intact, L(700, 3100, 2, 6, 220, 30)}));
+    ASSERT_EQ(good.boxes, std::vector<std::string>{});
+    ASSERT_EQ(good.p.size(), 3u);
+    struct Case {
+        const char* what;
+        std::string line;
+    };
+    for (const Case& c : {Case{"pressure", ",1500,0,0,12.0,4.0,0,0,200,20,x"},
+                          Case{"height", "850.0,,0,0,12.0,4.0,0,0,200,20,x"},
+                          Case{"temperature", "850.0,1500,0,0,,4.0,0,0,200,20,x"},
+                          Case{"depression", "850.0,1500,0,0,12.0, ,0,0,200,20,x"},
+                          Case{"direction", "850.0,1500,0,0,12.0,4.0,0,0,,20,x"},
+                          Case{"speed", "850.0,1500,0,0,12.0,4.0,0,0,200,,x"}}) {
+        SCOPED_TRACE(c.what);
+        Hand("c.txt", Canadian(kHeader, {L(970, 380, 20, 2, 180, 10), c.line, L(700, 3100, 2, 6, 220, 30)}));
+        EXPECT_EQ(ErrorOf([] { LoadCanadian(); }), vb::err::TypeMismatch);
+        // Through File > Open the fault is reported, and the level is not loaded as a number.
+        Snd = {};
+        Index = {};
+        prompts.clear();
+        prompts.answerFiles({dir.write("c.txt", Canadian(kHeader, {L(970, 380, 20, 2, 180, 10), c.line, L(700, 3100, 2, 6, 220, 30)}))});
+        prompts.answer(platform::answer::OK);
+        VeltLoad();
+        const std::vector<std::string> boxes = prompts.messages();
+        EXPECT_EQ(boxes.size(), 1u);
+        EXPECT_TRUE(!boxes.empty() && boxes[0].find("error = 13") != std::string::npos);
+        EXPECT_LT(Snd.PresLvl, 3);
+    }
+}
+
 TEST_F(CanadianDecoderTest, BareLineFeedsAreReadWithoutRewritingTheFile) {
     const std::string text = Canadian(kHeader, {L(950, 700, 10, 2), L(925, 1000, 8, 3, 250, 10), L(900, 1300, 6, 4, 270, 20)}, "\n");
     Hand("lf.txt", text);

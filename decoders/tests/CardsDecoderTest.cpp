@@ -82,13 +82,17 @@ TEST_F(CardsDecoderTest, Cards6200RecordsFromTheFileOrJoinedToTheHeader) {
     EXPECT_FLOAT_EQ(Snd.PWindSPD(1), 19.4f);
     EXPECT_FLOAT_EQ(Snd.PWindDIR(2), 200);  // the first wind of 950 mb is kept
     ASSERT_EQ(Snd.WindLvl, 1);
-    EXPECT_EQ(Snd.HGT(1), 2137);  // one sounding: the header alone gives no elevation
+    // The elevation is the first record's height, as when the sounding is one of several.
+    EXPECT_FLOAT_EQ(Snd.ElevM, 137);
+    EXPECT_EQ(Snd.HGT(1), 2000);
     EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2023-06-30 12:00:00");
     EXPECT_EQ(Retrieved().size(), 7u);
     // No choice was made: Header.Dat holds the listing line of the file's only sounding.
     ASSERT_EQ(Index.NumVelts, 1);
     EXPECT_FALSE(Index.SoundingList(1).empty());
     EXPECT_EQ(ReadAll(dir.file("Header.Dat")), Index.SoundingList(1) + "\r\n");
+    const std::string alone = Index.SoundingList(1);
+    EXPECT_NE(alone.find("Alt: 137 m."), std::string::npos) << alone;
 
     // 90 % at 12 deg C gives a higher dew point than 60 %.
     std::vector<std::string> lower = one;
@@ -102,6 +106,16 @@ TEST_F(CardsDecoderTest, Cards6200RecordsFromTheFileOrJoinedToTheHeader) {
     two.push_back(Header6200(1, 2));
     two.push_back(Record6200("10100", "000137", "0200", "050", "090", "004"));
     two.push_back(Record6200("99999", "000637", "-999", "999", "100", "005"));
+    // The same sounding as the first of two: the same listing line, elevation and wind height.
+    Open("first.c62", two, 1);
+    ASSERT_EQ(selector.offered.size(), 1u);
+    ASSERT_EQ(selector.offered[0].size(), 2u);
+    EXPECT_EQ(selector.offered[0][0], alone);
+    EXPECT_FLOAT_EQ(Snd.ElevM, 137);
+    ASSERT_EQ(Snd.WindLvl, 1);
+    EXPECT_EQ(Snd.HGT(1), 2000);
+    selector.offered.clear();
+
     Open("two.c62", two, 2);
     ASSERT_EQ(selector.offered.size(), 1u);
     EXPECT_EQ(selector.offered[0].size(), 2u);

@@ -317,3 +317,59 @@ TEST_F(CodedLoadTest, AnotherSoundingOfTheListedBulletinsIsDecodedAsItsStation) 
 
 }  // namespace
 }  // namespace velt::test
+
+namespace velt::test {
+namespace {
+
+// One station's parts A, B and D (significant levels from 90.6 up to 5.3 mb, winds to 5.3 mb),
+// written from the code forms, with a bulletin heading above them.
+const char* const kHeading = "UKUS01 KOUN 051200\r\n";
+const char* const kPartA =
+    "TTAA 55121 72357 99970 26056 18010 00118 ///// ///// 92790 22656 19015\r\n"
+    " 85526 18456 20020 70155 08656 22525 50585 09760 24030 40755 20560 25035\r\n"
+    " 30963 34761 26040 25087 43561 26545 20245 53960 27050 15413 61160 27040\r\n"
+    " 10668 68360 27030 88135 65960 27035 77999=\r\n";
+const char* const kPartB =
+    "TTBB 55120 72357 00970 26056 11900 22256 22850 18456 33700 08656\r\n"
+    " 44500 09760 55300 34761 66200 53960 77150 61160 88100 68360\r\n"
+    " 21212 00970 18010 11900 19012 22850 20020 33500 24030 44300 26040 55100 27030=\r\n";
+const char* const kPartD =
+    "TTDD 5512/ 72357 11906 67960 22700 66560 33500 63960 44300 59560\r\n"
+    " 55200 55160 66100 51960 77070 49760 88053 47560\r\n"
+    " 21212 11906 27030 22700 26025 33500 25020 44200 09010 55100 10015 66053 09020=\r\n";
+
+// Winds of part D lie above 32 km (7 mb and higher): their heights are whole metres beyond the
+// 16-bit range, and the sounding loads with them.
+TEST_F(CodedLoadTest, PartsBAndDTogetherLoadWithHeightsRisingToTheTop) {
+    for (const std::string& parts : {std::string(kPartA) + kPartB + kPartD, std::string(kPartB) + kPartD}) {
+        SCOPED_TRACE(parts.substr(0, 4));
+        Snd = {};
+        Index = {};
+        Coded = {};
+        ClearCodedParts();
+        prompts.clear();
+        prompts.answerFiles({dir.write("bd.txt", kHeading + parts)});
+        VeltLoad();
+        ASSERT_EQ(Paths.DataFileName, "bd.txt");
+        EXPECT_EQ(Snd.WMO_s, "72357");
+        EXPECT_GT(LevelAt(5.3f), 0);
+        EXPECT_GT(LevelAt(90.6f), 0);
+        // Wind levels by height: the pressures of those given by pressure fall as they rise,
+        // up to the 5.3 mb wind near 35 km.
+        ASSERT_GE(Snd.WindLvl, 7);
+        EXPECT_FLOAT_EQ(Snd.HT(Snd.WindLvl), 5.3f);
+        EXPECT_GT(Snd.HGT(Snd.WindLvl), 34000);
+        float lastPressure = 2000;
+        for (long i = 1; i <= Snd.WindLvl; ++i) {
+            if (i > 1) {
+                EXPECT_GT(Snd.HGT(i), Snd.HGT(i - 1)) << i;
+            }
+            if (Snd.HT(i) == 0) continue;
+            EXPECT_LT(Snd.HT(i), lastPressure) << i;
+            lastPressure = static_cast<float>(Snd.HT(i));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velt::test

@@ -224,6 +224,18 @@ TEST_F(ListingTest, TheTailsEndingsAndWords) {
     EXPECT_TRUE(calls.empty());
     EXPECT_TRUE(prompts.asked().empty());
 
+    // A LAP date whose year is too large for a whole number: the blocks are listed without a date.
+    Words = {};
+    calls.clear();
+    Index = {};
+    Record("LoadLAP");
+    Hand("lap.txt", Lines({"CDF Type: 1 Program: x Version: 2", "Project:               TEST", "Date:                  1/1/9E99",
+                           "Code", "1020 1", "data"}));
+    DataFinders();
+    ASSERT_EQ(Index.NumVelts, 1);
+    EXPECT_EQ(ListedTitles(), std::vector<std::string>{"TEST  -   10:20:00"});
+    calls.clear();
+
     // A Leosphere date that is no date ends the pass with "loaderror".
     Words = {};
     Record("LoadLeosphere");

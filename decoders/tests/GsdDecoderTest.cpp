@@ -149,6 +149,32 @@ TEST_F(GsdDecoderTest, TheRealRadiosondeFileLoadsWithItsStationLevelsAndWinds) {
     }
 }
 
+TEST_F(GsdDecoderTest, ARadiometerSoundingOpensWithTheMinutesOfItsDateLine) {
+    // The radiometer date line: the hour, day, month and year in their columns and the minutes
+    // at the end.
+    std::string date(44, ' ');
+    date.replace(0, 5, "RADIO");
+    date.replace(12, 2, "12");
+    date.replace(19, 2, "30");
+    date.replace(27, 3, "JUN");
+    date.replace(34, 4, "2023");
+    date.replace(42, 2, "05");
+    Header h;
+    h.title = "RADIO sounding valid at:";
+    h.date = "   " + date;
+    const std::vector<std::string> data = {Data(9, 9970, 137, 160, 138, 355, 3), Data(4, 9500, 600, 140, 120, 0, 8)};
+    h.count = static_cast<long>(data.size()) + 4;
+    std::string text;
+    for (const std::string& line : Sounding(h, data)) text += line + "\r\n";
+    InstallArchiveDecoders();
+    prompts.answerFiles({dir.write("NKX_radio_2023063012.txt", text + "\r\n")});
+    VeltLoad();
+    EXPECT_TRUE(prompts.messages().empty()) << prompts.messages()[0];
+    EXPECT_EQ(Snd.PresLvl, 2);
+    EXPECT_EQ(Snd.VELTINFO, "RADIO sounding valid at: 12Z, 30 JUN 2023   05 Minutes");
+    EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2023-06-30 12:05:00");
+}
+
 TEST_F(GsdDecoderTest, TheLineRulesOfTheFormat) {
     struct Case {
         const char* what;

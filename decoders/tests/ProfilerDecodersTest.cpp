@@ -655,6 +655,35 @@ TEST_F(DeTectTest, SurfaceWindUnderTheLowestLevel) {
     }
 }
 
+// The position in whole hundredths of a degree, without a point: both blocks are listed and
+// each loads at its place, as the same file with "3977.0 -10487.0 1611" does.
+TEST_F(DeTectTest, AsdPositionInWholeHundredthsIsRecognised) {
+    for (const std::string position : {"3977 -10487 1611", "3977.0 -10487.0 1611"}) {
+        SCOPED_TRACE(position);
+        std::vector<std::string> first = AsdBlock("temperature profile", "   HT   TEMP  SNR  N",
+                                                  {AsdRass("  120.0", "  15.3"), AsdRass("  220.0", "  14.1")});
+        std::vector<std::string> second = first;
+        first[2] = second[2] = position;
+        second[3] = "2019-07-01  13:00:00";
+        prompts.clear();
+        selector.soundings.push_back({1, false});
+        LoadFile("p.txt", Joined(first, second));
+        ASSERT_EQ(Snd.DataForm_s, "DeTect");
+        EXPECT_EQ(Load.DeTectKind, "asd/temp");
+        ASSERT_EQ(Index.NumVelts, 2);
+        EXPECT_TRUE(prompts.messages().empty());
+        for (long block : {1L, 2L}) {
+            if (block == 2) Step(2);
+            EXPECT_EQ(Snd.LatHem + Snd.LonHem, "NW");
+            EXPECT_DOUBLE_EQ(Snd.LatDM, 39.77);
+            EXPECT_DOUBLE_EQ(Snd.LonDM, 104.87);
+            EXPECT_FLOAT_EQ(Snd.ElevM, 1611);
+            EXPECT_EQ(Temperatures(), (std::vector<float>{15.3f, 15.3f, 14.1f}));
+        }
+        EXPECT_EQ(Snd.SoundingDTG, "2019-07-01 13:00:00");
+    }
+}
+
 TEST_F(DeTectTest, ConsensusMinutesMoveTheDateTime) {
     std::vector<std::string> second = OtherBlock("RASS rev 4.1", "  HT    TEMP   SNR", {OtherRass(" 0.120", "  15.3")});
     second[3] = "19 07 01 13 30 00";

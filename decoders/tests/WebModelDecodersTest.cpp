@@ -153,6 +153,14 @@ TEST_F(WebModelDecodersTest, ForecastTextYearsAndElevations) {
         EXPECT_EQ(Snd.ElevM, c.wantElev);
         EXPECT_EQ(Snd.HGT(2), 870);
     }
+    // A year too long for its field: the levels load without a date.
+    Snd.SndYear = 0;
+    Snd.DataForm_s.clear();
+    Decode(LoadFCST, ForecastFile({Time("88888888811", "14", {Row(1000, 130, 20, 15, 180, 5), Row(900, 1000, 15, 10, 190, 6)})}));
+    EXPECT_EQ(Snd.DataForm_s, "FCST");
+    EXPECT_EQ(Snd.PresLvl, 2);
+    EXPECT_EQ(Snd.SndYear, 0);
+    EXPECT_EQ(Snd.SoundingDTG2, "");
 }
 
 // The first data line fixes the columns of every later line, whatever that line's own layout.
@@ -582,6 +590,41 @@ TEST_F(WebModelDecodersTest, VirtualSoundingsListedAndChosen) {
     EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2024-03-15 13:00:00");
 }
 
+// Two soundings with no blank line between them: each is read as its own, the next one's
+// header ends the first.
+TEST_F(WebModelDecodersTest, VirtualSoundingsWithoutABlankLineBetween) {
+    std::vector<std::string> lines = VirtualSounding("12", {VirtualRow(10, 20, 50, 5, 180, 830), VirtualRow(500, 15, 50, 10, 200, 780)});
+    lines.pop_back();
+    const std::vector<std::string> second = VirtualSounding("13", {VirtualRow(10, 21, 40, 4, 90, 831), VirtualRow(600, 16, 40, 8, 100, 770)});
+    lines.insert(lines.end(), second.begin(), second.end());
+    Hand("virtual.txt", Join(lines));
+    struct Case {
+        long chosen;
+        std::vector<float> prs;
+        std::vector<double> hgt;
+    };
+    for (const Case& c : {Case{1, {830, 780}, {0, 500}}, Case{2, {831, 770}, {0, 600}}}) {
+        SCOPED_TRACE(c.chosen);
+        prompts.clear();
+        selector.soundings.push_back({c.chosen, false});
+        DataFinders();
+        EXPECT_EQ(Index.NumVelts, 2);
+        EXPECT_EQ(Titles(), std::vector<std::string>{});
+        const std::string hour = c.chosen == 1 ? "12" : "13";
+        EXPECT_EQ(Snd.VELTINFO, "2024-03-15_" + hour + "Z // Lat: 40.02N  Lon: 105.25W");
+        EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2024-03-15 " + hour + ":00:00");
+        ASSERT_EQ(Snd.PresLvl, static_cast<int16_t>(c.prs.size()));
+        for (long i = 1; i <= Snd.PresLvl; ++i) {
+            EXPECT_FLOAT_EQ(Snd.PRS(i), c.prs[static_cast<std::size_t>(i - 1)]) << i;
+            EXPECT_EQ(Snd.HGT(i), c.hgt[static_cast<std::size_t>(i - 1)]) << i;
+        }
+        // The kept text is the chosen sounding's alone.
+        const std::string kept = Retrieve();
+        EXPECT_EQ(kept.substr(0, 15), "2024-03-15_" + hour + "Z ");
+        EXPECT_EQ(kept.find("lat,long=", kept.find("lat,long=") + 1), std::string::npos) << kept;
+    }
+}
+
 TEST_F(WebModelDecodersTest, VirtualSoundingFaultLeavesNoLevels) {
     // A height that is no number.
     std::string bad = VirtualRow(500, 15, 50, 5, 90, 780);
@@ -684,6 +727,15 @@ TEST_F(WebModelDecodersTest, TephisHourGatheredIntoLevels) {
     EXPECT_EQ(Retrieve(), "GEM,regional,model,run,2020061512,lat=45.50,lon=-73.60,end\rheader two\rheader three\r"
                           "TT,1000,48,10.0\rES,850,48,5.0\rTT,850,48,10.0\rGZ,1000,48,120.0\rGZ,850,48,152.3\r"
                           "UV,850,48,20\rWD,850,48,0\rES,1000,48,2.0\r\r\n");
+
+    // A run year written with an exponent, too large for a whole number: no date.
+    Hand("tephis.csv", Join({"GEM,regional,model,run,48E8061512,lat=45.50,lon=-73.60,end", "header two", "header three",
+                             "TT,1000,48,10.0"}));
+    Snd.SoundingDTG2.clear();
+    selector.soundings.push_back({17, false});
+    DataFinders();
+    EXPECT_EQ(Snd.PresLvl, 1);
+    EXPECT_EQ(Snd.SoundingDTG2, "");
 }
 
 }  // namespace

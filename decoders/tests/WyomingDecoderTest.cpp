@@ -179,6 +179,32 @@ TEST_F(WyomingDecoderTest, LevelsFollowTheMissingAndTakeBackRules) {
     EXPECT_NE(Retrieved().find("Station longitude: 151.18\r"), std::string::npos);
 }
 
+TEST_F(WyomingDecoderTest, TheStationBlockIsReadHoweverTheDataEnd) {
+    const std::vector<std::string> rows = {Row("1012.0", "6", "22.0", "15.0", "180", "5"),
+                                           Row("1000.0", "110", "21.0", "14.0", "190", "8")};
+    struct Case {
+        const char* what;
+        std::vector<std::string> between;  // lines between the last data line and the station block
+    };
+    for (const Case& c : {Case{"the station line", {}}, Case{"an empty line", {""}},
+                          Case{"a line that is no table line", {"</PRE><H3>indices</H3><PRE>"}}}) {
+        SCOPED_TRACE(c.what);
+        Snd = {};
+        std::vector<std::string> after = c.between;
+        after.insert(after.end(), kStation.begin(), kStation.end());
+        Decode(Listing("94767 YSSY Sydney Airport Observations at 12Z 05 Mar 2018", rows, after));
+        EXPECT_EQ(Snd.PresLvl, 2);
+        EXPECT_EQ(Snd.WindLvl, 2);
+        EXPECT_EQ(Snd.StationID, "YSSY");
+        EXPECT_EQ(Snd.WMO_s, "3808");
+        EXPECT_DOUBLE_EQ(Snd.LatDM, 33.95);
+        EXPECT_EQ(Snd.LatHem, "S");
+        EXPECT_DOUBLE_EQ(Snd.LonDM, 151.18);
+        EXPECT_EQ(Snd.LonHem, "E");
+        EXPECT_NE(Retrieved().find("Station longitude: 151.18\r"), std::string::npos);
+    }
+}
+
 TEST_F(WyomingDecoderTest, TheSavedPageGivesTheLevelsOfItsText) {
     const std::vector<std::string> rows = {Row("1000.0", "100", "20.0", "15.0", "180", "10"),
                                            Row("900.0", "1000", "12.0", "8.0", "200", "20"),

@@ -2,6 +2,8 @@
 // height grid, the heights beside the pressure axis and the pressure unit word.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -104,6 +106,26 @@ TEST_F(HeightAxesTest, TheThousandsOfFeetScaleMovesOneDigitLabelsRight) {
     // Left of the column: 90 and the 65 of the KFT layout, 40 back for one digit.
     EXPECT_EQ(x10, 5730 - 90 - 65);
     EXPECT_EQ(x5, 5730 - 90 - 65 + 40);
+}
+
+// A labelled tick just under the frame's top (100,000 ft under a 10-mb top) would print its
+// label over the scale titles above the frame: the tick stays, the label goes; the labels
+// further down are all there.
+TEST_F(HeightAxesTest, TheTopLabelOfTheScaleStaysOffTheScaleTitles) {
+    Cfg.HeightScaleUnits_s = "KFT";
+    Cfg.MBLimit = 10;
+    Cfg.HeightMode_s = "MSL";
+    const double y100 = Scaler(100000, "FEET", "");
+    ASSERT_GT(y100, Layout.DiagTop + 10);
+    ASSERT_LT(y100, Layout.DiagTop + 60);
+    HeightLine();
+    const std::vector<std::string> texts = test::Texts(screen);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "100"), 0);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "95"), 1);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "FT"), 1);
+    long ticks = 0;
+    for (const test::LineCall& l : test::LineCalls(screen)) ticks += std::abs(l.y1 - y100) < 0.5 && l.y1 == l.y2;
+    EXPECT_EQ(ticks, 1);
 }
 
 TEST_F(HeightAxesTest, TheHeightGridLabelsPlainMetresOnTheSoundingAndKilometresOnTheStandardAtmosphere) {

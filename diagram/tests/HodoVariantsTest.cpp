@@ -124,6 +124,16 @@ TEST_F(HodoVariantsTest, EachViewAndInsetPlacesItsBox) {
         EXPECT_EQ(b.bottom, c.top + 0.75 * c.width) << c.name;
         EXPECT_EQ(b.wide, c.wide) << c.name;
         EXPECT_EQ(b.rightInset, c.right) << c.name;
+        // A unit across longer than a unit down (a window wider than the page, drawn without the
+        // wide-screen stretch): the square box keeps the height of a page of its own shape and
+        // gets narrower, a right-hand inset keeping its right edge, so that the texts under it
+        // stay in the window.
+        if (HodoView.UVWdisplay) continue;
+        const HodoBoxPlace wide = HodoBoxLayout(1.25);
+        EXPECT_EQ(wide.top, c.top) << c.name;
+        EXPECT_DOUBLE_EQ(wide.bottom, c.top + c.width) << c.name;
+        EXPECT_DOUBLE_EQ(wide.right - wide.left, c.width / 1.25) << c.name;
+        EXPECT_DOUBLE_EQ(c.right ? wide.right : wide.left, c.right ? c.left + c.width : c.left) << c.name;
     }
     WindColumn.WideSkewT = 0;
 }

@@ -14,6 +14,8 @@
 
 #include "core/RuntimeError.h"
 #include "diagram/HodoCursor.h"
+#include "diagram/DrawText.h"
+#include "diagram/HodoFonts.h"
 #include "diagram/HodoFrame.h"
 #include "diagram/HodoPoints.h"
 #include "diagram/HodoTable.h"
@@ -104,6 +106,42 @@ TEST_F(HodographTest, ALoopWithoutRescalingReplaysTheScaleAndLeavesTheWorkFileAl
     EXPECT_TRUE(Contains(test::Texts(screen), "Image hold time: "));
     std::ifstream after(file);
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()), kept);
+}
+
+// The Cursor/Wind box under the hodograph keeps clear of the pressure axis's labels beside the
+// hodograph, on a page of the drawing's own shape and on a wider one (a maximised window, where
+// the hodograph gets narrower and the axis moves left under the box), and still holds its
+// read-outs.
+TEST_F(HodographTest, TheCursorBoxStaysClearOfThePressureLabels) {
+    if (!LoadOun()) GTEST_SKIP() << ::velt::test::kRealDataSkipped << ": wyoming/OUN_2011052212.txt";
+    for (const double aspect : {1.0, 1.25}) {
+        SCOPED_TRACE(aspect);
+        const float ws = static_cast<float>(1 / aspect);  // a unit across `aspect` times a unit down
+        Screen.ws = ws;
+        StandardLayout();
+        screen.clearCalls();
+        HodographView();
+        // The box as drawn (the recording holds x divided by the stretch), from the read-out's corner.
+        const double top = HodoWork.HodoReadoutY;
+        double left = 0, right = 0;
+        for (const test::LineCall& l : test::LineCalls(screen))
+            if (l.shape == "Box" && l.y1 == top && l.y2 == top + 290) left = l.x1, right = l.x2;
+        double labelsLeft = 1e9;
+        long labels = 0;
+        for (const test::PrintCall& p : test::PrintCalls(screen)) {
+            if (p.text != "1000" && p.text != "900" && p.text != "850" && p.text != "800" && p.text != "700") continue;
+            ++labels;
+            if (p.y < top + 290) labelsLeft = std::min(labelsLeft, p.x);
+        }
+        // The cursor's read-out (430 in from the box's corner) fits inside.
+        Fontz(FontFixedLarge);
+        const double readout = 400 + PrintSizer("360/100 kts").Width;
+        Screen.ws = 1;
+        ASSERT_GT(right, left);
+        ASSERT_GE(labels, 4);
+        EXPECT_LT(right, labelsLeft) << "box " << left << ".." << right;
+        EXPECT_GE((right - left) * ws, readout);
+    }
 }
 
 TEST_F(HodographTest, AStormMotionFasterThanTheWindsRaisesTheMaximumAsWritten) {

@@ -8,6 +8,7 @@
 
 #include "core/DiagramDisplay.h"
 #include "core/ProgramState.h"
+#include "core/StartupState.h"
 #include "core/VbDate.h"
 #include "core/settings/SystemConfig.h"
 #include "core/tests/support/TestSupport.h"
@@ -30,6 +31,7 @@ protected:
         Sys = {};
         Snd = {};
         Analysis = {};
+        Start = {};
         FilterNoteWindow = nullptr;
     }
 
@@ -135,6 +137,17 @@ TEST_F(LayerUtilitiesTest, ADenseSoundingAsksTheUserUnlessNobodyIsThere) {
     FilterTest();
     EXPECT_EQ(Words.MSG, "filter");
     EXPECT_TRUE(prompts.asked().empty());
+
+    // A run nobody attends asks nothing either once its batch or timer modes are off again (a
+    // view its main window brings back after the batch), even with a window that would answer.
+    Modes = {};
+    Start.Unattended = true;
+    FilterNoteWindow = [] { Words.MSG = "filter"; };
+    Words.MSG.clear();
+    FilterTest();
+    EXPECT_EQ(Words.MSG, "no filter");
+    EXPECT_TRUE(prompts.asked().empty());
+    Start.Unattended = false;
 
     // The editors' window answers in its place once it is installed.
     Modes = {};

@@ -317,6 +317,48 @@ TEST_F(PlotLayersTest, MixingRatioLinesBelow6GramsAreAllDrawnAndEverySecondAbove
     EXPECT_EQ(labels, (std::vector<std::string>{"1", "2", "3", "5", "10", "16"}));
 }
 
+// The main window draws its Diagram Data box over the left margin after the diagram: the
+// station's three lines stand by the ground, and a ground level with the box (a station near
+// 3,000 m) puts them just under it; without the box they stay by the ground.
+TEST_F(PlotLayersTest, TheStationLinesStayClearOfTheDiagramDataBox) {
+    SetFonts();
+    const CursorReadoutFlags keptCursor = Cursor;
+    struct Case {
+        const char* name;
+        float ground;
+        int16_t box;
+        bool byTheGround;
+    };
+    for (const Case& c : {Case{"low station", 1000, -1, true}, Case{"high station", 700, -1, false},
+                          Case{"high station without the box", 700, 0, true}}) {
+        SCOPED_TRACE(c.name);
+        screen.clearCalls();
+        SmallSounding({c.ground, c.ground - 100, c.ground - 200}, {9714, 13000, 17000});
+        Snd.ElevM = 2961;
+        Snd.ElevF = 9714;
+        Cfg.ThermoUnits_s = "M";
+        Cursor.CursorGridOn = c.box;
+        SurfaceLinePlot();
+        const double ground = Skew(c.ground, "");
+        const double top = kDiagramDataBoxTop, bottom = top + kDiagramDataBoxHeight;
+        long lines = 0;
+        for (const test::PrintCall& p : test::PrintCalls(screen)) {
+            const bool station = p.text.rfind("Stn Elev:", 0) == 0 || p.text.rfind("QNH", 0) == 0 ||
+                                 p.text.rfind("DA: ", 0) == 0;
+            if (!station) continue;
+            ++lines;
+            if (c.byTheGround) {
+                EXPECT_NEAR(p.y, ground, 130) << p.text;
+            } else {
+                EXPECT_TRUE(p.y + 100 < top || p.y > bottom) << p.text << " at " << p.y;
+                EXPECT_LT(p.y, Layout.DiagBottom + 200) << p.text;
+            }
+        }
+        EXPECT_GE(lines, 2);  // the density altitude needs the analysis
+    }
+    Cursor = keptCursor;
+}
+
 TEST_F(PlotLayersTest, TheSurfaceLineLabelsTheStationAndStandsOnTheLoadedGround) {
     SetFonts();
     SmallSounding({950, 900, 800}, {1770, 3200, 6500});  // 1770 ft: 539.5 m

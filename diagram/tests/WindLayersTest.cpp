@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -311,7 +312,11 @@ TEST_F(WindLayersTest, ALevelJustAboveTheFrameIsDrawnAtItsTopAndEndsTheColumn) {
     PlotWinds(0, 0);
     const auto ys = SymbolYs();
     ASSERT_EQ(ys.size(), 2u);
-    EXPECT_NEAR(ys[1], Layout.DiagTop + 1, 1e-6);
+    // Drawn at the top, and as far lower as its barbs rise above the station point, so that
+    // they stay inside the frame.
+    const double rise = WindSymbolRise(270, 25).up;
+    ASSERT_GT(rise, 1);
+    EXPECT_NEAR(ys[1], Layout.DiagTop + rise, 1e-6);
     EXPECT_EQ(WindProfile.LastWindPlotted, 2);
     // Without level 2 the column skips the levels far above the frame.
     Snd.HGT(2) = lo + 5000;
@@ -319,6 +324,107 @@ TEST_F(WindLayersTest, ALevelJustAboveTheFrameIsDrawnAtItsTopAndEndsTheColumn) {
     screen.clearCalls();
     PlotWinds(0, 0);
     EXPECT_EQ(SymbolYs().size(), 1u);
+}
+
+// The main diagram's column and the wave diagram's keep their symbols inside the frame: a
+// strong north wind at the top would rise into the heading with the scale titles, a south wind
+// at the ground would fall over the wind unit below the column. A section's column is left as
+// it stands.
+TEST_F(WindLayersTest, TheSymbolsAtTheTopAndTheGroundStayInsideTheFrame) {
+    struct Case {
+        const char* name;
+        int16_t waveWindow, section;
+        bool inside;
+    };
+    for (const Case& c : {Case{"main diagram", 0, 0, true}, Case{"wave diagram", -1, 0, true},
+                          Case{"section", 0, -1, false}}) {
+        SCOPED_TRACE(c.name);
+        WindSounding(3, 1000);
+        Cfg.MBLimit = 100;
+        Snd.HGT(3) = 16200;  // the frame's top
+        Snd.DIR(1) = 180, Snd.SPD(1) = 65;
+        Snd.DIR(3) = 360, Snd.SPD(3) = 65;
+        Modes.MountainWaveMode = c.waveWindow;
+        Modes.NoDataChecks = c.section;
+        screen.clearCalls();
+        PlotWinds(0, 0);
+        Modes.MountainWaveMode = Modes.NoDataChecks = 0;
+        double top = 1e9, bottom = -1e9;
+        for (const test::LineCall& l : test::LineCalls(screen)) {
+            top = std::min({top, l.y1, l.y2});
+            bottom = std::max({bottom, l.y1, l.y2});
+        }
+        ASSERT_LT(top, bottom);
+        if (c.inside) {
+            EXPECT_GE(top, Layout.DiagTop);
+            EXPECT_LE(bottom, Layout.DiagBottom);
+        } else {
+            EXPECT_GT(bottom, Layout.DiagBottom);
+        }
+    }
+}
+
+// The main diagram's wind box, from the height scale to the right frame, keeps every symbol
+// inside: the station point stands 270 units from the right frame, nearer than a strong
+// easterly's shaft and flags reach, so such a symbol moves left until it fits. A symbol that
+// fits keeps its station point.
+TEST_F(WindLayersTest, StrongEasterliesAtTheTopStayLeftOfTheWindBoxsRightFrame) {
+    struct Case {
+        const char* size;
+        int16_t dir;
+        float speed;
+        bool groundStays;  // the 25-kt westerlies near the ground fit where they stand
+    };
+    const double boxLeft = kX - 410, frameRight = kX + 270;
+    for (const Case& c : {Case{"hug", 90, 125, false}, Case{"hug", 120, 65, false}, Case{"hug", 60, 100, false},
+                          Case{"big", 90, 125, true}, Case{"big", 60, 100, true}, Case{"med", 90, 125, true},
+                          Case{"big", 270, 125, true}}) {
+        SCOPED_TRACE(std::string(c.size) + " " + std::to_string(c.dir) + "/" + std::to_string(c.speed));
+        WindSounding(6, 2500);
+        Cfg.MBLimit = 100;
+        Cfg.WindPlotsBox = -1;
+        Layout.HeightScaleX = static_cast<int16_t>(boxLeft);
+        Layout.FrameRight = static_cast<float>(frameRight);
+        WindColumn.BarbSize_s = c.size;
+        Snd.DIR(5) = Snd.DIR(6) = c.dir;  // the stratospheric levels
+        Snd.SPD(5) = Snd.SPD(6) = c.speed;
+        screen.clearCalls();
+        PlotWinds(0, 0);
+        double left = 1e9, right = -1e9;
+        long drawnAtStation = 0, lines = 0;
+        for (const test::LineCall& l : test::LineCalls(screen)) {
+            left = std::min({left, l.x1, l.x2});
+            right = std::max({right, l.x1, l.x2});
+            ++lines;
+            if (l.x1 == kX && l.y1 > Layout.DiagBottom - 1000) ++drawnAtStation;  // the westerlies near the ground
+        }
+        for (const std::string& poly : test::CallsOf(screen, "Polygon")) {
+            std::istringstream in(poly.substr(poly.find(' ', 8)));
+            double px, py;
+            char comma;
+            while (in >> px >> comma >> py) {
+                left = std::min(left, px / Draw.PixPerUnitX);
+                right = std::max(right, px / Draw.PixPerUnitX);
+            }
+        }
+        ASSERT_GT(lines, 0);
+        EXPECT_LT(right, frameRight);
+        EXPECT_GT(left, boxLeft);
+        if (c.groundStays) {
+            EXPECT_GT(drawnAtStation, 0) << "a symbol that fits is moved";
+        }
+        EXPECT_EQ(WindColumn.WindX, kX);
+    }
+    // Outside a box (the box switched off) the column is left as it stands.
+    Cfg.WindPlotsBox = 0;
+    WindColumn.BarbSize_s = "hug";
+    Snd.DIR(5) = Snd.DIR(6) = 90;
+    Snd.SPD(5) = Snd.SPD(6) = 100;
+    screen.clearCalls();
+    PlotWinds(0, 0);
+    double right = -1e9;
+    for (const test::LineCall& l : test::LineCalls(screen)) right = std::max({right, l.x1, l.x2});
+    EXPECT_GT(right, frameRight);
 }
 
 TEST_F(WindLayersTest, PinnedColumnsStandOnTheSurfaceOrTheFrameBottom) {

@@ -22,6 +22,7 @@
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SnrValue.h"
 #include "core/tests/support/TestSupport.h"
+#include "platform/tests/support/QtTestSupport.h"
 #include "formats/AircraftSurfaceEntry.h"
 #include "formats/OzoneMerge.h"
 #include "formats/SnrThreshold.h"
@@ -596,7 +597,10 @@ protected:
         return platform::Forms::Load<ToolSNR>("ToolSNR");
     }
     static std::string Shown(const ToolSNR& f) { return S(f.RichTextBox1->text()); }
-    static void Step(QScrollBar* bar, int by) { bar->setValue(bar->value() + by); }
+    // The arrows as the user presses them: a positive step on the upper one.
+    static void Step(QScrollBar* bar, int by) {
+        for (int i = 0; i < std::abs(by); ++i) test::PressArrow(*bar, by > 0);
+    }
 };
 
 TEST_F(SnrDialogTest, TheBarsEditTheDigitsOfTheShownValue) {

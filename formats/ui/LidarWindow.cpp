@@ -1104,51 +1104,21 @@ void VADRHI::DrawVadSketch() {
 
 // ---- The wind-profile column ------------------------------------------------------------
 
-void VADRHI::DBSgo(const std::string& word) {
-    if (word != "noload") CopyDBSProfile();
-    PlotDBS("DBS");
-}
-
-void VADRHI::CopyDBSProfile() {
-    const long n = Snd.WindLvl;
-    LidarScanData& l = Lidar;
-    l.snrWindLvl = static_cast<int16_t>(n);
-    l.ProfileDIR.redim(n);
-    l.ProfileSPD.redim(n);
-    l.ProfileHT.redim(n);
-    ProfileRanges.redim(n);
-    ProfileQuality.redim(n);
-    for (long i = 1; i <= n; ++i) {
-        l.ProfileHT(i) = Snd.HT(i);
-        l.ProfileDIR(i) = Snd.DIR(i);
-        l.ProfileSPD(i) = Snd.SPD(i);
-    }
-    // The axis in metres, at least 1000 m; every level of the profile passes.
-    ColumnRange = n >= 1 ? vb::CLng(Snd.HT(n)) : 0;
-    if (ColumnRange < 1000) ColumnRange = 1000;
-    ProfileGates = static_cast<int16_t>(n);
-    for (long i = 0; i <= n; ++i) {
-        ProfileQuality(i) = Snr.SNRvalue;
-        ProfileRanges(i) = i <= Snd.HT.ubound() ? Snd.HT(i) : 0;
-    }
-}
-
 void VADRHI::PlotDBS(const std::string& why) {
     WHATSUB("PlotDBS");
     platform::Surface& w = Client->surface();
     Draw.DrawSurface = &w;
     w.SetScaleMode(platform::scale::Twips);
     Fontz(AxisFont());
-    const bool dbs = why == "DBS", rhi = why == "RHI";
-    // A DBS profile keeps its range in metres whatever unit the last VAD scan left.
-    const double f = RangeUnit == "m" || dbs ? 1 : 1000;
+    const bool rhi = why == "RHI";
+    const double f = RangeUnit == "m" ? 1 : 1000;
     const double X0 = VADRight + 900.0;
     Lines(VADRight + 300.0, 0, X0 + 2500, VADBottom + 800.0, -FormColor, 2);
     if (why.empty()) {
         wndTool->hide();
         return;
     }
-    const double s = !dbs && !rhi ? std::sin(VADElev / kDegPerRad) : 1.0;
+    const double s = !rhi ? std::sin(VADElev / kDegPerRad) : 1.0;
     const double savedWindX = WindColumn.WindX;
     const double BarbX = vb::CLng(X0 + 1500);
     Lines(X0, VADTop, X0, VADBottom, kBlack, 0);
@@ -1172,9 +1142,8 @@ void VADRHI::PlotDBS(const std::string& why) {
     CenterText(LidarSet.SpeedUnit, static_cast<int16_t>(BarbX), static_cast<int16_t>(VADBottom + 550), fore);
     Prints(X0 - 500, VADTop - 400.0, "KM      FT", fore);
     Prints(X0 - 500 + PrintSizer("KM      FT").Width, VADTop - 300.0, "(x1000)", fore);
-    const bool vertical = dbs || (rhi && LidarSet.RHIwindSpeed == -1);
-    if (vertical) PlotVerticalWind(why, axis.twipsPerMetre);
-    if (!DBSFile.empty() || !VADFile.empty()) {
+    if (rhi && LidarSet.RHIwindSpeed == -1) PlotVerticalWind(axis.twipsPerMetre);
+    if (!VADFile.empty()) {
         const std::string savedSize = WindColumn.BarbSize_s;
         WindColumn.BarbSize_s = "xtr";
         WindColumn.WindX = BarbX;
@@ -1191,28 +1160,23 @@ void VADRHI::PlotDBS(const std::string& why) {
             WindBarbs(l.ProfileDIR(k), static_cast<float>(l.ProfileSPD(k) * factor), y, kBlack);
             last = y;
         }
-        if (vertical) CenterText(DBSFile, static_cast<int16_t>(BarbX), static_cast<int16_t>(VADBottom + 2200), fore);
         WindColumn.BarbSize_s = savedSize;
     }
     WindColumn.WindX = savedWindX;
 }
 
-void VADRHI::PlotVerticalWind(const std::string& why, double twipsPerMetre) {
+void VADRHI::PlotVerticalWind(double twipsPerMetre) {
     Snd.PresLvl = 0;
-    const bool rhi = why == "RHI";
-    const long m = rhi ? RHIGates : Lidar.snrWindLvl;
+    const long m = RHIGates;
     Snd.WindLvl = static_cast<int16_t>(m);
     Snd.HGT.redim(m);
     Snd.VVEL.redim(m);
     const double factor = LidarSet.SpeedUnit != "KNOTS" ? kKnotsToMetresPerSecond : 1.0;
     long k = 0;
     for (long i = 1; i <= m; ++i) {
-        if (rhi) {
-            ++k;
-            Snd.HGT(k) = RHIhgt(i);
-            Snd.VVEL(k) = static_cast<float>(RHIvel(0, i) * factor);
-        }
-        // A DBS profile brings its vertical wind with its reader; none is read here yet.
+        ++k;
+        Snd.HGT(k) = RHIhgt(i);
+        Snd.VVEL(k) = static_cast<float>(RHIvel(0, i) * factor);
     }
     Snd.WindLvl = static_cast<int16_t>(k);
     Snd.HGT.redimPreserve(k);
@@ -1563,7 +1527,6 @@ void VADRHI::mnuClear_Click() {
     Snd.DataForm_s.clear();
     VADFile.clear();
     RHIFile.clear();
-    DBSFile.clear();
     Snd.VELTNAME.clear();
     VADpic->surface().Cls();
     RHIpic->surface().Cls();
@@ -1654,7 +1617,6 @@ void VADRHI::mnuAutoLoad_Click() {
     Sys.AutoType = "VADRHI";
     SaveSystem();
     if (!VADFile.empty() && !RHIFile.empty()) s.AutoLoad2 = RHIFile;
-    if (!DBSFile.empty()) s.AutoLoad3 = DBSFile;
     SaveLidarSettings();
 }
 

@@ -62,11 +62,9 @@ public:
     void PlotVAD(int16_t& halfRange);
     void PlotRHI(int16_t halfRange);
     void RedrawScans();
-    // The wind-profile column beside the PPI/VAD picture: "VAD", "RHI", "DBS", or "" to erase.
+    // The wind-profile column beside the PPI/VAD picture: "VAD", "RHI", or "" to erase.
     void PlotDBS(const std::string& why);
-    void DBSgo(const std::string& word);
-    void CopyDBSProfile();
-    void PlotVerticalWind(const std::string& why, double twipsPerMetre);
+    void PlotVerticalWind(double twipsPerMetre);
     void DrawScanColorBar(const std::string& which, int16_t scale);
     void SelectScanGradient(const std::string& which);
     void ShowLidarSettings();
@@ -134,7 +132,7 @@ public:
     float SizeFactor = 0;
     long VADWidth = 0, VADHeight = 0, RHIWidth = 0, RHIHeight = 0;
     long FormColor = 0;
-    std::string VADFile, RHIFile, DBSFile, VADInfo, RHIInfo;
+    std::string VADFile, RHIFile, VADInfo, RHIInfo;
     int16_t TimerOn = 0, Activated = 0, FromRecent = 0, OptionBusy = 0, LoadingFlag = 0;
     vb::Date LastUpdate{};
     std::string RangeUnit = "m";

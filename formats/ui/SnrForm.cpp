@@ -9,6 +9,7 @@
 #include "platform/KeyMouse.h"
 #include "platform/Prompts.h"
 #include "platform/QtText.h"
+#include "platform/RisingScrollBar.h"
 #include "sounding/CurrentSounding.h"
 
 namespace velt {
@@ -25,10 +26,8 @@ W* Named(W* w, const char* name) {
 
 // A bar whose upper arrow raises the value, `top` being its value at the top.
 QScrollBar* Bar(QWidget* parent, const char* name, int top, int bottom) {
-    auto* bar = Named(new QScrollBar(Qt::Vertical, parent), name);
+    auto* bar = Named(new platform::RisingScrollBar(parent), name);
     bar->setRange(bottom, top);
-    bar->setInvertedAppearance(true);
-    bar->setInvertedControls(true);
     bar->setSingleStep(1);
     bar->setPageStep(1);
     bar->setFixedSize(17, 40);

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -34,6 +35,7 @@
 #include "core/ScreenMetrics.h"
 #include "core/StartupState.h"
 #include "core/settings/DiagramConfig.h"
+#include "core/settings/HodographSettings.h"
 #include "core/settings/DisplayOptions.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SevereTable.h"
@@ -867,6 +869,73 @@ TEST_F(LayerAnalyzerWindowTest, CtrlKeepsTheDepthOfTheLayerAndStopsItAtTheGround
     EXPECT_EQ(LayerAnalyzer.LockShown, 0);
 }
 
+// The captioned buttons under the table lie side by side inside the grey panel, each wide
+// enough for its whole caption, and the rows of the live and the captured column end inside
+// their frames, left of the unit buttons: at the window's opening size and enlarged.
+TEST_F(LayerAnalyzerWindowTest, TheButtonsAndRowsStayInsideThePanelWithTheirCaptionsWhole) {
+    SoundingWindow& w = OpenOun();
+    w.findChild<QAction*>("mnuScale")->trigger();
+    ASSERT_EQ(MainWin.LayerAnalyzerOn, -1);
+    const QSize opening = w.size();
+    for (const QSize size : {opening, QSize(1600, 1000)}) {
+        SCOPED_TRACE(size.width());
+        w.resize(size);
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        w.findChild<QPushButton*>("SSCommand8")->click();
+        const platform::ImageSurface& s = w.diagram()->surface();
+        const int panelRight = w.diagram()->mapTo(&w, QPoint(s.ToPixelX(6500 / Screen.ws), 0)).x();
+        QRect previous;
+        for (const char* name : {"SSCommand8", "SSCommand9", "SSCommand10", "SSCommand21"}) {
+            auto* b = w.findChild<QPushButton*>(name);
+            ASSERT_NE(b, nullptr) << name;
+            const QRect r(b->mapTo(&w, QPoint(0, 0)), b->size());
+            if (!previous.isNull()) {
+                EXPECT_GT(r.left(), previous.right()) << name << " over the button before it";
+            }
+            EXPECT_LE(r.right(), panelRight) << name << " out of the panel";
+            EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 8, b->width()) << name << " cuts its caption";
+            EXPECT_GE(QFontInfo(b->font()).pointSizeF(), 5) << name << " too small to read";
+            previous = r;
+        }
+        // Between each column's frame and its box's edge, beside the rows, only the box's
+        // colour: no text ran past the frame (the unit buttons stand there).
+        const double ws = Screen.ws;
+        struct Strip {
+            const char* column;
+            double left, right;  // panel x
+        };
+        for (const Strip& strip : {Strip{"live", 4825 + 15, 4825 + 110}, Strip{"captured", 3225 + 3125 + 15, 3225 + 3165}}) {
+            const long box = s.Point(strip.left / ws, 950);
+            for (double y = 1300; y <= 3250; y += 5)
+                for (double x = strip.left; x <= strip.right; x += 5)
+                    ASSERT_EQ(s.Point(x / ws, y), box) << strip.column << " column: text at " << x << " " << y;
+        }
+    }
+}
+
+// The ground reads as the ground: at the opening, and after the bars are paged below it.
+TEST_F(LayerAnalyzerWindowTest, TheSurfaceReadsZeroAboveGround) {
+    SoundingWindow& w = Open();
+    for (const std::string& file : {std::string(VELT_BIN_DIR) + "/SAMPLE.RAW", test::Fixture("golden/oun_2011052212.raw")}) {
+        SCOPED_TRACE(file);
+        prompts.answerFiles({file});
+        w.RunCommand("mnuOpen");
+        ASSERT_GT(Snd.PresLvl, 2) << Words.StoredError;
+        w.findChild<QAction*>("mnuScale")->trigger();
+        ASSERT_EQ(MainWin.LayerAnalyzerOn, -1);
+        for (const char* unit : {"ft", "m"}) {
+            if (DisplayOpts.LayerHeightUnit.find(unit) == std::string::npos)
+                w.findChild<QPushButton*>("SSCommand2")->click();
+            ASSERT_NE(DisplayOpts.LayerHeightUnit.find(unit), std::string::npos);
+            EXPECT_EQ(RowStarting(PanelRows(), "AGL:").substr(0, 25), "AGL:      0      0      0") << unit;
+            for (int i = 0; i < 3; ++i) Bar(w, 0)->triggerAction(QAbstractSlider::SliderPageStepAdd);
+            Bar(w, 1)->triggerAction(QAbstractSlider::SliderPageStepAdd);
+            EXPECT_EQ(RowStarting(PanelRows(), "AGL:").substr(0, 25), "AGL:      0      0      0") << unit << " paged down";
+        }
+        w.RunCommand("mnuSounding");
+    }
+}
+
 TEST_F(LayerAnalyzerWindowTest, TooLittleDataIsRefused) {
     SoundingWindow& w = OpenOun();
     Snd.PresLvl = 1;
@@ -943,6 +1012,7 @@ TEST_F(DisplayModesWindowTest, ADoubleClickOnTheMarginsNextButtonStepsTwice) {
 // Analyze toolbar's redraw after the return.
 TEST_F(DisplayModesWindowTest, TheDisplaysChosenFromAWindViewDrawOnACleanDiagram) {
     SoundingWindow& w = Open();
+    GetHodo("");  // as start-up reads it, after the diagram configuration
     VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
     prompts.answerFiles({sample});
     w.RunCommand("mnuOpen");

@@ -33,6 +33,7 @@
 #include "core/ScreenMetrics.h"
 #include "core/StartupState.h"
 #include "core/settings/DiagramConfig.h"
+#include "core/settings/HodographSettings.h"
 #include "core/settings/MaxTempOptions.h"
 #include "core/settings/PathFile.h"
 #include "core/settings/ProgramPreferences.h"
@@ -62,6 +63,7 @@
 #include "platform/Forms.h"
 #include "platform/Menus.h"
 #include "platform/Prompts.h"
+#include "platform/ScreenPointer.h"
 #include "platform/QtImageFiles.h"
 #include "platform/QtServices.h"
 #include "platform/Services.h"
@@ -434,6 +436,18 @@ TEST_F(FileCommandsTest, AnAlteredCodedSoundingIsSavedAsItsRawFileOnlyWhenTheWri
     EXPECT_EQ(ReadAll(data() + "/S5.RAW"), ReadAll(reference));
     EXPECT_EQ(MainWin.SoundingAltered, 0);
 
+    // Cancel at the question gives the default pointer back to a caller that showed the
+    // hourglass.
+    MainWin.SoundingAltered = -1;
+    prompts.clear();
+    prompts.answer(platform::answer::Cancel);
+    platform::SetProgramPointer(platform::kBusyPointer);
+    Words.MSG.clear();
+    SaveAlteredSounding();
+    EXPECT_EQ(Words.MSG, "Cancel");
+    EXPECT_EQ(platform::ProgramPointer(), platform::kDefaultPointer);
+    EXPECT_EQ(MainWin.SoundingAltered, -1);
+
     // "No" clears the mark, so nothing is asked again.
     MainWin.SoundingAltered = -1;
     prompts.clear();
@@ -547,6 +561,7 @@ TEST_F(FileCommandsTest, ImageClipboardAndPrintoutOfTheDiagram) {
     ASSERT_EQ(prompts.asked().size(), 1u);
     EXPECT_EQ(prompts.asked()[0].text, "Image has been saved to your ClipBoard");
     EXPECT_EQ(prompts.asked()[0].title, "VELT");
+    EXPECT_EQ(prompts.asked()[0].style, 0) << "the OK button alone, no icon";
     EXPECT_EQ(platform::ClipboardImage().size(), screen.size());
 
     // Interactively the print dialog opens first; cancelled, nothing is printed.
@@ -1070,6 +1085,7 @@ TEST_F(FileCommandsTest, TheDiagramViewsAfterTheHodogramTakeBackTheirStretch) {
 // stays, and the text keeps the size of the window.
 TEST_F(FileCommandsTest, TheSoundingAfterAWindViewIsDrawnAsBeforeIt) {
     SoundingWindow& w = Open();
+    GetHodo("");  // as start-up reads it, after the diagram configuration
     OpenFile(w, test::Fixture("golden/oun_2011052212.raw"));
     w.RunCommand("mnuSounding");
     const QImage before = w.diagram()->surface().image().copy();

@@ -18,6 +18,7 @@
 #include <iomanip>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/LookupTables.h"
@@ -264,6 +265,32 @@ TEST_F(HodographWindowsTest, TheOptionsEntriesAndTheirChecks) {
     Click(d.Control<QRadioButton>("SSOption26"));
     EXPECT_EQ(Hodo.ThermalWindInterval, 101);
     EXPECT_EQ(d.Control<QRadioButton>("SSOption26")->text(), " 100 mb");
+}
+
+TEST_F(HodographWindowsTest, AMaximumSpeedTypedPastTheIntegerRangeIsHeldAtItsLimit) {
+    Hodogram& d = Options();
+    Cfg.HodoManualScale = 1;
+    d.ApplyHodo();
+    auto* box = d.Control<QLineEdit>("Text7");
+    ASSERT_TRUE(box->isEnabled());
+    for (const auto& [typed, stored] : {std::pair{"40000", 300}, {"-40000", 1}, {"300.4", 300}}) {
+        prompts.clear();
+        Cfg.HodoMaxWind = 50;
+        box->setFocus();
+        box->selectAll();
+        for (QChar ch : QString(typed)) {
+            QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(box, &key);
+        }
+        ASSERT_EQ(box->text(), typed);
+        // The user tabs on to the next control.
+        QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(box, &leave);
+        QApplication::processEvents();
+        EXPECT_EQ(Cfg.HodoMaxWind, stored) << typed;
+        EXPECT_EQ(box->text(), QString::number(stored)) << typed;
+        EXPECT_TRUE(prompts.asked().empty()) << typed << " " << Words.StoredError;
+    }
 }
 
 TEST_F(HodographWindowsTest, TheManualStormMotionIsShownAndTypedInTheDisplayUnit) {

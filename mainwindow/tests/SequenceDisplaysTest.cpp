@@ -22,6 +22,8 @@
 #include "core/settings/DisplayOptions.h"
 #include "diagram/DiagramLayers.h"
 #include "diagram/HodoSequence.h"
+#include "diagram/HodoState.h"
+#include "core/Vb.h"
 #include "diagram/PlotLayers.h"
 #include "diagram/SequencePlot.h"
 #include "diagram/tests/HodographFixture.h"
@@ -189,6 +191,29 @@ TEST_F(SequenceDisplaysTest, TheHodographSequencerHidesTheLogo) {
     DiagramLayers.PlaceLogo = nullptr;
     ASSERT_FALSE(placed.empty());
     EXPECT_FALSE(placed.back());
+}
+
+// The hodograph sequence draws its frame left of the diagram's edge; the title line starts
+// over that frame, on a cleared strip of its own.
+TEST_F(SequenceDisplaysTest, TheHodographSequencersTitleStartsOverItsFrame) {
+    SequenceFiles(2);
+    Index.SoundingNum = 1;
+    ReadSequenceFile(1);
+    MainView.Menus.Check("mnuSequencer");  // as the Sounding Sequencer command leaves it
+    screen.clearCalls();
+    SequencerNotice();
+    const double frameLeft = HodoWork.HodoSeqBox[0];
+    ASSERT_NE(frameLeft, 0);
+    ASSERT_NE(vb::CLng(frameLeft), vb::CLng(MainWin.TitleX));
+    std::vector<double> titles;
+    for (const std::string& c : test::CallsOf(screen, "Print")) {
+        double x = 0;
+        const std::size_t at = c.find("\" at ");
+        if (c.rfind("Print \"VELT:  ", 0) == 0 && at != std::string::npos && std::sscanf(c.c_str() + at, "\" at %lf", &x) == 1)
+            titles.push_back(x);
+    }
+    ASSERT_FALSE(titles.empty());
+    for (double x : titles) EXPECT_NEAR(x, frameLeft, 1);
 }
 
 // A sounding without winds: its sequence file holds the first line and one line a pressure

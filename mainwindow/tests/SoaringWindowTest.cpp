@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "analysis/Soaring.h"
@@ -24,6 +26,10 @@
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
 #include "core/settings/DiagramConfig.h"
+#include "core/settings/HodographSettings.h"
+#include "core/DrawState.h"
+#include "mainwindow/Readouts.h"
+#include "diagram/AnalysisBox.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
 #include "core/tests/support/TestSupport.h"
@@ -184,6 +190,67 @@ TEST_F(SoaringWindowTest, TheSoaringCommandCalculatesTheNormanThermalAndClosingP
     EXPECT_EQ(Snd.TMP(1), 22.2f);
     EXPECT_EQ(Modes.SoaringActive, 0);
     EXPECT_EQ(Cfg.AnalysesBox, keptBox);
+}
+
+// The readout rows the main window shows, as text: the Parcel Data box and the analysis box.
+std::vector<std::string> ShownRows() {
+    platform::RecordingSurface rows(2000, 2000);
+    platform::Surface* kept = std::exchange(Draw.DrawSurface, &rows);
+    CursorDataLabels();
+    ThermoData("");
+    Draw.DrawSurface = kept;
+    std::vector<std::string> texts;
+    for (const std::string& c : rows.calls())
+        if (c.rfind("Print \"", 0) == 0) texts.push_back(c.substr(7, c.rfind("\" at ") - 7));
+    return texts;
+}
+
+bool Shows(const std::vector<std::string>& rows, const std::string& text) {
+    return std::find(rows.begin(), rows.end(), text) != rows.end();
+}
+
+// A new user's two settings files disagree on the settings both hold: the diagram
+// configuration says "MSL", the hodograph file read after it "AGL". And a calculation leaves
+// the CCL of the soaring thermal in the analysis. Leaving the Soaring window keeps the heights
+// and the readout rows the user saw before it.
+TEST_F(SoaringWindowTest, TheSoaringRoadLeavesTheHeightsAndReadoutsAsTheUserSawThem) {
+    GetConfig("");
+    GetHodo("");
+    ASSERT_EQ(Cfg.HeightMode_s, "AGL");
+    SoundingWindow* main = OpenNorman();
+    ASSERT_FALSE(HasFailure());
+    const DiagramConfig before = Cfg;
+    const std::vector<std::string> rowsBefore = ShownRows();
+    ASSERT_TRUE(Shows(rowsBefore, "(AGL)"));
+    ASSERT_FALSE(Shows(rowsBefore, "(MSL)"));
+    // The CCL of the lower layer's mean mixing ratio; the soaring thermal's, from the surface
+    // dew point, lies at 405 m.
+    ASSERT_TRUE(Shows(rowsBefore, "  CCL Hgt:  1774 m AGL"));
+    bool closed = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* s = qobject_cast<Soaring*>(platform::Forms::Find("Soaring"));
+        if (closed || !s || !s->isVisible()) return;
+        closed = true;
+        poll.stop();
+        s->cmdCalc->click();
+        s->SSCommand[8]->click();
+        int key = 27;
+        s->Form_KeyPress(key);
+    });
+    prompts.answer(1);  // the notice of the report's text window
+    poll.start();
+    platform::FindMenuItem(main, "mnuSoaring")->trigger();
+    ASSERT_TRUE(closed);
+    EXPECT_EQ(Cfg.HeightMode_s, "AGL");
+    EXPECT_EQ(Cfg.HodoDepthTop, before.HodoDepthTop);
+    EXPECT_EQ(Cfg.HodoMaxWind, before.HodoMaxWind);
+    EXPECT_EQ(ShownRows(), rowsBefore);
+    // Nor does a switch of display, which reads the configuration back too.
+    platform::FindMenuItem(main, "mnuSounding")->trigger();
+    EXPECT_EQ(Cfg.HeightMode_s, "AGL");
+    EXPECT_EQ(ShownRows(), rowsBefore);
 }
 
 TEST_F(SoaringWindowTest, InputChecksRefuseWithTheirMessages) {

@@ -610,6 +610,22 @@ TEST_F(SoundingWindowTest, ClosingWithAChangedSoundingAndCancelKeepsTheWindow) {
     MainWin.SoundingAltered = 0;
 }
 
+// At the end of a run nobody attends the changed sounding is not offered for saving: the run's
+// outputs are written, nobody could answer, and a close turned down would never end the run.
+TEST_F(SoundingWindowTest, ClosingAnUnattendedRunWithAChangedSoundingAsksNothingAndCloses) {
+    SoundingWindow& w = Open();
+    Start.Unattended = true;
+    MainWin.SoundingAltered = -1;
+    MainWin.WindsEdited = -1;
+    prompts.answer(platform::answer::Cancel);
+    EXPECT_TRUE(w.Unload(platform::unloadmode::FormCode));
+    EXPECT_FALSE(platform::Forms::IsLoaded("Sounding"));
+    EXPECT_TRUE(prompts.asked().empty()) << prompts.asked()[0].text;
+    EXPECT_EQ(MainWin.SoundingAltered, 0);
+    EXPECT_EQ(MainWin.WindsEdited, 0);
+    EXPECT_TRUE(fs::is_empty(data())) << "nothing was saved";
+}
+
 // The window's close while a loop runs: the loop stops in the hold it is in, and the window
 // closes once the loop has returned, not before. A loop told to go on from the first sounding
 // would otherwise step on behind the closed window, or wait for ever on a hold whose timer went
@@ -795,6 +811,50 @@ TEST_F(SoundingWindowTest, AWindowComingBackMaximisedFromTheSectionIsDrawnAtItsF
         for (int y = s.PixelHeight() / 5; y < s.PixelHeight() * 9 / 10; y += 2)
             if (s.Point(s.FromPixelX(x), s.FromPixelY(y)) != s.BackColor()) ++ink;
     EXPECT_GT(ink, 50) << "nothing drawn right of 660 px in a picture " << s.PixelWidth() << " wide";
+}
+
+// Maximised on a screen wider than the drawing's page (1600 x 1000 measures a wide-screen ratio
+// of 1.2), after a fresh start and after a start that opened the section window first (its
+// resize leaves the ratio at 1 and the section's font ratio): the diagram spreads across the
+// window's width and its wind box keeps its right frame inside the picture.
+TEST_F(SoundingWindowTest, AMaximisedDiagramUsesTheWindowsWidthAfterEitherStart) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    struct Case {
+        const char* start;
+        float ws, fontRatio;
+        bool fromSection;
+    };
+    for (const Case c : {Case{"fresh start", 1.2f, 1.2f, false}, Case{"section first", 1.0f, 1.2f, true}}) {
+        SCOPED_TRACE(c.start);
+        CloseSoundingWindow();
+        Reset();
+        SetUp();
+        const std::string raw = WyomingRaw(sample);
+        Screen.ws = Screen.wsSaved = c.ws;
+        Screen.FontRatio = c.fontRatio;
+        if (c.fromSection) {
+            Modes.NoDataChecks = -1;
+            Start.LoadQueue = "OUN_2011052212.RAW";
+        }
+        SoundingWindow& w = Open();
+        if (!c.fromSection) {
+            prompts.answerFiles({raw});
+            Item(w, "mnuOpen")->trigger();
+        }
+        ASSERT_EQ(Snd.VELTNAME, "OUN_2011052212.RAW") << Words.StoredError;
+        MainWin.FreshStart = 0;
+        const auto settle = [] {
+            for (int round = 0; round < 3; ++round) QApplication::processEvents();
+        };
+        settle();
+        w.showMaximized();
+        settle();
+        ASSERT_TRUE(w.isMaximized());
+        const platform::Surface& s = w.diagram()->surface();
+        const double frameRight = Layout.FrameRight * Draw.PixPerUnitX / Screen.ws;
+        EXPECT_LE(frameRight, s.PixelWidth() - 1);
+        EXPECT_GT(frameRight, 0.95 * s.PixelWidth()) << "the right part of the window is left empty";
+    }
 }
 
 TEST_F(SoundingWindowTest, AResizeRecomputesTheDrawingRatios) {

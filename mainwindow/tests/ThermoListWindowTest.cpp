@@ -19,6 +19,7 @@
 #include "mainwindow/ui/VentCategoriesWindow.h"
 #include "platform/Prompts.h"
 #include "platform/Services.h"
+#include "platform/tests/support/QtTestSupport.h"
 #include "sounding/CurrentSounding.h"
 
 namespace velt {
@@ -111,6 +112,36 @@ TEST_F(ThermoListWindowTest, ColumnsOnANarrowScreenAndOnAWideOne) {
     EXPECT_EQ(Cfg.ThermoColumns, 2);
     EXPECT_EQ(w.width(), 7305 / 15);
     EXPECT_EQ(w.Label4->text().toStdString(), "Column 1");
+    EXPECT_FALSE(w.Label5->isHidden());
+}
+
+// The bottom row's captions whole inside the window, the column numbers clear of Column 1's
+// caption, and nothing parked outside the window shown, with one column and with two, at the
+// opening size and maximised.
+TEST_F(ThermoListWindowTest, TheBottomCaptionsAndTheColumnLabelsFit) {
+    Screen.ws = 1.33f;
+    ThermoList& w = Open();
+    w.show();
+    QApplication::processEvents();
+    for (const bool two : {false, true}) {
+        if (two) w.SSCommand[12]->click();
+        ASSERT_EQ(Cfg.ThermoColumns, two ? 2 : 1);
+        for (const bool maximised : {false, true}) {
+            SCOPED_TRACE(std::string(two ? "two columns" : "one column") + (maximised ? ", maximised" : ""));
+            if (maximised) w.showMaximized();
+            else w.showNormal();
+            QApplication::processEvents();
+            std::vector<std::string> faults;
+            for (const std::string& f : test::ControlsThatDoNotFit(w))
+                for (const char* name : {"SSCommand9 ", "SSCommand10 ", "Label4 ", "Label5 "})
+                    if (f.find(name) != std::string::npos) faults.push_back(f);
+            EXPECT_EQ(faults, std::vector<std::string>{});
+            // Column 2 and its arrows, parked beyond the right edge with one column, stay unseen
+            // also when the window is maximised.
+            EXPECT_EQ(w.List3->isVisible(), two);
+            EXPECT_EQ(w.SSCommand[13]->isVisible(), two);
+        }
+    }
     EXPECT_FALSE(w.Label5->isHidden());
 }
 

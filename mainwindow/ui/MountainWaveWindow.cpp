@@ -34,6 +34,7 @@
 #include "core/StartupState.h"
 #include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
+#include "core/settings/HodographSettings.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
 #include "diagram/AnalysisReplay.h"
@@ -794,6 +795,9 @@ void MountainWave::mnuMini_Click() {
     const int16_t keptTop = WaveCfg.WaveTopPress;
     const std::string keptFormat = velt::Load.FileFormat, keptForm = Snd.DataForm_s;
     if (!WaveDialogs.MiniSounding) throw HookMissing("WaveDialogs.MiniSounding");
+    // The main configuration read back below would bring the configuration file's copies of
+    // the settings the hodograph file also holds: the ones in force now come back instead.
+    const HodoHeldDiagramSettings held;
     WaveDialogs.MiniSounding();
     Draw.DrawSurface = &view_->surface();
     Display.SurfaceName_s = "wave";
@@ -802,6 +806,7 @@ void MountainWave::mnuMini_Click() {
     velt::Load.FileFormat = keptFormat;
     Snd.DataForm_s = keptForm;
     GetConfig("");
+    held.PutBack();
     Redraw();
 }
 

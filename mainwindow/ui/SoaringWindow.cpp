@@ -543,7 +543,13 @@ void Soaring::Form_Unload(int& /*Cancel*/) {
     s.OrigWindHGT.erase();
     s.OrigHT.erase();
     VeltCalc(0);
-    CCL();
+    if (Snd.PresLvl >= 1) {
+        // The analysis ends on the CCL of the lower layer's mean mixing ratio, the one its box
+        // shows; run from the parcel's level, the CCL would be the surface thermal's again.
+        const KeepParcelLevel keep;
+        Engine.LPLindex = -1;
+        CCL();
+    }
     Snd.CloudType.redim(100);
     Snd.CloudAmount.redim(100);
     Snd.CloudBase.redim(100);

@@ -147,7 +147,9 @@ void SoundingWindow::Form_MouseMove(int Button, int /*Shift*/, double X, double 
     // A resize that waited for the frontal display is finished by the first move after it.
     if (w.FrontResizePending) {
         w.FrontResizePending = 0;
-        Screen.ws = WindowState() == platform::windowstate::Maximized ? w.NormalXStretch : 1.0f;
+        Screen.ws = WindowState() == platform::windowstate::Maximized
+                        ? MaximisedXStretch(w.NormalXStretch, Cfg.HodoLocation_s, Cfg.ThermoColumns, w.Hodogram3DOn)
+                        : 1.0f;
         const float rx = w.NormalWidth > 0 ? static_cast<float>(WidthTwips() / w.NormalWidth) : 1;
         const float ry = w.NormalHeight > 0 ? static_cast<float>(HeightTwips() / w.NormalHeight) : 1;
         Screen.FontRatio = (ry / 3 + rx) * 0.5f;

@@ -1,5 +1,9 @@
 #include "mainwindow/ui/SoundingWindow.h"
 
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QStyle>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFrame>
@@ -331,6 +335,13 @@ private:
     int bar_;
 };
 
+// The room a push button's caption leaves at its sides.
+int CaptionPadding(const QPushButton* b) {
+    const QStyle* st = b->style();
+    return 2 * (st->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) +
+                st->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b));
+}
+
 }  // namespace
 
 void SoundingWindow::InstallLayerAnalyzerControls() {
@@ -405,12 +416,33 @@ void SoundingWindow::InstallLayerAnalyzerControls() {
         }
     };
     LayerWindow.Bar1Right = [this] { return barRight_[1]; };
-    LayerWindow.PlaceButton = [this, pixelsX, pixelsY](const std::string& name, double left, double top) {
-        if (auto* b = findChild<QPushButton*>(QString::fromStdString(name))) {
-            b->move(pixelsX(left), pixelsY(top));
-            if (b->text().isEmpty()) b->resize(std::max(8, pixelsX(left + 75) - pixelsX(left)), std::max(8, pixelsY(top + 75) - pixelsY(top)));
-            else b->adjustSize();
+    LayerWindow.PlaceButton = [this, pixelsX, pixelsY](const std::string& name, double left, double top,
+                                                       double width) {
+        auto* b = findChild<QPushButton*>(QString::fromStdString(name));
+        if (!b) return left;
+        b->move(pixelsX(left), pixelsY(top));
+        if (b->text().isEmpty()) {
+            b->resize(std::max(8, pixelsX(left + 75) - pixelsX(left)), std::max(8, pixelsY(top + 75) - pixelsY(top)));
+        } else {
+            b->setFont(font());
+            b->adjustSize();
+            // Below zero: no wider than the caption needs.
+            if (width < 0) b->resize(b->fontMetrics().horizontalAdvance(b->text()) + CaptionPadding(b), b->height());
+            if (width > 0) {
+                // A caption wider than its narrowed button takes a smaller font, down to one
+                // still readable, rather than losing its ends.
+                const int room = std::max(8, pixelsX(left + width) - pixelsX(left));
+                const int padding = CaptionPadding(b);
+                QFont smaller = b->font();
+                smaller.setPointSizeF(QFontInfo(smaller).pointSizeF());
+                while (smaller.pointSizeF() > 5.5 &&
+                       QFontMetrics(smaller).horizontalAdvance(b->text()) + padding > room)
+                    smaller.setPointSizeF(smaller.pointSizeF() - 0.5);
+                b->setFont(smaller);
+                b->resize(room, b->height());
+            }
         }
+        return view_->surface().FromPixelX(b->geometry().right() + 1);
     };
     LayerWindow.EnableButton = [this](const std::string& name, bool enabled) {
         if (auto* b = findChild<QPushButton*>(QString::fromStdString(name))) b->setEnabled(enabled);
@@ -1452,7 +1484,7 @@ void SoundingWindow::ResizeHandler() {
             return;
         }
         Screen.FontRatio = w.NormalFontRatio;
-        Screen.ws = w.Hodogram3DOn ? 1 : w.NormalXStretch;
+        Screen.ws = MaximisedXStretch(w.NormalXStretch, Cfg.HodoLocation_s, Cfg.ThermoColumns, w.Hodogram3DOn);
     } else {
         FitToWindowSize();
     }
@@ -1507,7 +1539,13 @@ void SoundingWindow::Form_QueryUnload(int& Cancel, int UnloadMode) {
     const bool toWindow =
         hand == "Soundingram" || hand == "Mountain-Wave" || hand == "Cross-Section" || hand == "Fusion" || hand == "VADRHI";
     if (!toWindow) {
-        if (w.SoundingAltered) {
+        if (w.SoundingAltered && Start.Unattended) {
+            // Nobody can answer at the end of a run nobody attends, and its outputs are written
+            // already: the question is answered No, and the run ends.
+            LogCheck("Sounding:Form_QueryUnload:300  the changed sounding was not saved: nobody attends this run");
+            w.SoundingAltered = 0;
+            w.WindsEdited = 0;
+        } else if (w.SoundingAltered) {
             Words.MSG.clear();
             SaveAlteredSounding();
             if (Words.MSG == "Cancel") {

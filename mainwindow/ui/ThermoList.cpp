@@ -2,7 +2,11 @@
 
 #include <QEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QSignalBlocker>
+#include <QStringList>
+#include <QStyle>
+#include <algorithm>
 
 #include "core/ScreenMetrics.h"
 #include "mainwindow/DataDisplaySelector.h"
@@ -40,12 +44,32 @@ struct Box {
     const char* name;
     int left, top, width, height;
 };
+// The Classic button ends at the one-column window's right edge (5145).
 constexpr Box kFixed[] = {{"List1", 120, 600, 2040, 3700}, {"Label3", 240, 360, 1500, 240},
                           {"SSCommand1", 2280, 1440, 360, 360}, {"SSCommand2", 2280, 1000, 360, 360},
                           {"SSCommand3", 2280, 2320, 360, 360}, {"SSCommand4", 2280, 1880, 360, 360},
                           {"Label1", 240, 4440, 4000, 480}, {"Label2", 240, 5000, 4400, 480},
-                          {"SSCommand9", 240, 5600, 2400, 480}, {"SSCommand10", 2760, 5600, 2400, 480},
-                          {"Label5", 2900, 360, 900, 240}};
+                          {"SSCommand9", 240, 5600, 2400, 480}, {"SSCommand10", 2760, 5600, 2385, 480},
+                          // Left of Column 1's caption, which stands at 3000 with two columns.
+                          {"Label5", 2100, 360, 900, 240}};
+
+// A caption longer than its button is broken at blanks into as many lines as its width needs,
+// and the button grows to hold them: the two long captions of the bottom row would otherwise lose
+// their ends at the window's font.
+int WrapCaption(QPushButton* b) {
+    const QStyle* style = b->style();
+    const int margins = 2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) +
+                             style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b));
+    const QFontMetrics m = b->fontMetrics();
+    const int room = b->width() - margins;
+    QStringList lines;
+    for (const QString& word : b->text().split(' ', Qt::SkipEmptyParts)) {
+        if (!lines.isEmpty() && m.horizontalAdvance(lines.last() + ' ' + word) <= room) lines.last() += ' ' + word;
+        else lines << word;
+    }
+    b->setText(lines.join('\n'));
+    return static_cast<int>(lines.size()) * m.lineSpacing() + margins;
+}
 
 QPushButton* Button(QWidget* parent, int number, const char* caption, const char* tip = nullptr) {
     auto* b = new QPushButton(QString::fromUtf8(caption), parent);
@@ -207,6 +231,8 @@ ThermoList::ThermoList() : platform::Form("ThermoList") {
     sized(Label7, 3000, 600, 1200, 240);
     for (const Box& b : kFixed)
         if (auto* w = area->findChild<QWidget*>(b.name)) sized(w, b.left, b.top, b.width, b.height);
+    const int tall = std::max({SSCommand[9]->height(), WrapCaption(SSCommand[9]), WrapCaption(SSCommand[10])});
+    for (int n : {9, 10}) SSCommand[n]->resize(SSCommand[n]->width(), tall);
 
     // Each button runs its logic and the window shows the result.
     auto on = [this](int n, std::function<void()> f) {
@@ -311,6 +337,9 @@ void ThermoList::Refresh() {
         auto p = Places().find(name);
         if (!w || p == Places().end()) continue;
         w->setGeometry(Px(left), Px(p->second.top), Px(p->second.width), Px(p->second.height));
+        // The layout parks what the present columns do not use beyond the window's right edge;
+        // a maximised window would show it there, so it is hidden.
+        if (name != "Label5") w->setVisible(left < s.Layout.Width);
     }
     resize(Px(s.Layout.Width), Px(6600));
     SSCheck1->setChecked(s.EditUnits);

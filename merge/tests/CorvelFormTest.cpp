@@ -318,6 +318,42 @@ TEST_F(CorvelFormTest, AnInteractiveRunShowsTheCountInTheStatusLine) {
     EXPECT_TRUE(prompts.asked().empty());
 }
 
+// The person who pressed Start Merge learns why the window goes away; a timed cycle nobody
+// watches keeps the text as the reason it stopped. Both then end the program.
+TEST_F(CorvelFormTest, AFatalInputProblemIsABoxOnlyForAMergeAPersonStarted) {
+    for (const bool timed : {false, true}) {
+        SCOPED_TRACE(timed ? "timer on" : "timer off");
+        dir.write("temp/radiometer.csv", test::MergeInputFile({"10:00"}, 357, 20, 270));
+        dir.write("wind/profiler.csv", test::MergeInputFile({"10:00", "10:12", "10:24"}, 300, 20, 90));
+        Settings([&](MergeSettings& s) {
+            s.PurgeHoursSingle = s.PurgeHoursMulti = 99;
+            s.TimerOn = timed ? -1 : 0;
+            s.TimerHours = 1;
+        });
+        Words = {};
+        ended = -1;
+        const std::size_t before = prompts.asked().size();
+        CorvelForm& w = Open();
+        if (!timed) prompts.answer(platform::answer::OK);
+        w.Command4->click();
+        ASSERT_TRUE(WaitFor([&] { return ended != -1; }));
+        EXPECT_EQ(ended, exitcode::Halted);
+        if (timed) {
+            EXPECT_EQ(prompts.asked().size(), before);
+            EXPECT_EQ(Words.StoredError.rfind("Insufficient data: Only one sounding was detected in this file:", 0), 0u)
+                << Words.StoredError;
+        } else {
+            ASSERT_EQ(prompts.asked().size(), before + 1);
+            EXPECT_EQ(prompts.asked().back().title, "Insufficient data");
+            EXPECT_EQ(prompts.asked().back().text.rfind("Only one sounding was detected in this file:", 0), 0u)
+                << prompts.asked().back().text;
+        }
+        form->SettingsChanged = false;
+        delete form;
+        form = nullptr;
+    }
+}
+
 TEST_F(CorvelFormTest, ATimedRunKeepsTheMergeProblemBoxQuietAndGoesOn) {
     dir.write("temp/radiometer.csv", "not a sounding\r\n");
     dir.write("wind/profiler.csv", "not a sounding either\r\n");
@@ -383,10 +419,42 @@ TEST_F(CorvelFormTest, DataOptionsOpenAtDataProcessingAndOkWithoutAChangeWritesN
     EXPECT_EQ(line.rfind("40,", 0), 0u) << line;
 }
 
+// Every bar of the window counts up on its upper arrow and down on its lower one.
+TEST_F(CorvelFormTest, TheUpperArrowOfEveryBarRaisesItsValue) {
+    Settings([](MergeSettings& s) {
+        s.MergeInterval = 5;
+        s.TimerHours = 1;
+        s.TimerMinutes = 30;
+        s.PurgeHoursSingle = s.PurgeHoursMulti = 48;
+        s.TimerOn = -1;
+    });
+    CorvelForm& w = Open();
+    struct Row {
+        QScrollBar* CorvelForm::*bar;
+        QLabel* CorvelForm::*label;
+        int16_t MergeSettings::*setting;
+        int16_t before;
+    };
+    for (const Row& r : {Row{&CorvelForm::VScroll1, &CorvelForm::Label2, &MergeSettings::MergeInterval, 5},
+                         Row{&CorvelForm::VScroll2, &CorvelForm::Label3, &MergeSettings::TimerHours, 1},
+                         Row{&CorvelForm::VScroll3, &CorvelForm::Label4, &MergeSettings::TimerMinutes, 30},
+                         Row{&CorvelForm::VScroll4, &CorvelForm::Label1, &MergeSettings::PurgeHoursSingle, 48},
+                         Row{&CorvelForm::VScroll5, &CorvelForm::Label5, &MergeSettings::PurgeHoursMulti, 48}}) {
+        QScrollBar& bar = *(w.*r.bar);
+        SCOPED_TRACE(bar.objectName().toStdString());
+        test::PressArrow(bar, true);
+        EXPECT_EQ(MergeSet.*r.setting, r.before + 1);
+        EXPECT_EQ((w.*r.label)->text().toStdString(), std::to_string(r.before + 1));
+        test::PressArrow(bar, false);
+        test::PressArrow(bar, false);
+        EXPECT_EQ(MergeSet.*r.setting, r.before - 1);
+    }
+}
+
 TEST_F(CorvelFormTest, AClosedWindowAsksToSaveChangedSettings) {
     Settings([](MergeSettings&) {});
     CorvelForm& w = Open();
-    w.VScroll1->setValue(9);
+    for (int i = 0; i < 20 && w.VScroll1->value() != 9; ++i) test::PressArrow(*w.VScroll1, w.VScroll1->value() < 9);
     EXPECT_TRUE(w.SettingsChanged);
     prompts.answer(platform::answer::Yes);
     EXPECT_TRUE(w.Unload(platform::unloadmode::FormControlMenu));

@@ -235,6 +235,42 @@ TEST_F(MergeCycleTest, ProfilerWindInputTakesTheFirstConsensusMinutesAndLowestHe
     for (long i = 1; i <= 3; ++i) EXPECT_FLOAT_EQ(MergeInput.WindSoundingTag(i), 40) << i;
 }
 
+// A radiometer's scan file as the temperature input: the merged files name the scan mode of
+// its profiles beside the data type.
+TEST_F(MergeCycleTest, ARadiometerScanInputNamesItsScanModeInTheMergedFiles) {
+    const int levels = 12;
+    auto row = [&](const std::string& head, auto value) {
+        std::string r = head;
+        for (int c = 1; c <= levels; ++c) r += "," + value(c);
+        return r + "\r\n";
+    };
+    std::string scan = "Record,Date/Time,Code,Tamb(K),Rh(%),Pres(mb),Tir(K),Rain,Quality\r\n"
+                       "Record,Date/Time,30,GPS Status Quality\r\n" +
+                       row("Record,Date/Time,400,LV2 Processor", [](int c) { return vb::Format((c - 1) * 0.1, "0.000"); });
+    int record = 1;
+    for (const char* time : {"10:00:00", "10:10:00", "10:20:00"}) {
+        const std::string stamp = std::string("12/01/18 ") + time;
+        auto head = [&](const std::string& code) { return std::to_string(record++) + "," + stamp + "," + code; };
+        if (record == 1) scan += head("31,GPS,3952.50,-10515.00,x,x,x,x,1600") + "\r\n";
+        scan += head("201,290.0,50.0,1000.0,263.15,0.5") + "\r\n";
+        scan += row(head("401,Zenith"), [](int c) { return vb::Format(293.15 - 0.8 * (c - 1), "0.00"); });
+        scan += row(head("402,Zenith"), [](int c) { return vb::Format(8.0 - 0.2 * c, "0.000"); });
+        scan += row(head("403,Zenith"), [](int) { return std::string("0.000"); });
+        scan += row(head("404,Zenith"), [](int) { return std::string("55.000"); });
+        scan += head("301,1.25,0.10,-1,2,0") + "\r\n";
+    }
+    dir.write("temp/radiometer.csv", scan);
+    dir.write("wind/profiler.csv", InputFile({"10:00", "10:12", "10:24"}, 300, 20, 90));
+    MergeCycle(host);
+    ASSERT_EQ(Words.ErrorMSG, "");
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_EQ(MergeRun.TempDataForm, "Radiometric");
+    EXPECT_EQ(MergeRun.TempDataMode, "Zenith");
+    ASSERT_GE(MergeRun.NumMerged, 1);
+    const std::string single = vb::ReadFileBytes(MergeSet.SinglePath + MergeRun.MergedNames(1));
+    EXPECT_NE(single.find("Temperature data: Radiometric / Zenith"), std::string::npos) << single.substr(0, 400);
+}
+
 TEST_F(MergeCycleTest, TheSinglesAndTheMultiSoundingFileAreUploadedByKind) {
     WriteInputs();
     ASSERT_TRUE(ftp.StartFtp(dir.file("ftp"), kFtpUser, kFtpPass));

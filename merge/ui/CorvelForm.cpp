@@ -33,6 +33,7 @@
 #include "platform/Events.h"
 #include "platform/Prompts.h"
 #include "platform/QtText.h"
+#include "platform/RisingScrollBar.h"
 #include "platform/Services.h"
 
 namespace velt {
@@ -60,12 +61,10 @@ std::string S(const QString& s) { return platform::FromQString(s); }
 int16_t Flag(const QCheckBox* b) { return b->isChecked() ? -1 : 0; }
 
 QScrollBar* Scroll(QWidget* parent, const char* name, int lo, int hi) {
-    auto* bar = new QScrollBar(Qt::Vertical, parent);
+    // The up arrow increases the value.
+    auto* bar = new platform::RisingScrollBar(parent);
     bar->setObjectName(name);
     bar->setRange(lo, hi);
-    // The up arrow increases the value.
-    bar->setInvertedAppearance(true);
-    bar->setInvertedControls(true);
     bar->setFixedSize(17, 28);
     return bar;
 }

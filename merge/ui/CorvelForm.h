@@ -100,6 +100,7 @@ public:
     void StatusText(const std::string& text) override;
     void ShowTransferWindow() override;
     void EndProgram() override { endRequested_ = true; }
+    bool PersonWatches() const override { return !Unattended(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

@@ -129,15 +129,24 @@ bool SaveCsvText(const std::string& text) {
     return SaveTextAs(text, "*.csv|*.csv|*.*|*.*", (dot > 0 ? vb::Left(name, dot - 1) : name) + ".csv");
 }
 
-bool StartCsvEncoding(const std::string& fromText, const std::string& toText) {
-    if (Sys.SoundingRangeOption == -1) {
-        if (!AcceptCsvRange(fromText, toText)) return false;
-    } else if (Sys.SoundingRangeOption == 1) {
+bool ChooseCsvRange(const std::string& fromText, const std::string& toText) {
+    if (Sys.SoundingRangeOption == -1) return AcceptCsvRange(fromText, toText);
+    if (Sys.SoundingRangeOption == 1) {
         CsvRun.From = CsvRun.To = Index.SoundingNum < 1 ? 1 : Index.SoundingNum;
     } else {
         CsvRun.From = 1;
         CsvRun.To = Index.NumVelts;
     }
+    return true;
+}
+
+bool StartCsvEncoding(const std::string& fromText, const std::string& toText) {
+    if (!ChooseCsvRange(fromText, toText)) return false;
+    RunCsvEncoding();
+    return true;
+}
+
+void RunCsvEncoding() {
     Encoders.CSVPending = -1;
     EncodeRange();
     if (Words.MSG != "cancel") {
@@ -146,7 +155,6 @@ bool StartCsvEncoding(const std::string& fromText, const std::string& toText) {
         else SaveCsvText(Export.A_s);
     }
     Encoders.CSVPending = 0;
-    return true;
 }
 
 }  // namespace velt

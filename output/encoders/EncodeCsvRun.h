@@ -44,8 +44,13 @@ bool AcceptCsvMask(const std::string& mask);
 // "cancel" during the run ends it with no text.
 void EncodeRange();
 
-// The window's start: the range accepted, the run, then the text to the data editor (whose
-// save step offers "*.csv" files named after the data file). False when the range was refused.
+// The window's start, in two steps so that a refused range leaves the window as it was, with no
+// progress shown: the range of the chosen option (false, with its message, when it is refused),
+// then the run and the text to the data editor (whose save step offers "*.csv" files named after
+// the data file).
+bool ChooseCsvRange(const std::string& fromText, const std::string& toText);
+void RunCsvEncoding();
+// Both steps; false when the range was refused.
 bool StartCsvEncoding(const std::string& fromText, const std::string& toText);
 
 // The save step of the data editor for a pending CSV text, as far as this window needs it: the

@@ -95,10 +95,14 @@ bool EncodeRange() {
 }  // namespace gsd
 
 GsdOutcome StartGsdEncoding(const std::string& from, const std::string& to, const GsdBoxes& boxes) {
-    const long kept = Index.NumVelts;
+    if (!AcceptGsdStart(from, to, boxes)) return GsdOutcome::Refused;
+    return RunGsdEncoding(boxes);
+}
+
+bool AcceptGsdStart(const std::string& from, const std::string& to, const GsdBoxes& boxes) {
     Gsd.Refused = GsdField::None;
     if (Sys.SoundingRangeOption == -1) {
-        if (!AcceptGsdRange(from, to)) return GsdOutcome::Refused;
+        if (!AcceptGsdRange(from, to)) return false;
     } else if (Sys.SoundingRangeOption == 1) {
         Gsd.FirstSounding = Gsd.LastSounding = Index.SoundingNum < 1 ? 1 : Index.SoundingNum;
     } else {
@@ -107,7 +111,11 @@ GsdOutcome StartGsdEncoding(const std::string& from, const std::string& to, cons
     }
     const GsdProblem problem = gsd::HeaderProblem(boxes, false);
     Gsd.Refused = problem.field;
-    if (!ShowGsdProblem(problem)) return GsdOutcome::Refused;
+    return ShowGsdProblem(problem);
+}
+
+GsdOutcome RunGsdEncoding(const GsdBoxes& boxes) {
+    const long kept = Index.NumVelts;
     Encoders.GSDPending = -1;
     GsdHeaderData& h = Gsd.Header;
     h.HeaderDataType = boxes.dataType;

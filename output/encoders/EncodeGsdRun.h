@@ -31,6 +31,11 @@ enum class GsdOutcome { Refused, Cancelled, EditorCancelled, Done };
 // The Encode button: the range (ProcessOption -1), the header checks, the run, then the text to
 // the data editor. Refused and EditorCancelled keep the window open.
 GsdOutcome StartGsdEncoding(const std::string& from, const std::string& to, const GsdBoxes& boxes);
+// Its two steps, so that a refusal leaves the window as it was, with no progress shown: the
+// range and the header checks (false after a refusal's message, Gsd.Refused naming the header
+// field), then the run; the run gives Cancelled, EditorCancelled or Done.
+bool AcceptGsdStart(const std::string& from, const std::string& to, const GsdBoxes& boxes);
+GsdOutcome RunGsdEncoding(const GsdBoxes& boxes);
 
 // "Save Changes" of the options mode: the station identifier and WMO number checks; each value
 // that passes is stored as the timer runs' replacement. False after a refusal.

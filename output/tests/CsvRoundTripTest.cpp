@@ -250,6 +250,15 @@ TEST_F(CsvRoundTripTest, EveryTextFieldIsWrittenSoTheFileReopensWithTheSoundingW
         // The reader keeps 15 characters of a name, says so, and finds them in the whole title.
         {"user-column name, 17 characters", [] { Snd.ExtraName(1) = "Ice water content"; },
          "EXTRA#1, Ice water content, g/kg", [] { return Snd.ExtraName(1); }, "Ice water conte", "Too long"},
+        // Letters written in UTF-8 count one each: the name of 16 is cut to 15 letters, not in
+        // the middle of its last one, and the unit of 7 letters (9 bytes) is whole, untold.
+        {"user-column name and unit, letters of two bytes",
+         [] {
+             Snd.ExtraName(1) = "Teneur en glacée";
+             Snd.ExtraUnit(1) = "µmol/m²";
+         },
+         "EXTRA#1, Teneur en glacée, µmol/m²", [] { return Snd.ExtraName(1) + " | " + Snd.ExtraUnit(1); },
+         "Teneur en glacé | µmol/m²", "Too long"},
         {"user-column unit, double quote", [] { Snd.ExtraUnit(1) = "g\"kg"; }, "EXTRA#1, IceN, g'kg",
          [] { return Snd.ExtraUnit(1); }, "g'kg"},
         {"scalar name, double quote", [] { Snd.ScalarName(1) = "Lift\"d"; }, "SCALAR#1, Lift'd, -3.5,  C",

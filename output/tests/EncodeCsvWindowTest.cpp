@@ -95,6 +95,8 @@ TEST_F(EncodeCsvWindowTest, CodedMessagesAskForTheirDateAndTime) {
     EXPECT_FALSE(f.SSFrame7->isHidden());
     EXPECT_EQ(f.Text9->text().toStdString(), "22");
     EXPECT_EQ(f.Text10->text().toStdString(), "12");
+    // A coded message is dated by its day-hour group alone: on the hour, whatever the clock says.
+    EXPECT_EQ(f.Text11->text().toStdString(), "0");
     EXPECT_TRUE(f.SSCheck5->isChecked());
     prompts.answer(1);
     f.Text7->setText("13");

@@ -166,6 +166,36 @@ TEST_F(ModelSoundingWindowTest, TheGsdWindowShowsTheSoundingsHeaderAndMarksARefu
     EXPECT_EQ(prompts.asked().at(0).title, "ten.csv");
 }
 
+// A refused range is said before anything starts: the window stays as it was, with no
+// progress line and its buttons usable.
+TEST_F(ModelSoundingWindowTest, ARefusedRangeShowsNoProgressInAnyEncoderWindow) {
+    for (const std::string window : {"EncodeCSV", "EncodeGSD", "EncodeBUFKIT"}) {
+        SCOPED_TRACE(window);
+        Reset();
+        Index.NumVelts = 5;
+        Index.SoundingNum = 2;
+        Snd.VELTNAME = "five.csv";
+        Snd.DataForm_s = "CSV";
+        auto& f = platform::Forms::Load<EncoderForm>(window);
+        if (auto* bufkit = dynamic_cast<EncodeBUFKITForm*>(&f)) bufkit->Text1->setText("170512/2200");
+        if (auto* gsd = dynamic_cast<EncodeGSDForm*>(&f)) gsd->Text1->setText("KOUN");
+        f.SSOption5->click();
+        f.Text3->setText("3");
+        f.Text4->setText("3");
+        prompts.clear();
+        prompts.answer(1);
+        f.Command1->click();
+        ASSERT_EQ(prompts.asked().size(), 1u);
+        EXPECT_EQ(prompts.asked()[0].text, "Selected sounding range is not valid.");
+        EXPECT_TRUE(f.Label2->isHidden());
+        EXPECT_TRUE(f.Command1->isEnabled());
+        EXPECT_TRUE(f.Command3->isEnabled());
+        EXPECT_FALSE(f.testAttribute(Qt::WA_SetCursor));
+        EXPECT_TRUE(platform::Forms::IsLoaded(window));
+        platform::Forms::Unload(window);
+    }
+}
+
 TEST_F(ModelSoundingWindowTest, TheGsdOptionsModeKeepsTheBatchExportSettings) {
     Words.MSG = "from DownloadTimerForm";
     Sys.GSDFileMask_s = "VELT_GSD_@ICAO.txt";

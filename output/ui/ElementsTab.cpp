@@ -133,7 +133,9 @@ void ExportListForm::BuildElementsTab() {
 
     ElemHint = new QLabel("Click the \"Seleced\" column to enable data editing.", page);
     ElemHint->setObjectName("ElemHint");
-    ElemHint->setGeometry(px(7500), px(6900), px(6000), px(255));
+    // Beside the count of the selected elements, which takes at most five digits' room.
+    Elems->selectedCount->resize(px(600), Elems->selectedCount->height());
+    ElemHint->setGeometry(Elems->selectedCount->x() + px(660), px(6900), px(6000), px(255));
     ElemDetailsHeader = new QLabel("Export Details", page);
     ElemDetailsHeader->setObjectName("ElemDetailsHeader");
     ElemDetailsHeader->setGeometry(Elems->detailFrames[0]->x(), Elems->detailFrames[0]->y() - px(510), px(3000), px(255));

@@ -195,8 +195,11 @@ void EncodeCSVForm::Command1_Click() {
     } else {
         CsvRun.CodedDtg.clear();
     }
+    // A refused range says so and leaves the window as it was.
+    if (!ChooseCsvRange(Text(Text3), Text(Text4))) return;
     BeginRun();
-    EndRun(StartCsvEncoding(Text(Text3), Text(Text4)));
+    RunCsvEncoding();
+    EndRun(true);
 }
 
 bool EncodeCSVForm::RunStarted() const { return CsvRun.Running; }

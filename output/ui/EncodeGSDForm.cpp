@@ -217,10 +217,13 @@ void EncodeGSDForm::Command1_Click() {
         return;
     }
     const GsdBoxes b = boxes();
+    // A refusal says so and leaves the window as it was.
+    if (!AcceptGsdStart(Text(Text3), Text(Text4), b)) {
+        MarkField(Gsd.Refused);
+        return;
+    }
     BeginRun();
-    const GsdOutcome outcome = StartGsdEncoding(Text(Text3), Text(Text4), b);
-    if (outcome == GsdOutcome::Refused) MarkField(Gsd.Refused);
-    EndRun(outcome != GsdOutcome::Refused && outcome != GsdOutcome::EditorCancelled);
+    EndRun(RunGsdEncoding(b) != GsdOutcome::EditorCancelled);
 }
 
 bool EncodeGSDForm::RunStarted() const { return Gsd.RunStarted != 0; }

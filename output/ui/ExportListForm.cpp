@@ -39,7 +39,6 @@ namespace {
 
 constexpr int kTwipsPerPixel = 15;
 constexpr int16_t kHelpTopic = 1145;
-constexpr int kWindowHeight = 9200;  // twips
 constexpr int16_t kSystemConfigurationTab = 3;  // the Program Options page that holds the export mode
 
 std::string VideoAddress() {
@@ -306,11 +305,15 @@ void ExportListForm::Form_Load() {
     } else {
         move(XL.Set.WindowLeft / kTwipsPerPixel, std::max<int>(XL.Set.WindowTop, 10) / kTwipsPerPixel);
     }
-    resize(width(), kWindowHeight / kTwipsPerPixel);
+    ShowSearchList(false);
     XL.LoadedCount = static_cast<int16_t>(Index.NumVelts);
     (XL.Set.ExportType == "Spreadsheet" ? SSOption7 : SSOption6)->setChecked(true);
     SSFrame5->setVisible(XL.Set.ExportType == "Spreadsheet");
-    QRadioButton* chosen = Index.NumVelts == 1 || XL.Set.ExportCount == 1 ? SSOption1
+    // A file of the program's own format holds one sounding and leaves no count of soundings:
+    // its plotted sounding is exported as that of a one-sounding file.
+    plottedOnly_ = Index.NumVelts == 0 && (Snd.PresLvl > 0 || Snd.WindLvl > 0);
+    const bool plotted = plottedOnly_;
+    QRadioButton* chosen = Index.NumVelts == 1 || plotted || XL.Set.ExportCount == 1 ? SSOption1
                            : XL.Set.ExportCount != -1                   ? SSOption2
                            : XL.Set.RangeMode == "range"                ? SSOption3
                                                                         : SSOption4;
@@ -321,7 +324,7 @@ void ExportListForm::Form_Load() {
     if (several) Label11_3->setText(platform::ToQString("There are" + vb::Str(long(Index.NumVelts)) + " soundings."));
     Text4_0->setText(platform::ToQString(std::to_string(XL.Set.MissingValue)));
     (XL.Set.SheetFormat == "CSV" ? SSOption9 : SSOption8)->setChecked(true);
-    if (Index.NumVelts < 1) {
+    if (Index.NumVelts < 1 && !plotted) {
         SSOption1->setEnabled(false);
         SSCommand2->setVisible(false);
         ResetRangeControls();
@@ -500,7 +503,7 @@ void ExportListForm::SSCommand2_Click() {
     Pgm.AutoDirUpdate = -1;
     SaveSystem();
     Pgm.AutoDirUpdate = 0;
-    if (Index.NumVelts == 0) return Close();
+    if (Index.NumVelts == 0 && !plottedOnly_) return Close();
     XL.SoundingStep = 1;
     if (!BatchRun() && XL.Set.ExportCount == -1 &&
         !ReadRange(platform::FromQString(Text1_0->text()), platform::FromQString(Text2_0->text()),

@@ -22,6 +22,7 @@
 
 #include "output/ui/SelectionLists.h"
 #include "platform/Forms.h"
+#include "platform/RisingScrollBar.h"
 
 namespace velt {
 
@@ -61,7 +62,7 @@ public:
     QGroupBox* SSFrame13 = nullptr;
     std::vector<QRadioButton*> Option34;  // 0..7
     QGroupBox* Frame28 = nullptr;
-    QScrollBar *VScroll1 = nullptr, *VScroll2 = nullptr;
+    platform::RisingScrollBar *VScroll1 = nullptr, *VScroll2 = nullptr;
     QLabel *SSPanel5_0 = nullptr, *SSPanel5_1 = nullptr;
     QLineEdit* Text4_1 = nullptr;
     QLabel *Label16_12 = nullptr, *Label16_18 = nullptr, *Label16_21 = nullptr;
@@ -136,6 +137,8 @@ public:
     // The search of a tab's available list with the text of its box.
     void RunSearch(SelectionLists& lists, const std::string& text);
     void CloseSearchList();
+    // Shows or hides the search list below the tabs and gives the window the height for it.
+    void ShowSearchList(bool on);
 
     void SSCommand1_Click();
     void SSCommand2_Click();
@@ -200,6 +203,9 @@ private:
     bool settingUp_ = false;
     std::string refusedLabel_;
     bool running_ = false;
+    // Loaded with one plotted sounding and no count of soundings (a file of the program's own
+    // format): the run exports that sounding.
+    bool plottedOnly_ = false;
 };
 
 // Registers the window and installs the roads that show it: the main window's export road

@@ -19,6 +19,7 @@
 #include "output/ui/ExportListForm.h"
 #include "platform/Prompts.h"
 #include "platform/QtText.h"
+#include "platform/RisingScrollBar.h"
 #include "sounding/CurrentSounding.h"
 
 namespace velt {
@@ -141,10 +142,10 @@ void ExportListForm::BuildMeanLayersTab() {
     Caption("Top:", "Label_Top", Frame28, 120, 360, 600);
     Caption("Base:", "Label_Base", Frame28, 120, 1200, 600);
     Caption("Level:", "Label_Level", Frame28, 120, 2400, 600);
-    VScroll1 = new QScrollBar(Qt::Vertical, Frame28);
+    VScroll1 = new platform::RisingScrollBar(Frame28);
     VScroll1->setObjectName("VScroll1");
     VScroll1->setGeometry(px(750), px(120), px(255), px(900));
-    VScroll2 = new QScrollBar(Qt::Vertical, Frame28);
+    VScroll2 = new platform::RisingScrollBar(Frame28);
     VScroll2->setObjectName("VScroll2");
     VScroll2->setGeometry(px(750), px(1080), px(255), px(900));
     SSPanel5_0 = Caption("", "SSPanel5_0", Frame28, 1080, 360, 375);
@@ -301,10 +302,9 @@ void ExportListForm::Option35_Click(int index) {
     e.ScrollBusy = -1;
     const int oldTop = VScroll1->value(), oldBase = VScroll2->value();
     // Pressure runs from 1 at the top of the bar to 1050; height from 1050 at the top to 0.
-    for (QScrollBar* bar : {VScroll1, VScroll2}) {
+    for (platform::RisingScrollBar* bar : {VScroll1, VScroll2}) {
         bar->setRange(pressure ? 1 : 0, 1050);
-        bar->setInvertedAppearance(!pressure);
-        bar->setInvertedControls(!pressure);
+        bar->SetRising(!pressure);
     }
     if (pressure) {
         e.EditHeightUnits = Pgm.PressureUnits_s;

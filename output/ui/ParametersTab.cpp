@@ -1,6 +1,7 @@
 // The Individual Parameters tab of ExportList: the available and selected parameter lists with
 // their label columns (SelectionLists), the search, and the configuration panel that edits one
 // selected entry's label, units, mode and decimals.
+#include <QBoxLayout>
 #include <QScrollBar>
 
 #include "analysis/SmallMath.h"
@@ -169,10 +170,13 @@ void ExportListForm::BuildParametersTab() {
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
 
-    // The search list below the tabs, seen when the window grows for a search.
+    // The search list below the tabs, shown while the window is grown for a search.
     SearchPanel = new QWidget(centralWidget());
     SearchPanel->setObjectName("SearchPanel");
-    SearchPanel->setGeometry(px(120), px(kWindowHeight - 300), px(kPanelLeft), px(kSearchHeight - kWindowHeight));
+    SearchPanel->setFixedHeight(px(kSearchHeight - kWindowHeight));
+    SearchPanel->setMinimumWidth(px(11000));
+    SearchPanel->setVisible(false);
+    if (auto* column = qobject_cast<QBoxLayout*>(centralWidget()->layout())) column->insertWidget(1, SearchPanel);
     List2 = new QListWidget(SearchPanel);
     List2->setObjectName("List2");
     List2->setGeometry(0, 0, px(9000), px(kSearchHeight - kWindowHeight - 120));
@@ -371,7 +375,7 @@ void ExportListForm::RunSearch(SelectionLists& lists, const std::string& text) {
         SelectionLists::Sound("thump.wav");
         return;
     }
-    resize(width(), px(kSearchHeight));
+    ShowSearchList(true);
     Label10->setText(platform::ToQString(std::to_string(lines.size()) + "\n" + (lines.size() == 1 ? " item" : " items") +
                                          " found"));
     QPalette p = List2->palette();
@@ -379,6 +383,21 @@ void ExportListForm::RunSearch(SelectionLists& lists, const std::string& text) {
     List2->setPalette(p);
 }
 
-void ExportListForm::CloseSearchList() { resize(width(), px(kWindowHeight)); }
+void ExportListForm::CloseSearchList() { ShowSearchList(false); }
+
+// The window is the height it is given (9200 twips, 12135 with the search list) or, where its
+// controls need more at the present font, as tall as they need, so that none is cut; it is as
+// wide as its controls need.
+void ExportListForm::ShowSearchList(bool on) {
+    SearchPanel->setVisible(on);
+    QLayout* column = centralWidget()->layout();
+    column->activate();
+    // The inside is as wide as the window (the form has no bars or docks around it), and at least
+    // as wide as the widest tab and the search list need.
+    const int wide = std::max(width(), column->minimumSize().width());
+    const int needed = std::max(column->minimumSize().height(), column->minimumHeightForWidth(wide));
+    if (isMaximized() || isFullScreen()) return;
+    resize(wide, std::max(px(on ? kSearchHeight : kWindowHeight), needed));
+}
 
 }  // namespace velt

@@ -144,6 +144,16 @@ TEST(FormatRecognition, TheCascadeTakesEachFileByItsFirstMatchingTest) {
          "VELT Data Dump File"},
         {Lines({"netcdf sonde {", "dimensions:"}), FormatKind::NetCdfText, "netCDF"},
         {Lines({"x", "temperature profile", "12.5", "10:00", "", "", "", "", " HT  T"}), FormatKind::TextFormat, "DeTect"},
+        // The profiler's position line in whole hundredths of a degree; two numbers, four, or a
+        // number with a letter are no position.
+        {Lines({"x", "temperature profile", "3977 -10487 1611", "10:00", "", "", "", "", " HT  T"}), FormatKind::TextFormat,
+         "DeTect"},
+        {Lines({"x", "wind profile", "3977 -10487", "10:00", "", "", "", "", " HT  T"}), FormatKind::Page, ""},
+        {Lines({"x", "wind profile", "3977 -10487 1611 2", "10:00", "", "", "", "", " HT  T"}), FormatKind::Page, ""},
+        {Lines({"x", "wind profile", "3977N -10487 1611", "10:00", "", "", "", "", " HT  T"}), FormatKind::Page, ""},
+        // Three whole numbers on line 3 of another format keep it that format.
+        {Lines({"x   WMO     LAT", "  NUMBER     DEG", "72357 3977 -10487", "12:00", "", "", "", "", " HT  T"}),
+         FormatKind::TextFormat, "NCDC UA Standard"},
         {Lines({"RASS rev 3 data"}), FormatKind::TextFormat, "DeTect"},
         {Lines({"VELT RASS rev 3 data"}), FormatKind::NativeBad, ""},  // not a profiler: its own tag
         {Lines({"Record,Date/Time,50", "Rec,Tamb,Rh,Pres,Tir"}), FormatKind::Radiometer, "Radiometric"},

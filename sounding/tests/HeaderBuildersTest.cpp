@@ -89,6 +89,7 @@ TEST_F(HeaderBuildersTest, FslHeadersGiveStationAndDate) {
     const std::string l2unknown = "      1  23062  72999  35.21N 97.45W    357  99999";
     const std::string l2none = "      1  23062  99999  35.21N 97.45W    357  99999";
     const std::string l2long = "      1  23062  72451  37.76N 99.97W    790  99999";
+    const std::string l2exponent = "      1  23062  9E99   35.21N 97.45W    357  99999";
     const std::string l3 = "      2   2500   3300    300    300  99999      3";
     const std::string l4 = "      3        OUN                99999     kt";
     const std::string l1 = "    254     12     30      JUN    2023";
@@ -107,6 +108,8 @@ TEST_F(HeaderBuildersTest, FslHeadersGiveStationAndDate) {
         {"station not in the list", {l1, l2unknown, l3, l4}, "FSL", true, "OUN   / - 12Z  30 JUN 2023", "72999", 72999,
          "12", ""},
         {"no station number", {l1, l2none, "", l3, l4}, "FSL", true, "OUN   / - 12Z  30 JUN 2023", "", 0, "12", ""},
+        {"station number with an exponent", {l1, l2exponent, l3, l4}, "FSL", true, "OUN   / - 12Z  30 JUN 2023", "9E99 ",
+         0, "12", ""},
         {"station text cut to 48", {l1, l2long, l3, l4}, "FSL", true,
          "72451 - DDC - DODGE CITY REGIONAL AIRPORT WEATHE - 12Z  30 JUN 2023", "72451", 72451, "12", "DDC"},
         // The old layout: a month number, two blanks put before character 33.
@@ -405,6 +408,11 @@ TEST_F(HeaderBuildersTest, ForecastTitlesCarryThePlaceAndTheDate) {
         {coordinates, "Norman OK,   DTG: 2019-12-05 06:00:00"},
         {"LAT.: 35.20 LON.: -97.40 YR: 2019 MON: 1 DAY:31 HOUR:18", "Norman OK,   DTG: 2019-01-31 18:00:00"},
         {"   LAT.: 35.20 LON.: -97.40 no date", "Norman OK,   LAT.: 35.20 LON.: -9"},
+        // A number too long for its field (a signed overflow once) makes no date.
+        {"LAT.: 35.20 LON.: -97.40 YR: 888888888888888888888888888811 MON: 1 DAY:31 HOUR:18",
+         "Norman OK,   LAT.: 35.20 LON.: -9"},
+        {"LAT.: 35.20 LON.: -97.40 YR: 2019 MON: 1 DAY:31 HOUR:180000000000000000000000",
+         "Norman OK,   LAT.: 35.20 LON.: -9"},
     };
     for (const auto& [line, title] : direct) EXPECT_EQ(FCSTinfo(line, "Norman OK,   "), title) << line;
 }

@@ -570,3 +570,20 @@ TEST_F(LoadDriverTest, ABuildersLoadTakesTheProgressPanelDownWhateverTheOutcome)
     EXPECT_EQ(Paths.DataFileName, "b.raw");
     EXPECT_TRUE(shown()) << ::testing::PrintToString(panel.calls);
 }
+
+// The Soundingram loads its soundings one after another; one that gives nothing hands the
+// caller's names back, as any other load does, and leaves the Soundingram's own panel up.
+TEST_F(LoadDriverTest, ASoundingramLoadThatGivesNothingHandsTheNamesBack) {
+    struct GramLoad {
+        GramLoad() { Modes.GramLoading = -1; }
+        ~GramLoad() { Modes.GramLoading = 0; }
+    } gram;
+    Choose(dir.write("bom.txt", "\xEF\xBB\xBFTTAA 55001 72357 99972\r\n"));
+    prompts.answer(1);
+    VeltLoad();
+    EXPECT_EQ(Paths.DataFileName, "");
+    EXPECT_EQ(Snd.VELTNAME, "PREVIOUS.RAW");
+    EXPECT_EQ(Snd.VELTINFO, "previous sounding");
+    EXPECT_EQ(Load.FileFormat, "RAW");
+    EXPECT_EQ(std::count(panel.calls.begin(), panel.calls.end(), "hide"), 0);
+}

@@ -64,6 +64,11 @@ TEST_F(TextListingsTest, EachFormatListsItsSoundingsBeforeItsMissingReaderIsName
          {"Station ID: KDEN   -  Model Run:     06h   -  2024-03-16 00:00:00",
           "Station ID: KDEN   -  Model Run:     12h   -  2024-03-16 06:00:00",
           "Station ID: KDEN   -  Model Run:     18h   -  2024-03-16 12:00:00"}},
+        {"Wxcaster: a run year too large for a whole number reads as none",
+         Join({"Station ID: KDEN  Lat: 39.87 Lon: -104.67", "Model Run: 18Z Mar 15, 48E8", "levels",
+               Columns({{1, "Fcst Hr"}, {16, "   06h "}})}),
+         "Wxcaster",
+         {"Station ID: KDEN   -  Model Run:     06h   -  0-03-16 00:00:00"}},
         {"University of Wyoming: the title above the column header, or above a short line",
          Join(std::vector<std::string>{"72357 OUN Norman Observations at 12Z 22 May 2011", "", kWyomingHeader,
                                        kWyomingUnits} +

@@ -123,6 +123,31 @@ TEST_F(SoundingramWindowTest, AsTheFirstWindowItShowsTheEmptyBoxAndTakesOverFrom
     }
 }
 
+// At its opening size the window's title, a long sounding name with its description, wraps
+// to stay inside the picture, clear of its edges, instead of running past the right one.
+TEST_F(SoundingramWindowTest, ALongTitleStaysInsideThePictureAtTheOpeningSize) {
+    Start.PrinterName = "none";
+    Soundingram& w = OpenFirst();
+    GramWin.SoundingName(1) = "gts_TEMP_PILOT_part1.txt";
+    GramWin.SoundingInfo(1) = "72249 - FWD - FT WORTH, TX at 06/0000Z  TTAA 56001 72249 99997 MANDATORY LEVELS";
+    GramNow.GramLoaded = 1;
+    Gram.GramSoundings = 1;
+    w.Titles();
+    const QImage& image = w.surface().image();
+    ASSERT_EQ(image.width(), 1288);
+    // The title band above the panel's unit words: ink across its middle, none at its edges.
+    const int bottom = static_cast<int>(w.surface().ToPixelY(Layout.DiagTop - 250));
+    long middle = 0, edges = 0;
+    for (int y = 0; y < bottom; ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (!Dark(image, x, y)) continue;
+            if (x < 10 || x >= image.width() - 10) ++edges;
+            else ++middle;
+        }
+    EXPECT_GT(middle, 100);
+    EXPECT_EQ(edges, 0);
+}
+
 TEST_F(SoundingramWindowTest, ARightClickInTheMarginAnalyzesAndInThePanelsOpensTheOptions) {
     Soundingram& w = OpenFirst();
     prompts.clear();
@@ -572,8 +597,9 @@ TEST_F(SoundingramWindowTest, AnalyzeShowsTheToolbarWhoseClicksDrawTheChosenPara
     };
     EXPECT_GT(count(qRgb(255, 0, 0)), 100);
     EXPECT_GT(count(qRgb(47, 208, 51)), 100);
-    // The panels under the title line (the title's font follows the window's earlier titles).
-    EXPECT_TRUE(MatchesControlImage(picture.copy(0, 90, picture.width(), picture.height() - 90),
+    // The panels under the title lines (the title's font follows the window's earlier titles, and so
+    // does its wrapping into a second line).
+    EXPECT_TRUE(MatchesControlImage(picture.copy(0, 105, picture.width(), picture.height() - 105),
                                     "soundingram-analyze-two-panels", 20));
     // The settings written after the toolbar closed hold panel 1's choice.
     Gram.GramItemCount(1) = 0;

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 
@@ -35,6 +36,7 @@
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/SoundingramSettings.h"
 #include "core/settings/SystemConfig.h"
+#include "diagram/DrawPrimitives.h"
 #include "diagram/DrawText.h"
 #include "diagram/FontPalette.h"
 #include "diagram/Frame.h"
@@ -298,13 +300,15 @@ void Soundingram::StartSoundingram() {
 
 namespace {
 
-// The settings the start-up changed for a command-line run (the first window's word among
-// them) go back to what Batch.txt kept of them, and are saved so: one SOUNDINGRAM command line
-// does not make the Soundingram the first window of every later start.
+// A command-line run is one run that nobody attends: what the start-up and the run changed of
+// the stored system settings for it (the first window's word, the data folder of its sounding,
+// folders the start found missing and replaced) goes back to what the file held before it, so
+// that later starts read and write where they did. The batch settings in memory go back to what
+// Batch.txt kept of them.
 void PutBackStartSettings() noexcept {
     try {
         ReadBatchSnapshot();
-        SaveSystem();
+        if (!PutBackStoredSystemSettings()) SaveSystem();
     } catch (const std::exception& e) {
         LogCheck(std::string("Soundingram:Form_Activate  the settings of before the run were not put back: ") +
                  e.what());
@@ -322,6 +326,8 @@ void Soundingram::Form_Activate() {
             if (commandLine) PutBackStartSettings();
         }
     } putBack;
+    // The window's close then saves no system settings of this run either.
+    if (putBack.commandLine) commandLineRun_ = true;
     Modes.TimerMode = Modes.DownloadMode = Hot.Words.AutoProcessing = -1;
     Start.SoundingramStart = 0;
     // The run is an event of its own: what fails in it is reported quietly and ends it. A close
@@ -460,7 +466,7 @@ void Soundingram::Form_Unload(int& /*Cancel*/) {
     if (GramNow.WindowSurface == &view_->surface()) GramNow.WindowSurface = nullptr;
     gram::GramRenderer = {};
     if (Modes.SoundingramMode == -1) {
-        SaveSystem();
+        if (!commandLineRun_) SaveSystem();
         if (!MainView.SecurityChecker) throw HookMissing("MainView.SecurityChecker");
         MainView.SecurityChecker();
         if (!MainView.EndProgram) throw HookMissing("MainView.EndProgram");
@@ -703,6 +709,25 @@ void Soundingram::mnuConfig_Click() {
     platform::SetScreenPointer(0);
 }
 
+namespace {
+
+// The wrap width of a title centred on x: the layout's width, narrowed on the screen until the
+// centred lines stay 100 units inside the picture's edges (the layout's width runs 1000 beyond
+// the plotting box, past the window's right edge at its opening size). The wrapping measures
+// without the wide-screen stretch the centring adds.
+int16_t TitleWrapInside(int16_t x, int16_t wrap) {
+    if (Draw.PrintFlag || !Draw.DrawSurface) return wrap;
+    constexpr double kMargin = 100;
+    const platform::Surface& t = DrawTarget();
+    const double ws = Screen.ws > 0 ? Screen.ws : 1;
+    const double left = t.ScaleLeft() * ws, right = (t.ScaleLeft() + t.ScaleWidth()) * ws;
+    const double half = std::min(x - left, right - x) - kMargin;
+    if (half <= 0) return wrap;
+    return static_cast<int16_t>(std::min<double>(wrap, 2 * half / ws));
+}
+
+}  // namespace
+
 void Soundingram::Titles() {
     WHATSUB("Titles");
     SoundingramWindowState& w = GramWin;
@@ -770,7 +795,7 @@ void Soundingram::Titles() {
     for (int n = 1; n <= 4; ++n) {
         if (!exists[n]) continue;
         if (w.GramTitleEdited(n) == -1) text[n] = w.GramTitleText(n);
-        CenterTextWrap(text[n], xs[n], ys[n], wrap, colour[n]);
+        CenterTextWrap(text[n], xs[n], ys[n], TitleWrapInside(xs[n], wrap), colour[n]);
         w.GramTitleX(n) = xs[n];
         w.GramTitleY(n) = ys[n];
         w.GramTitleText(n) = text[n];

@@ -113,6 +113,9 @@ private:
     platform::SurfaceView* view_ = nullptr;
     bool redrawQueued_ = false;
     bool batchRunning_ = false, unloadAfterBatch_ = false;
+    // The window runs the batch of a SOUNDINGRAM command line: the run leaves the stored
+    // system settings as it found them.
+    bool commandLineRun_ = false;
 };
 
 // Makes the window, its Analyze toolbar ToolGram, its options window DiagramG and its batch

@@ -79,12 +79,12 @@ bool GenerateAtCursor(const std::string& listedDTG, bool reselecting) {
 void OpenGridMap() {
     const bool unattended = DecoderUnattended();
     if (unattended || MapUnseen) {
-        // The map would wait for a click that nobody can make.
-        if (!unattended)
-            platform::CurrentPrompts().MsgBox(
-                "A grid point of " + Paths.DataFileName +
-                    " must be chosen on the grid map, in a window: without a display no sounding is made from the grid.",
-                platform::style::OKOnly + platform::style::Exclamation, "Grid map");
+        // The map would wait for a click that nobody can make. A run nobody attends keeps the
+        // reason for its report, as it keeps a reader's refusal.
+        DecoderNotice("A grid point of " + Paths.DataFileName + " must be chosen on the grid map, in a window: " +
+                          (unattended ? "a run nobody attends makes no sounding from the grid."
+                                      : "without a display no sounding is made from the grid."),
+                      platform::style::OKOnly + platform::style::Exclamation, "Grid map");
         Words.MSG.clear();
         Paths.DataFileName.clear();
         return;

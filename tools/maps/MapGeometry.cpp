@@ -47,6 +47,8 @@ public:
     }
     // The next item as a number; nothing when it is missing or no number.
     std::optional<double> number();
+    // The next item as a segment's header value: a number, an empty item being 0.
+    std::optional<double> header();
 
 private:
     std::string data_;
@@ -64,6 +66,12 @@ std::optional<double> AsNumber(const std::string& item) {
 std::optional<double> Items::number() {
     const auto item = next();
     return item ? AsNumber(*item) : std::nullopt;
+}
+
+std::optional<double> Items::header() {
+    const auto item = next();
+    if (!item) return std::nullopt;
+    return item->empty() ? std::optional<double>(0) : AsNumber(*item);
 }
 
 std::optional<std::string> FileBytes(const std::string& path) {
@@ -197,9 +205,11 @@ bool WalkMapData(const std::string& path, bool source, const std::function<void(
             if (*id == "END") return true;
         }
         identifier = true;
-        const auto first = items.number(), second = items.number();
+        // The header values are read past, never used: an empty one (two commas together)
+        // stands for 0, and a first value of 0 brings a third.
+        const auto first = items.header(), second = items.header();
         if (!first || !second) return false;
-        if (*first == 0 && !items.number()) return false;
+        if (*first == 0 && !items.header()) return false;
         MapSegment points;
         for (;;) {
             const auto lon = items.next();

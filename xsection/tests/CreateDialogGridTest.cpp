@@ -1,9 +1,10 @@
 // The create dialog's window in merge mode, and Add on a GRIB model file: the grid map (the
 // program's own window) makes the soundings, a later Add returns to it, and the dataset names
-// the grid file and its folder.
+// the grid file and its folder. Esc and Add as the user presses them.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -194,6 +195,31 @@ TEST_F(CreateDialogGridTest, SoundingsOfAGribFileAreMadeOnTheGridMapAndNameTheGr
     EXPECT_EQ(header.Folder, dir.path() + "/");
     ASSERT_EQ(header.Count(), 2);
     for (long k = 0; k < 2; ++k) EXPECT_EQ(ReadSegment(in, header.Stamp).Name, "eta.grb") << k;
+}
+
+// Esc pressed while nothing runs stays in the dialog; a later Add of a file of three soundings
+// loads them all, without asking whether to stop.
+TEST_F(CreateDialogGridTest, AnEscPressedBeforeAnAddDoesNotStopIt) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    auto& dialog = platform::Forms::Load<CrossSectionXForm>(kCreateDialogName);
+    dialog.show();
+    dialog.SSOption2->click();
+    dialog.cmdStart->click();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+    QApplication::sendEvent(&dialog, &press);
+    QApplication::sendEvent(&dialog, &release);
+    ASSERT_TRUE(XDialog.StopRequest) << "the key reached the dialog";
+    ASSERT_TRUE(platform::Forms::IsLoaded(kCreateDialogName));
+    choose.answerFiles({igra});
+    choose.answerText("1, 2, 3");
+    dialog.cmdADD->click();
+    EXPECT_EQ(Section.iSetX, 3);
+    for (const auto& q : choose.asked()) EXPECT_NE(q.kind, "MsgBox") << q.title << ": " << q.text;
+    EXPECT_TRUE(platform::Forms::IsLoaded(kCreateDialogName));
+    // Closed without saving the three.
+    choose.answer(platform::answer::No);
+    dialog.Unload(platform::unloadmode::FormControlMenu);
 }
 
 }  // namespace

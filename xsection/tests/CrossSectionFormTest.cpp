@@ -4,15 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QKeySequence>
+#include <QMouseEvent>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "core/DiagnosticLog.h"
 #include "core/DiagramDisplay.h"
@@ -161,6 +165,82 @@ TEST_F(CrossSectionFormTest, ACompareLoadIntoABlankWindowShowsItsPanelsControls)
     const auto& lower = w.Panels->panel(2);
     EXPECT_FALSE(lower.Analysis->isVisible() || lower.Refresh->isVisible());
     w.findChild<QAction*>("mnuStopX")->trigger();
+}
+
+// A choice made in a panel's analysis chooser with the mouse: the list opened by a click on the
+// chooser, the entry clicked in it.
+void PickWithTheMouse(QComboBox* combo, int index) {
+    const QPoint at = combo->rect().center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, combo->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(combo, &press);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, combo->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(combo, &up);
+    QApplication::processEvents();
+    QAbstractItemView* list = combo->view();
+    ASSERT_TRUE(list->isVisible()) << "the list opened";
+    const QPoint item = list->visualRect(list->model()->index(index, 0)).center();
+    QWidget* port = list->viewport();
+    QMouseEvent move(QEvent::MouseMove, item, port->mapToGlobal(item), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(port, &move);
+    QMouseEvent down(QEvent::MouseButtonPress, item, port->mapToGlobal(item), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(port, &down);
+    QMouseEvent release(QEvent::MouseButtonRelease, item, port->mapToGlobal(item), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(port, &release);
+    QApplication::processEvents();
+}
+
+// Both compare datasets loaded, the open section taken as the upper one: each panel offers its
+// controls, and an analysis chosen in a panel is drawn there from that panel's dataset.
+TEST_F(CrossSectionFormTest, BothComparePanelsOfferTheirControlsAndDrawWhatIsChosenInThem) {
+    XForm.GraphX = nullptr;
+    auto& w = Window();
+    w.show();
+    OpenFile(Write("three.crx", Along(3)));
+    const std::string four = Write("four.crx", Along(4));
+    auto entry = [&w](const char* name) { return w.findChild<QAction*>(name); };
+    entry("mnuLoad1")->trigger();
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);  // the lower dataset loaded, then loaded again
+        prompts.answerFiles({four});
+        entry("mnuLoad2")->trigger();
+        QApplication::processEvents();
+        for (int p = 1; p <= 2; ++p) {
+            const auto& c = w.Panels->panel(p);
+            EXPECT_TRUE(c.Analysis->isVisible()) << p;
+            EXPECT_TRUE(c.Analysis->isEnabled()) << p;
+            EXPECT_TRUE(c.Meteogram->isVisible() && c.Meteogram->isEnabled()) << p;
+            EXPECT_TRUE(c.Check->isVisible() && c.Check->isEnabled()) << p;
+            EXPECT_TRUE(c.Label3->isEnabled() && c.Label4->isEnabled()) << p << ": the captions are not greyed";
+        }
+    }
+    struct Drawn {
+        int16_t code, panel;
+        std::string dataset;
+        float top;
+    };
+    // The top each panel's frame was drawn to.
+    std::map<int, float> frameTop;
+    const auto draw = XForm.GraphX;
+    XForm.GraphX = [&](const std::string& word) {
+        draw(word);
+        frameTop[XWin.CompareX] = SectionView.TopPressure;
+    };
+    entry("mnuRefresh")->trigger();
+    ASSERT_EQ(frameTop.size(), 2u);
+    std::vector<Drawn> drawnIn;
+    XForm.GridX = [&](int16_t code) { drawnIn.push_back({code, XDraw.PanelX, Words.DataSet_s, SectionView.TopPressure}); };
+    PickWithTheMouse(w.Panels->panel(2).Analysis, 2);  // Theta
+    PickWithTheMouse(w.Panels->panel(1).Analysis, 1);  // Temperature
+    ASSERT_EQ(drawnIn.size(), 2u);
+    EXPECT_EQ(drawnIn[0].code, 2);
+    EXPECT_EQ(drawnIn[0].panel, 2);
+    EXPECT_EQ(drawnIn[0].dataset, "four.crx");
+    EXPECT_EQ(drawnIn[1].code, 1);
+    EXPECT_EQ(drawnIn[1].panel, 1);
+    EXPECT_EQ(drawnIn[1].dataset, "three.crx");
+    for (const Drawn& d : drawnIn) EXPECT_EQ(d.top, frameTop[d.panel]) << "panel " << d.panel << " analysed in its own frame";
+    XForm.GraphX = draw;
+    entry("mnuStopX")->trigger();
 }
 
 // The Analyze toolbar over a live section: the live button is back afterwards with the caption

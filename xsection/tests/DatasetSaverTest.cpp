@@ -15,12 +15,12 @@ namespace {
 // `merged` merged levels, two per-millibar rows.
 class DatasetSaverTest : public SectionTest {
 protected:
-    void Segments(const std::vector<std::string>& names, int merged = 1) {
+    void Segments(const std::vector<std::string>& names, int merged = 1, const std::string& secondInfo = "") {
         for (std::size_t k = 0; k < names.size(); ++k) {
             CrxSegment s;
             s.DataForm = "RAW";
             s.Name = names[k];
-            s.Info = names[k] + " info";
+            s.Info = k == 1 && !secondInfo.empty() ? secondInfo : names[k] + " info";
             s.PresLvl = 1;
             s.AllLvl = merged;
             s.Levels.resize(1);
@@ -107,6 +107,41 @@ TEST_F(DatasetSaverTest, ATimeSectionTakesEachHourIntoItsFirstRecord) {
         ReadHeader(in);
         for (int k = 0; k < 3; ++k) EXPECT_EQ(ReadSegment(in, kCrxStamp).MeteoCount, 86);
         EXPECT_TRUE(in.atEndOfItems());
+    }
+}
+
+// An information line that holds line ends (a LF, or two CRs) is saved on one line, its line
+// ends made blanks, and every segment reads back where it stands.
+TEST_F(DatasetSaverTest, AnInformationLineWithLineEndsIsSavedOnOneLine) {
+    struct Case {
+        const char *method, *info, *saved;
+    } cases[] = {
+        {"DISTANCE", "OUN 12Z\nsecond line", "OUN 12Z second line"},
+        {"DISTANCE", "OUN 12Z\r\rsecond line", "OUN 12Z  second line"},
+        {"TIME", "OUN 12Z\nsecond line", "OUN 12Z second line"},
+        {"TIME", "OUN 12Z\r\rsecond line", "OUN 12Z  second line"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.method) + " " + c.saved);
+        Segments({"a.raw", "b.raw", "c.raw"}, 1, c.info);
+        Section.Method = c.method;
+        Section.Direction_s = "FORWARD";
+        XDialog.Text3 = {"0", "3", "6", "", ""};
+        const std::string path = dir.file("broken" + std::to_string(++n) + ".crx");
+        Save(path);
+        ASSERT_EQ(Words.MSG, "PlotNewX") << ::testing::PrintToString(prompts.messages());
+        vb::ItemReader in = vb::ItemReader::FromFile(path);
+        EXPECT_EQ(ReadHeader(in).Count(), 3);
+        std::vector<std::string> infos;
+        for (int k = 0; k < 3; ++k) {
+            const CrxSegment seg = ReadSegment(in, kCrxStamp);
+            infos.push_back(seg.Info);
+            EXPECT_EQ(seg.MeteoCount, 86);
+        }
+        EXPECT_TRUE(in.atEndOfItems());
+        EXPECT_EQ(infos, (std::vector<std::string>{"a.raw info", c.saved, "c.raw info"}));
+        EXPECT_EQ(RecordsA(path).size(), 3u);
     }
 }
 

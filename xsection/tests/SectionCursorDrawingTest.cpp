@@ -4,6 +4,7 @@
 // cursor line taken away, the zoom's level box and the compare-mode steps.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -434,6 +435,35 @@ TEST_F(CursorWindowTest, TheCursorLineGoesOnCtrlAndTheZoomBoxOffersALevel) {
     const float raw = ZoomPressureAt(y2);
     ASSERT_NE(std::lround(raw) % 50, 0) << "a place where the raw pressure is no level";
     EXPECT_EQ(XInput.PresBoxText, " " + std::to_string(ZoomLevel(raw)) + " mb ");
+}
+
+// "&Analyze" stands in the menu bar itself, so no menu opens before it: it takes the line off the
+// window's picture before the toolbar comes up.
+TEST_F(CursorWindowTest, AnalyzeTakesTheCursorLineAwayBeforeItsToolbarShows) {
+    auto& w = Open(4);
+    XView.CursorLineTF = -1;
+    XOpts.CursorDataX = 0;
+    const float x = (XDraw.PosX(1) + XDraw.PosX(2)) / 2;
+    const float y = XDraw.GraphTop + 0.6f * (XDraw.GraphBottom - XDraw.GraphTop);
+    const QImage before = w.surface().image().copy();
+    PictureMouse(w, QEvent::MouseMove, x, y, Qt::NoButton);
+    ASSERT_EQ(XCursorDraw.PosiLineShown, -1);
+    ASSERT_NE(w.surface().image(), before);
+    int16_t shownAtToolbar = 1;
+    bool pictureClean = false;
+    XMenu.ToolXSection = [&] {
+        shownAtToolbar = XCursorDraw.PosiLineShown;
+        pictureClean = w.surface().image() == before;
+    };
+    platform::RecordingSurface elsewhere;
+    Draw.DrawSurface = &elsewhere;
+    QAction* analyze = w.findChild<QAction*>("mnuAnalyze");
+    ASSERT_NE(analyze, nullptr);
+    ASSERT_TRUE(analyze->isEnabled());
+    analyze->trigger();
+    Draw.DrawSurface = &w.surface();
+    EXPECT_EQ(shownAtToolbar, 0);
+    EXPECT_TRUE(pictureClean);
 }
 
 TEST_F(CursorWindowTest, CompareModeEntryOpenGuardAndDiagramOptions) {

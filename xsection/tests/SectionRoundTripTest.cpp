@@ -4,11 +4,14 @@
 #include <filesystem>
 
 #include "core/ItemFile.h"
+#include "core/settings/SystemConfig.h"
 #include "xsection/AddSoundings.h"
 #include "xsection/CreateSection.h"
 #include "xsection/DatasetBuilder.h"
 #include "xsection/SectionCategories.h"
 #include "xsection/SectionOpen.h"
+#include "xsection/SectionWindowFlow.h"
+#include "xsection/SectionWindowWords.h"
 #include "xsection/tests/SectionDatasetFixtures.h"
 #include "xsection/tests/SectionTestSupport.h"
 #include "xsection/tests/TexasSection.h"
@@ -19,6 +22,18 @@ namespace {
 // The section made from three coded soundings of the GTS collection (TexasSection.h).
 class SectionRoundTripTest : public TexasSectionTest {
 protected:
+    void TearDown() override {
+        XWin = {};
+        Sys.Autoload.clear();
+        TexasSectionTest::TearDown();
+    }
+    // "Save to New File" over a zoom that holds every sounding: the menu's cut-out, which writes
+    // the section from memory and opens what it wrote.
+    void SaveWholeCutOut() {
+        XWin.ZoomedTF = -1;
+        XWin.ZoomCount = Section.iSetX;
+        mnuSaveDataset_Click();
+    }
     std::vector<CrxSegment> Segments(const std::string& path, CrxHeader* header = nullptr) {
         vb::ItemReader in = vb::ItemReader::FromFile(path);
         const CrxHeader h = ReadHeader(in);
@@ -81,9 +96,11 @@ TEST_F(SectionRoundTripTest, SaveToNewFileWritesTheSectionAsItIsHeld) {
     const SectionDatasetState first = XData;
     // The open dataset's own name is refused; the dialog comes back.
     choose.answerFiles({dir.file("texas.crx")}).answer(1).answerFiles({dir.file("copy.crx")});
-    SaveToNewFileCommand();
+    SaveWholeCutOut();
     EXPECT_EQ(choose.messages(), std::vector<std::string>{"New file must have a different name."});
     EXPECT_EQ(Words.DataSet_s, "copy.crx");
+    ASSERT_EQ(Section.iSetX, 3);
+    ExpectSameSection(first, XData);
     const std::vector<std::string> lines = Lines(dir.file("copy.crx"));
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[2], "\"SM\",\"DISTANCE\",\"\",\"Files included = 0003\",0,\"\"");
@@ -130,7 +147,7 @@ TEST_F(SectionRoundTripTest, EveryCategoryComesBackAsItsWord) {
         EXPECT_EQ(XData.LIGHTx(1, k), (k - 1) % 2 * 180);
     }
     choose.answerFiles({dir.file("again.crx")});
-    SaveToNewFileCommand();
+    SaveWholeCutOut();
     const std::vector<CrxSegment> back = Segments(dir.file("again.crx"));
     ASSERT_EQ(back.size(), 2u);
     for (int k = 0; k < 7; ++k) {

@@ -459,6 +459,43 @@ TEST_F(SectionSoundingViewsTest, TheSoundingToolbarStandsOverTheWindowAndTheSect
     EXPECT_DOUBLE_EQ(w.surface().ScaleHeight(), 4800);
 }
 
+// The wide skew-T's analyses chosen on its toolbar do not go over to the main diagram: at the
+// hand-over none is chosen or switched on.
+TEST_F(SectionSoundingViewsTest, TheSkewTsAnalysesStayBehindWhenTheMainWindowOpens) {
+    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+    auto& w = OpenWindow(gts);
+    ASSERT_EQ(Section.iSetX, 3) << ::testing::PrintToString(choose.messages());
+    InterpolateAtCursor(2, 1.0);
+    std::string name = "Interactive.dat";
+    SaveRAWquick(name);
+    XInputLinks.WideSkewTplot = [](int) {};
+    // The skew-T's own selection: the lifted-parcel analysis (code 2), switched on.
+    dir.write("VELT_WideSkewT_analysis.dat", "#TRUE#\r\n1\r\n2\r\n");
+    struct PutBack {
+        ~PutBack() {
+            Display.BosX = 0;
+            OnFlag(2) = 0;
+        }
+    } putBack;
+    InstallToolSkewT();
+    int16_t chosen = 0;
+    QTimer::singleShot(0, [&] {
+        chosen = Display.BosX;
+        OnFlag(2) = -1;
+        if (platform::Form* t = platform::Forms::Find(kToolbarForm)) t->Unload();
+    });
+    Entry(w, "mnuAnalyzeSound")->trigger();
+    ASSERT_EQ(chosen, 1) << "the toolbar came up with the skew-T's selection";
+    int16_t atHandOver = -2, flagAtHandOver = -2;
+    XViewLinks.ShowMainWindow = [&] {
+        atHandOver = Display.BosX;
+        flagAtHandOver = OnFlag(2);
+    };
+    Entry(w, "mnuXSounding")->trigger();
+    EXPECT_EQ(atHandOver, 0);
+    EXPECT_EQ(flagAtHandOver, 0);
+}
+
 TEST_F(SectionSoundingViewsTest, SoundingOptionsDrawTheSameSoundingAgainOnlyWhenApplied) {
     VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
     auto& w = OpenWindow(gts);

@@ -11,6 +11,7 @@
 #include "platform/ImageSurface.h"
 #include "xsection/SectionCompare.h"
 #include "xsection/SectionCursorDrawing.h"
+#include "xsection/SectionInput.h"
 #include "xsection/SectionInterpolation.h"
 #include "xsection/ui/CrossSectionForm.h"
 
@@ -101,6 +102,9 @@ void InstallCursorWiring(CrossSectionForm& form) {
             QObject::connect(m, &QMenu::aboutToShow, f, [f] { PosiLineExitOn(*f); });
     }
     InstallCursorDrawing();
+    // The commands that take the line away first (a top-level menu entry opens no menu) take
+    // it off the window's picture, wherever the program draws now.
+    XInputLinks.PosiLineExit = [f] { PosiLineExitOn(*f); };
 }
 
 void RemoveCursorWiring() {

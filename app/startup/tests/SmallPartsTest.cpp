@@ -133,5 +133,29 @@ TEST(ConsolePrompts, BoxesArePrintedAndAnsweredByTheirDefaultButton) {
     EXPECT_EQ(console.asked().size(), 2u);
 }
 
+// A reader's notice for each line of a long file: printed once with how many times it came; a
+// box that only comes once is printed as it is, and a box between two runs of one ends the first.
+TEST(ConsolePrompts, ABoxGivenAgainInARowIsPrintedOnceWithItsCount) {
+    test::TempDir dir;
+    const std::string path = dir.file("err.txt");
+    std::FILE* out = std::fopen(path.c_str(), "w+");
+    ASSERT_NE(out, nullptr);
+    ConsolePrompts console(out);
+    const std::string wind = "Some wind data have no Pressure or Height values.";
+    for (int i = 0; i < 2135; ++i) console.MsgBox(wind, platform::style::Information, "Data Problem");
+    console.MsgBox("Data file is corrupt.", platform::style::Information, "Data Problem");
+    console.MsgBox(wind, platform::style::Information, "Data Problem");
+    console.MsgBox(wind, platform::style::Information, "Data Problem");
+    console.Flush();
+    std::fclose(out);
+    const std::string printed = test::ReadAll(path);
+    EXPECT_EQ(printed, "velt: Data Problem\n" + wind + "\n" +
+                           "velt: the message above came 2135 times in all; it is printed once.\n"
+                           "velt: Data Problem\nData file is corrupt.\n"
+                           "velt: Data Problem\n" + wind + "\n" +
+                           "velt: the message above came 2 times in all; it is printed once.\n");
+    EXPECT_EQ(console.asked().size(), 2138u);
+}
+
 }  // namespace
 }  // namespace velt

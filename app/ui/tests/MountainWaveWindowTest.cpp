@@ -974,9 +974,12 @@ TEST_F(MountainWaveWindowTest, MiniSoundingComesBackWithoutANewSizing) {
         Draw.DrawSurface = nullptr;
     };
     WaveCfg.WaveTopPress = 250;
+    // The hodograph file's height mode in force; the configuration read back says otherwise.
+    Cfg.HeightMode_s = "AGL";
     Trigger(wave, "mnuMini");
     WaveDialogs.MiniSounding = kept;
     EXPECT_EQ(minis, 1);
+    EXPECT_EQ(Cfg.HeightMode_s, "AGL");
     EXPECT_EQ(Draw.DrawSurface, &wave->surface());
     EXPECT_EQ(WaveCfg.WaveTopPress, 250);
     EXPECT_EQ(Waves.MiniShown, 0);  // acted once

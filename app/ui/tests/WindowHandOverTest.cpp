@@ -15,6 +15,7 @@
 #include "app/ui/FirstWindows.h"
 #include "core/ScreenMetrics.h"
 #include "core/settings/DiagramConfig.h"
+#include "core/settings/HodographSettings.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/Readouts.h"
@@ -340,6 +341,76 @@ TEST_F(WindowHandOverTest, TheSoundingramItemHandsTheOpenSoundingToTheSoundingra
     QApplication::processEvents();
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(platform::Forms::IsLoaded(kGramFormName));
+}
+
+// The settings both the diagram configuration and the hodograph file hold are the hodograph
+// file's after start-up (a new user's configuration says "MSL", the hodograph file "AGL"; here
+// the user also chose a 2 km hodograph depth and a manual 60 kt scale). Coming back to the main
+// window from the Soundingram or from a Custom View keeps them.
+TEST_F(WindowHandOverTest, TheReturnsFromTheSoundingramAndACustomViewKeepTheHodographFilesSettings) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    struct Case {
+        const char* road;
+        void (*back)(Soundingram* gram, SoundingWindow& main);
+    };
+    const Case cases[] = {
+        {"Soundingram", [](Soundingram* gram, SoundingWindow&) { Trigger(gram, "mnuMain"); }},
+        // A panel's full-window command of the view: the main window loads again as its return.
+        {"Custom View",
+         [](Soundingram*, SoundingWindow&) {
+             MainWin.WindowSwitched = -1;
+             platform::Forms::Unload("Sounding");
+             MainWin.WindowSwitched = 0;
+             MainWin.FusionMode = -1;
+             MainWin.ReturnToMain = 0;
+             platform::Forms::Load<SoundingWindow>("Sounding");
+             platform::Forms::Show("Sounding");
+             QApplication::processEvents();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        // A new user's settings files.
+        Paths.SettingsWritable = -1;
+        fs::remove_all(Paths.DriveConfigs);
+        fs::create_directories(Paths.DriveConfigs);
+        GetConfig("");
+        GetHodo("");
+        Cfg.HodoDepthMode_s = "Top";
+        Cfg.HodoDepthTop = 2;
+        Cfg.HodoManualScale = -1;
+        Cfg.HodoMaxWind = 60;
+        SaveHodo("");
+        GetConfig("");
+        GetHodo("");
+        ASSERT_EQ(Cfg.HeightMode_s, "AGL");
+        SoundingWindow& main = OpenInMainWindow(oun);
+        ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+        Soundingram* gram = nullptr;
+        if (std::string(c.road) == "Soundingram") {
+            Trigger(&main, "mnuGram");
+            gram = dynamic_cast<Soundingram*>(platform::Forms::Find(kGramFormName));
+            ASSERT_NE(gram, nullptr);
+            MainWin.SoundingramVisited = 0;
+        }
+        c.back(gram, main);
+        ASSERT_NE(platform::Forms::Find("Sounding"), nullptr);
+        EXPECT_EQ(Cfg.HeightMode_s, "AGL");
+        EXPECT_EQ(Cfg.HodoDepthMode_s, "Top");
+        EXPECT_EQ(Cfg.HodoDepthTop, 2);
+        EXPECT_EQ(Cfg.HodoManualScale, -1);
+        EXPECT_EQ(Cfg.HodoMaxWind, 60);
+        CloseSoundingWindow();
+        platform::Forms::UnloadAll(platform::unloadmode::FormCode);
+        QApplication::processEvents();
+        ClearData();
+        Snd = {};
+        Index = {};
+        Modes = {};
+        MainWin = {};
+        GramNow = {};
+        GramWin = {};
+    }
 }
 
 // The Soundingram in the two-sounding mode with the Vienna soundings: the same sounding again

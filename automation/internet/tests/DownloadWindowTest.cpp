@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 #include <filesystem>
@@ -283,9 +285,36 @@ TEST_F(DownloadWindow, SiteTableCommands) {
     Dwn.sites.push_back({"bad", "http://h/@Q", "", "", "File", "Text"});
     f.List1->addItem(" bad");
     f.List1->setCurrentRow(2);
-    f.List1_Click();
     ASSERT_EQ(prompts.asked().size(), 1u);
     EXPECT_EQ(prompts.asked()[0].title, "Time token error");
+}
+
+TEST_F(DownloadWindow, ASiteChosenWithTheArrowKeysBringsItsOwnTokens) {
+    DownloadForm& f = Open({{"Hourly", "http://h/@Y@M@D@H_upa.wmo", "", "", "File", "Text"},
+                            {"Fixed", "http://h/latest_upa.wmo", "", "", "File", "Text"},
+                            {"Four digits", "http://h/@YYY@M@D_upa.wmo", "", "", "File", "Text"}});
+    auto arrow = [&](Qt::Key k) {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+        QCoreApplication::sendEvent(f.List1, &press);
+    };
+    auto enabled = [&] {
+        std::string on;
+        for (QLineEdit* b : {f.Text1, f.Text2, f.Text3, f.Text4}) on += b->isEnabled() ? '1' : '0';
+        return on;
+    };
+    ASSERT_EQ(f.List1->currentRow(), 0);
+    EXPECT_EQ(enabled(), "1111");
+    arrow(Qt::Key_Down);
+    ASSERT_EQ(f.List1->currentRow(), 1);
+    EXPECT_EQ(enabled(), "0000");
+    EXPECT_FALSE(f.Label13->isVisibleTo(&f));
+    arrow(Qt::Key_Down);
+    ASSERT_EQ(f.List1->currentRow(), 2);
+    EXPECT_EQ(enabled(), "1110");
+    EXPECT_EQ(f.Text1->text().size(), 4);  // "@YYY" asks for the four-digit year
+    arrow(Qt::Key_Up);
+    EXPECT_EQ(enabled(), "0000");
+    EXPECT_TRUE(prompts.asked().empty());
 }
 
 TEST_F(DownloadWindow, EnteringADateBoxSelectsItsWholeText) {
@@ -342,6 +371,39 @@ TEST_F(DownloadWindow, SiteEditorChecksAndHandsBack) {
     e2.Unload(platform::unloadmode::FormControlMenu);
     EXPECT_EQ(Words.MSG, "cancel");
     EXPECT_EQ(Net.A_s, "New");
+}
+
+// The logon frame comes with FTP and goes with HTTP, and the window's height with it; a label
+// stays on its box at any height of the window.
+TEST_F(DownloadWindow, SiteEditorFitsItsHeightToTheProtocolAndKeepsLabelsOnTheirBoxes) {
+    Net.b_s = "http://old/x";
+    auto& e = platform::Forms::Load<DownloadEditor>("DownloadEditor");
+    e.show();
+    QCoreApplication::processEvents();
+    QLabel* urlLabel = nullptr;
+    for (QLabel* l : e.findChildren<QLabel*>())
+        if (l->text() == "Site URL ...") urlLabel = l;
+    ASSERT_NE(urlLabel, nullptr);
+    const auto gap = [&] { return e.Text2->y() - (urlLabel->y() + urlLabel->height()); };
+    const int http = e.height(), labelGap = gap();
+    e.Option2->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(e.Frame1->isHidden());
+    EXPECT_GT(e.height(), http) << "taller by the logon frame";
+    EXPECT_LE(e.SSCommand2->mapTo(&e, QPoint(0, e.SSCommand2->height())).y(), e.height()) << "Help inside the window";
+    e.Option1->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(e.Frame1->isHidden());
+    EXPECT_EQ(e.height(), http) << "back to its HTTP height";
+    EXPECT_EQ(gap(), labelGap);
+    e.showMaximized();
+    QCoreApplication::processEvents();
+    ASSERT_GT(e.height(), http + 100);
+    EXPECT_EQ(gap(), labelGap) << "maximised";
+    e.Option2->click();
+    e.Option1->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(e.isMaximized());
 }
 
 TEST_F(DownloadWindow, ListAndLowerFrameFollowTheWindowHeight) {

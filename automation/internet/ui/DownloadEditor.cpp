@@ -1,5 +1,6 @@
 #include "automation/internet/ui/DownloadEditor.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
@@ -76,6 +77,9 @@ DownloadEditor::DownloadEditor() : platform::Form("DownloadEditor") {
     Label7->setWordWrap(true);
     legend->addWidget(Label7);
     v->addWidget(SSFrame1);
+    // Room the window has beyond what its controls need goes below them: each label stays on
+    // its box.
+    v->addStretch(1);
     SSCommand1 = new QPushButton("Save", area);
     SSCommand1->setObjectName("SSCommand1");
     SSCommand2 = new QPushButton("Help", area);
@@ -152,6 +156,16 @@ void DownloadEditor::ShowModeOptions() {
         SSFrame2->setTitle("FTP Download Mode");
         Option3->setText(" Standard datafile retrieval (default).");
         Option4->setText(" Webpage capture of displayed text data.");
+    }
+    // The window takes the height its controls need: it grows by the logon frame for FTP and
+    // gives that room back for HTTP. A maximised window keeps its size; one not shown yet takes
+    // its height from its controls when it shows.
+    if (isVisible() && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        // The shown or hidden frame's layout requests are taken first, the area's and then the
+        // window's, so that the window's hint and least size are those of the controls now.
+        QCoreApplication::sendPostedEvents(centralWidget(), QEvent::LayoutRequest);
+        QCoreApplication::sendPostedEvents(this, QEvent::LayoutRequest);
+        resize(width(), sizeHint().height());
     }
 }
 

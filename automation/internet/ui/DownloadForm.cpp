@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <cstdio>
 #include <QHBoxLayout>
@@ -200,7 +201,10 @@ DownloadForm::DownloadForm() : platform::Form("DownloadForm") {
     connect(SSCommand2, &QPushButton::clicked, this, [this] { SSCommand2_Click(); });
     connect(SSCommand4, &QPushButton::clicked, this, [this] { SSCommand4_Click(); });
     connect(SSCheck1, &QCheckBox::clicked, this, [this] { SSCheck1_Click(); });
-    connect(List1, &QListWidget::itemClicked, this, [this] { List1_Click(); });
+    // A site chosen by the mouse or by the arrow keys alike sets its tokens and date boxes.
+    connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0) List1_Click();
+    });
     connect(Text1, &QLineEdit::editingFinished, this, [this] { Text1_LostFocus(); });
     connect(Text2, &QLineEdit::editingFinished, this, [this] { Text2_LostFocus(); });
     connect(Text3, &QLineEdit::editingFinished, this, [this] { Text3_LostFocus(); });
@@ -316,8 +320,7 @@ void DownloadForm::FillSiteList() {
         for (const DownloadSite& s : Dwn.sites) List1->addItem(platform::ToQString(" " + s.name));
     }
     if (List1->count() > 0) {
-        List1->setCurrentRow(0);
-        List1_Click();
+        SelectSite(0);
     }
     SSCheck1->setChecked(Dwn.AskFileName != 0);
     ShowDataFolder();
@@ -393,6 +396,15 @@ void DownloadForm::AskSaveName() {
 
 // ---- Site selection and the date boxes --------------------------------------------------------
 
+void DownloadForm::SelectSite(int row) {
+    {
+        // The selection runs once, also when the row was already the current one.
+        const QSignalBlocker quiet(List1);
+        List1->setCurrentRow(row);
+    }
+    List1_Click();
+}
+
 void DownloadForm::List1_Click() {
     if (reordering_) return;
     EnableSiteButtons();
@@ -461,8 +473,7 @@ void DownloadForm::cmdAdd_Click() {
     Dwn.sites.push_back({Net.A_s, Net.b_s, Net.C_s, Net.D_s, Net.E_s, Net.G_s});
     SaveDownload();
     FillSiteList();
-    List1->setCurrentRow(List1->count() - 1);
-    List1_Click();
+    SelectSite(List1->count() - 1);
 }
 
 void DownloadForm::cmdEdit_Click() {
@@ -480,8 +491,7 @@ void DownloadForm::cmdEdit_Click() {
     Dwn.row(index + 1) = {Net.A_s, Net.b_s, Net.C_s, Net.D_s, Net.E_s, Net.G_s};
     SaveDownload();
     FillSiteList();
-    List1->setCurrentRow(index);
-    List1_Click();
+    SelectSite(index);
 }
 
 void DownloadForm::cmdDelete_Click() {

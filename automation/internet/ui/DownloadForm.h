@@ -89,6 +89,8 @@ public:
     void SSCommand4_Click();
     void SSCheck1_Click();
     void List1_Click();
+    // Makes `row` (from 0) the current site and runs the site selection once.
+    void SelectSite(int row);
     void Text1_LostFocus();
     void Text2_LostFocus();
     void Text3_LostFocus();

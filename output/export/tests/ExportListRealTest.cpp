@@ -54,6 +54,7 @@
 #include "platform/Forms.h"
 #include "platform/Menus.h"
 #include "platform/Prompts.h"
+#include "platform/tests/support/QtTestSupport.h"
 #include "platform/Services.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
@@ -477,6 +478,52 @@ TEST_F(ExportListRealTest, TheNormanRecordHoldsTheAnalysisValues) {
     for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(rows[0][i], want[i]) << names[i];
 }
 
+// A file of the program's own format holds one sounding and no count of soundings: its plotted
+// sounding is exported like that of a one-sounding file.
+TEST_F(ExportListRealTest, TheSoundingOfANativeFileIsExportedByExportNow) {
+    const std::string raw = data() + "/SAMPLE.RAW";
+    fs::copy_file(std::string(VELT_BIN_DIR) + "/SAMPLE.RAW", raw);
+    std::string sel = "\"This is a VELT system file -- Do Not Alter.\"\r\n\"6946\"\r\n1\r\n";
+    {
+        std::string k, l, u, m, d, r;
+        xport::FindData("Surface Pressure", k, l, u, m, d, r);
+        sel += "\"" + k + "\",\"Surface Pressure\",\"Surface Pressure\",\"" + u + "\",\"" + m + "\",\"" + d + "\",\"" +
+               r + "\"\r\n";
+    }
+    dir.write("user/VELT0.EXL", sel);
+    SoundingWindow& w = Open();
+    OpenFile(w, raw);
+    ASSERT_GT(Snd.PresLvl, 0) << Words.StoredError;
+    ASSERT_EQ(Index.NumVelts, 0);
+    const std::string sheet = dump() + "/sample.csv";
+    ExportFromMenu(w, sheet, [](ExportListForm& f) {
+        EXPECT_TRUE(f.SSCommand2->isVisibleTo(&f));
+        EXPECT_TRUE(f.SSOption1->isEnabled());
+        EXPECT_TRUE(f.SSOption1->isChecked());
+        for (QRadioButton* o : {f.SSOption2, f.SSOption3, f.SSOption4}) EXPECT_FALSE(o->isEnabled());
+    });
+    EXPECT_EQ(Report(), "File " + sheet + " has been created with 1 sounding processed.");
+    const auto rows = Values(ReadBack(sheet, false), {"Surface Pressure"});
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0][0], vb::FileNumber(vb::RoundEven(Snd.PRS(1))));
+}
+
+// At its opening size every tab is whole (no caption cut, nothing squeezed) and the search list
+// is hidden until a search shows it. (Maximised on the test's small screen the window would be
+// narrower than its tabs need; that size is looked at on a real screen.)
+TEST_F(ExportListRealTest, EveryTabFitsAtTheOpeningSize) {
+    Index.NumVelts = 3;
+    WithWindow([&](ExportListForm& f) {
+        for (int tab = 0; tab < f.SSTab1->count(); ++tab) {
+            SCOPED_TRACE(f.SSTab1->tabText(tab).toStdString());
+            f.SSTab1->setCurrentIndex(tab);
+            QApplication::processEvents();
+            EXPECT_FALSE(f.SearchPanel->isVisible());
+            EXPECT_EQ(test::ControlsThatDoNotFit(f), std::vector<std::string>{});
+        }
+    });
+}
+
 // The classic window's switch opens this window, and this window's switch the classic one.
 TEST_F(ExportListRealTest, TheTwoExportWindowsSwitchToEachOther) {
     VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
@@ -822,6 +869,11 @@ TEST_F(ExportListRealTest, TheRangeLimitsOfTheEditorStayInOrder) {
         f.VScroll2->setValue(4);
         refused("The Base limit can not equal or exceed the Top limit", [&] { f.VScroll2->setValue(5); });
         EXPECT_EQ(e.EditBase, 4);
+        // Heights rise towards the top of the bars: the upper arrow raises the top.
+        test::PressArrow(*f.VScroll1, true);
+        EXPECT_EQ(e.EditTop, 6);
+        test::PressArrow(*f.VScroll1, false);
+        EXPECT_EQ(e.EditTop, 5);
         // Pressure: the window moves both bars itself without a message.
         f.Option35_1->click();
         EXPECT_EQ(e.EditTop, 900);
@@ -835,6 +887,11 @@ TEST_F(ExportListRealTest, TheRangeLimitsOfTheEditorStayInOrder) {
         refused("The Base limit can not be less than or equal to the Top limit", [&] { f.VScroll2->setValue(500); });
         EXPECT_EQ(e.EditBase, 501);
         EXPECT_EQ(f.SSPanel5_1->text(), "501");
+        // Pressures fall towards the top: the upper arrow takes the base to a smaller pressure.
+        test::PressArrow(*f.VScroll2, false);
+        EXPECT_EQ(e.EditBase, 502);
+        test::PressArrow(*f.VScroll2, true);
+        EXPECT_EQ(e.EditBase, 501);
         f.Command10_1->click();
 
         // The detail columns of the selected elements follow the list by one entry.
@@ -1053,16 +1110,29 @@ TEST_F(ExportListRealTest, TheParametersTabListsSearchesSelectsAndMoves) {
         EXPECT_EQ(p.defaults[0]->text().toStdString(), xport::Catalogue()[0].defaults.label);
 
         // The search: name or default label, in any case; the window grows for the list.
+        const int opening = f.height();
+        EXPECT_GE(opening, 9200 / 15);
+        EXPECT_FALSE(f.SearchPanel->isVisible());
         f.Text5->setText("cape");
         f.Command2->click();
         ASSERT_EQ(f.List2->count(), 8);
         EXPECT_TRUE(f.List2->item(0)->text().startsWith("CAPE Total")) << f.List2->item(0)->text().toStdString();
         EXPECT_TRUE(f.List2->item(7)->text().startsWith("DCIN (DCAPE CIN)")) << f.List2->item(7)->text().toStdString();
         EXPECT_EQ(f.Label10->text(), "8\n items found");
-        EXPECT_EQ(f.height(), 12135 / 15);
+        EXPECT_GE(f.height(), 12135 / 15);
+        EXPECT_TRUE(f.SearchPanel->isVisible());
+        // The list and its close button lie inside the window, below the tabs.
+        const QRect inside = f.centralWidget()->rect();
+        EXPECT_TRUE(inside.contains(QRect(f.Command4->mapTo(f.centralWidget(), QPoint(0, 0)), f.Command4->size())));
+        EXPECT_GE(f.SearchPanel->y(), f.SSTab1->geometry().bottom());
         EXPECT_EQ(f.List2->palette().color(QPalette::Base), QColor(236, 253, 255));
+        const int searched = f.height();
         f.Command4->click();
-        EXPECT_EQ(f.height(), 9200 / 15);
+        // Back to the height without the list (at least 9200 twips; the wider window may need less
+        // than at the opening).
+        EXPECT_LT(f.height(), searched);
+        EXPECT_GE(f.height(), 9200 / 15);
+        EXPECT_FALSE(f.SearchPanel->isVisible());
         f.Text5->setText("   ");
         f.Command2->click();
         EXPECT_EQ(Sounds(services), (std::vector<std::string>{"thump.wav"}));

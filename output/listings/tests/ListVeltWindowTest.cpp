@@ -463,7 +463,8 @@ TEST_F(ListVeltWindowTest, TheIntervalKindAndItsStepFromTheInputDialog) {
     EXPECT_EQ(List.IntervalTabMode, intervalkind::FeetMSL);
     EXPECT_EQ(List.IntervalTabStep, 5000);
     EXPECT_EQ(f.Combo1->currentIndex(), 4);
-    EXPECT_EQ(f.Grid3->horizontalHeaderItem(9)->text().toStdString(), "Feet \n(MSL)");
+    // The interval kind's column is marked under its heading, as on the CAPE tab.
+    EXPECT_EQ(f.Grid3->horizontalHeaderItem(9)->text().toStdString(), "Feet \n(MSL)\n\u00AF\u00AF\u00AF\u00AF\u00AF");
     EXPECT_EQ(Cell(f.Grid3, 1, 9), "5000");
 }
 
@@ -571,6 +572,11 @@ TEST_F(ListVeltWindowTest, TheCapeTabComputesOnceAndTakesItsStepFromTheInputDial
     EXPECT_EQ(Cell(f.Grid2, 0, 0), "966.0");
     EXPECT_EQ(Cell(f.Grid2, 0, 1), "0.0");
     EXPECT_EQ(Cell(f.Grid2, 18, 0), "100.0");
+    // The separator under the headings marks the column of the interval kind with macrons.
+    const QString macrons(5, QChar(0xAF));
+    auto marked = [&](int column) { return f.Grid2->horizontalHeaderItem(column)->text().split('\n').last() == macrons; };
+    EXPECT_TRUE(marked(0));
+    EXPECT_FALSE(marked(3));
 
     // Invert shows the kept table in the other order without computing it.
     vb::WriteFileAtomic(CapeTempFile(), "not a table");
@@ -593,6 +599,8 @@ TEST_F(ListVeltWindowTest, TheCapeTabComputesOnceAndTakesItsStepFromTheInputDial
     for (int r = 0; r < f.Grid2->rowCount(); ++r) EXPECT_EQ(Cell(f.Grid2, r, 1).find('.'), std::string::npos) << r;
     EXPECT_EQ(Cell(f.Grid2, 1, 3), "250");
     EXPECT_EQ(f.GridData(f.Grid2).Text(2, 4), "\xAF\xAF\xAF\xAF\xAF");
+    EXPECT_TRUE(marked(3));
+    EXPECT_FALSE(marked(0));
     // The interval tab keeps its own kind.
     EXPECT_EQ(List.IntervalTabMode, intervalkind::Pressure);
 }

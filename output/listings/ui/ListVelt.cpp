@@ -492,8 +492,15 @@ void ListVelt::ShowGrid(QTableWidget* grid) {
     grid->setRowCount(static_cast<int>(rows));
     grid->setColumnCount(static_cast<int>(cols));
     QStringList titles, numbers;
+    // The thin separator row under the headings marks a column in some tables (the CAPE
+    // listing's interval kind); it is shown as the headings' last line.
+    bool marked = false;
+    if (g.Rows > 2)
+        for (long c = 1; c < g.Cols; ++c) marked = marked || !vb::Trim(g.Text(2, c)).empty();
     for (long c = 1; c < g.Cols; ++c) {
-        titles << platform::ToQString(g.Text(0, c) + "\n" + g.Text(1, c));
+        std::string title = g.Text(0, c) + "\n" + g.Text(1, c);
+        if (marked) title += "\n" + g.Text(2, c);
+        titles << platform::ToQString(title);
         grid->setColumnHidden(static_cast<int>(c - 1), g.ColWidth[c] <= 1);
         if (g.ColWidth[c] > 1) grid->setColumnWidth(static_cast<int>(c - 1), Px(g.ColWidth[c]));
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -12,7 +13,10 @@
 #include <QRegularExpression>
 #include <QLabel>
 #include <QProcess>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QStyle>
 #include <QTimer>
 #include <QWidget>
@@ -191,6 +195,29 @@ std::vector<std::string> ControlsThatDoNotFit(const QWidget& window) {
             }
     }
     return out;
+}
+
+void PressArrow(QScrollBar& bar, bool first) {
+    QStyleOptionSlider o;
+    o.initFrom(&bar);
+    o.orientation = bar.orientation();
+    if (o.orientation == Qt::Horizontal) o.state |= QStyle::State_Horizontal;
+    o.minimum = bar.minimum();
+    o.maximum = bar.maximum();
+    o.sliderPosition = bar.sliderPosition();
+    o.sliderValue = bar.value();
+    o.singleStep = bar.singleStep();
+    o.pageStep = bar.pageStep();
+    o.upsideDown = bar.invertedAppearance();
+    const QRect r = bar.style()->subControlRect(QStyle::CC_ScrollBar, &o,
+                                                first ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine, &bar);
+    const QPointF at = r.center();
+    const QPointF global = bar.mapToGlobal(at);
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(t, at, global, Qt::LeftButton, t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(&bar, &e);
+    }
 }
 
 }  // namespace velt::test

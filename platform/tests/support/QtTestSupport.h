@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class QScrollBar;
 class QWidget;
 
 namespace velt::test {
@@ -30,5 +31,10 @@ std::string ModalCaption(const std::string& formName, const std::function<void()
 // class) and what is wrong. Controls inside a scrolling area are the area's business and are
 // left out.
 std::vector<std::string> ControlsThatDoNotFit(const QWidget& window);
+
+// A press and release of the left mouse button on one of the bar's arrows, where its style draws
+// it at the bar's present size: `first` is the upper arrow of a vertical bar (the left one of a
+// horizontal bar).
+void PressArrow(QScrollBar& bar, bool first);
 
 }  // namespace velt::test

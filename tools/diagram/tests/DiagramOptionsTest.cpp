@@ -25,6 +25,9 @@
 #include <string>
 
 #include "core/DiagramDisplay.h"
+#include "diagram/AnalysisReplay.h"
+#include "diagram/analyze/AnalyzeToolbar.h"
+#include "diagram/analyze/ui/ToolSkewT.h"
 #include "core/MakerAddresses.h"
 #include "diagram/Graph.h"
 #include "diagram/ReferenceCurves.h"
@@ -340,6 +343,42 @@ TEST_F(DiagramWindowTest, EscDiscardsAnUnappliedChangeAndCloseKeepsIt) {
 
 // The main window's "D" and "W" keys show the window without blocking (the key returns with the
 // window up); the Options menu's command then hides it instead of opening it again.
+// The Analyze toolbar is a palette: the user's click on the main window's menu bar activates
+// the main window, and the toolbar closes itself before Options > Diagram Options runs. Closing
+// the options, with or without an applied change, brings it back.
+TEST_F(DiagramWindowTest, TheAnalyzeToolbarClosedByTheMenuClickComesBackAfterTheOptions) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    const ToolbarWindowHooks keptWindow = ToolbarWindow;
+    const AnalyzeToolbarHooks keptToolbar = AnalyzeToolbar;
+    InstallToolSkewT();
+    const auto toolbarShown = [] {
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        platform::Form* bar = platform::Forms::Find(kToolbarForm);
+        return bar != nullptr && bar->isVisible();
+    };
+    for (const bool apply : {false, true}) {
+        SCOPED_TRACE(apply ? "Apply, then Close" : "Close");
+        platform::FindMenuItem(&w, "mnuAnalyze")->trigger();
+        ASSERT_TRUE(toolbarShown());
+        w.activateWindow();
+        ASSERT_FALSE(toolbarShown()) << "the palette stays open while the main window is active";
+        WhileShown(w, [&](Diagram& d) {
+            if (apply) {
+                Click(d, "SSCheck12");  // the analyses box
+                Click(d, "SSCommand6");
+            }
+            Click(d, "SSCommand2");
+        });
+        EXPECT_TRUE(toolbarShown());
+        EXPECT_FALSE(platform::Forms::Find("Diagram") && platform::Forms::Find("Diagram")->isVisible());
+    }
+    platform::Forms::Unload(kToolbarForm);
+    ToolbarWindow = keptWindow;
+    AnalyzeToolbar = keptToolbar;
+}
+
 TEST_F(DiagramWindowTest, TheKeysShowTheWindowWithoutBlockingAndTheMenuCommandHidesIt) {
     VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
     SoundingWindow& w = OpenSounding(sample);

@@ -129,6 +129,10 @@ TEST_F(MapGeometry, MapDataSegments) {
         {"two segments", "\"A\",3,1\r\n1,2\r\n3,4\r\n5,6\r\n\"END\"\r\n\"B\",2,1\r\n7,8\r\n9,10\r\n\"END\"\r\n\"END\"\r\n", true,
          {3, 2}},
         {"a first number 0 has a third", "\"A\",0,1,2\r\n1,2\r\n3,4\r\n\"END\"\r\n\"END\"\r\n", true, {2}},
+        // An empty header value is an item: as the first it stands for 0 and brings a third.
+        {"an empty second header value", "\"A\",3,,\r\n1,2\r\n3,4\r\n\"END\"\r\n\"END\"\r\n", true, {2}},
+        {"an empty first header value has a third", "\"A\",,1,2\r\n1,2\r\n3,4\r\n5,6\r\n\"END\"\r\n\"END\"\r\n", true,
+         {3}},
         // A lone longitude before END: the next segment starts with its two numbers.
         {"a lone longitude", "\"A\",3,1\r\n1,2\r\n3,4\r\n5,END\r\n2,1\r\n7,8\r\n9,10\r\nEND\r\nEND\r\n", true, {2, 2}},
         {"no closing END", "\"A\",2,1\r\n1,2\r\n3,4\r\n\"END\"\r\n", false, {2}},

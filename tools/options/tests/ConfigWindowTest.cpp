@@ -37,6 +37,7 @@
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
 #include "core/tests/support/TestSupport.h"
+#include "platform/tests/support/QtTestSupport.h"
 #include "decoders/DecoderHelpers.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/MainWindowState.h"
@@ -509,12 +510,20 @@ TEST_F(ConfigWindowTest, DatesAndFontsBoxesTheUtcBarAndTheFontClasses) {
         EXPECT_FLOAT_EQ(Pgm.FontAdjustHodo, 1.5f);
 
         EXPECT_EQ(c.UtcValue->text().toStdString(), "+0");
-        const std::pair<int, const char*> offsets[] = {{5, "+5"}, {-5, " -5"}, {40, "+12"}, {-40, " -12"}};
-        for (auto [hours, label] : offsets) {
-            c.VScroll1->setValue(hours);
-            EXPECT_EQ(c.UtcValue->text().toStdString(), label);
+        // The bar runs from +12 at its top to -12 at its bottom: the upper arrow raises the offset.
+        struct Press {
+            bool upper;
+            int times;
+            const char* label;
+            int16_t offset;
+        };
+        for (const Press& p : {Press{true, 1, "+1", 1}, Press{false, 2, " -1", -1}, Press{true, 14, "+12", 12},
+                               Press{false, 30, " -12", -12}}) {
+            SCOPED_TRACE(p.label);
+            for (int i = 0; i < p.times; ++i) test::PressArrow(*c.VScroll1, p.upper);
+            EXPECT_EQ(c.UtcValue->text().toStdString(), p.label);
+            EXPECT_EQ(Pgm.UTCoffset, p.offset);
         }
-        EXPECT_EQ(Pgm.UTCoffset, -12);
 
         // A font class switches the fine adjustment off.
         c.SSOption20[4]->click();

@@ -44,6 +44,7 @@
 #include "platform/KeyMouse.h"
 #include "platform/Prompts.h"
 #include "platform/QtText.h"
+#include "platform/RisingScrollBar.h"
 #include "platform/Services.h"
 #include "sounding/CurrentSounding.h"
 #include "tools/options/DataProcessingTab.h"
@@ -389,14 +390,12 @@ void Config::BuildDatesTab(QWidget* page) {
 
     auto* utc = new QGroupBox("UTC (Zulu) Time Offset", page);
     auto* utcRows = new QGridLayout(utc);
-    VScroll1 = new QScrollBar(Qt::Vertical, utc);
+    // 12 at the top: the up arrow raises the offset.
+    VScroll1 = new platform::RisingScrollBar(utc);
     VScroll1->setObjectName("VScroll1");
     VScroll1->setRange(-12, 12);
     VScroll1->setSingleStep(1);
     VScroll1->setPageStep(1);
-    // 12 at the top: the up arrow raises the offset.
-    VScroll1->setInvertedAppearance(true);
-    VScroll1->setInvertedControls(false);
     UtcValue = new QLabel(utc);
     UtcValue->setObjectName("UtcValue");
     SSCheck26 = new QCheckBox(" Automatically convert Local times to UTC (Universal or Zulu) time.", utc);

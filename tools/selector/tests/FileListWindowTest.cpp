@@ -408,6 +408,27 @@ TEST_F(FileListWindowTest, TheFilterDialogChecksItsBlocksAndItsCloseBoxKeepsTheF
     EXPECT_EQ(Sys.FilterGroupMode_s, "Blocks");  // the choices made in it stay
 }
 
+// The dialog opens where it was closed, every time: its inside at the kept place, and closing it
+// unmoved keeps the same place.
+TEST_F(FileListWindowTest, TheFilterDialogOpensWhereItWasClosed) {
+    platform::Forms::Register<FilterListingForm>("FilterListing");
+    Sys.FilterListingLeft = 300 * 15;
+    Sys.FilterListingTop = 200 * 15;
+    for (int opening = 1; opening <= 3; ++opening) {
+        SCOPED_TRACE(opening);
+        QPoint inside;
+        WhenShown("FilterListing", [&](platform::Form& g) {
+            QApplication::processEvents();
+            inside = g.geometry().topLeft();
+            dynamic_cast<FilterListingForm&>(g).SSCommand1->click();
+        });
+        platform::Forms::Show("FilterListing", true);
+        EXPECT_EQ(inside, QPoint(300, 200));
+        EXPECT_EQ(Sys.FilterListingLeft, 300 * 15);
+        EXPECT_EQ(Sys.FilterListingTop, 200 * 15);
+    }
+}
+
 TEST_F(FileListWindowTest, TransferModeHandsOverTheSelectedSoundingsWithTheirNumbers) {
     Words.LoadType_s = "VELTCROS";
     struct Case {

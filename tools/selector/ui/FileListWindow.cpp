@@ -706,7 +706,11 @@ FilterListingForm::FilterListingForm() : platform::Form(kFilterListing) {
 
 void FilterListingForm::Form_Load() {
     WHATFORM("FilterListing");
-    move(Px(Sys.FilterListingLeft), std::max(Px(Sys.FilterListingTop), 0));
+    // The place kept is that of the dialog's inside. A window manager that has not framed the
+    // dialog yet puts its inside where it was asked to put its frame, so a kept frame place would
+    // move it up and left by the frame's size at every opening.
+    adjustSize();
+    setGeometry(QRect(QPoint(Px(Sys.FilterListingLeft), std::max(Px(Sys.FilterListingTop), 0)), size()));
     openedWith_ = Sys.FilterListingOn;
     const bool regions = Sys.FilterGroupMode_s == "Regions";
     (regions ? Option3 : Option4)->setChecked(true);
@@ -753,8 +757,8 @@ bool FilterListingForm::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void FilterListingForm::Form_QueryUnload(int& /*Cancel*/, int /*UnloadMode*/) {
-    Sys.FilterListingTop = static_cast<int16_t>(pos().y() * kTwips);
-    Sys.FilterListingLeft = static_cast<int16_t>(pos().x() * kTwips);
+    Sys.FilterListingTop = static_cast<int16_t>(geometry().y() * kTwips);
+    Sys.FilterListingLeft = static_cast<int16_t>(geometry().x() * kTwips);
     // Closed other than by its two buttons: the filter stays on or off as it was.
     if (!decided_) Sys.FilterListingOn = openedWith_;
 }
