@@ -250,10 +250,14 @@ TEST_F(WindowHandOverTest, F6BringsBackTheMainWindowTheUserLeftAndItsExitEndsThe
     // File > Exit in that window ends the event loop, with status 0.
     bool timedOut = false;
     QTimer::singleShot(0, [&] { Trigger(back, "mnuExit"); });
-    QTimer::singleShot(30000, [&] {
+    // The guard ends with this test: a stray timeout must not end a later test's event loop.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
         timedOut = true;
         QCoreApplication::exit(3);
     });
+    guard.start(30000);
     const int status = QCoreApplication::exec();
     EXPECT_FALSE(timedOut) << "the program kept running after Exit";
     EXPECT_EQ(status, 0);
