@@ -29,6 +29,7 @@
 #include "core/DiagramLayout.h"
 #include "core/DrawState.h"
 #include "tools/printing/PrintPlotState.h"
+#include "mainwindow/DisplayCommands.h"
 #include "core/Procedure.h"
 #include "core/ScreenMetrics.h"
 #include "core/StartupState.h"
@@ -948,6 +949,51 @@ TEST_F(FileCommandsTest, DiagramOptionsWaitForAListingAndStayClosedOverAComparis
         EXPECT_EQ(opened, c.opened);
     }
     MainView.Menus.Check("mnuHodograph", false);
+}
+
+// An options window that changed what the analysis uses: the sounding is analysed and drawn
+// again under the hourglass, and the normal pointer is back afterwards.
+TEST_F(FileCommandsTest, OptionChangesReanalyseUnderTheHourglass) {
+    SoundingWindow& w = OpenSmallSounding();
+    ASSERT_EQ(Snd.VELTNAME, "KSEA.RAW");
+    const auto keptDialogs = CommandWindows.Dialogs;
+    const auto keptConfig = CommandWindows.Config;
+    const auto keptRefit = ReFitData;
+    std::vector<int> whileRefitted;
+    ReFitData = [&] { whileRefitted.push_back(platform::ProgramPointer()); };
+    const struct {
+        const char* item;
+        const char* dialog;
+    } cases[] = {{"mnuFrz", "FreezingOptions"}, {"mnuFogLayer", "Fogs"}, {"mnuFog", "FogTable"}, {"mnuProgram", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        bool change = true;
+        const std::function<void()> dialog = [&] {
+            if (!change) return;
+            FileCmd.OptionsChanged = -1;
+        };
+        if (c.dialog)
+            CommandWindows.Dialogs[c.dialog] = dialog;
+        else
+            CommandWindows.Config = dialog;
+        for (bool changed : {true, false}) {
+            change = changed;
+            whileRefitted.clear();
+            const long runs = MainWin.GrapherRuns;
+            Item(w, c.item)->trigger();
+            QApplication::processEvents();
+            if (changed) {
+                EXPECT_EQ(whileRefitted, std::vector<int>{platform::kBusyPointer});
+                EXPECT_EQ(MainWin.GrapherRuns, runs + 1);
+            } else {
+                EXPECT_TRUE(whileRefitted.empty());
+            }
+            EXPECT_EQ(platform::ProgramPointer(), platform::kDefaultPointer);
+        }
+    }
+    CommandWindows.Dialogs = keptDialogs;
+    CommandWindows.Config = keptConfig;
+    ReFitData = keptRefit;
 }
 
 // After Program Options that ask for a new analysis the logo file is read again, and the icing
