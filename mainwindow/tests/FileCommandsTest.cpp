@@ -29,6 +29,7 @@
 #include "core/DiagramLayout.h"
 #include "core/DrawState.h"
 #include "tools/printing/PrintPlotState.h"
+#include "core/Monitors.h"
 #include "mainwindow/DisplayCommands.h"
 #include "core/Procedure.h"
 #include "core/ScreenMetrics.h"
@@ -1096,6 +1097,7 @@ TEST_F(FileCommandsTest, TheLayerAnalyzerMeasuresTheScreenAfterTheHodogram) {
     SoundingWindow& w = Open();
     OpenFile(w, test::Fixture("golden/oun_2011052212.raw"));
     int measured = 0;
+    const auto keptMeasure = MainView.ResolutionFind;
     MainView.ResolutionFind = [&] { ++measured; };
     MainWin.Hodogram3DOn = -1;
     w.RunCommand("mnuScale");
@@ -1107,7 +1109,39 @@ TEST_F(FileCommandsTest, TheLayerAnalyzerMeasuresTheScreenAfterTheHodogram) {
     w.RunCommand("mnuScale");
     EXPECT_EQ(measured, 0);
     w.RunCommand("mnuSounding");
-    MainView.ResolutionFind = nullptr;
+    MainView.ResolutionFind = keptMeasure;
+}
+
+// Screen Reset measures the screen as the start-up did: the font ratio in use, the measured
+// one or the user's own, is the one the options show and store afterwards.
+TEST_F(FileCommandsTest, ScreenResetHandsTheRatioInUseToTheFontOptions) {
+    struct Wide : ScreenProvider {
+        ScreenFacts Facts() const override {
+            ScreenFacts f;
+            f.widthPixels = 1920;
+            f.heightPixels = 1080;
+            return f;
+        }
+    } wide;
+    ScreenProvider* const keptProvider = SetScreenProvider(&wide);
+    const ScreenMetrics keptScreen = Screen;
+    const ProgramPreferences keptPgm = Pgm;
+    SoundingWindow& w = Open();
+    const struct {
+        int16_t automatic;
+        float own, wanted;
+    } cases[] = {{-1, 0.8f, 1.4f}, {0, 0.8f, 0.8f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.automatic);
+        Pgm.FontAdjustAuto = c.automatic;
+        Pgm.FontAdjustRatio = c.own;
+        Item(w, "mnuReset")->trigger();
+        QApplication::processEvents();
+        EXPECT_FLOAT_EQ(Pgm.FontAdjustRatio, c.wanted);
+    }
+    SetScreenProvider(keptProvider);
+    Pgm = keptPgm;
+    Screen = keptScreen;
 }
 
 // The diagram views after the 3-D hodogram draw at the window's own stretch again, not at the
