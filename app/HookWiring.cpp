@@ -219,7 +219,7 @@ void InstallMainWindowHooks() {
     CommandWindows.CheckStations = CheckVELTstn;
     // Screen Reset measures the screen again, as the start window did.
     MainView.ResolutionFind = [] {
-        Screen = MeasureScreen(CurrentScreen(), Pgm.FontAdjustAuto, Pgm.FontAdjustRatio, false);
+        ResolutionFind();
         if (MainView.FitToWindowSize) MainView.FitToWindowSize();
         SetFonts();
     };

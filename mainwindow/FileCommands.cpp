@@ -169,10 +169,13 @@ void AfterEditor() {
 void Reanalyse() {
     FileCmd.OptionsChanged = 0;
     if (SoundingLoaded()) PlaceProcessPanel();
-    if (ReFitData) ReFitData();
-    VeltCalc(0);
-    Grapher(false);
-    HideProcessPanel();
+    {
+        const platform::BusyPointer busy;
+        if (ReFitData) ReFitData();
+        VeltCalc(0);
+        Grapher(false);
+        HideProcessPanel();
+    }
     SoundingTitle();
 }
 
@@ -509,6 +512,10 @@ void ProgramOptionsCommand() {
     FileCmd.OptionsChanged = 0;
     if (Words.MSG == "Tool") FileCmd.ConfigTab = FileCmd.ToolbarTab;
     Words.MSG = "Sounding";
+    // The normal pointer comes back when this command is done, whichever way it ends.
+    struct DefaultPointerAfter {
+        ~DefaultPointerAfter() { platform::SetProgramPointer(platform::kDefaultPointer); }
+    } pointerBack;
     Window(CommandWindows.Config, Caption("mnuProgram"));
     if (Words.MSG == "Sounding") Words.MSG.clear();
     LogCheck("Sounding:mnuProgram:200");
@@ -522,6 +529,7 @@ void ProgramOptionsCommand() {
     }
     FileCmd.OptionsChanged = 0;
     if (SoundingLoaded()) PlaceProcessPanel();
+    platform::SetProgramPointer(platform::kBusyPointer);
     if (Checked("mnuHodogram")) GetHodo3D();
     if (Checked("mnuHodograph") || Checked("mnuHodoFront")) {
         GetHodo("");

@@ -8,7 +8,6 @@
 #include "analysis/EngineState.h"
 #include "analysis/Mixing.h"
 #include "analysis/VeltCalc.h"
-#include "core/InputChecks.h"
 #include "core/InputPrompt.h"
 #include "core/DiagramDisplay.h"
 #include "core/DiagramLayout.h"
@@ -21,6 +20,7 @@
 #include "core/settings/HodographSettings.h"
 #include "core/settings/ProgramPreferences.h"
 #include "diagram/AnalysisReplay.h"
+#include "diagram/analyze/AnalyzeToolbar.h"
 #include "diagram/DiagramLayers.h"
 #include "diagram/HodoPlot.h"
 #include "diagram/Hodogram3D.h"
@@ -39,6 +39,7 @@
 #include "mainwindow/Readouts.h"
 #include "mainwindow/WindEdit.h"
 #include "platform/Prompts.h"
+#include "platform/ScreenPointer.h"
 #include "platform/Services.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
@@ -99,15 +100,17 @@ int AskWithHelp(const std::string& text, const std::string& title, int topic) {
     return Words.MsgAnswer;
 }
 
-// The USAF threshold asked until a whole number from 1 to 99 comes back; empty, cancelled or no
-// whole number: no change.
+// The USAF threshold asked until the answer, rounded to a whole number, lies from 1 to 99
+// ("45.6" is 46); an empty or cancelled answer changes nothing.
 bool AskIcingThreshold() {
     for (;;) {
         const std::string preset = vb::Trim(vb::Str(Pgm.IcingRH));
         const std::optional<std::string> answer = AskInput({"Enter new icing threshold  (1-99%)", "% RH", preset});
         const std::string typed = vb::Trim(answer.value_or(""));
-        if (typed.empty() || IntegerCheck(typed).test != 0) return false;
-        const int16_t v = vb::CInt(vb::Val(typed));
+        if (typed.empty()) return false;
+        // Far out of range is refused before the rounding, which would overflow a whole number.
+        const double value = vb::Val(typed);
+        const int16_t v = value > -1000 && value < 1000 ? vb::CInt(value) : 0;
         if (v >= 1 && v <= 99) {
             Pgm.IcingRH = v;
             return true;
@@ -358,7 +361,10 @@ void SoundingClick() {
         }
     }
     if (!changed) return;
+    const platform::BusyPointer busy;
     Engine.RecalcMode = 10;
+    // The toolbar is closed over the re-analysis; the replay below loads it again for its drawings.
+    if (ToolbarWindow.Unload) ToolbarWindow.Unload();
     VeltCalc(0);
     Grapher(false);
     CursorSetup();

@@ -147,6 +147,8 @@ void mnuSoaring_Click() {
     Graph("");
     ReplayAnalyses();
     Readout.CursorActive = -1;
+    // The diagram is the sounding display again (the display check before the window cleared it).
+    Display.SoundingView = -1;
     CursorSetup();
     SoundingTitle();
     // After the caption and menu refresh, which hides Restore for a sounding no longer marked

@@ -21,6 +21,16 @@ using PointerDisplay = std::function<void(int)>;
 // previous one.
 PointerDisplay SetPointerDisplay(PointerDisplay display);
 
+// The hourglass for the life of the object, the default pointer afterwards (also when the work
+// under it throws).
+class BusyPointer {
+public:
+    BusyPointer() { SetProgramPointer(kBusyPointer); }
+    ~BusyPointer() { SetProgramPointer(kDefaultPointer); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
 class ScopedPointerDisplay {
 public:
     explicit ScopedPointerDisplay(PointerDisplay d) : previous_(SetPointerDisplay(std::move(d))) {}

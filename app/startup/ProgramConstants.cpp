@@ -62,6 +62,11 @@ ScreenMetrics MeasureScreen(const ScreenFacts& screen, int16_t fontAdjustAuto, f
     return m;
 }
 
+void ResolutionFind() {
+    Screen = MeasureScreen(CurrentScreen(), Pgm.FontAdjustAuto, Pgm.FontAdjustRatio, Words.MSG == "test");
+    Pgm.FontAdjustRatio = Screen.FontRatio;
+}
+
 void ChooseFontSize(platform::Surface* surface) {
     if (Pgm.FontSizeFixed == -1 || !surface) {
         SetFonts();

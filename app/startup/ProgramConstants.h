@@ -22,6 +22,10 @@ void Initialize();
 // ws and FontRatio 1; with `fontAdjustAuto` 0 the user's own `fontAdjustRatio` is the
 // FontRatio.
 ScreenMetrics MeasureScreen(const ScreenFacts& screen, int16_t fontAdjustAuto, float fontAdjustRatio, bool testMode);
+// The start window's ResolutionFind: the current screen measured into Screen, with MSG "test"
+// as the test mode and the program preferences' font settings; the ratio in use becomes the
+// preferences' FontAdjustRatio, so the options show and store it.
+void ResolutionFind();
 
 // The font size class of the program's texts, unless the user fixed one: the largest of
 // "Large", "Medium", "Small" and "Tiny" in which "TEST1234567890" is narrower than 155

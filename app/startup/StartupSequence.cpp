@@ -126,8 +126,7 @@ void ReadSettingsAndCheckFiles(StartHost& host, const FolderPlaces& places) {
     GradientFiler();
     FolderForecast();
     LogCheck("VELTWIN/Load:250");
-    Screen = MeasureScreen(CurrentScreen(), Pgm.FontAdjustAuto, Pgm.FontAdjustRatio, Words.MSG == "test");
-    Pgm.FontAdjustRatio = Screen.FontRatio;
+    ResolutionFind();
     ResolutionWarning(Screen.Resolution);
     LogCheck("VELTWIN/Load:252");
     ReverseColors();

@@ -61,6 +61,12 @@
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/Readouts.h"
 #include "mainwindow/ui/SoundingWindow.h"
+#include "diagram/AnalysisReplay.h"
+#include "diagram/analyze/AnalyzeToolbar.h"
+#include "diagram/analyze/ui/ToolSkewT.h"
+#include "platform/ScreenPointer.h"
+#include <QPointer>
+#include <QPushButton>
 #include "mainwindow/ui/WindowOutput.h"
 #include "platform/Colors.h"
 #include "platform/Forms.h"
@@ -447,43 +453,87 @@ TEST_F(DiagramEditWindowTest, ShiftAndAPressLockTheReadouts) {
     EXPECT_EQ(prompts.asked().size(), asked);
 }
 
-TEST_F(DiagramEditWindowTest, AnIcingThresholdOutsideOneToNinetyNineIsAskedAgain) {
+// The USAF threshold item of the icing legend clicked with the Analyze toolbar's icing column
+// on: the answer is rounded to a whole number and asked again until it lies from 1 to 99; the
+// changed threshold re-analyses under the hourglass with the toolbar closed.
+TEST_F(DiagramEditWindowTest, TheIcingThresholdClickedIsRoundedAndAskedAgainOutsideOneToNinetyNine) {
     VELT_REQUIRE_SAMPLE(norman, kNorman);
-    OpenNorman(norman);
+    const ToolbarWindowHooks keptWindow = ToolbarWindow;
+    const AnalyzeToolbarHooks keptToolbar = AnalyzeToolbar;
+    InstallToolSkewT();
     Pgm.IceType = 1;
     Pgm.IcingRH = 75;
-    Hot.Words.IceHot = 1;
-    prompts.answer(platform::answer::OK);
-    prompts.answerText("0").answerText("100").answerText("46");
-    services.requests.clear();
-    SoundingClick();
-    EXPECT_EQ(Pgm.IcingRH, 46);
-    long beeps = 0;
-    for (const std::string& r : services.requests) beeps += r == "Beep";
-    EXPECT_EQ(beeps, 3);  // the click's own, then one per refused answer
-    // Each question offered the threshold as it stood.
-    long asked = 0;
-    for (const auto& q : prompts.asked())
-        if (q.kind == "InputBox") {
-            ++asked;
-            EXPECT_EQ(q.title, "Enter new icing threshold  (1-99%)");
-            EXPECT_EQ(q.text, "% RH");
-        }
-    EXPECT_EQ(asked, 3);
+    SoundingWindow& w = OpenNorman(norman);
+    platform::FindMenuItem(&w, "mnuAnalyze")->trigger();
+    QApplication::processEvents();
+    platform::Form* bar = platform::Forms::Find(kToolbarForm);
+    ASSERT_NE(bar, nullptr);
+    auto* ice = bar->findChild<QPushButton*>("cmdICE");
+    ASSERT_NE(ice, nullptr);
+    ice->click();  // the button goes with the toolbar that the changed threshold closes
+    QApplication::processEvents();
+    ASSERT_EQ(Hot.Words.IceLegendOn, 1);
 
-    // An answer that is no whole number changes nothing, as an empty one: asked once.
-    for (const char* typed : {"45.6", "abc", ""}) {
-        SCOPED_TRACE(typed);
+    // The pointer while each question is asked and while the analysis runs again.
+    std::vector<int> pointers;
+    const platform::ScopedPointerDisplay shown([&](int p) { pointers.push_back(p); });
+    struct Case {
+        std::vector<std::string> typed;
+        int16_t threshold;  // afterwards
+        long questions, refused;
+        bool accepted;
+    } cases[] = {
+        {{"0", "100", "46"}, 46, 3, 2, true},
+        {{"45.6"}, 46, 1, 0, true},
+        {{"abc", "12.4"}, 12, 2, 1, true},
+        {{"99.6", "1.5"}, 2, 2, 1, true},
+        {{""}, 2, 1, 0, false},
+    };
+    const double x = Layout.DiagLeft + 100, y = Layout.DiagBottom + 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.front());
+        if (!ToolbarWindow.Visible()) {
+            platform::FindMenuItem(&w, "mnuAnalyze")->trigger();
+            QApplication::processEvents();
+        }
+        ASSERT_TRUE(ToolbarWindow.Visible());
+        const QPointer<platform::Form> toolbar = platform::Forms::Find(kToolbarForm);
         prompts.clear();
         prompts.answer(platform::answer::OK);
-        prompts.answerText(typed);
-        Hot.Words.IceHot = 1;
-        SoundingClick();
-        EXPECT_EQ(Pgm.IcingRH, 46);
+        for (const std::string& t : c.typed) prompts.answerText(t);
+        services.requests.clear();
+        pointers.clear();
+        Move(w, x, y);
+        ASSERT_EQ(Hot.Words.IceHot, 1);
+        Press(w, x, y);
+        Release(w, x, y);
+        QApplication::processEvents();
+        EXPECT_EQ(Pgm.IcingRH, c.threshold);
+        long beeps = 0;
+        for (const std::string& r : services.requests) beeps += r == "Beep";
+        EXPECT_EQ(beeps, 1 + c.refused);  // the click's own, then one per refused answer
         long questions = 0;
-        for (const auto& q : prompts.asked()) questions += q.kind == "InputBox";
-        EXPECT_EQ(questions, 1);
+        for (const auto& q : prompts.asked())
+            if (q.kind == "InputBox") {
+                ++questions;
+                EXPECT_EQ(q.title, "Enter new icing threshold  (1-99%)");
+                EXPECT_EQ(q.text, "% RH");
+            }
+        EXPECT_EQ(questions, c.questions);
+        if (c.accepted) {
+            ASSERT_FALSE(pointers.empty());
+            EXPECT_EQ(pointers.front(), platform::kBusyPointer);
+            EXPECT_EQ(pointers.back(), platform::kDefaultPointer);
+            EXPECT_TRUE(toolbar.isNull());  // closed; the replay loads a new one hidden
+            EXPECT_EQ(Hot.Words.IceHot, 0);
+        } else {
+            EXPECT_TRUE(pointers.empty());
+            EXPECT_FALSE(toolbar.isNull());
+        }
     }
+    platform::Forms::Unload(kToolbarForm);
+    ToolbarWindow = keptWindow;
+    AnalyzeToolbar = keptToolbar;
 }
 
 TEST_F(DiagramEditWindowTest, CtrlAndAClickAddOrDeleteALevel) {

@@ -29,6 +29,8 @@
 #include "core/DiagramLayout.h"
 #include "core/DrawState.h"
 #include "tools/printing/PrintPlotState.h"
+#include "core/Monitors.h"
+#include "mainwindow/DisplayCommands.h"
 #include "core/Procedure.h"
 #include "core/ScreenMetrics.h"
 #include "core/StartupState.h"
@@ -950,6 +952,51 @@ TEST_F(FileCommandsTest, DiagramOptionsWaitForAListingAndStayClosedOverAComparis
     MainView.Menus.Check("mnuHodograph", false);
 }
 
+// An options window that changed what the analysis uses: the sounding is analysed and drawn
+// again under the hourglass, and the normal pointer is back afterwards.
+TEST_F(FileCommandsTest, OptionChangesReanalyseUnderTheHourglass) {
+    SoundingWindow& w = OpenSmallSounding();
+    ASSERT_EQ(Snd.VELTNAME, "KSEA.RAW");
+    const auto keptDialogs = CommandWindows.Dialogs;
+    const auto keptConfig = CommandWindows.Config;
+    const auto keptRefit = ReFitData;
+    std::vector<int> whileRefitted;
+    ReFitData = [&] { whileRefitted.push_back(platform::ProgramPointer()); };
+    const struct {
+        const char* item;
+        const char* dialog;
+    } cases[] = {{"mnuFrz", "FreezingOptions"}, {"mnuFogLayer", "Fogs"}, {"mnuFog", "FogTable"}, {"mnuProgram", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        bool change = true;
+        const std::function<void()> dialog = [&] {
+            if (!change) return;
+            FileCmd.OptionsChanged = -1;
+        };
+        if (c.dialog)
+            CommandWindows.Dialogs[c.dialog] = dialog;
+        else
+            CommandWindows.Config = dialog;
+        for (bool changed : {true, false}) {
+            change = changed;
+            whileRefitted.clear();
+            const long runs = MainWin.GrapherRuns;
+            Item(w, c.item)->trigger();
+            QApplication::processEvents();
+            if (changed) {
+                EXPECT_EQ(whileRefitted, std::vector<int>{platform::kBusyPointer});
+                EXPECT_EQ(MainWin.GrapherRuns, runs + 1);
+            } else {
+                EXPECT_TRUE(whileRefitted.empty());
+            }
+            EXPECT_EQ(platform::ProgramPointer(), platform::kDefaultPointer);
+        }
+    }
+    CommandWindows.Dialogs = keptDialogs;
+    CommandWindows.Config = keptConfig;
+    ReFitData = keptRefit;
+}
+
 // After Program Options that ask for a new analysis the logo file is read again, and the icing
 // legend item that was under the pointer before is forgotten (the legend may be another kind now).
 TEST_F(FileCommandsTest, ProgramOptionsReadTheLogoAgainAndForgetTheIcingItemUnderThePointer) {
@@ -1050,6 +1097,7 @@ TEST_F(FileCommandsTest, TheLayerAnalyzerMeasuresTheScreenAfterTheHodogram) {
     SoundingWindow& w = Open();
     OpenFile(w, test::Fixture("golden/oun_2011052212.raw"));
     int measured = 0;
+    const auto keptMeasure = MainView.ResolutionFind;
     MainView.ResolutionFind = [&] { ++measured; };
     MainWin.Hodogram3DOn = -1;
     w.RunCommand("mnuScale");
@@ -1061,7 +1109,39 @@ TEST_F(FileCommandsTest, TheLayerAnalyzerMeasuresTheScreenAfterTheHodogram) {
     w.RunCommand("mnuScale");
     EXPECT_EQ(measured, 0);
     w.RunCommand("mnuSounding");
-    MainView.ResolutionFind = nullptr;
+    MainView.ResolutionFind = keptMeasure;
+}
+
+// Screen Reset measures the screen as the start-up did: the font ratio in use, the measured
+// one or the user's own, is the one the options show and store afterwards.
+TEST_F(FileCommandsTest, ScreenResetHandsTheRatioInUseToTheFontOptions) {
+    struct Wide : ScreenProvider {
+        ScreenFacts Facts() const override {
+            ScreenFacts f;
+            f.widthPixels = 1920;
+            f.heightPixels = 1080;
+            return f;
+        }
+    } wide;
+    ScreenProvider* const keptProvider = SetScreenProvider(&wide);
+    const ScreenMetrics keptScreen = Screen;
+    const ProgramPreferences keptPgm = Pgm;
+    SoundingWindow& w = Open();
+    const struct {
+        int16_t automatic;
+        float own, wanted;
+    } cases[] = {{-1, 0.8f, 1.4f}, {0, 0.8f, 0.8f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.automatic);
+        Pgm.FontAdjustAuto = c.automatic;
+        Pgm.FontAdjustRatio = c.own;
+        Item(w, "mnuReset")->trigger();
+        QApplication::processEvents();
+        EXPECT_FLOAT_EQ(Pgm.FontAdjustRatio, c.wanted);
+    }
+    SetScreenProvider(keptProvider);
+    Pgm = keptPgm;
+    Screen = keptScreen;
 }
 
 // The diagram views after the 3-D hodogram draw at the window's own stretch again, not at the

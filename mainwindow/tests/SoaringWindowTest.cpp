@@ -33,6 +33,7 @@
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
 #include "core/tests/support/TestSupport.h"
+#include "diagram/DiagramLayers.h"
 #include "diagram/SoaringDrawing.h"
 #include "diagram/analyze/AnalyzeToolbar.h"
 #include "diagram/analyze/ui/ToolSkewT.h"
@@ -251,6 +252,38 @@ TEST_F(SoaringWindowTest, TheSoaringRoadLeavesTheHeightsAndReadoutsAsTheUserSawT
     platform::FindMenuItem(main, "mnuSounding")->trigger();
     EXPECT_EQ(Cfg.HeightMode_s, "AGL");
     EXPECT_EQ(ShownRows(), rowsBefore);
+}
+
+// After the Soaring window the diagram is the sounding display again: a resize of the main
+// window replays the Analyze toolbar's analyses, as before the window.
+TEST_F(SoaringWindowTest, AfterSoaringAResizeReplaysTheToolbarAnalysesAgain) {
+    SoundingWindow* main = OpenNorman();
+    ASSERT_FALSE(HasFailure());
+    bool closed = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* s = qobject_cast<Soaring*>(platform::Forms::Find("Soaring"));
+        if (closed || !s || !s->isVisible()) return;
+        closed = true;
+        poll.stop();
+        int key = 27;
+        s->Form_KeyPress(key);
+    });
+    poll.start();
+    platform::FindMenuItem(main, "mnuSoaring")->trigger();
+    ASSERT_TRUE(closed);
+    QApplication::processEvents();
+    const auto keptReplay = DiagramLayers.BossPlot;
+    int replays = 0;
+    DiagramLayers.BossPlot = [&] {
+        ++replays;
+        if (keptReplay) keptReplay();
+    };
+    main->resize(main->width() - 40, main->height() - 30);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    EXPECT_GE(replays, 1);
+    DiagramLayers.BossPlot = keptReplay;
 }
 
 TEST_F(SoaringWindowTest, InputChecksRefuseWithTheirMessages) {

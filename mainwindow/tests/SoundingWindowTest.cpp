@@ -1233,6 +1233,49 @@ TEST_F(SoundingWindowTest, TheAlertWindowOpensWhenTheRulesCombineAsAsked) {
 namespace velt {
 namespace {
 
+// Closing shows the hourglass from the banner on, before the settings are saved; a window that
+// takes over gets the normal pointer back, and a window that replaces this one at once sees no
+// hourglass at all.
+TEST_F(SoundingWindowTest, ClosingShowsTheHourglassWhileTheSettingsAreSaved) {
+    const struct {
+        const char* handOver;
+        std::vector<int> pointers;
+    } cases[] = {
+        {"", {platform::kBusyPointer}},  // the program ends under it
+        {"Timer", {platform::kBusyPointer, platform::kDefaultPointer}},
+        {"TransferToSounding", {platform::kBusyPointer, platform::kDefaultPointer}},
+        {"Soundingram", {}},
+        {"Cross-Section", {platform::kDefaultPointer}},  // the section window starts from the normal one
+    };
+    const std::string pgm = user() + "/VELT0.PGM";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.handOver);
+        SoundingWindow& w = Open();
+        std::error_code ignored;
+        fs::remove(pgm, ignored);
+        std::vector<int> pointers;
+        bool savedBeforeHourglass = false;
+        const platform::ScopedPointerDisplay shown([&](int p) {
+            pointers.push_back(p);
+            if (p == platform::kBusyPointer) savedBeforeHourglass = fs::exists(pgm);
+        });
+        Words.MSG = c.handOver;
+        if (*c.handOver) {
+            ASSERT_TRUE(w.Unload(platform::unloadmode::FormCode));
+        } else {
+            ASSERT_TRUE(w.close());  // the close box
+        }
+        QApplication::processEvents();
+        EXPECT_FALSE(platform::Forms::IsLoaded("Sounding"));
+        EXPECT_EQ(pointers, c.pointers);
+        EXPECT_FALSE(savedBeforeHourglass);
+        EXPECT_TRUE(fs::exists(pgm));
+        platform::SetProgramPointer(platform::kDefaultPointer);
+        Words.MSG.clear();
+        MainWin = {};
+    }
+}
+
 TEST_F(SoundingWindowTest, AHandOverSavesTheSettingsButKeepsTheSoundingAndTheRun) {
     const std::string raw = SmallRaw("ONE.RAW", {{1000, 20, 10}, {850, 10, 0}, {700, 0, -10}, {500, -15, -30}});
     SoundingWindow& w = Open();

@@ -1553,7 +1553,8 @@ void SoundingWindow::Form_QueryUnload(int& Cancel, int UnloadMode) {
                 return;
             }
         }
-        // The banner while the settings are saved.
+        // The banner and the hourglass while the settings are saved.
+        platform::SetProgramPointer(platform::kBusyPointer);
         view_->surface().SetBackColor(0xC0C0C0);
         const std::string banner = vb::ResolvePath(Paths.DriveP + Start.BannerFile);
         if (auto* image = findChild<QLabel*>("Image1"); image && vb::FileExists(banner)) {
@@ -1573,6 +1574,8 @@ void SoundingWindow::Form_QueryUnload(int& Cancel, int UnloadMode) {
     });
     if (hand == "Soundingram" || hand == "Mountain-Wave" || hand == "Fusion" || hand == "VADRHI") return;
     ClearData();
+    // The window that takes over gets the normal pointer.
+    if (!hand.empty()) platform::SetProgramPointer(platform::kDefaultPointer);
     if (!hand.empty() && (hand == "Timer" || hand == "Cross-Section" || hand == "TransferToSounding")) return;
     // Shutdown: the placement for the next start, the work files removed, the program ended.
     if (PrintHooks.ResetDefaultPrinter) PrintHooks.ResetDefaultPrinter();

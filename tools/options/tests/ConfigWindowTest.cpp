@@ -52,6 +52,7 @@
 #include "tools/options/DisplayPrefsTab.h"
 #include "tools/options/OptionsSnapshot.h"
 #include "tools/options/ParcelTab.h"
+#include "platform/ScreenPointer.h"
 #include "tools/options/tests/ConfigWindowDriver.h"
 #include "tools/options/ui/ConfigWindow.h"
 #include "tools/options/ui/PasswordWindow.h"
@@ -1274,6 +1275,40 @@ TEST_F(ConfigWindowTest, OkWritesThePerUserWordOnlyWhereTheProgramFolderMayBeWri
     });
     EXPECT_EQ(prompts.messages(), std::vector<std::string>{"Both the Configuration and Working files folders must be specified."});
     EXPECT_EQ(prompts.asked()[0].title, "Missing folder data");
+}
+
+// OK shows the hourglass from its checks on while it stores and reads back the settings, and the
+// normal pointer again when it closes, or when the folder check keeps the window open.
+TEST_F(ConfigWindowTest, OkShowsTheHourglassWhileItStoresTheSettings) {
+    auto preferencesStored = [&] {
+        for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+            if (e.path().extension() == ".PGM" && e.path().filename() != "Corvel.PGM") return true;
+        return false;
+    };
+    std::vector<std::pair<int, bool>> shown;  // the pointer, and whether the preferences were stored then
+    const platform::ScopedPointerDisplay display([&](int p) { shown.emplace_back(p, preferencesStored()); });
+    WhileShown([&](Config& c) { c.Command1->click(); });
+    EXPECT_EQ(shown, (std::vector<std::pair<int, bool>>{{platform::kBusyPointer, false}, {platform::kDefaultPointer, true}}));
+    EXPECT_EQ(platform::ProgramPointer(), platform::kDefaultPointer);
+
+    // Refused by the folder check: the hourglass goes, the window stays.
+    Paths.DriveP = dir.path() + "/";
+    Paths.ServerPC = -1;
+    PathSys.WorkingFlag = -1;
+    dir.write("velt.auf", "\"Same\"\r\n");
+    prompts.clear();
+    prompts.answer(1);
+    shown.clear();
+    WhileShown([&](Config& c) {
+        c.Command1->click();
+        EXPECT_TRUE(c.isVisible());
+        EXPECT_EQ(platform::ProgramPointer(), platform::kDefaultPointer);
+        Key(c, Qt::Key_Escape);
+    });
+    EXPECT_EQ(prompts.asked().at(0).title, "Missing folder data");
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front().first, platform::kBusyPointer);
+    EXPECT_EQ(shown.back().first, platform::kDefaultPointer);
 }
 
 TEST_F(ConfigWindowTest, TheSectionWindowsProgramOptionsOpenAtTheAskedTabAndAskForARedraw) {

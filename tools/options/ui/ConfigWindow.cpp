@@ -45,6 +45,7 @@
 #include "platform/Prompts.h"
 #include "platform/QtText.h"
 #include "platform/RisingScrollBar.h"
+#include "platform/ScreenPointer.h"
 #include "platform/Services.h"
 #include "sounding/CurrentSounding.h"
 #include "tools/options/DataProcessingTab.h"
@@ -696,6 +697,9 @@ void Config::Command1_Click() {
             st::Exclamation, "Mixing Height (PBL) selection problem ...");
         return;
     }
+    // The hourglass while the settings are checked, stored and read back. It goes again when the
+    // window closes or stays open: not every window that opens this one puts it back.
+    const platform::BusyPointer busy;
     FileCmd.ConfigTab = static_cast<int16_t>(SSTab1->currentIndex());
     w.UserConfigMode_s = SSCheck11->isChecked() ? "Separate" : "Same";
     if (w.UserConfigMode_s != w.UserConfigModeAtOpen_s && Paths.ServerPC == -1) {
