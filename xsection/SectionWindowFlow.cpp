@@ -514,6 +514,9 @@ void CrossSection_Activate() {
         }
     }
     Unload("CrossSectionX");
+    // A quick section that gave no dataset leaves nothing to show here: the main window comes
+    // back with its sounding.
+    if (Words.DataSet_s.empty() && XWin.QuickDone) mnuXSounding_Click();
 }
 
 void CrossSection_QueryUnload() {
