@@ -861,9 +861,10 @@ void mnuOpenSection_Click() {
     if (Words.MSG == "recentfile") {
         Words.MSG.clear();
     } else if (Sys.Autoload.empty() || XWin.AutoLoadDone) {
+        // A cancelled dialog names nothing: the dataset that was open is opened and drawn
+        // again, as the analyses were cleared above.
         const std::string name = CrossSection_LoadXFile();
-        if (name.empty()) return;
-        Words.DataSet_s = name;
+        if (!name.empty()) Words.DataSet_s = name;
     } else {
         std::string folder, name;
         SplitChosen(Sys.Autoload, folder, name);
