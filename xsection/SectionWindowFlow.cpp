@@ -1123,11 +1123,30 @@ void mnuProcessed_Click() {
     if (Words.DataSet_s.empty()) return;
     XWin.XRedrawBusy = -1;
     XWin.DialogChangedTF = 0;
+    Pointer(platform::kBusyPointer);
+    // The editor works on the data file's words: the dataset is its file for the while.
+    const std::string keptName = Snd.VELTNAME, keptInfo = Snd.VELTINFO, keptFolder = Paths.DriveD;
+    Snd.VELTNAME = Words.DataSet_s;
+    Snd.VELTINFO = Section.Description_s;
+    Paths.DriveD = Paths.DriveX;
     Words.MSG = "EntireFile";
-    if (XForm.NotePad) XForm.NotePad();
+    try {
+        if (XForm.NotePad) XForm.NotePad();
+    } catch (...) {
+        Snd.VELTNAME = keptName, Snd.VELTINFO = keptInfo, Paths.DriveD = keptFolder;
+        XWin.XRedrawBusy = 0;
+        throw;
+    }
+    // A Save As leaves the name (and the folder) the text was saved under.
+    const std::string savedName = Snd.VELTNAME, savedFolder = Paths.DriveD;
+    Snd.VELTNAME = keptName, Snd.VELTINFO = keptInfo, Paths.DriveD = keptFolder;
     if (Words.MSG == "EntireFile") Words.MSG.clear();
     if (XWin.DialogChangedTF) {
         XWin.TitleText_s.clear();
+        if (!savedName.empty()) {
+            Words.DataSet_s = savedName;
+            if (!savedFolder.empty()) Paths.DriveX = savedFolder;
+        }
         CrossSection_Initialize();
         GraphX();
         Titles();
