@@ -52,6 +52,7 @@
 #include "xsection/DatasetExport.h"
 #include "xsection/FileXInfo.h"
 #include "xsection/SectionCommands.h"
+#include "xsection/SectionAnalysis.h"
 #include "xsection/SectionDataset.h"
 #include "xsection/SectionIntervals.h"
 #include "xsection/SectionOpen.h"
@@ -683,11 +684,25 @@ void mnuRestore_Click() {
     TitleReprint();
 }
 
+namespace {
+
+// While a panel's parameter is drawn, that panel's "Overlay contours" decides whether its
+// colour fill gets isolines too; no other drawing takes it over.
+struct PanelOverlaySwitch {
+    explicit PanelOverlaySwitch(int panel) { XAnal.OverlayContours = XWin.OverlayTF(panel) != 0; }
+    ~PanelOverlaySwitch() { XAnal.OverlayContours = false; }
+    PanelOverlaySwitch(const PanelOverlaySwitch&) = delete;
+    PanelOverlaySwitch& operator=(const PanelOverlaySwitch&) = delete;
+};
+
+}  // namespace
+
 void ColorPanels() {
     XWin.KeepSectionTF = 0;
     for (int p = 1; p <= XView.SectionPanels && p <= 4; ++p) {
         if (XWin.PanelCode(p) == 0) continue;
         XDraw.PanelX = int16_t(p);
+        const PanelOverlaySwitch overlay(p);
         ParameterCodes(XWin.PanelCode(p));
     }
     // The stored meteogram choices drawn again over their panels.
@@ -709,6 +724,7 @@ void PanelBar(int16_t panel, int16_t code) {
         if (XDrawHooks.PersistentDrawing) XDrawHooks.PersistentDrawing(false);
     }
     if (code != 0) {
+        const PanelOverlaySwitch overlay(panel);
         ParameterCodes(code);
     } else {
         GraphX("null");
