@@ -776,6 +776,39 @@ TEST_F(CrossSectionFormTest, TheStartOpensTheAutoLoadDatasetAndALiveSectionStart
     EXPECT_EQ(again.cmdStop->text().toStdString(), "End Real-Time Updates");
 }
 
+// The live section's countdown is put aside while the Analyze toolbar is up; it comes back
+// only while the section is updating.
+TEST_F(CrossSectionFormTest, TheAnalyzeToolbarPutsTheCountdownAsideWhileItIsUp) {
+    auto& w = Window();
+    w.show();
+    OpenFile(Write("four.crx", Along(4)));
+    QLabel* label = w.findChild<QLabel*>("Label2");
+    ASSERT_NE(label, nullptr);
+    QAction* analyze = w.findChild<QAction*>("mnuAnalyze");
+    ASSERT_NE(analyze, nullptr);
+    const std::function<void()> kept = XMenu.ToolXSection;
+    bool shownDuring = true;
+    XMenu.ToolXSection = [&] { shownDuring = label->isVisible(); };
+    const struct {
+        int16_t updating;
+        bool shownAfter;
+    } cases[] = {{-1, true}, {0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.updating);
+        Modes.RealTimeMode = -1;
+        XWin.RealTimeSectionTF = c.updating;
+        label->show();
+        shownDuring = true;
+        ASSERT_TRUE(analyze->isEnabled());
+        analyze->trigger();
+        EXPECT_FALSE(shownDuring) << "hidden while the toolbar is up";
+        EXPECT_EQ(label->isVisible(), c.shownAfter);
+    }
+    XMenu.ToolXSection = kept;
+    Modes.RealTimeMode = 0;
+    XWin.RealTimeSectionTF = 0;
+}
+
 TEST_F(CrossSectionFormTest, NewKeepsTheOpenDatasetWhenTheBuilderIsCancelledAndClearsForABlankScreen) {
     Window();
     OpenFile(Write("three.crx", Along(3)));
