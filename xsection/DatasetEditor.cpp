@@ -115,7 +115,7 @@ void ReadDataSetX() {
     d.List1.clear();
     sec.DTGfound = -1;
     for (long k = 1; k <= sec.iSetX; ++k) {
-        d.List1.push_back(x.SourceFileX(k) + "  //  " + x.InfoX(k));
+        d.List1.push_back(SoundingListLine(k));
         if (sec.HourX(k) != sec.HourX(1)) sec.DTGfound = 0;
     }
     TimeDist();

@@ -182,7 +182,9 @@ void SaveDataSet(std::string& QuickHeader) {
             }
         }
         vb::WriteFileAtomic(tempFile, joined);
-        if (!x.UpdatingDataset) XDialog.ProgressMax = static_cast<int>(kCopyProgressSteps);
+        // Step 4: an update that rewrites the dataset shows no bar: the hourglass tells it.
+        if (x.UpdatingDataset) platform::SetProgramPointer(platform::kBusyPointer);
+        else XDialog.ProgressMax = static_cast<int>(kCopyProgressSteps);
 
         // Step 5: the copy. It replaces the dataset file only once it is whole.
         const std::string copy = CopyWithoutEmptyLines(joined, heads, time);

@@ -288,6 +288,8 @@ vb::ItemReader DatasetReader() {
     return vb::ItemReader(BlankLinesAsItems(vb::ReadFileBytes(vb::ResolvePath(Paths.DriveX + Words.DataSet_s))));
 }
 
+std::string SoundingListLine(long i) { return XData.SourceFileX(i) + "  //  " + XData.InfoX(i); }
+
 void SectionOrder() {
     const int16_t n = Section.iSetX;
     if (Section.Direction_s == section::Reverse && Section.Method == section::Time) XOrder = {n, 1, -1};

@@ -131,6 +131,10 @@ inline SectionLoopOrder XOrder;
 
 void SectionOrder();
 
+// The listing line of section sounding i (1..iSetX): its file name and its information line,
+// as the dataset editor lists the soundings.
+std::string SoundingListLine(long i);
+
 // The open dataset DriveX + DataSet_s, read as the dataset is read: a blank line is one item.
 vb::ItemReader DatasetReader();
 // The bytes of a dataset with every line of nothing but blanks made one empty item (a lone

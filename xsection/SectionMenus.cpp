@@ -269,6 +269,7 @@ void mnuAnalyze_Click() {
     // The live section's button is only put aside while the toolbar is up: it keeps its
     // caption (End or Resume) for when it comes back.
     if (XViewLinks.StopVisible) XViewLinks.StopVisible(false);
+    if (XViewLinks.Label2) XViewLinks.Label2(false, "");
     MenuFlagsFromData();
     XMenuWords.ToolResetTF = 0;
     Words.OtherMSG = XData.XVersion;
@@ -282,6 +283,8 @@ void mnuAnalyze_Click() {
     Titles();
     LogCheck("CrossSection:mnuAnalyze:500");
     if ((XWin.RealTimeSectionTF || Modes.RealTimeMode) && XViewLinks.StopVisible) XViewLinks.StopVisible(true);
+    // The countdown comes back while the section updates (its text with the next tick).
+    if (XWin.RealTimeSectionTF && XViewLinks.Label2) XViewLinks.Label2(true, "");
     LogCheck("CrossSection:mnuAnalyze:999");
 }
 

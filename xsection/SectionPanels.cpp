@@ -274,7 +274,10 @@ void PanelAnalyze(int n) {
         Words.MSG.clear();
     }
     Titles();
-    if (code > 0 && !XWin.RealTimeSectionTF) ToggleSelectedColumn(XDraw.GraphTop, XDraw.GraphBottom);
+    // The selected column is marked again, except on a live section and on the picture of a
+    // batch run that is drawn without its titles.
+    const bool untitledBatch = XWin.BatchDone && !XTitles.BatchTitle;
+    if (code > 0 && !XWin.RealTimeSectionTF && !untitledBatch) ToggleSelectedColumn(XDraw.GraphTop, XDraw.GraphBottom);
     ShowLiveControls();
     Apply();
 }

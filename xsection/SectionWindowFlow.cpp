@@ -52,6 +52,7 @@
 #include "xsection/DatasetExport.h"
 #include "xsection/FileXInfo.h"
 #include "xsection/SectionCommands.h"
+#include "xsection/SectionAnalysis.h"
 #include "xsection/SectionDataset.h"
 #include "xsection/SectionIntervals.h"
 #include "xsection/SectionOpen.h"
@@ -514,6 +515,9 @@ void CrossSection_Activate() {
         }
     }
     Unload("CrossSectionX");
+    // A quick section that gave no dataset leaves nothing to show here: the main window comes
+    // back with its sounding.
+    if (Words.DataSet_s.empty() && XWin.QuickDone) mnuXSounding_Click();
 }
 
 void CrossSection_QueryUnload() {
@@ -680,11 +684,25 @@ void mnuRestore_Click() {
     TitleReprint();
 }
 
+namespace {
+
+// While a panel's parameter is drawn, that panel's "Overlay contours" decides whether its
+// colour fill gets isolines too; no other drawing takes it over.
+struct PanelOverlaySwitch {
+    explicit PanelOverlaySwitch(int panel) { XAnal.OverlayContours = XWin.OverlayTF(panel) != 0; }
+    ~PanelOverlaySwitch() { XAnal.OverlayContours = false; }
+    PanelOverlaySwitch(const PanelOverlaySwitch&) = delete;
+    PanelOverlaySwitch& operator=(const PanelOverlaySwitch&) = delete;
+};
+
+}  // namespace
+
 void ColorPanels() {
     XWin.KeepSectionTF = 0;
     for (int p = 1; p <= XView.SectionPanels && p <= 4; ++p) {
         if (XWin.PanelCode(p) == 0) continue;
         XDraw.PanelX = int16_t(p);
+        const PanelOverlaySwitch overlay(p);
         ParameterCodes(XWin.PanelCode(p));
     }
     // The stored meteogram choices drawn again over their panels.
@@ -706,6 +724,7 @@ void PanelBar(int16_t panel, int16_t code) {
         if (XDrawHooks.PersistentDrawing) XDrawHooks.PersistentDrawing(false);
     }
     if (code != 0) {
+        const PanelOverlaySwitch overlay(panel);
         ParameterCodes(code);
     } else {
         GraphX("null");
@@ -858,9 +877,10 @@ void mnuOpenSection_Click() {
     if (Words.MSG == "recentfile") {
         Words.MSG.clear();
     } else if (Sys.Autoload.empty() || XWin.AutoLoadDone) {
+        // A cancelled dialog names nothing: the dataset that was open is opened and drawn
+        // again, as the analyses were cleared above.
         const std::string name = CrossSection_LoadXFile();
-        if (name.empty()) return;
-        Words.DataSet_s = name;
+        if (!name.empty()) Words.DataSet_s = name;
     } else {
         std::string folder, name;
         SplitChosen(Sys.Autoload, folder, name);
@@ -1119,11 +1139,30 @@ void mnuProcessed_Click() {
     if (Words.DataSet_s.empty()) return;
     XWin.XRedrawBusy = -1;
     XWin.DialogChangedTF = 0;
+    Pointer(platform::kBusyPointer);
+    // The editor works on the data file's words: the dataset is its file for the while.
+    const std::string keptName = Snd.VELTNAME, keptInfo = Snd.VELTINFO, keptFolder = Paths.DriveD;
+    Snd.VELTNAME = Words.DataSet_s;
+    Snd.VELTINFO = Section.Description_s;
+    Paths.DriveD = Paths.DriveX;
     Words.MSG = "EntireFile";
-    if (XForm.NotePad) XForm.NotePad();
+    try {
+        if (XForm.NotePad) XForm.NotePad();
+    } catch (...) {
+        Snd.VELTNAME = keptName, Snd.VELTINFO = keptInfo, Paths.DriveD = keptFolder;
+        XWin.XRedrawBusy = 0;
+        throw;
+    }
+    // A Save As leaves the name (and the folder) the text was saved under.
+    const std::string savedName = Snd.VELTNAME, savedFolder = Paths.DriveD;
+    Snd.VELTNAME = keptName, Snd.VELTINFO = keptInfo, Paths.DriveD = keptFolder;
     if (Words.MSG == "EntireFile") Words.MSG.clear();
     if (XWin.DialogChangedTF) {
         XWin.TitleText_s.clear();
+        if (!savedName.empty()) {
+            Words.DataSet_s = savedName;
+            if (!savedFolder.empty()) Paths.DriveX = savedFolder;
+        }
         CrossSection_Initialize();
         GraphX();
         Titles();

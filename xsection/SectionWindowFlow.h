@@ -38,7 +38,8 @@ struct SectionFormLinks {
     std::function<void(const std::string& caption)> ShowStop;
     // The real-time countdown started.
     std::function<void()> StartRealTime;
-    // The text editor on the whole dataset file (modal); sets XWin.DialogChangedTF when saved.
+    // The text editor on the whole file DriveD + VELTNAME (modal); sets XWin.DialogChangedTF
+    // when saved and leaves the name it saved under in VELTNAME and DriveD.
     std::function<void()> NotePad;
     // The work files of the run removed when the last window closes.
     std::function<void()> ExitCleanUp;

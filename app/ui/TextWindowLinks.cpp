@@ -77,15 +77,12 @@ void InstallTextWindowLinks(std::function<bool()> unattended) {
         DataAccess();
     };
 
-    // The section window's processed file, edited whole from the section folder; a save makes
-    // the window read it again.
+    // The section window's processed file, edited whole (the section window names it in
+    // VELTNAME and DriveD and reads back the name a Save As gave it); a save makes the window
+    // read it again.
     XForm.NotePad = [] {
-        const std::string name = Snd.VELTNAME, info = Snd.VELTINFO, folder = Paths.DriveD;
-        Snd.VELTNAME = Words.DataSet_s;
-        Paths.DriveD = Paths.DriveX;
         Words.MSG = "EntireFile";
         CommandWindows.NotePad();
-        Snd.VELTNAME = name, Snd.VELTINFO = info, Paths.DriveD = folder;
         if (FileCmd.ReplotNeeded) {
             FileCmd.ReplotNeeded = 0;
             XWin.DialogChangedTF = -1;

@@ -27,6 +27,7 @@
 #include "mainwindow/Readouts.h"
 #include "platform/QtImageFiles.h"
 #include "platform/RecordingSurface.h"
+#include "platform/ScreenPointer.h"
 #include "platform/Services.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/FloodBars.h"
@@ -775,6 +776,39 @@ TEST_F(CrossSectionFormTest, TheStartOpensTheAutoLoadDatasetAndALiveSectionStart
     EXPECT_EQ(again.cmdStop->text().toStdString(), "End Real-Time Updates");
 }
 
+// The live section's countdown is put aside while the Analyze toolbar is up; it comes back
+// only while the section is updating.
+TEST_F(CrossSectionFormTest, TheAnalyzeToolbarPutsTheCountdownAsideWhileItIsUp) {
+    auto& w = Window();
+    w.show();
+    OpenFile(Write("four.crx", Along(4)));
+    QLabel* label = w.findChild<QLabel*>("Label2");
+    ASSERT_NE(label, nullptr);
+    QAction* analyze = w.findChild<QAction*>("mnuAnalyze");
+    ASSERT_NE(analyze, nullptr);
+    const std::function<void()> kept = XMenu.ToolXSection;
+    bool shownDuring = true;
+    XMenu.ToolXSection = [&] { shownDuring = label->isVisible(); };
+    const struct {
+        int16_t updating;
+        bool shownAfter;
+    } cases[] = {{-1, true}, {0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.updating);
+        Modes.RealTimeMode = -1;
+        XWin.RealTimeSectionTF = c.updating;
+        label->show();
+        shownDuring = true;
+        ASSERT_TRUE(analyze->isEnabled());
+        analyze->trigger();
+        EXPECT_FALSE(shownDuring) << "hidden while the toolbar is up";
+        EXPECT_EQ(label->isVisible(), c.shownAfter);
+    }
+    XMenu.ToolXSection = kept;
+    Modes.RealTimeMode = 0;
+    XWin.RealTimeSectionTF = 0;
+}
+
 TEST_F(CrossSectionFormTest, NewKeepsTheOpenDatasetWhenTheBuilderIsCancelledAndClearsForABlankScreen) {
     Window();
     OpenFile(Write("three.crx", Along(3)));
@@ -797,6 +831,29 @@ TEST_F(CrossSectionFormTest, NewKeepsTheOpenDatasetWhenTheBuilderIsCancelledAndC
     EXPECT_EQ(Section.iSetX, 0);
     EXPECT_EQ(XView.TopPressure, 100);
     EXPECT_EQ(Words.MSG, "");
+}
+
+// Ctrl+O cancelled over an analysed section: the open dataset stays and is drawn again, plain,
+// as the analyses were put aside when the command began.
+TEST_F(CrossSectionFormTest, ACancelledOpenDialogDrawsTheOpenSectionAgainWithoutItsAnalyses) {
+    auto& w = Window();
+    w.show();
+    OpenFile(Write("four.crx", Along(4)));
+    ASSERT_EQ(Section.iSetX, 4);
+    SectionAnalyses.BosXC = 1;
+    SectionAnalyses.BosXCodes(1) = 1;
+    drawn = 0;
+    prompts.answerFiles({});
+    QAction* open = w.findChild<QAction*>("mnuOpenSection");
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->shortcut(), QKeySequence("Ctrl+O"));
+    open->trigger();
+    EXPECT_EQ(Words.DataSet_s, "four.crx");
+    EXPECT_EQ(Section.iSetX, 4) << "the dataset is read again";
+    EXPECT_EQ(SectionAnalyses.BosXC, 0);
+    EXPECT_EQ(drawn, 1) << "the section is drawn again, without the analyses";
+    EXPECT_NE(w.windowTitle().toStdString().find("four.crx"), std::string::npos) << "the caption names it";
+    EXPECT_EQ(platform::ProgramPointer(), platform::kDefaultPointer);
 }
 
 }  // namespace

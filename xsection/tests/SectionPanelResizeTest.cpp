@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QCheckBox>
 #include <QPushButton>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "diagram/AnalysisLayout.h"
 #include "platform/Forms.h"
 #include "xsection/SectionAnalysis.h"
+#include "xsection/SectionContours.h"
 #include "xsection/SectionLayout.h"
 #include "xsection/SectionPanels.h"
 #include "xsection/SectionToolbar.h"
@@ -186,6 +189,38 @@ TEST_F(SectionPanelResizeTest, AResizeOfAOnePanelSectionKeepsItsFronts) {
     EXPECT_EQ(SectionAnalyses.BosXC, 1);
     EXPECT_EQ(SectionAnalyses.BosXCodes(1), 53);
     EXPECT_EQ(drawn, (std::vector<int16_t>{53}));
+}
+
+// "Overlay contours" on a colour-filled panel: the panel's isolines are drawn over its fill,
+// at once and again when a resize redraws the panels; the other panel stays a fill only.
+TEST_F(SectionPanelResizeTest, TheOverlayBoxDrawsTheIsolinesOverItsPanelsFill) {
+    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+    auto& w = OpenTexas(gts, 2);
+    ASSERT_NE(SectionView.ColorizeTF, 0) << "the panels are colour-filled";
+    Choose(w, 2, "Temperature");
+    ASSERT_EQ(XWin.PanelCode(2), 1);
+    EXPECT_FALSE(std::filesystem::exists(Quick1Path("TMP"))) << "a filled panel gets no isolines";
+    const QImage filled = w.surface().image().copy();
+
+    w.Panels->panel(2).Check->click();
+    QApplication::processEvents();
+    EXPECT_EQ(XWin.OverlayTF(2), -1);
+    EXPECT_TRUE(std::filesystem::exists(Quick1Path("TMP"))) << "the isolines are found";
+    EXPECT_NE(w.surface().image(), filled) << "and drawn over the fill";
+    EXPECT_FALSE(XAnal.OverlayContours) << "the switch is the panel's only while it is drawn";
+
+    std::vector<std::pair<int16_t, bool>> drawn;
+    const auto analyse = XForm.GridX;
+    XForm.GridX = [&](int16_t code) {
+        drawn.push_back({code, XAnal.OverlayContours});
+        analyse(code);
+    };
+    Choose(w, 1, "Fronts");
+    const int16_t fronts = XWin.PanelCode(1);
+    drawn.clear();
+    Resize(w, w.width() + 240, w.height() + 180);
+    EXPECT_EQ(drawn, (std::vector<std::pair<int16_t, bool>>{{fronts, false}, {1, true}}));
+    XForm.GridX = analyse;
 }
 
 }  // namespace

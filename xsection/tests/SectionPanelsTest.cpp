@@ -14,11 +14,13 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QFontMetrics>
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 
 #include "core/DrawState.h"
 #include "core/settings/ProgramPreferences.h"
+#include "platform/ImageSurface.h"
 #include "platform/RecordingSurface.h"
 #include "xsection/SectionAnalysis.h"
 #include "xsection/SectionCatalogue.h"
@@ -590,6 +592,45 @@ TEST_F(SectionPanelsTest, APanelAnalysisDuringALiveSectionHidesStopAndTheCountdo
     XWin.RealTimeSectionTF = 0;
     Choose(w.Panels->panel(1).Analysis, 1);
     EXPECT_FALSE(label->isVisible());
+}
+
+// With the skew-T beside the section, a panel's new analysis marks the selected sounding's
+// column again, except on the picture of a batch run drawn without its titles.
+TEST_F(SectionPanelsTest, TheSelectedColumnIsMarkedAgainUnlessABatchPictureHasNoTitles) {
+    const struct {
+        const char* what;
+        int16_t batchDone, batchTitle;
+        bool marked;
+    } cases[] = {
+        {"a section opened by the user", 0, 0, true},
+        {"after a batch whose picture has titles", -1, -1, true},
+        {"after a batch whose picture has none", -1, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& w = Open(2);
+        XView.WideSkewT = -1;
+        XInput.SoundingNum = 2;
+        XWin.BatchDone = c.batchDone;
+        XTitles.BatchTitle = c.batchTitle;
+        const QImage before = w.surface().image().copy();
+        Choose(w.Panels->panel(2).Analysis, 2);
+        ASSERT_EQ(analysed, (std::vector<int16_t>{2}));
+        // The column's pixels inside the lower panel, against the picture before the choice.
+        const platform::ImageSurface& s = w.surface();
+        const QImage& after = s.image();
+        const int x = int(std::lround(s.ToPixelXF(XDraw.PosX(2) / Screen.ws)));
+        const int top = int(s.ToPixelYF(XDraw.PanelTop[2])) + 5, bottom = int(s.ToPixelYF(XDraw.PanelBottom[2])) - 5;
+        ASSERT_GT(bottom - top, 20);
+        int changed = 0;
+        for (int y = top; y <= bottom; ++y) changed += after.pixel(x, y) != before.pixel(x, y) ? 1 : 0;
+        if (c.marked) EXPECT_GT(changed, (bottom - top) / 2);
+        else EXPECT_EQ(changed, 0);
+        platform::Forms::UnloadAll(platform::unloadmode::FormCode);
+        QApplication::processEvents();
+        ResetWindowWords();
+        Reset();
+    }
 }
 
 // A panel drawn again by its chooser first clears the strip above it where its title stands,

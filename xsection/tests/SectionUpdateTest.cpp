@@ -13,6 +13,7 @@
 #include "core/DiagramLayout.h"
 #include "core/ProgramState.h"
 #include "platform/Forms.h"
+#include "platform/ScreenPointer.h"
 #include "xsection/LiveSectionState.h"
 #include "xsection/SectionCommands.h"
 #include "xsection/SectionUpdate.h"
@@ -176,6 +177,32 @@ TEST_F(SectionUpdateTest, AStationGoneFromTheBulletinKeepsItsPlaceAndTheOthersAr
     EXPECT_EQ(Live.Mask1, 0);
     EXPECT_FALSE(XUpdate.PanelVisible);
     EXPECT_EQ(Paths.DriveD.find(dir.file("data")), std::string::npos) << "the data folder is put back";
+}
+
+// The update rewrites the dataset from its work files without a progress bar: while the
+// joined text is copied into the dataset file the pointer is the hourglass.
+TEST_F(SectionUpdateTest, TheDatasetIsRewrittenUnderTheHourglass) {
+    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+    const std::string copy = CopyCollection(gts);
+    BuildSection(copy, {"72250", "72251", "72249", "72261"}, "four.crx");
+    auto& w = OpenWindow("four.crx");
+    ASSERT_EQ(Section.iSetX, 4);
+    const std::string dataset = dir.file("four.crx");
+    const std::string oldBytes = ReadAll(dataset);
+    const std::string joined = Paths.DriveUser + "TempFile";
+    fs::remove(joined);
+    Replace(copy, "72249", "72299");
+    // The pointers asked for once the segments are joined and before the dataset file changes.
+    std::vector<int> whileCopied;
+    platform::ScopedPointerDisplay shown([&](int p) {
+        if (fs::exists(joined) && ReadAll(dataset) == oldBytes) whileCopied.push_back(p);
+    });
+    choose.answer(kOK).answer(kOK);
+    Update(w, Go);
+    ASSERT_EQ(Titles(), (std::vector<std::string>{"Missing sounding ...", "Update complete ..."}));
+    EXPECT_NE(ReadAll(dataset), oldBytes);
+    EXPECT_EQ(whileCopied, std::vector<int>{platform::kBusyPointer});
+    EXPECT_EQ(platform::ProgramPointer(), platform::kDefaultPointer);
 }
 
 // What leaves the dataset file as it was, each with its one message.

@@ -34,6 +34,7 @@
 #include "xsection/SectionCommands.h"
 #include "xsection/SectionDataset.h"
 #include "xsection/SectionState.h"
+#include "xsection/SectionWindowFlow.h"
 #include "xsection/tests/SectionDatasetFixtures.h"
 #include "xsection/ui/CrossSectionXForm.h"
 #include "platform/tests/support/QtTestSupport.h"
@@ -42,6 +43,8 @@
 #include "xsection/ui/CrossSectionForm.h"
 #include "mainwindow/WindowSwitch.h"
 #include "app/ui/GradientLinks.h"
+#include "app/ui/TextWindowLinks.h"
+#include "tools/text/ui/NotePadWindow.h"
 #include "formats/ui/SpecialDataForms.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/HotSpots.h"
@@ -336,6 +339,60 @@ TEST_F(SectionWindowsTest, TheSectionWindowOpensADatasetShowsItsPropertiesAndEdi
     EXPECT_FALSE(platform::Forms::IsLoaded(kCreateDialogName));
     EXPECT_EQ(Words.DataSet_s, "made.crx");
     EXPECT_EQ(Section.iSetX, 2);
+}
+
+// F4 edits the dataset file whole in the text editor; saved there under another name in
+// another folder, the section window opens the saved file and names it.
+TEST_F(SectionWindowsTest, TheProcessedFileSavedUnderANewNameIsTheSectionOpenedAfterwards) {
+    const auto keptCommands = CommandWindows;
+    const auto keptNotePad = XForm.NotePad;
+    struct PutBack {
+        std::function<void()> run;
+        ~PutBack() { run(); }
+    } putBack{[&] {
+        CommandWindows = keptCommands;
+        XForm.NotePad = keptNotePad;
+        NotePadState = {};
+    }};
+    RegisterNotePad();
+    InstallTextWindowLinks(nullptr);
+    test::MadeDataset d;
+    d.segments = {test::MadeSegment("a.csv", "first", 35, 97), test::MadeSegment("b.csv", "second", 36, 97)};
+    dir.write("made.crx", test::DatasetText(d));
+    std::filesystem::create_directory(dir.file("copies"));
+    const std::string dataFolder = Paths.DriveD = dir.file("copies") + "/";
+    Pgm.PressureUnits_s = "mb";
+    platform::Forms::Show("CrossSection");
+    auto& window = platform::Forms::Load<CrossSectionForm>("CrossSection");
+    window.endProgram = [] {};
+    prompts.answerFiles({dir.file("made.crx")});
+    window.mnuOpenSection->trigger();
+    ASSERT_EQ(Words.DataSet_s, "made.crx");
+
+    std::string caption, text;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* editor = dynamic_cast<NotePad*>(platform::Forms::Find("NotePad"));
+        if (!editor || !editor->isVisible()) return;
+        poll.stop();
+        caption = editor->windowTitle().toStdString();
+        text = editor->Text2->toPlainText().toStdString();
+        prompts.answerFiles({dir.file("copies/copy.crx")});
+        editor->mnuSaveAs->trigger();
+    });
+    poll.start();
+    ASSERT_EQ(window.mnuProcessed->shortcut(), QKeySequence("F4"));
+    window.mnuProcessed->trigger();
+    EXPECT_NE(caption.find("made.crx"), std::string::npos) << caption;
+    EXPECT_NE(text.find("CROSS-SECTION"), std::string::npos) << "the whole dataset file is edited";
+    EXPECT_FALSE(platform::Forms::IsLoaded("NotePad"));
+    ASSERT_TRUE(std::filesystem::exists(dir.file("copies/copy.crx")));
+    EXPECT_EQ(Words.DataSet_s, "copy.crx");
+    EXPECT_EQ(Paths.DriveX, dir.file("copies") + "/");
+    EXPECT_EQ(Section.iSetX, 2);
+    EXPECT_NE(window.windowTitle().toStdString().find("copy.crx"), std::string::npos) << window.windowTitle().toStdString();
+    EXPECT_EQ(Paths.DriveD, dataFolder) << "the data folder is put back";
 }
 
 // Esc in each dialog of the section window, sent where the focus is as a user's key arrives:

@@ -919,8 +919,8 @@ TEST_F(WindowHandOverTest, TheTimeHeightQuickPlotDrawsTheTimeSectionOfEverySound
 }
 
 // A quick plot of a file of one station whose soundings carry no date-times: no diagram can be
-// drawn, and the user is told so instead of being left with an empty window.
-TEST_F(WindowHandOverTest, AQuickPlotOfSoundingsWithoutDatesSaysWhyNothingIsDrawn) {
+// drawn; the user is told so and is back in the main window instead of an empty section.
+TEST_F(WindowHandOverTest, AQuickPlotOfSoundingsWithoutDatesSaysWhyAndReturnsToTheMainWindow) {
     std::string text;
     for (int k = 1; k <= 3; ++k)
         text += "VELT/CSV,  sounding " + std::to_string(k) +
@@ -937,15 +937,20 @@ TEST_F(WindowHandOverTest, AQuickPlotOfSoundingsWithoutDatesSaysWhyNothingIsDraw
     prompts.answer(platform::answer::OK);
     Trigger(&main, "mnuQuick");
     QApplication::processEvents();
-    auto* section = dynamic_cast<CrossSectionForm*>(platform::Forms::Find(kSectionFormName));
-    ASSERT_NE(section, nullptr);
-    section->endProgram = [] {};
+    if (auto* section = dynamic_cast<CrossSectionForm*>(platform::Forms::Find(kSectionFormName)))
+        section->endProgram = [] {};
     EXPECT_TRUE(Words.DataSet_s.empty()) << Words.DataSet_s;
     ASSERT_EQ(Titles(), std::vector<std::string>{"Time-Height Quick Plot"});
     EXPECT_EQ(prompts.messages().back().rfind("No time-height diagram could be made of undated.csv.", 0), 0u)
         << prompts.messages().back();
     EXPECT_EQ(Switching.QuickPlotMode, 0);
     EXPECT_EQ(Section.QuickTimeHeight, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(platform::Forms::Find(kSectionFormName), nullptr) << "the empty section window has gone";
+    auto* back = dynamic_cast<SoundingWindow*>(platform::Forms::Find("Sounding"));
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->isVisible());
+    EXPECT_EQ(Snd.VELTNAME, "undated.csv") << "with the file it showed";
 }
 
 // The batch processor's calls of the Soundingram reach the window: shown, its titles, its

@@ -2410,6 +2410,33 @@ TEST_F(FusionSequencingTest, SectionStepsTabAndTheSectionJump) {
     Section = {};
 }
 
+// A left click on the bar's sounding label in a section view lists the soundings of the open
+// section, by file name and information line, whatever sounding file was listed before.
+TEST_F(FusionSequencingTest, TheSequenceLabelListsTheSoundingsOfTheSection) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    BuildThreeSoundingSection(dir, igra);
+    ASSERT_EQ(Section.iSetX, 3) << Words.StoredError;
+    WriteLayout({{"Cross-Section", "100", "100", "7000", "5000"}, {"Sounding", "7200", "100", "5000", "5000"}});
+    Fusion& w = Open("from CrossSection");
+    ASSERT_EQ(FusionWin.SectionView, -1);
+    std::string expected;
+    for (long k = 1; k <= 3; ++k) {
+        ASSERT_FALSE(XData.InfoX(k).empty()) << k;
+        expected += "vienna.txt  //  " + XData.InfoX(k) + "\n";
+    }
+    RegisterReportWindows();
+    std::string listed;
+    QTimer::singleShot(0, [&] {
+        if (auto* n = platform::Forms::Find("Notes")) {
+            if (auto* t = n->findChild<QPlainTextEdit*>()) listed = t->toPlainText().toStdString();
+            n->hide();
+        }
+    });
+    Press(w.Label3, Qt::LeftButton);
+    EXPECT_EQ(Words.MSG, "Fusion");
+    EXPECT_EQ(listed.substr(0, expected.size()), expected) << listed;
+}
+
 // Where a click goes, by the panel's kind, the button and the place clicked.
 TEST_F(FusionSequencingTest, ClickRulesOfThePanelKinds) {
     VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");

@@ -72,6 +72,7 @@
 #include "tools/customview/ui/FusionDialogs.h"
 #include "tools/maps/GridGeneration.h"
 #include "tools/text/ui/ReportWindows.h"
+#include "xsection/SectionDataset.h"
 #include "xsection/SectionOpen.h"
 #include "xsection/SectionViewFiles.h"
 #include "xsection/SectionWindowFlow.h"
@@ -572,9 +573,9 @@ bool Fusion::eventFilter(QObject* watched, QEvent* e) {
 void Fusion::Label3_MouseDown(int button) {
     if (button == 1) {
         if (FusionWin.SectionView) {
+            // The soundings of the open section, not those of the last sounding file listed.
             std::string list;
-            for (long k = 1; k <= Index.NumVelts && k <= Index.SoundingList.ubound(); ++k)
-                list += Index.SoundingList(k) + std::string(vb::CrLf);
+            for (long k = 1; k <= Section.iSetX; ++k) list += SoundingListLine(k) + std::string(vb::CrLf);
             NotesState.A_s = list;
             NotesState.DataSet_s = Words.DataSet_s;
             Words.MSG = "Fusion";
