@@ -875,6 +875,13 @@ TEST_F(SectionSoundingViewsTest, StartWithANewDiagramRunsOneCycleOnCopiesOfAReal
     EXPECT_TRUE(w.cmdStop->isVisibleTo(&w)) << "the stop button stays with the live section";
     EXPECT_EQ(w.cmdStop->text().toStdString(), kStartUpdates);
     EXPECT_FALSE(label->isVisibleTo(&w)) << "no countdown while stopped";
+    // Its click resumes the updates, and the next one stops them again.
+    w.cmdStop->click();
+    EXPECT_EQ(Live.RTrunning, -1) << "one click resumes";
+    EXPECT_EQ(w.cmdStop->text().toStdString(), kEndUpdates);
+    w.cmdStop->click();
+    EXPECT_EQ(Live.RTrunning, 0);
+    EXPECT_EQ(w.cmdStop->text().toStdString(), kResumeUpdates);
 
     // Terminate: real-time processing left, the section emptied, the live section no longer
     // opened at start-up.
