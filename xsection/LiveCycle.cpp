@@ -299,9 +299,8 @@ void CrossSectionRealTimer() {
             return;
         }
         if (Words.MSG == "End Timer") {
+            // The live section stays: its button stays up, reading "Start Real-Time Updates".
             RTXstop();
-            XViews.RealTimeButtonTF = 0;
-            Stop(false);
             Words.MSG.clear();
             // A diagram drawn by the last cycle still gets its picture before the updates stop.
             finish();

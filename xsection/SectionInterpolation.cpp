@@ -199,7 +199,9 @@ void cmdStop_Click(const std::string& caption) {
     }
     if (XWin.ZoomedTF) mnuRestore_Click();
     Words.ErrorMSG.clear();
-    if (caption != kResumeUpdates && Words.MSG != "Timer Call") {
+    // A button that reads "Start Real-Time Updates" after the updates were ended elsewhere
+    // resumes them as "Resume Real-Time Updates" does: only running updates are stopped.
+    if (caption != kResumeUpdates && Words.MSG != "Timer Call" && Live.RTrunning == -1) {
         // Updating stops; a section set to start updating by itself no longer does.
         RTXstop();
         XViews.AppendLoadTF = 0;

@@ -369,7 +369,7 @@ TEST_F(SectionSoundingViewsTest, TheRealTimeMenuRefusesADistanceSectionAndEndsUp
     EXPECT_FALSE(timer->isActive());
     EXPECT_FALSE(label->isVisibleTo(&w));
     EXPECT_EQ(w.cmdStop->text().toStdString(), kStartUpdates);
-    EXPECT_FALSE(w.cmdStop->isVisibleTo(&w));
+    EXPECT_TRUE(w.cmdStop->isVisibleTo(&w)) << "the live section keeps its button";
     EXPECT_TRUE(w.mnuOpenSection->isEnabled());
     Live = {};
     XView = {};
@@ -872,6 +872,16 @@ TEST_F(SectionSoundingViewsTest, StartWithANewDiagramRunsOneCycleOnCopiesOfAReal
     Entry(w, "mnuReal")->trigger();
     EXPECT_EQ(Live.RTrunning, 0) << "StopTimer stops the countdown";
     EXPECT_EQ(Words.DataSet_s, "live.crx") << "the live section is kept";
+    EXPECT_TRUE(w.cmdStop->isVisibleTo(&w)) << "the stop button stays with the live section";
+    EXPECT_EQ(w.cmdStop->text().toStdString(), kStartUpdates);
+    EXPECT_FALSE(label->isVisibleTo(&w)) << "no countdown while stopped";
+    // Its click resumes the updates, and the next one stops them again.
+    w.cmdStop->click();
+    EXPECT_EQ(Live.RTrunning, -1) << "one click resumes";
+    EXPECT_EQ(w.cmdStop->text().toStdString(), kEndUpdates);
+    w.cmdStop->click();
+    EXPECT_EQ(Live.RTrunning, 0);
+    EXPECT_EQ(w.cmdStop->text().toStdString(), kResumeUpdates);
 
     // Terminate: real-time processing left, the section emptied, the live section no longer
     // opened at start-up.

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <filesystem>
@@ -37,6 +38,7 @@
 #include "platform/Forms.h"
 #include "platform/Menus.h"
 #include "platform/Prompts.h"
+#include "platform/Services.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadRequest.h"
 #include "sounding/LoadState.h"
@@ -842,6 +844,29 @@ TEST_F(StationMapWindowTest, TheMapperWindowsMakeBinaryAndMapBinaryDrawTheSource
     platform::FindMenuItem(&w, "mnuSP")->trigger();  // no raw map-data folder
     ASSERT_FALSE(prompts.asked().empty());
     EXPECT_NE(prompts.asked().back().text.find("Path does not exist"), std::string::npos) << prompts.asked().back().text;
+}
+
+// Each command of the map-data maker beeps at its milestones: MakeBinary once its source
+// folder is taken and at its end, MapASCII once per pass and at its end, the others at their end.
+TEST_F(StationMapWindowTest, TheMapperCommandsBeepAtTheirMilestones) {
+    for (const char* d : {"src/na", "src/sa", "program/MapData"}) fs::create_directories(dir.file(d));
+    const std::string segment = "\"a\",5,6\r\n-80,20\r\n-75,25\r\n\"END\"\r\n\"END\"\r\n";
+    dir.write("src/na/one.txt", "\"t\"\r\n" + segment);
+    dir.write("src/sa/two.dat", "\"t\"\r\n" + segment);
+    dir.write("program/MapData/one.dat", segment);
+    WorldMapper w;
+    w.MapSourceFolder = dir.path() + "/src/";
+    w.RawMapFolder = dir.path() + "/raw/";
+    w.MapPictureFile = dir.file("WorldMapper.bmp");
+    const std::pair<const char*, long> cases[] = {{"mnuBinary", 2}, {"mnuMapB", 1}, {"mnuMapList", 1}, {"mnuMapA", 3}};
+    for (const auto& [menu, beeps] : cases) {
+        platform::RecordingServices services;
+        platform::ScopedServices scope{services};
+        prompts.clear();
+        platform::FindMenuItem(&w, menu)->trigger();
+        EXPECT_TRUE(prompts.asked().empty()) << menu << ": " << prompts.asked().front().text;
+        EXPECT_EQ(std::count(services.requests.begin(), services.requests.end(), "Beep"), beeps) << menu;
+    }
 }
 
 TEST_F(StationMapWindowTest, TheCaribbeanMapperSkipsJumpsOfTenDegreesAndWritesTheCachePair) {

@@ -29,6 +29,9 @@ namespace {
 
 long Round(double v) { return static_cast<long>(std::nearbyint(v)); }
 
+// The maker beeps at its milestones: the maintainer hears a long run get under way and end.
+void Beep() { platform::CurrentServices().Beep(); }
+
 std::vector<std::string> DatFiles(const std::string& folder) {
     std::vector<std::string> names;
     std::error_code ec;
@@ -59,7 +62,10 @@ WorldMapper::WorldMapper() : platform::Form("WorldMapper") {
     connect(mnuRussia, &QAction::triggered, this, [this] { Run("Russia", [this] { stationmap::MapperRussia(MapSourceFolder); }); });
     connect(mnuMapList, &QAction::triggered, this, [this] { Run("MapList", [] { stationmap::MakeMapList(Paths.DriveP); }); });
     connect(mnuBinary, &QAction::triggered, this, [this] {
-        Run("MakeBinary", [this] { stationmap::MakeBinary(MapSourceFolder + "na/", Paths.DriveP + "VELTgeo2.dat"); });
+        Run("MakeBinary", [this] {
+            Beep();
+            stationmap::MakeBinary(MapSourceFolder + "na/", Paths.DriveP + "VELTgeo2.dat");
+        });
     });
     connect(mnuSP, &QAction::triggered, this, [this] { Run("SouthPole", [this] { stationmap::MapperSouthPole(RawMapFolder); }); });
 }
@@ -73,7 +79,7 @@ void WorldMapper::Run(const char* procedure, const std::function<void()>& comman
     platform::SetProgramPointer(platform::kBusyPointer);
     try {
         command();
-        platform::CurrentServices().Beep();
+        Beep();
     } catch (const vb::RuntimeError&) {
         // What the command wrote before the failure stays.
         Errors();
@@ -102,8 +108,14 @@ void WorldMapper::MapMakerASCII(int16_t west, int16_t east, int16_t latOrigin) {
         Lines(x(seg[0].first), y(seg[0].second), x(seg[1].first), y(seg[1].second), 0, 0);
         for (std::size_t k = 2; k < seg.size(); ++k) Linex(x(seg[k].first), y(seg[k].second), 0);
     };
-    for (const std::string& name : DatFiles(Paths.DriveP + "MapData/")) gridmap::ReadMapData(Paths.DriveP + "MapData/" + name, draw);
-    for (const std::string& name : DatFiles(MapSourceFolder + "sa/")) gridmap::ReadMapSource(MapSourceFolder + "sa/" + name, draw);
+    // Two passes, each with its beep once its folder is listed: the installed map data, then the
+    // South American sources.
+    const std::vector<std::string> installed = DatFiles(Paths.DriveP + "MapData/");
+    Beep();
+    for (const std::string& name : installed) gridmap::ReadMapData(Paths.DriveP + "MapData/" + name, draw);
+    const std::vector<std::string> sources = DatFiles(MapSourceFolder + "sa/");
+    Beep();
+    for (const std::string& name : sources) gridmap::ReadMapSource(MapSourceFolder + "sa/" + name, draw);
     SavePicture();
 }
 

@@ -544,8 +544,14 @@ void WorldMap::Picture2_MouseMove(int, double X, double Y) {
 void WorldMap::DrawMark(float lat, float lon) {
     platform::Surface& s = Picture2->surface();
     s.SetDrawWidth(1);
-    s.SetFillStyle(1);
+    // The ends of the transect are solid dots in the mark colour; the circles drawn after them
+    // (the transect's points) stay open.
+    const long keptColour = s.FillColor();
+    s.SetFillStyle(platform::fillstyle::Solid);
+    s.SetFillColor(platform::QBColor(kMarkColor));
     s.Circle(lon, lat, GridMap.MarkRadius, platform::QBColor(kMarkColor));
+    s.SetFillStyle(platform::fillstyle::Transparent);
+    s.SetFillColor(keptColour);
 }
 
 void WorldMap::Picture2_MouseUp(int Button, double X, double Y) {

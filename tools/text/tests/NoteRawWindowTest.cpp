@@ -495,6 +495,9 @@ TEST_F(NoteRawTest, TheEntryChecks) {
                 EXPECT_FALSE(editor->isHidden());
                 EXPECT_EQ(editor->palette().color(QPalette::Text), QColor(255, 0, 0));
                 EXPECT_EQ(w.Cell(g, c.row, c.col), before);
+                // The refused entry loses its last character once the message is answered.
+                QApplication::sendPostedEvents(editor, 0);
+                EXPECT_EQ(Text(editor), c.typed.substr(0, c.typed.size() - 1));
                 editor->hide();
             } else {
                 EXPECT_TRUE(editor->isHidden());
@@ -503,6 +506,25 @@ TEST_F(NoteRawTest, TheEntryChecks) {
             w.SetCell(g, c.row, c.col, before);
         }
         EXPECT_EQ(Snd.PresLvl, 3);
+
+        // Typed on the keyboard and left for the grid: the refused entry stays in its editor,
+        // less its last character, and the cell keeps its value.
+        const std::string kept = w.Cell(w.Grid1, 0, 2);
+        w.Grid1->setCurrentCell(0, 2);
+        w.Grid1->setFocus();
+        prompts.clear();
+        prompts.answer(answer::OK);
+        Keys(w.Grid1, "1");
+        ASSERT_TRUE(w.PText->hasFocus());
+        Keys(w.PText, "2x");
+        EXPECT_EQ(Text(w.PText), "12x");
+        w.Grid1->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(prompts.messages(), std::vector<std::string>{invalid});
+        EXPECT_FALSE(w.PText->isHidden());
+        EXPECT_EQ(Text(w.PText), "12");
+        EXPECT_EQ(w.Cell(w.Grid1, 0, 2), kept);
+        w.PText->hide();
 
         // In deg F 150 (65.6 deg C) passes, 160 (71.1 deg C) is asked; in m/s 180 passes, 181 is asked.
         Choose(w, 2);

@@ -88,6 +88,12 @@ void Beep() { platform::CurrentServices().Beep(); }
 // The number a cell holds as the save and the checks read it: "." or "," as the mark.
 double Number(const std::string& text) { return vb::Val(vb::Replace(text, ",", ".")); }
 
+// A refused entry loses the character before the caret, as if the user had pressed Backspace
+// once the message was answered.
+void QueueBackspace(QLineEdit* editor) {
+    QCoreApplication::postEvent(editor, new QKeyEvent(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, "\b"));
+}
+
 void SetTextColour(QLineEdit* box, const QColor& c) {
     QPalette p = box->palette();
     p.setColor(QPalette::Text, c);
@@ -891,6 +897,8 @@ void NoteRaw::Text_KeyPress(QLineEdit* editor, int KeyAscii) {
     g->setCurrentCell(keptRow, keptCol);
     checking_ = false;
     if (QCResult == "ERROR") {
+        if (editor == PText) SkipChange = "skip";
+        QueueBackspace(editor);
         QCResult.clear();
         return;
     }
@@ -920,6 +928,7 @@ void NoteRaw::Text_LostFocus(QLineEdit* editor) {
         g->setCurrentCell(keptRow, keptCol);
         checking_ = false;
         if (QCResult == "ERROR") {
+            QueueBackspace(editor);
             g->setFocus();
             return;
         }
