@@ -71,13 +71,6 @@ struct Running {
 
 DownloadTimerForm* Window() { return dynamic_cast<DownloadTimerForm*>(platform::Forms::Find(kName)); }
 
-void EnterTimerWindowMode() {
-    DownloadTimerForm* w = Window();
-    if (!w || !Modes.TimerActive || Sys.StartMode_s != "Timer") return;
-    w->setWindowTitle("VELT Timer ...");
-    w->setWindowState(Qt::WindowMinimized);
-}
-
 // A START-TIMER run waits without a sound for its minute, minimised or with no display at all:
 // one line says what it waits for and how to stop it.
 void SayTimerWaits() {
@@ -1092,6 +1085,11 @@ bool DownloadTimerForm::LeaveText3() {
     return true;
 }
 
+void DownloadTimerForm::EnterStartTime(const std::string& hhnn) {
+    SetText(Text3, hhnn);
+    LeaveText3();
+}
+
 bool DownloadTimerForm::LeaveText4() {
     if (auto r = CheckHours(Text(Text4))) return refuse(*r);
     Sys.DownloadHours = static_cast<int16_t>(std::lround(vb::Val(Text(Text4))));
@@ -1294,7 +1292,6 @@ void DownloadTimerForm::SSCommand1_Click() {
         Running running;
         StartUpCode();
     }
-    EnterTimerWindowMode();
 }
 
 void DownloadTimerForm::SSCommand23_Click() {
@@ -1358,6 +1355,19 @@ void RegisterTimerWindows() {
         platform::Forms::Unload(kName);
     };
     b.ShowDownloadNotice = ShowDownloadNotice;
+    b.EnterStartTime = [](const std::string& hhnn) {
+        if (DownloadTimerForm* w = Window()) {
+            w->EnterStartTime(hhnn);
+        } else if (const StartTimeEntry e = CheckStartTime(hhnn); e.minutes) {
+            Sys.DownloadTimeBase = *e.minutes;
+        }
+    };
+    b.TimerWindowMode = [] {
+        DownloadTimerForm* w = Window();
+        if (!w) return;
+        w->setWindowTitle("VELT Timer ...");
+        w->setWindowState(Qt::WindowMinimized);
+    };
     // The Advanced Merge Module ends the program at once: no window is unloaded, nothing saved.
     b.EndProgramNow = [] { QCoreApplication::exit(0); };
     b.TimerDisplay = [](const TimerDisplayTexts& t) {
@@ -1378,7 +1388,6 @@ void StartTimerFromCommandLine() {
         Running running;
         StartUpCode();
     }
-    EnterTimerWindowMode();
     if (Modes.TimerActive && Sys.StartMode_s == "Timer" && TimerForm.Timer1Enabled) SayTimerWaits();
 }
 

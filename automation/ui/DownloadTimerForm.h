@@ -52,6 +52,7 @@ public:
 
     // Text boxes.
     bool LeaveText3();
+    void EnterStartTime(const std::string& hhnn);  // typed into Text3, then left
     bool LeaveText4();
     bool LeaveText5();
     void Text9_Change();

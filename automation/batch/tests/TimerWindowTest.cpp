@@ -759,6 +759,58 @@ TEST_F(TimerWindowTest, EncoderButtonsRestWhileMergingOrRunningTheSpecialOptions
     EXPECT_TRUE(encodedFtp->isEnabled());
 }
 
+// Answers as the scripted prompts do and notes, at each message box, what the window looked
+// like while the box was up.
+struct WatchingPrompts : platform::ScriptedPrompts {
+    std::function<void()> atBox;
+    int MsgBox(const platform::MessageBoxRequest& r) override {
+        if (atBox) atBox();
+        return ScriptedPrompts::MsgBox(r);
+    }
+};
+
+// "Use the current time" puts the time of day into the start box as the start is pressed, and
+// the start takes it as it takes a typed time. Timer mode, whichever its start, puts the window
+// away under its timer caption before the run begins: an immediate run over an empty folder
+// finds the window minimised when it says that nothing was found.
+TEST_F(TimerWindowTest, StartingTakesTheCurrentTimeIntoTheBoxAndPutsTheWindowAway) {
+    for (const char* mode : {"Timer", "Now"}) {
+        SCOPED_TRACE(mode);
+        const bool now = std::string(mode) == "Now";
+        DownloadTimerForm& w = Open();
+        (now ? w.SSOption9 : w.SSOption10)->click();
+        // The second pass opens on the settings the first one's start saved.
+        if (!w.SSCheck9->isChecked()) w.SSCheck9->click();
+        w.Text3->setText("1430");
+        ASSERT_TRUE(w.LeaveText3());
+        struct Seen {
+            bool minimised = false;
+            std::string caption, startBox;
+        } seen;
+        WatchingPrompts watching;
+        platform::ScopedPrompts scope(watching);
+        watching.atBox = [&] { seen = {w.isMinimized(), w.windowTitle().toStdString(), T(w.Text3)}; };
+        if (now) watching.answer(platform::answer::OK);  // nothing found in the data folder
+        const std::string before = vb::FormatDate(vb::Now(), "hhnn");
+        w.SSCommand1->click();
+        const std::string after = vb::FormatDate(vb::Now(), "hhnn");
+        if (!now) seen = {w.isMinimized(), w.windowTitle().toStdString(), T(w.Text3)};
+        EXPECT_EQ(watching.asked().size(), now ? 1u : 0u);
+        EXPECT_TRUE(seen.startBox == before || seen.startBox == after) << seen.startBox;
+        auto minutes = [](const std::string& hhnn) { return 60 * std::stol(hhnn.substr(0, 2)) + std::stol(hhnn.substr(2, 2)); };
+        EXPECT_TRUE(Sys.DownloadTimeBase == minutes(before) || Sys.DownloadTimeBase == minutes(after))
+            << Sys.DownloadTimeBase;
+        EXPECT_TRUE(seen.minimised);
+        EXPECT_EQ(seen.caption, "VELT Timer ...");
+        platform::Forms::UnloadAll(platform::unloadmode::FormCode);
+        QApplication::processEvents();
+        Sys = {};
+        Modes = {};
+        TimerForm = {};
+        Words = {};
+    }
+}
+
 TEST_F(TimerWindowTest, AdvancedMergeModuleOffersAnUnsavedSoundingFirst) {
     DownloadTimerForm& w = Open();
     int ended = 0;
