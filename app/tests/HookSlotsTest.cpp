@@ -532,6 +532,7 @@ const Slot kAtStart[] = {
     AT_START(GsdEncoderHooks.InfoBox),
     AT_START(GsdEncoderHooks.OpenSounding),
     AT_START(GsdEncoderHooks.Progress),
+    AT_START(ShowGsdHeaderBoxes),
     AT_START(Hot.MessagePix),
     AT_START(Hot.SetPointer),
     AT_START(Hot.Words.HotIce),
