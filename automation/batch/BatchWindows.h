@@ -56,6 +56,11 @@ struct BatchWindowSet {
     std::function<void()> UnloadOtherWindows;
     std::function<std::string()> ShowDownloadNotice;
     std::function<void(const TimerDisplayTexts&)> TimerDisplay;
+    // The start of timer mode in the Batch & Timer window: the time of day (HHMM) typed into its
+    // start-time box and taken as leaving the box takes it; the window captioned as the timer
+    // and minimised.
+    std::function<void(const std::string& hhnn)> EnterStartTime;
+    std::function<void()> TimerWindowMode;
     // The program ends at once, without unloading its windows or saving settings.
     std::function<void()> EndProgramNow;
     // Closes the forecast hodograph window, and with "forecastmap" the forecast map too.

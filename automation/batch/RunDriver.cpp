@@ -89,9 +89,13 @@ void StartUpCode() {
     WHATSUB("StartUpCode");
     if (Sys.CurrentTimeFlag) {
         const vb::Date now = vb::Now();
-        Sys.DownloadTimeBase = static_cast<int16_t>(vb::Hour(now) * 60 + vb::Minute(now));
+        Need(BatchWindows.EnterStartTime, "BatchWindows.EnterStartTime", vb::FormatDate(now, "hhnn"));
+        // The box reads "0000" as "no time set" and keeps the previous start; the current time
+        // is meant all the same.
+        if (vb::Hour(now) == 0 && vb::Minute(now) == 0) Sys.DownloadTimeBase = 0;
     }
     SetDownloadTimerActive(true);
+    Need(BatchWindows.TimerWindowMode, "BatchWindows.TimerWindowMode");
     const std::string& kind = Sys.DownloadLocation_s;
     Batch.DownloadFilename_s = kind == "PC"       ? Sys.DownloadNamePC_s
                                : kind == "PCpath" ? Sys.DownloadNamePCpath_s

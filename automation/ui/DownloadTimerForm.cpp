@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QPalette>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -37,6 +38,7 @@
 #include "sounding/FilePickers.h"
 #include "sounding/SoundingIndex.h"
 #include "diagram/LayerUtilities.h"
+#include "platform/Colors.h"
 #include "platform/Prompts.h"
 #include "platform/QtText.h"
 #include "platform/Services.h"
@@ -68,13 +70,6 @@ struct Running {
 };
 
 DownloadTimerForm* Window() { return dynamic_cast<DownloadTimerForm*>(platform::Forms::Find(kName)); }
-
-void EnterTimerWindowMode() {
-    DownloadTimerForm* w = Window();
-    if (!w || !Modes.TimerActive || Sys.StartMode_s != "Timer") return;
-    w->setWindowTitle("VELT Timer ...");
-    w->setWindowState(Qt::WindowMinimized);
-}
 
 // A START-TIMER run waits without a sound for its minute, minimised or with no display at all:
 // one line says what it waits for and how to stop it.
@@ -255,7 +250,8 @@ void DownloadTimerForm::Build() {
                            static_cast<QWidget*>(Combo1)})
             pl->addWidget(w);
         g->addWidget(panel, r++, 0, 1, 4);
-        g->addWidget(label(p, "SSCommand5", "Path:"), r, 0);
+        SSCommand5 = button(p, "SSCommand5", "Path:");
+        g->addWidget(SSCommand5, r, 0);
         Text6 = edit(p, "Text6");
         g->addWidget(Text6, r++, 1, 1, 3);
         auto* names = new QWidget(p);
@@ -268,15 +264,19 @@ void DownloadTimerForm::Build() {
         Option6->setToolTip("Uses optional ICAO and Time Tokens");
         for (QWidget* w : {static_cast<QWidget*>(Option1), static_cast<QWidget*>(Option2), static_cast<QWidget*>(Option6)})
             nl->addWidget(w);
-        g->addWidget(label(p, "Label9", "Filename:"), r, 0);
+        Label9 = label(p, "Label9", "Filename:");
+        g->addWidget(Label9, r, 0);
         g->addWidget(names, r++, 1, 1, 3);
         Text7 = edit(p, "Text7");
-        g->addWidget(Text7, r, 0, 1, 3);
+        g->addWidget(Text7, r++, 0, 1, 3);
         SSCommand25 = button(p, "SSCommand25", "Display information on Token options");
-        g->addWidget(SSCommand25, r++, 3);
         SSCheck12 = check(p, "SSCheck12", " Numerically increment filename (only with VELT's timer active).");
         SSCheck15 = check(p, "SSCheck15", " FTP saved image");
-        g->addWidget(SSCheck12, r++, 0, 1, 4);
+        // The token help takes the increment box's place under the name: the two are never
+        // shown together (the increment serves "Manual/#", the help "Manual/Tokens").
+        g->addWidget(SSCheck12, r, 0, 1, 4);
+        g->addWidget(SSCommand25, r++, 0, 1, 2, Qt::AlignLeft);
+        SSCommand25->setVisible(false);
         g->addWidget(SSCheck15, r++, 0, 1, 4);
         SSFrame7 = named(new QGroupBox("Time-Series Data Options", p), "SSFrame7");
         auto* sl = new QVBoxLayout(SSFrame7);
@@ -416,7 +416,7 @@ void DownloadTimerForm::Build() {
         g->addWidget(row, g->rowCount(), 0, 1, 4);
     };
     strip(0, {{"SSCommand2b", "Locate path / folder . . ."}});
-    strip(1, {{"SSCommand5b", "Path:"}, {"SSCommand15", "FTP Settings"}});
+    strip(1, {{"SSCommand15", "FTP Settings"}});
     strip(2, {{"SSCommand6", "Save export data to..."}, {"SSCommand18", "FTP Settings"}, {"SSCommand8", "WMO encoder configuration"},
               {"SSCommand9", "CSV encoder configuration"}, {"SSCommand26", "GSD encoder configuration"},
               {"SSCommand16", "FTP Settings"}, {"SSCommand24_0", "Weather Alert Configuration"},
@@ -466,7 +466,7 @@ void DownloadTimerForm::Build() {
              platform::Forms::Show("EmailSender", true);
              activateWindow();
          }},
-        {"SSCommand5b", folder("Identify Data Folder", [this](const std::string& f) { SetText(Text6, f); })},
+        {"SSCommand5", folder("Identify Data Folder", [this](const std::string& f) { SetText(Text6, f); })},
         {"SSCommand6", folder("Browse for Export Data Folder",
                               [this](const std::string& f) {
                                   SetText(Text8, f);
@@ -843,8 +843,9 @@ void DownloadTimerForm::AutoMergeSet(bool enabled) {
     for (QWidget* w : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(SSOption7), static_cast<QWidget*>(SSOption8),
                        static_cast<QWidget*>(SSOption16), static_cast<QWidget*>(SSCheck3), static_cast<QWidget*>(Text2),
                        static_cast<QWidget*>(SSCheck6), static_cast<QWidget*>(SSCheck10), static_cast<QWidget*>(SSCheck11),
-                       static_cast<QWidget*>(Option7_0), static_cast<QWidget*>(Option7_1), static_cast<QWidget*>(SSCheck8)})
-        w->setEnabled(enabled);
+                       static_cast<QWidget*>(Option7_0), static_cast<QWidget*>(Option7_1), static_cast<QWidget*>(SSCheck8),
+                       Control("SSCommand8"), Control("SSCommand9"), Control("SSCommand26")})
+        if (w) w->setEnabled(enabled);
 }
 
 void DownloadTimerForm::SoundingramSet(bool soundingram) {
@@ -878,19 +879,26 @@ void DownloadTimerForm::ActivateDisplays() {
         CloseFilename();
 }
 
-void DownloadTimerForm::CloseFilename() {
-    for (QWidget* w : {static_cast<QWidget*>(Text6), static_cast<QWidget*>(Combo1), static_cast<QWidget*>(Option1),
-                       static_cast<QWidget*>(Option2), static_cast<QWidget*>(Option6), static_cast<QWidget*>(Text7),
-                       static_cast<QWidget*>(SSCheck12), static_cast<QWidget*>(SSCheck15)})
-        w->setEnabled(false);
+QWidget* DownloadTimerForm::Control(const char* name) const { return findChild<QWidget*>(name); }
+
+// The image file-name group serves "Save as:" only; its two text boxes turn grey with it.
+void DownloadTimerForm::FileNameGroup(bool enabled) {
+    for (QWidget* w : {static_cast<QWidget*>(SSCommand5), static_cast<QWidget*>(Text6), static_cast<QWidget*>(Combo1),
+                       static_cast<QWidget*>(Label9), static_cast<QWidget*>(Option1), static_cast<QWidget*>(Option2),
+                       static_cast<QWidget*>(Option6), static_cast<QWidget*>(Text7), static_cast<QWidget*>(SSCheck12),
+                       static_cast<QWidget*>(SSCheck15), Control("SSCommand15"), static_cast<QWidget*>(SSCommand25)})
+        if (w) w->setEnabled(enabled);
+    const QColor back = platform::ToQColor(platform::QBColor(enabled ? 15 : 7));
+    for (QLineEdit* e : {Text6, Text7}) {
+        QPalette p = e->palette();
+        p.setColor(QPalette::Base, back);
+        e->setPalette(p);
+    }
 }
 
-void DownloadTimerForm::OpenFileNameR() {
-    for (QWidget* w : {static_cast<QWidget*>(Text6), static_cast<QWidget*>(Combo1), static_cast<QWidget*>(Option1),
-                       static_cast<QWidget*>(Option2), static_cast<QWidget*>(Option6), static_cast<QWidget*>(Text7),
-                       static_cast<QWidget*>(SSCheck12), static_cast<QWidget*>(SSCheck15)})
-        w->setEnabled(true);
-}
+void DownloadTimerForm::CloseFilename() { FileNameGroup(false); }
+
+void DownloadTimerForm::OpenFileNameR() { FileNameGroup(true); }
 
 void DownloadTimerForm::DumpOptions() {
     const bool on = On(Sys.DownloadDumpOptionTF);
@@ -1077,6 +1085,11 @@ bool DownloadTimerForm::LeaveText3() {
     return true;
 }
 
+void DownloadTimerForm::EnterStartTime(const std::string& hhnn) {
+    SetText(Text3, hhnn);
+    LeaveText3();
+}
+
 bool DownloadTimerForm::LeaveText4() {
     if (auto r = CheckHours(Text(Text4))) return refuse(*r);
     Sys.DownloadHours = static_cast<int16_t>(std::lround(vb::Val(Text(Text4))));
@@ -1134,20 +1147,25 @@ void DownloadTimerForm::BatchMode(const std::string& mode) {
     Sys.BatchMode_s = mode;
     const bool kept = SettingControls;
     SettingControls = true;
+    Text7->setFrame(false);
     if (mode == "Automatic") {
         Text7->setReadOnly(true);
         SetText(Text7, "Names will be system generated");
         SSCheck12->setVisible(false);
+        SSCommand25->setVisible(false);
     } else if (mode == "Manual") {
         Text7->setReadOnly(false);
         SetText(Text7, Sys.BatchName_s);
         SSCheck12->setVisible(true);
+        SSCommand25->setVisible(false);
     } else {
         Text7->setReadOnly(false);
         SetText(Text7, Sys.BatchImageMask_s + "." + Sys.DownloadFileType_s);
         SSCheck12->setVisible(false);
+        SSCommand25->setVisible(true);
     }
     SettingControls = kept;
+    if (!SettingControls && mode != "Automatic") (mode == "Manual" ? Option2 : Option6)->setFocus();
 }
 
 void DownloadTimerForm::Text7_Change() {
@@ -1213,11 +1231,12 @@ void DownloadTimerForm::Special_Click() {
     }
     for (QWidget* w : {static_cast<QWidget*>(SSOption3), static_cast<QWidget*>(Option4), static_cast<QWidget*>(Option5),
                        static_cast<QWidget*>(SScheck4), static_cast<QWidget*>(SSOption8), static_cast<QWidget*>(SSCheck10),
-                       static_cast<QWidget*>(SSCheck11), static_cast<QWidget*>(SSCheck8), static_cast<QWidget*>(SSCheck16),
-                       static_cast<QWidget*>(SSOption2), static_cast<QWidget*>(SSOption5), static_cast<QWidget*>(SSOption6),
+                       static_cast<QWidget*>(SSCheck11), static_cast<QWidget*>(SSCheck8), Control("SSCommand8"),
+                       Control("SSCommand9"), Control("SSCommand26"), static_cast<QWidget*>(SSCheck16),
+                       Control("SSCommand16"), static_cast<QWidget*>(SSOption2), static_cast<QWidget*>(SSOption5), static_cast<QWidget*>(SSOption6),
                        static_cast<QWidget*>(SSOption15), static_cast<QWidget*>(SSOption17), static_cast<QWidget*>(SSOption21),
                        static_cast<QWidget*>(SSOption20)})
-        w->setEnabled(!on);
+        if (w) w->setEnabled(!on);
     if (on && !SettingControls) {
         SSOption13->setChecked(true);
         Option1->setChecked(true);
@@ -1273,7 +1292,6 @@ void DownloadTimerForm::SSCommand1_Click() {
         Running running;
         StartUpCode();
     }
-    EnterTimerWindowMode();
 }
 
 void DownloadTimerForm::SSCommand23_Click() {
@@ -1337,6 +1355,19 @@ void RegisterTimerWindows() {
         platform::Forms::Unload(kName);
     };
     b.ShowDownloadNotice = ShowDownloadNotice;
+    b.EnterStartTime = [](const std::string& hhnn) {
+        if (DownloadTimerForm* w = Window()) {
+            w->EnterStartTime(hhnn);
+        } else if (const StartTimeEntry e = CheckStartTime(hhnn); e.minutes) {
+            Sys.DownloadTimeBase = *e.minutes;
+        }
+    };
+    b.TimerWindowMode = [] {
+        DownloadTimerForm* w = Window();
+        if (!w) return;
+        w->setWindowTitle("VELT Timer ...");
+        w->setWindowState(Qt::WindowMinimized);
+    };
     // The Advanced Merge Module ends the program at once: no window is unloaded, nothing saved.
     b.EndProgramNow = [] { QCoreApplication::exit(0); };
     b.TimerDisplay = [](const TimerDisplayTexts& t) {
@@ -1357,7 +1388,6 @@ void StartTimerFromCommandLine() {
         Running running;
         StartUpCode();
     }
-    EnterTimerWindowMode();
     if (Modes.TimerActive && Sys.StartMode_s == "Timer" && TimerForm.Timer1Enabled) SayTimerWaits();
 }
 

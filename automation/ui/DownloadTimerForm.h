@@ -52,6 +52,7 @@ public:
 
     // Text boxes.
     bool LeaveText3();
+    void EnterStartTime(const std::string& hhnn);  // typed into Text3, then left
     bool LeaveText4();
     bool LeaveText5();
     void Text9_Change();
@@ -105,7 +106,9 @@ public:
                  *SSOption21 = nullptr;
     QRadioButton *SSOption11 = nullptr, *SSOption12 = nullptr, *SSOption13 = nullptr;
     QComboBox* Combo1 = nullptr;
+    QPushButton* SSCommand5 = nullptr;  // "Path:", the image folder
     QLineEdit* Text6 = nullptr;
+    QLabel* Label9 = nullptr;
     QRadioButton *Option1 = nullptr, *Option2 = nullptr, *Option6 = nullptr;
     QLineEdit* Text7 = nullptr;
     QCheckBox *SSCheck12 = nullptr, *SSCheck15 = nullptr, *SSCheck20 = nullptr;
@@ -137,6 +140,8 @@ private:
     bool refuse(const struct EntryRefusal& r);
     void Build();
     void Label14Text();
+    QWidget* Control(const char* name) const;  // a control made without a member of its own
+    void FileNameGroup(bool enabled);
 };
 
 // Registers the window and the minute timer's windows with the batch road.

@@ -54,18 +54,20 @@ bool EncodeRange() {
     const long kept = Index.NumVelts;
     const bool plottedOnly = Sys.SoundingRangeOption == 1;
     std::string text;
+    // The header data of each sounding are its own, taken quietly as in a timer run right after
+    // its load and shown in the header boxes before the window's events are handled.
+    EncoderServices services = GsdEncoderHooks;
+    services.OpenSounding = [] {
+        if (GsdEncoderHooks.OpenSounding) GsdEncoderHooks.OpenSounding();
+        const int16_t keptMode = Modes.TimerMode;
+        Modes.TimerMode = -1;
+        LoadGSDheaderData();
+        Modes.TimerMode = keptMode;
+        if (ShowGsdHeaderBoxes) ShowGsdHeaderBoxes();
+    };
     for (long n = Gsd.FirstSounding; n <= Gsd.LastSounding; ++n) {
         Encoders.BadSoundingFlag = 0;
-        if (!plottedOnly) {
-            LoadForEncoding(GsdEncoderHooks, n, kept, n == Gsd.LastSounding, nullptr);
-            // The header data of each sounding are its own; loaded quietly, as in a timer run.
-            if (n <= kept && Words.MSG != "cancel") {
-                const int16_t keptMode = Modes.TimerMode;
-                Modes.TimerMode = -1;
-                LoadGSDheaderData();
-                Modes.TimerMode = keptMode;
-            }
-        }
+        if (!plottedOnly) LoadForEncoding(services, n, kept, n == Gsd.LastSounding, nullptr);
         if (Words.MSG == "cancel") {
             Index.NumVelts = kept;
             return false;

@@ -3,6 +3,7 @@
 // run over the chosen soundings of the open file, and the hand-over of the text to the data
 // editor's save step; in the window's options mode the stored replacement values.
 
+#include <functional>
 #include <string>
 
 #include "output/encoders/EncodeGSD.h"
@@ -11,6 +12,9 @@
 namespace velt {
 
 inline EncoderServices GsdEncoderHooks;
+// The window's data type, station and WMO number boxes show the header data of the sounding
+// a run has just loaded.
+inline std::function<void()> ShowGsdHeaderBoxes;
 
 // Shows a refused header check ("Header Options problem" or "Date/Time data error", warning
 // icon); true when there was none.

@@ -196,6 +196,50 @@ TEST_F(ModelSoundingWindowTest, ARefusedRangeShowsNoProgressInAnyEncoderWindow) 
     }
 }
 
+// A run over every sounding of the file shows each sounding's data type, station and WMO
+// number in the header boxes as it is loaded; a sounding without a station takes the one typed
+// before the run.
+TEST_F(ModelSoundingWindowTest, AnAllSoundingsGsdRunShowsEachSoundingsHeaderInTheBoxes) {
+    Snd.SoundingDTG2 = "DTG: 2019-02-03 07:00:00";
+    Snd.StationID = "oun";
+    Snd.WMO_s = "72357";
+    Snd.VELTNAME = "three.csv";
+    Snd.PresLvl = 3;
+    Index.NumVelts = 3;
+    Index.SoundingNum = 1;
+    const EncoderServices kept = GsdEncoderHooks;
+    struct Station {
+        const char* id;
+        const char* wmo;
+        const char* form;
+    };
+    const Station stations[] = {{"oun", "72357", "CSV"}, {"", "", "CSV"}, {"fwd", "72249", "Radiometric"}};
+    // The main window's open of sounding SoundingNum, as far as the header reads it.
+    GsdEncoderHooks.OpenSounding = [&stations] {
+        const Station& s = stations[Index.SoundingNum - 1];
+        Snd.StationID = s.id;
+        Snd.WMO_s = s.wmo;
+        Snd.DataForm_s = s.form;
+    };
+    auto& f = platform::Forms::Load<EncodeGSDForm>("EncodeGSD");
+    std::vector<std::string> shown;
+    GsdEncoderHooks.DoEvents = [&shown, &f] {
+        shown.push_back(f.Text12->text().toStdString() + "|" + f.Text1->text().toStdString() + "|" +
+                        f.Text2->text().toStdString());
+    };
+    bool edited = false;
+    GsdEncoderHooks.DataEditor = [&edited](bool) {
+        edited = true;
+        Encoders.EditorCancelled = 0;
+    };
+    f.Text1->setText("KTLX");
+    f.SSOption2->click();
+    f.Command1->click();
+    EXPECT_TRUE(edited);
+    EXPECT_EQ(shown, (std::vector<std::string>{"VELT|OUN|72357", "VELT|KTLX|", "RADIO|FWD|72249"}));
+    GsdEncoderHooks = kept;
+}
+
 TEST_F(ModelSoundingWindowTest, TheGsdOptionsModeKeepsTheBatchExportSettings) {
     Words.MSG = "from DownloadTimerForm";
     Sys.GSDFileMask_s = "VELT_GSD_@ICAO.txt";

@@ -166,15 +166,20 @@ void EncodeGSDForm::Form_Load() {
 }
 
 void EncodeGSDForm::ShowHeader() {
+    ShowHeaderBoxes();
     const GsdHeaderData h = Gsd.Header;
-    Text12->setText(platform::ToQString(h.HeaderDataType));
-    Text1->setText(platform::ToQString(h.HeaderStation));
-    Text2->setText(platform::ToQString(h.HeaderWMO));
     Text6->setText(platform::ToQString(h.HeaderYear));
     Text7->setText(platform::ToQString(h.HeaderMonth));
     Text9->setText(platform::ToQString(h.HeaderDay));
     Text10->setText(platform::ToQString(h.HeaderHour));
     Text11->setText(platform::ToQString(h.HeaderMinute));
+}
+
+void EncodeGSDForm::ShowHeaderBoxes() {
+    const GsdHeaderData h = Gsd.Header;
+    Text12->setText(platform::ToQString(h.HeaderDataType));
+    Text1->setText(platform::ToQString(h.HeaderStation));
+    Text2->setText(platform::ToQString(h.HeaderWMO));
 }
 
 GsdBoxes EncodeGSDForm::boxes() const {
@@ -239,6 +244,9 @@ void RegisterGsdEncoderWindow() {
     platform::Forms::Register<EncodeGSDForm>("EncodeGSD");
     EncoderWindows.EncodeGSD = [] { platform::Forms::Show("EncodeGSD", true); };
     EncoderForm::InstallServices(GsdEncoderHooks, "EncodeGSD");
+    ShowGsdHeaderBoxes = [] {
+        if (auto* w = dynamic_cast<EncodeGSDForm*>(platform::Forms::Find("EncodeGSD"))) w->ShowHeaderBoxes();
+    };
 }
 
 }  // namespace velt

@@ -36,6 +36,8 @@ public:
     // The file-name mask's check when the box loses the focus; false (the focus goes back) when
     // a character cannot stand in a file name.
     bool ValidateMask();
+    // The data type, station and WMO number boxes show the header data (a run's sounding).
+    void ShowHeaderBoxes();
 
 private:
     bool RunStarted() const override;

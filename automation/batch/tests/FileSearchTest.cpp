@@ -249,7 +249,10 @@ TEST_F(FileSearchTest, AnErrorThatEndsTheRunLeavesNoQuietModeBehind) {
 }
 
 TEST_F(FileSearchTest, TheTimerStartModeArmsTheMinuteTimerAndRunsNothing) {
-    // No window is installed: any step of a run would throw for the missing window.
+    // No window is installed but the timer window's own: any step of a run would throw for the
+    // missing window.
+    int timerWindowModes = 0;
+    BatchWindows.TimerWindowMode = [&] { ++timerWindowModes; };
     Sys.StartMode_s = "Timer";
     Sys.DownloadTimeBase = 0;
     Sys.DownloadHours = 2;
@@ -268,6 +271,7 @@ TEST_F(FileSearchTest, TheTimerStartModeArmsTheMinuteTimerAndRunsNothing) {
     EXPECT_EQ(Modes.DownloadMode, 0);
     EXPECT_EQ(Pgm.Skiploop, 0);
     EXPECT_TRUE(Paths.DataFileName.empty());
+    EXPECT_EQ(timerWindowModes, 1);
 }
 
 TEST_F(FileSearchTest, TheMergePatternFileFallsBackAndIsRewritten) {

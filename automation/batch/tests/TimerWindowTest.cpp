@@ -669,6 +669,148 @@ TEST_F(TimerWindowTest, SpecialOptionsHoldTheirChoicesAndGiveThemBackAsTheyWere)
     EXPECT_FALSE(w.SSFrame3->isHidden());
 }
 
+// The image file-name group, its folder button and its FTP box serve "Save as:" only: with
+// "Display diagram" or "Print diagram" every one of them is greyed, the two text boxes too.
+TEST_F(TimerWindowTest, TheImageFileNameGroupServesSaveAsOnly) {
+    DownloadTimerForm& w = Open();
+    w.SSTab1->setCurrentIndex(1);
+    QApplication::processEvents();
+    w.Option6->click();  // the token help is part of the group
+    const std::vector<QWidget*> group = {w.SSCommand5, w.Text6, w.Combo1, w.Label9, w.Option1, w.Option2,
+                                         w.Option6, w.Text7, w.SSCheck12, w.SSCheck15,
+                                         w.findChild<QWidget*>("SSCommand15"), w.SSCommand25};
+    for (QWidget* c : group) ASSERT_NE(c, nullptr);
+    const QColor grey(192, 192, 192), white(255, 255, 255);
+    struct Case {
+        QRadioButton* choice;
+        bool enabled;
+    };
+    for (const Case& c : {Case{w.SSOption11, false}, Case{w.SSOption13, true}, Case{w.SSOption12, false},
+                          Case{w.SSOption13, true}}) {
+        c.choice->click();
+        SCOPED_TRACE(c.choice->objectName().toStdString());
+        for (QWidget* g : group) EXPECT_EQ(g->isEnabled(), c.enabled) << g->objectName().toStdString();
+        for (QLineEdit* e : {w.Text6, w.Text7})
+            EXPECT_EQ(e->palette().color(QPalette::Base), c.enabled ? white : grey) << e->objectName().toStdString();
+    }
+    // Its folder button, in its place beside the folder, picks the image folder.
+    fs::create_directories(dir.file("pictures"));
+    prompts.answerFolder(dir.file("pictures"));
+    w.SSCommand5->click();
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].text, "Identify Data Folder");
+    EXPECT_EQ(T(w.Text6), dir.file("pictures") + "/");
+    EXPECT_EQ(Sys.DownloadPixDrive_s, dir.file("pictures") + "/");
+    prompts.clear();
+}
+
+// The three naming choices: the increment box belongs to "Manual/#", the token help to
+// "Manual/Tokens", where it stands at the name box's left edge in the increment box's row; a
+// chosen manual naming takes the focus.
+TEST_F(TimerWindowTest, EachNamingChoiceShowsItsOwnHelpers) {
+    DownloadTimerForm& w = Open();
+    w.SSTab1->setCurrentIndex(1);
+    w.SSOption13->click();
+    QApplication::processEvents();
+    struct Case {
+        QRadioButton* choice;
+        bool increment, tokenHelp, readOnly;
+    };
+    for (const Case& c : {Case{w.Option6, false, true, false}, Case{w.Option2, true, false, false},
+                          Case{w.Option1, false, false, true}, Case{w.Option6, false, true, false}}) {
+        SCOPED_TRACE(c.choice->objectName().toStdString());
+        w.Text3->setFocus();
+        c.choice->click();
+        QApplication::processEvents();
+        EXPECT_EQ(w.SSCheck12->isHidden(), !c.increment);
+        EXPECT_EQ(w.SSCommand25->isHidden(), !c.tokenHelp);
+        EXPECT_EQ(w.Text7->isReadOnly(), c.readOnly);
+        EXPECT_FALSE(w.Text7->hasFrame());
+        if (c.choice != w.Option1) {
+            EXPECT_EQ(w.focusWidget(), c.choice);
+        }
+    }
+    EXPECT_EQ(w.SSCommand25->x(), w.Text7->x());
+    EXPECT_GT(w.SSCommand25->y(), w.Text7->y());
+}
+
+// The encoder configuration buttons go with their encoders: greyed while the two-path merge is
+// chosen (it encodes by its own choice) and while the special options run.
+TEST_F(TimerWindowTest, EncoderButtonsRestWhileMergingOrRunningTheSpecialOptions) {
+    DownloadTimerForm& w = Open();
+    const std::vector<QWidget*> encoders = {w.findChild<QWidget*>("SSCommand8"), w.findChild<QWidget*>("SSCommand9"),
+                                            w.findChild<QWidget*>("SSCommand26")};
+    QWidget* encodedFtp = w.findChild<QWidget*>("SSCommand16");
+    for (QWidget* b : encoders) ASSERT_NE(b, nullptr);
+    ASSERT_NE(encodedFtp, nullptr);
+    auto expectEncoders = [&](bool enabled, const char* when) {
+        for (QWidget* b : encoders) EXPECT_EQ(b->isEnabled(), enabled) << b->objectName().toStdString() << " " << when;
+    };
+    expectEncoders(true, "at the start");
+    w.Option5->click();
+    expectEncoders(false, "merging");
+    w.Option3->click();
+    expectEncoders(true, "most recent file");
+    w.SSCheck20->click();
+    expectEncoders(false, "special options");
+    EXPECT_FALSE(encodedFtp->isEnabled());
+    w.SSCheck20->click();
+    expectEncoders(true, "special options off");
+    EXPECT_TRUE(encodedFtp->isEnabled());
+}
+
+// Answers as the scripted prompts do and notes, at each message box, what the window looked
+// like while the box was up.
+struct WatchingPrompts : platform::ScriptedPrompts {
+    std::function<void()> atBox;
+    int MsgBox(const platform::MessageBoxRequest& r) override {
+        if (atBox) atBox();
+        return ScriptedPrompts::MsgBox(r);
+    }
+};
+
+// "Use the current time" puts the time of day into the start box as the start is pressed, and
+// the start takes it as it takes a typed time. Timer mode, whichever its start, puts the window
+// away under its timer caption before the run begins: an immediate run over an empty folder
+// finds the window minimised when it says that nothing was found.
+TEST_F(TimerWindowTest, StartingTakesTheCurrentTimeIntoTheBoxAndPutsTheWindowAway) {
+    for (const char* mode : {"Timer", "Now"}) {
+        SCOPED_TRACE(mode);
+        const bool now = std::string(mode) == "Now";
+        DownloadTimerForm& w = Open();
+        (now ? w.SSOption9 : w.SSOption10)->click();
+        // The second pass opens on the settings the first one's start saved.
+        if (!w.SSCheck9->isChecked()) w.SSCheck9->click();
+        w.Text3->setText("1430");
+        ASSERT_TRUE(w.LeaveText3());
+        struct Seen {
+            bool minimised = false;
+            std::string caption, startBox;
+        } seen;
+        WatchingPrompts watching;
+        platform::ScopedPrompts scope(watching);
+        watching.atBox = [&] { seen = {w.isMinimized(), w.windowTitle().toStdString(), T(w.Text3)}; };
+        if (now) watching.answer(platform::answer::OK);  // nothing found in the data folder
+        const std::string before = vb::FormatDate(vb::Now(), "hhnn");
+        w.SSCommand1->click();
+        const std::string after = vb::FormatDate(vb::Now(), "hhnn");
+        if (!now) seen = {w.isMinimized(), w.windowTitle().toStdString(), T(w.Text3)};
+        EXPECT_EQ(watching.asked().size(), now ? 1u : 0u);
+        EXPECT_TRUE(seen.startBox == before || seen.startBox == after) << seen.startBox;
+        auto minutes = [](const std::string& hhnn) { return 60 * std::stol(hhnn.substr(0, 2)) + std::stol(hhnn.substr(2, 2)); };
+        EXPECT_TRUE(Sys.DownloadTimeBase == minutes(before) || Sys.DownloadTimeBase == minutes(after))
+            << Sys.DownloadTimeBase;
+        EXPECT_TRUE(seen.minimised);
+        EXPECT_EQ(seen.caption, "VELT Timer ...");
+        platform::Forms::UnloadAll(platform::unloadmode::FormCode);
+        QApplication::processEvents();
+        Sys = {};
+        Modes = {};
+        TimerForm = {};
+        Words = {};
+    }
+}
+
 TEST_F(TimerWindowTest, AdvancedMergeModuleOffersAnUnsavedSoundingFirst) {
     DownloadTimerForm& w = Open();
     int ended = 0;
