@@ -151,19 +151,18 @@ Lines OgimetQuery() {
 
 // A University of Wyoming listing: the title, an empty line, the column header, data lines in
 // columns of seven.
-Lines WyomingRow(const char* p, const char* h, const char* t, const char* dir) {
+std::string WyomingRow(const char* p, const char* h, const char* t, const char* dir) {
     char line[80];
     std::snprintf(line, sizeof line, "%7s%7s%7s%7s%7s%7s%7s%7s", p, h, t, "10.0", "", "", dir, "10");
-    return {line};
+    return line;
 }
 Lines WyomingListing(const char* title, const Lines& after = {}) {
     Lines l = {title, "", "-----------------------------------------------------------------------------",
                "   PRES   HGHT   TEMP   DWPT   RELH   MIXR   DRCT   SKNT   THTA   THTE   THTV",
                "    hPa     m      C      C      %    g/kg    deg   knot     K      K      K ",
                "-----------------------------------------------------------------------------"};
-    for (const Lines& row : {WyomingRow("1000.0", "110", "20.0", "180"), WyomingRow("925.0", "780", "15.0", "200"),
-                             WyomingRow("850.0", "1500", "10.0", "220")})
-        l.push_back(row[0]);
+    l.insert(l.end(), {WyomingRow("1000.0", "110", "20.0", "180"), WyomingRow("925.0", "780", "15.0", "200"),
+                       WyomingRow("850.0", "1500", "10.0", "220")});
     l.insert(l.end(), after.begin(), after.end());
     return l;
 }
