@@ -377,7 +377,9 @@ ListingEnd LAP(const DecoderCall& call) {
         Store(head);
         const long start = Load.StoredLineCount;
         const std::string time = vb::Left(head, 4);
-        const long count = static_cast<long>(vb::Val(vb::Trim(vb::Mid(head, 5, 10))));
+        // The block's line count, bounded by the lines the file has: a count written with an
+        // exponent ("9E99") holds the rest of the file as a large one does, and is cast within range.
+        const long count = static_cast<long>(std::clamp(vb::Val(vb::Trim(vb::Mid(head, 5, 10))), -1.0, static_cast<double>(last)));
         if (!List(project + "  -  " + date + " " + vb::Left(time, 2) + ":" + vb::Mid(time, 3, 2) + ":00", start)) break;
         ++n;
         for (long k = 0; k < count && n <= last; ++k, ++n) Store(LineAt(lines, n));
@@ -686,13 +688,17 @@ ListingEnd German(const DecoderCall& call) {
             surface = true;
         }
         bool mark = false;
-        if (vb::Len(line) > 70) {
-            const long h = static_cast<long>(vb::Val(vb::Trim(layout2 ? vb::Mid(line, 34, 8) : vb::Mid(line, 35, 18))));
+        // A height too large for a whole number ("9E99") is no height: it neither gives the
+        // station height nor matches it, and the next line with one does.
+        const std::optional<long> h =
+            vb::Len(line) > 70 ? FieldFix(vb::Val(vb::Trim(layout2 ? vb::Mid(line, 34, 8) : vb::Mid(line, 35, 18))))
+                               : std::nullopt;
+        if (h) {
             if (surface) {
-                Snd.ElevM = static_cast<float>(h);
+                Snd.ElevM = static_cast<float>(*h);
                 mark = true;
                 surface = false;
-            } else if (Snd.ElevM > -999.0f && static_cast<float>(h) == Snd.ElevM) {
+            } else if (Snd.ElevM > -999.0f && static_cast<float>(*h) == Snd.ElevM) {
                 mark = true;
             }
         }

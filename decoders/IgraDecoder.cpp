@@ -183,7 +183,9 @@ void LoadIGRA() {
         for (long i = s.header + 1; i <= s.last; ++i) {
             const std::string& line = Load.StoredLines(i);
             retrieve.printLine(line);
-            if (line.empty()) continue;
+            // A line of blanks is passed over as an empty one is: read as a record it ended the
+            // sounding there, its levels unsorted.
+            if (vb::Trim(line).empty()) continue;
             sounding.Line(line);
         }
         Trim();

@@ -176,7 +176,10 @@ void LoadUWYO() {
     std::string line;
     while (next(line)) {
         text += line + "\r";
-        if (src.single && line.empty() && counter > 1) break;
+        // A line of blanks counts as an empty one wherever the listing tests for one: after the
+        // data it ends them (read as a data line it took the newest temperature back), before
+        // the title it is passed over (counted as the title it cost the listing all its data).
+        if (src.single && Blank(line) && counter > 1) break;
         if (src.single && counter == 0 && vb::Trim(line) == "<HTML>") {
             // A saved page: three lines, the title wrapped in its tags, and one line more.
             std::string skipped;
@@ -191,7 +194,7 @@ void LoadUWYO() {
         ++counter;
         if (counter == 1) {
             Snd.VELTINFO = line;
-            if (line.empty()) counter = 0;
+            if (Blank(line)) counter = 0;
             continue;
         }
         if (counter < 6) continue;
@@ -230,7 +233,9 @@ void LoadUWYO() {
     // line still gets its station and position.
     while (next(line)) {
         text += line + "\r";
-        if (line == " ") break;
+        // A line of blanks ends the block, however many blanks: read on, a block without its
+        // position took the next listing's station.
+        if (!line.empty() && Blank(line)) break;
         if (Contains(line, "Station identifier")) Snd.StationID = vb::Trim(ValueOf(line));
         if (Contains(line, "Station number")) {
             Snd.WMO_s = vb::CStr(vb::Val(ValueOf(line)));

@@ -127,4 +127,9 @@ std::optional<int16_t> FieldWhole(double value) {
     return vb::CInt(value);
 }
 
+std::optional<long> FieldFix(double value) {
+    if (!(value > -2147483649.0 && value < 2147483648.0)) return std::nullopt;
+    return static_cast<long>(value);
+}
+
 }  // namespace velt

@@ -41,5 +41,8 @@ int16_t MonthConverter(std::string_view monthText);
 // it is no 16-bit whole number: a field run on with digits or written with an exponent
 // ("48E8") holds no date, and casting it would overflow.
 std::optional<int16_t> FieldWhole(double value);
+// The whole part (toward zero) of a height or count field a reader took with Val; none when it
+// lies beyond a 32-bit whole number ("9E99"), which a cast would overflow.
+std::optional<long> FieldFix(double value);
 
 }  // namespace velt

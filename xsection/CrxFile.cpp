@@ -29,7 +29,7 @@ void WriteHeader(vb::ItemWriter& out, const CrxHeader& h) {
         .writeText(h.Direction)
         .writeText(h.FilesIncluded)
         .writeWhole(h.CoordWaiver)
-        .writeText(h.TimeUnits)
+        .writeText(OneLineText(h.TimeUnits))
         .endLine();
 }
 
@@ -50,6 +50,9 @@ void WriteLevel(vb::ItemWriter& out, const CrxLevel& l) {
 
 }  // namespace
 
+// Every text a segment holds from its sounding (names, units, the level set of a user column,
+// the surface report's words) is written on one line: the saver finds the records by counting
+// lines, and a line end inside a quoted text would shift them.
 void WriteSegment(vb::ItemWriter& out, const CrxSegment& s) {
     out.writeText(OneLineText(s.DataForm)).writeText(OneLineText(s.Name)).writeText(OneLineText(s.Info)).writeBool(s.Composite);
     out.writeWhole(s.PresLvl).writeWhole(s.WindLvl).writeWhole(s.AllLvl).writeSingle(s.ElevM);
@@ -57,18 +60,19 @@ void WriteSegment(vb::ItemWriter& out, const CrxSegment& s) {
     else out.writeDouble(s.AxisValue).endLine();
 
     out.writeDouble(s.Lat).writeText(s.LatHem).writeDouble(s.Lon).writeText(s.LonHem);
-    out.writeText(s.OzoneUnit).writeWhole(s.MillibarRows);
+    out.writeText(OneLineText(s.OzoneUnit)).writeWhole(s.MillibarRows);
     for (bool flag : {s.Ozone, s.LiquidWater, s.VaporDensity, s.Omega, s.VerticalWind, s.SNR, s.Backscatter})
         out.writeBool(flag);
     out.writeText(OneLineText(s.SNRName)).endLine();
 
     out.writeWhole(s.ShearRows);
-    out.writeText(OneLineText(s.ExtraName[1])).writeText(OneLineText(s.ExtraName[2])).writeText(s.ExtraSet[1]).writeText(s.ExtraSet[2]);
+    out.writeText(OneLineText(s.ExtraName[1])).writeText(OneLineText(s.ExtraName[2])).writeText(OneLineText(s.ExtraSet[1]))
+        .writeText(OneLineText(s.ExtraSet[2]));
     out.writeText(OneLineText(s.ExtraUnit[1])).writeText(OneLineText(s.ExtraUnit[2]));
     for (int k = 1; k <= 6; ++k) out.writeText(OneLineText(s.UserIdxName[static_cast<std::size_t>(k)])).writeText(OneLineText(s.UserIdxUnit[static_cast<std::size_t>(k)]));
-    out.writeText(OneLineText(s.ExtraName[3])).writeText(s.ExtraSet[3]).writeText(OneLineText(s.ExtraUnit[3])).endLine();
+    out.writeText(OneLineText(s.ExtraName[3])).writeText(OneLineText(s.ExtraSet[3])).writeText(OneLineText(s.ExtraUnit[3])).endLine();
 
-    out.writeText(s.PrecipCode).writeText(s.FogCode).endLine();
+    out.writeText(OneLineText(s.PrecipCode)).writeText(OneLineText(s.FogCode)).endLine();
 
     for (const CrxLevel& l : s.Levels) WriteLevel(out, l);
     for (const CrxWind& w : s.Winds) {

@@ -3,17 +3,20 @@
 // blanks. Each case is one of the decoders' own fixtures, opened through File > Open.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <exception>
 #include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "decoders/ArchiveDecoders.h"
 #include "decoders/BulletinDecoders.h"
 #include "decoders/CodedInstall.h"
 #include "decoders/NationalDecoders.h"
 #include "decoders/RadiosondeDecoders.h"
 #include "decoders/ResearchDecoders.h"
+#include "decoders/ServiceDecoders.h"
 #include "decoders/WebModelDecoders.h"
 #include "decoders/tests/DecoderTestSupport.h"
 #include "sounding/CurrentSounding.h"
@@ -38,17 +41,19 @@ protected:
         InstallNationalDecoders();
         InstallCodedDecoding();
         InstallBulletinDecoders();
+        InstallServiceDecoders();
+        InstallArchiveDecoders();
         WriteStationList(dir);
     }
     struct Loaded {
-        std::string form, info, dtg;
+        std::string form, info, dtg, station;
         std::vector<float> p, t;
         std::vector<double> h;
         std::vector<int> dir;
         std::vector<std::string> boxes;
         bool operator==(const Loaded&) const = default;
         friend void PrintTo(const Loaded& l, std::ostream* os) {
-            *os << l.form << " / " << l.info << " / " << l.dtg << " / " << testing::PrintToString(l.p) << " / "
+            *os << l.form << " / " << l.info << " / " << l.dtg << " / " << l.station << " / " << testing::PrintToString(l.p) << " / "
                 << testing::PrintToString(l.t) << " / " << testing::PrintToString(l.h) << " / " << testing::PrintToString(l.dir)
                 << " / " << testing::PrintToString(l.boxes);
         }
@@ -69,7 +74,8 @@ protected:
         } catch (const std::exception& e) {  // a box the intact file did not give
             unanswered = e.what();
         }
-        Loaded l{Snd.DataForm_s, Snd.VELTINFO, Snd.SoundingDTG2, {}, {}, {}, {}, Titles()};
+        Loaded l{Snd.DataForm_s, Snd.VELTINFO, Snd.SoundingDTG2, Snd.StationID + " " + Snd.WMO_s + " " + Snd.LatHem, {}, {}, {}, {},
+                 Titles()};
         if (!unanswered.empty()) l.boxes.push_back(unanswered);
         for (long i = 1; i <= Snd.PresLvl; ++i) l.p.push_back(Snd.PRS(i)), l.t.push_back(Snd.TMP(i));
         for (long i = 1; i <= Snd.WindLvl; ++i) l.h.push_back(Snd.HGT(i)), l.dir.push_back(Snd.DIR(i));
@@ -92,6 +98,13 @@ std::function<void(Lines&)> Swapped(std::string head, std::string text) {
     return [head, text](Lines& l) {
         for (std::string& line : l)
             if (line.rfind(head, 0) == 0) line = text;
+    };
+}
+// Every line that is `was` given `text` instead.
+std::function<void(Lines&)> Every(std::string was, std::string text) {
+    return [was, text](Lines& l) {
+        for (std::string& line : l)
+            if (line == was) line = text;
     };
 }
 std::function<void(Lines&)> Both(std::function<void(Lines&)> a, std::function<void(Lines&)> b) {
@@ -136,6 +149,48 @@ Lines OgimetQuery() {
             "200901060000 TTBB 56008 72357 00972 24421 11850 16018 22700 02459 33500 17517 44300 45559 55200 53377 66100 64572="};
 }
 
+// A University of Wyoming listing: the title, an empty line, the column header, data lines in
+// columns of seven.
+std::string WyomingRow(const char* p, const char* h, const char* t, const char* dir) {
+    char line[80];
+    std::snprintf(line, sizeof line, "%7s%7s%7s%7s%7s%7s%7s%7s", p, h, t, "10.0", "", "", dir, "10");
+    return line;
+}
+Lines WyomingListing(const char* title, const Lines& after = {}) {
+    Lines l = {title, "", "-----------------------------------------------------------------------------",
+               "   PRES   HGHT   TEMP   DWPT   RELH   MIXR   DRCT   SKNT   THTA   THTE   THTV",
+               "    hPa     m      C      C      %    g/kg    deg   knot     K      K      K ",
+               "-----------------------------------------------------------------------------"};
+    l.insert(l.end(), {WyomingRow("1000.0", "110", "20.0", "180"), WyomingRow("925.0", "780", "15.0", "200"),
+                       WyomingRow("850.0", "1500", "10.0", "220")});
+    l.insert(l.end(), after.begin(), after.end());
+    return l;
+}
+// Two listings in one file, the first with a station block that holds no position.
+Lines WyomingPair() {
+    Lines l = WyomingListing("72357 OUN Norman Observations at 12Z 22 May 2011",
+                             {"Station information and sounding indices", " "});
+    const Lines second = WyomingListing("94767 YSSY Sydney Airport Observations at 12Z 05 Mar 2018",
+                                        {"Station information and sounding indices",
+                                         "                         Station identifier: YSSY",
+                                         "                             Station number: 94767",
+                                         "                           Station latitude: -33.95",
+                                         "                          Station longitude: 151.18"});
+    l.insert(l.end(), second.begin(), second.end());
+    return l;
+}
+// An IGRA station file of one sounding (version 2 records).
+Lines IgraFile() {
+    const auto row = [](const char* types, int p, int h, int t, int dpd, int dir, int spd) {
+        char line[64];
+        std::snprintf(line, sizeof line, "%.2s -9999 %6d %5d %5d -9999 %5d %5d %5d ", types, p, h, t, dpd, dir, spd);
+        return std::string(line);
+    };
+    return {"#USM00072293 2023 06 30 12 1102  123 ncdc-gts ncdc-gts  328500 -1171200",
+            row("21", 100000, 128, 150, 20, 180, 100), row("10", 70000, 3100, -20, 30, 250, 300),
+            row("10", 85000, 1500, 50, 30, 200, 200)};
+}
+
 TEST_F(BlankLinesTest, ALineOfBlanksEndsOrIsPassedOverAsAnEmptyLineIs) {
     struct Case {
         const char* what;
@@ -164,6 +219,14 @@ TEST_F(BlankLinesTest, ALineOfBlanksEndsOrIsPassedOverAsAnEmptyLineIs) {
         {"Ogimet query, last line", "ogimet.txt", {}, Added(kBlanks), 0, 0, OgimetQuery()},
         {"Ogimet query, a line among the heading lines", "ogimet.txt", {}, Replaced(4, kBlanks), 0, 0, OgimetQuery()},
         {"Sippican RTSO, the line between the header and the data", "sippican_rtso.txt", {}, Replaced(7, kBlanks)},
+        {"University of Wyoming listing, last line", "uwyo.txt", {}, Added(kBlanks), 0, 0,
+         WyomingListing("72357 OUN Norman Observations at 12Z 22 May 2011")},
+        {"University of Wyoming listing, a line before the title", "uwyo.txt", Before(1, ""), Before(1, kBlanks), 0, 0,
+         WyomingListing("72357 OUN Norman Observations at 12Z 22 May 2011")},
+        {"University of Wyoming listings, the line that ends a station block", "uwyo.txt", {},
+         Every(" ", kBlanks), 1, 0, WyomingPair()},
+        {"IGRA station file, last line", "igra.txt", {}, Added(kBlanks), 0, 0, IgraFile()},
+        {"IGRA station file, a line among the records", "igra.txt", {}, Before(3, kBlanks), 0, 0, IgraFile()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

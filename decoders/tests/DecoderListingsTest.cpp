@@ -120,6 +120,17 @@ TEST_F(ListingTest, EachPassTitlesItsSoundings) {
         {"NCAR/4DWX", "v.txt", Lines({"i,j= 1 lat,long= 40,-105", "SFALT 1", "data", "data", "data", "data", "i,j= 2 lat,long= 41,-105"}), "LoadNCAR4DWX",
          {"i,j= 1 lat,long= 40,-105", "i,j= 2 lat,long= 41,-105"}, 2, 1},
         {"German", "de.txt", germanText, "LoadGerman", {"2016-05-12 10:00", "2016-05-13 10:00"}, 2, 2},
+        // A LAP block whose line count is larger than the file: the block holds the rest of it.
+        {"LAP, a line count beyond the whole numbers", "lap.txt",
+         Lines({"CDF Type: 1 Program: x Version: 2", "Project:               TEST", "Date:                  05/12/16", "Code",
+                "1020 9E99", "1030 1", "data"}),
+         "LoadLAP", {"TEST  -  DTG: 2016/05/12 10:20:00"}, 1, 0},
+        // A height too large for a whole number gives no station height: the first line that
+        // gives one does.
+        {"German, a first height beyond the whole numbers", "de.txt",
+         Join({"ZEIT   DRUCK   HOEHE", "-----------", german("2016-05-12 10:00", "9E99"), german("2016-05-12 10:05", "300"),
+               "", "ZEIT   DRUCK   HOEHE", "units", german("2016-05-13 10:00", "150"), german("2016-05-13 10:05", "300")}),
+         "LoadGerman", {"2016-05-12 10:05", "2016-05-13 10:05"}, 2, 2},
         {"Scintec", "sc.txt", Lines({"#", "# file info", "# site A", "2016-05-12 10:20:00 start", "#   z  speed", "10 5"}), "LoadScintec",
          {"# site A / DTG: 2016-05-12 10:20:00"}, 1, 0},
     };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <regex>
 
 #include "core/ItemFile.h"
@@ -15,12 +16,14 @@ namespace {
 // `merged` merged levels, two per-millibar rows.
 class DatasetSaverTest : public SectionTest {
 protected:
-    void Segments(const std::vector<std::string>& names, int merged = 1, const std::string& secondInfo = "") {
+    // `second` changes the second segment before it is written.
+    void Segments(const std::vector<std::string>& names, int merged = 1,
+                  const std::function<void(CrxSegment&)>& second = {}) {
         for (std::size_t k = 0; k < names.size(); ++k) {
             CrxSegment s;
             s.DataForm = "RAW";
             s.Name = names[k];
-            s.Info = k == 1 && !secondInfo.empty() ? secondInfo : names[k] + " info";
+            s.Info = names[k] + " info";
             s.PresLvl = 1;
             s.AllLvl = merged;
             s.Levels.resize(1);
@@ -28,6 +31,7 @@ protected:
             s.MillibarRows = 2;
             s.Millibars.resize(2);
             s.Meteo[67] = 0;
+            if (k == 1 && second) second(s);
             vb::ItemWriter out;
             WriteSegment(out, s);
             // A work file moved up by a deletion may end with an empty line.
@@ -110,37 +114,74 @@ TEST_F(DatasetSaverTest, ATimeSectionTakesEachHourIntoItsFirstRecord) {
     }
 }
 
-// An information line that holds line ends (a LF, or two CRs) is saved on one line, its line
-// ends made blanks, and every segment reads back where it stands.
-TEST_F(DatasetSaverTest, AnInformationLineWithLineEndsIsSavedOnOneLine) {
+// A text of a segment or of the header that holds line ends (a LF, or two CRs) is saved on one
+// line, its line ends made blanks, and every segment reads back where it stands.
+TEST_F(DatasetSaverTest, ATextWithLineEndsIsSavedOnOneLine) {
+    using Text = std::function<std::string&(CrxSegment&)>;
+    const Text info = [](CrxSegment& s) -> std::string& { return s.Info; };
+    const Text ozoneUnit = [](CrxSegment& s) -> std::string& { return s.OzoneUnit; };
+    const Text columnSet = [](CrxSegment& s) -> std::string& { return s.ExtraSet[1]; };
+    const Text precip = [](CrxSegment& s) -> std::string& { return s.PrecipCode; };
+    const Text fog = [](CrxSegment& s) -> std::string& { return s.FogCode; };
     struct Case {
-        const char *method, *info, *saved;
+        const char *what, *method, *text, *saved;
+        Text field;  // none: the header's time units
     } cases[] = {
-        {"DISTANCE", "OUN 12Z\nsecond line", "OUN 12Z second line"},
-        {"DISTANCE", "OUN 12Z\r\rsecond line", "OUN 12Z  second line"},
-        {"TIME", "OUN 12Z\nsecond line", "OUN 12Z second line"},
-        {"TIME", "OUN 12Z\r\rsecond line", "OUN 12Z  second line"},
+        {"information line", "DISTANCE", "OUN 12Z\nsecond line", "OUN 12Z second line", info},
+        {"information line", "DISTANCE", "OUN 12Z\r\rsecond line", "OUN 12Z  second line", info},
+        {"information line", "TIME", "OUN 12Z\nsecond line", "OUN 12Z second line", info},
+        {"information line", "TIME", "OUN 12Z\r\rsecond line", "OUN 12Z  second line", info},
+        // Texts a sounding file brings along: an ozone unit, a user column's level set, the
+        // weather and fog words of its surface report.
+        {"ozone unit", "DISTANCE", "mPa\n", "mPa ", ozoneUnit},
+        {"ozone unit", "TIME", "m\r\rPa", "m  Pa", ozoneUnit},
+        {"user column set", "DISTANCE", "W\r\r", "W  ", columnSet},
+        {"user column set", "TIME", "W\n", "W ", columnSet},
+        {"weather word", "DISTANCE", "RA\nSN", "RA SN", precip},
+        {"weather word", "TIME", "RA\r\rSN", "RA  SN", precip},
+        {"fog word", "DISTANCE", "FG\r\r", "FG  ", fog},
+        {"fog word", "TIME", "FG\n", "FG ", fog},
+        {"time units", "TIME", "Hours\n", "Hours ", nullptr},
+        {"time units", "DISTANCE", "Hou\r\rrs", "Hou  rs", nullptr},
     };
     int n = 0;
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.method) + " " + c.saved);
-        Segments({"a.raw", "b.raw", "c.raw"}, 1, c.info);
+        SCOPED_TRACE(std::string(c.what) + ", " + c.method + ": " + c.saved);
+        Segments({"a.raw", "b.raw", "c.raw"}, 1, [&c](CrxSegment& s) {
+            if (c.field) c.field(s) = c.text;
+        });
+        XDialog.TimeUnits = c.field ? "Hours" : c.text;
         Section.Method = c.method;
         Section.Direction_s = "FORWARD";
         XDialog.Text3 = {"0", "3", "6", "", ""};
         const std::string path = dir.file("broken" + std::to_string(++n) + ".crx");
-        Save(path);
-        ASSERT_EQ(Words.MSG, "PlotNewX") << ::testing::PrintToString(prompts.messages());
-        vb::ItemReader in = vb::ItemReader::FromFile(path);
-        EXPECT_EQ(ReadHeader(in).Count(), 3);
-        std::vector<std::string> infos;
-        for (int k = 0; k < 3; ++k) {
-            const CrxSegment seg = ReadSegment(in, kCrxStamp);
-            infos.push_back(seg.Info);
-            EXPECT_EQ(seg.MeteoCount, 86);
+        std::vector<std::string> infos, texts;
+        try {
+            Save(path);
+            ASSERT_EQ(Words.MSG, "PlotNewX") << ::testing::PrintToString(prompts.messages());
+            vb::ItemReader in = vb::ItemReader::FromFile(path);
+            const CrxHeader header = ReadHeader(in);
+            EXPECT_EQ(header.Count(), 3);
+            EXPECT_EQ(header.TimeUnits, c.field ? "Hours" : c.saved);
+            for (int k = 0; k < 3; ++k) {
+                CrxSegment seg = ReadSegment(in, kCrxStamp);
+                infos.push_back(seg.Info);
+                if (c.field) texts.push_back(c.field(seg));
+                EXPECT_EQ(seg.MeteoCount, 86);
+            }
+            EXPECT_TRUE(in.atEndOfItems());
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "the section is not saved or does not read back: " << e.what();
+            continue;
         }
-        EXPECT_TRUE(in.atEndOfItems());
-        EXPECT_EQ(infos, (std::vector<std::string>{"a.raw info", c.saved, "c.raw info"}));
+        if (c.field) {
+            EXPECT_EQ(texts[1], c.saved);
+        }
+        if (std::string(c.what) != "information line") {
+            EXPECT_EQ(infos[1], "b.raw info");
+        }
+        EXPECT_EQ(infos[0], "a.raw info");
+        EXPECT_EQ(infos[2], "c.raw info");
         EXPECT_EQ(RecordsA(path).size(), 3u);
     }
 }
