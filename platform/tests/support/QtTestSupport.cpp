@@ -8,6 +8,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -217,6 +218,14 @@ void PressArrow(QScrollBar& bar, bool first) {
         QMouseEvent e(t, at, global, Qt::LeftButton, t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
                       Qt::NoModifier);
         QApplication::sendEvent(&bar, &e);
+    }
+}
+
+void PressKey(QWidget& window, int key, const QString& text) {
+    QWidget* target = window.focusWidget() ? window.focusWidget() : &window;
+    for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent e(t, key, Qt::NoModifier, text);
+        QApplication::sendEvent(target, &e);
     }
 }
 

@@ -37,4 +37,8 @@ std::vector<std::string> ControlsThatDoNotFit(const QWidget& window);
 // horizontal bar).
 void PressArrow(QScrollBar& bar, bool first);
 
+// A press and release of one key where the keyboard sends it: to the control of `window` that
+// has the focus, or to the window when none has. `text` is what the key types (Esc types 27).
+void PressKey(QWidget& window, int key, const QString& text = QString());
+
 }  // namespace velt::test
