@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
+#include <QStyleOptionSpinBox>
 #include <QStyle>
 #include <QTimer>
 #include <QWidget>
@@ -218,6 +219,24 @@ void PressArrow(QScrollBar& bar, bool first) {
         QMouseEvent e(t, at, global, Qt::LeftButton, t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
                       Qt::NoModifier);
         QApplication::sendEvent(&bar, &e);
+    }
+}
+
+void PressSpinArrow(QAbstractSpinBox& box, bool up) {
+    QStyleOptionSpinBox o;
+    o.initFrom(&box);
+    o.subControls = QStyle::SC_All;
+    o.buttonSymbols = box.buttonSymbols();
+    o.frame = box.hasFrame();
+    o.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    const QRect r = box.style()->subControlRect(QStyle::CC_SpinBox, &o,
+                                                up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, &box);
+    const QPointF at = r.center();
+    const QPointF global = box.mapToGlobal(at);
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(t, at, global, Qt::LeftButton, t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(&box, &e);
     }
 }
 
