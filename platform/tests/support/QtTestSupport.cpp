@@ -199,6 +199,20 @@ std::vector<std::string> ControlsThatDoNotFit(const QWidget& window) {
     return out;
 }
 
+namespace {
+
+// A press and release of the left mouse button at `at` inside `w`.
+void LeftClickAt(QWidget& w, QPointF at) {
+    const QPointF global = w.mapToGlobal(at);
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(t, at, global, Qt::LeftButton, t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(&w, &e);
+    }
+}
+
+}  // namespace
+
 void PressArrow(QScrollBar& bar, bool first) {
     QStyleOptionSlider o;
     o.initFrom(&bar);
@@ -213,13 +227,7 @@ void PressArrow(QScrollBar& bar, bool first) {
     o.upsideDown = bar.invertedAppearance();
     const QRect r = bar.style()->subControlRect(QStyle::CC_ScrollBar, &o,
                                                 first ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine, &bar);
-    const QPointF at = r.center();
-    const QPointF global = bar.mapToGlobal(at);
-    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent e(t, at, global, Qt::LeftButton, t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                      Qt::NoModifier);
-        QApplication::sendEvent(&bar, &e);
-    }
+    LeftClickAt(bar, r.center());
 }
 
 void PressSpinArrow(QAbstractSpinBox& box, bool up) {
@@ -231,13 +239,7 @@ void PressSpinArrow(QAbstractSpinBox& box, bool up) {
     o.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
     const QRect r = box.style()->subControlRect(QStyle::CC_SpinBox, &o,
                                                 up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, &box);
-    const QPointF at = r.center();
-    const QPointF global = box.mapToGlobal(at);
-    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent e(t, at, global, Qt::LeftButton, t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                      Qt::NoModifier);
-        QApplication::sendEvent(&box, &e);
-    }
+    LeftClickAt(box, r.center());
 }
 
 void PressKey(QWidget& window, int key, const QString& text) {
