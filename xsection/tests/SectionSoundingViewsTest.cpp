@@ -43,6 +43,7 @@
 #include "analysis/tests/WyomingListing.h"
 #include "diagram/HodoPlot.h"
 #include "analysis/HodoGeometry.h"
+#include "diagram/HodoState.h"
 #include "platform/Menus.h"
 #include "mainwindow/MainWindowState.h"
 #include "platform/RecordingSurface.h"
@@ -515,6 +516,12 @@ TEST_F(SectionSoundingViewsTest, TheSkewTsAnalysesStayBehindWhenTheMainWindowOpe
 // text and box went.
 class HodographAfterEitherStart : public SectionSoundingViewsTest {
 protected:
+    void TearDown() override {
+        SectionSoundingViewsTest::TearDown();
+        // The main window's state and the hodograph view as a new program has them.
+        MainWin = {};
+        HodoView = {};
+    }
     // The Norman sounding as a RAW file in the data folder, its path returned.
     std::string NormanRaw(const std::string& sample) {
         const std::string data = dir.path() + "/data/";
