@@ -611,7 +611,7 @@ TEST_F(HodographAfterEitherStart, TheSectionWindowFirst) {
     ASSERT_EQ(Section.iSetX, 3) << ::testing::PrintToString(choose.messages());
     section.showMaximized();
     Settle();
-    const std::string raw = NormanRaw(oun);
+    NormanRaw(oun);
     Start.CommandLineFolder = Paths.DriveD;
     Start.LoadQueue = "OUN_2011052212.RAW";
     Entry(section, "mnuXSounding")->trigger();
