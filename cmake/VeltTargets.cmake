@@ -35,15 +35,18 @@ function(velt_qt_library name)
   target_link_libraries(${name} PUBLIC ${A_DEPS} Qt6::Core Qt6::Gui Qt6::Widgets)
 endfunction()
 
-# velt_test(name SOURCES ... DEPS ... [QT] [WIRED]): one GoogleTest program, every test registered
-# with CTest. Tests run offscreen, with their own folders, and find the shared real files and our
-# fixtures through compile definitions. WIRED: the hooks of the lower layers are installed as the
-# program installs them at start-up (the program links velt_app, which links every layer).
+# velt_test(name SOURCES ... DEPS ... [QT] [WIRED] [SCREEN file]): one GoogleTest program, every
+# test registered with CTest. Tests run offscreen, with their own folders, and find the shared real
+# files and our fixtures through compile definitions. WIRED: the hooks of the lower layers are
+# installed as the program installs them at start-up (the program links velt_app, which links every
+# layer). SCREEN: the offscreen screen is the one described by that file of testdata/screens (a
+# wide screen, where a maximised window is wider than the drawing's own page), instead of the
+# platform's square default.
 function(velt_test name)
   if(NOT VELT_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(A "QT;WIRED" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(A "QT;WIRED" "TIMEOUT;SCREEN" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   if(A_WIRED)
     target_sources(${name} PRIVATE "${CMAKE_SOURCE_DIR}/app/tests/support/WiredTests.cpp")
@@ -78,9 +81,13 @@ function(velt_test name)
   # One variable only: gtest_discover_tests cannot hand a list on (the second item of an
   # ENVIRONMENT list becomes the name of a property, and the variable is never set), which is why
   # the sanitizer options live in the programs (core/tests/support/SanitizerOptions.cpp).
+  set(platform "offscreen")
+  if(A_SCREEN)
+    set(platform "offscreen:configfile=${VELT_FIXTURES_DIR}/screens/${A_SCREEN}")
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
     PROPERTIES
       TIMEOUT ${A_TIMEOUT}
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+      ENVIRONMENT "QT_QPA_PLATFORM=${platform}")
 endfunction()

@@ -876,11 +876,12 @@ TEST_F(LayerAnalyzerWindowTest, TheButtonsAndRowsStayInsideThePanelWithTheirCapt
     SoundingWindow& w = OpenOun();
     w.findChild<QAction*>("mnuScale")->trigger();
     ASSERT_EQ(MainWin.LayerAnalyzerOn, -1);
-    const QSize opening = w.size();
-    for (const QSize size : {opening, QSize(1600, 1000)}) {
-        SCOPED_TRACE(size.width());
-        w.resize(size);
+    // At its opening size, then maximised as the user maximises it.
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "opening size");
+        if (maximised) w.showMaximized();
         for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        ASSERT_EQ(w.isMaximized(), maximised);
         w.findChild<QPushButton*>("SSCommand8")->click();
         const platform::ImageSurface& s = w.diagram()->surface();
         const int panelRight = w.diagram()->mapTo(&w, QPoint(s.ToPixelX(6500 / Screen.ws), 0)).x();

@@ -46,6 +46,7 @@
 #include "mainwindow/ui/SoundingWindow.h"
 #include "mainwindow/ui/WindowOutput.h"
 #include "platform/Forms.h"
+#include "platform/tests/support/QtTestSupport.h"
 #include "platform/Prompts.h"
 #include "platform/RecordingSurface.h"
 #include "platform/Menus.h"
@@ -237,8 +238,7 @@ TEST_F(SoaringWindowTest, TheSoaringRoadLeavesTheHeightsAndReadoutsAsTheUserSawT
         poll.stop();
         s->cmdCalc->click();
         s->SSCommand[8]->click();
-        int key = 27;
-        s->Form_KeyPress(key);
+        test::PressKey(*s, Qt::Key_Escape, QString(QChar(27)));
     });
     prompts.answer(1);  // the notice of the report's text window
     poll.start();

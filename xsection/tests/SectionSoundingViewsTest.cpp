@@ -40,6 +40,14 @@
 #include "diagram/PlotLayers.h"
 #include "diagram/ReferenceCurves.h"
 #include "diagram/tests/DiagramFixture.h"
+#include "analysis/tests/WyomingListing.h"
+#include "diagram/HodoPlot.h"
+#include "analysis/HodoGeometry.h"
+#include "diagram/HodoState.h"
+#include "platform/Menus.h"
+#include "mainwindow/MainWindowState.h"
+#include "platform/RecordingSurface.h"
+#include "sounding/RawFile.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/ui/SoundingWindow.h"
@@ -126,13 +134,16 @@ protected:
         SectionAnalyses.BosXC = 2;
         SectionAnalyses.BosXCodes(1) = 3;
         SectionAnalyses.BosXCodes(2) = 7;
-        // The main window draws its diagram on the shipped tables and fonts.
+        DiagramTables();
+        analysed.clear();
+        return w;
+    }
+    // The main window draws its diagram on the shipped tables and fonts.
+    static void DiagramTables() {
         Paths.DriveP = kShareDir;
         Paths.DriveAllUsers = TableFolder();
         SetFonts();
         Curves();
-        analysed.clear();
-        return w;
     }
     static QAction* Entry(CrossSectionForm& w, const char* name) { return w.findChild<QAction*>(name); }
     static bool SectionShown() {
@@ -494,6 +505,120 @@ TEST_F(SectionSoundingViewsTest, TheSkewTsAnalysesStayBehindWhenTheMainWindowOpe
     Entry(w, "mnuXSounding")->trigger();
     EXPECT_EQ(atHandOver, 0);
     EXPECT_EQ(flagAtHandOver, 0);
+}
+
+// The hodograph display of the maximised main window: its text block under the hodograph (the
+// shear lines, the s-rH lines, the Cursor and Wind boxes) inside the window, whether the main
+// window opened first or the section window opened first and handed over to it. The program runs
+// on a wide screen, where the maximised window is wider than the drawing's page and the
+// hodograph's box, square on the screen, would push what stands under it past the window's
+// bottom. The window's drawing is repeated on a recording of the same size to read where each
+// text and box went.
+class HodographAfterEitherStart : public SectionSoundingViewsTest {
+protected:
+    void TearDown() override {
+        SectionSoundingViewsTest::TearDown();
+        // The main window's state and the hodograph view as a new program has them.
+        MainWin = {};
+        HodoView = {};
+    }
+    // The Norman sounding as a RAW file in the data folder, its path returned.
+    std::string NormanRaw(const std::string& sample) {
+        const std::string data = dir.path() + "/data/";
+        fs::create_directories(data);
+        LoadWyomingListing(sample);
+        Snd.VELTINFO = "72357 OUN Norman 2011052212";
+        SaveRAW(data + "OUN_2011052212.RAW", 0, 0, 0, 0, 0);
+        ClearData();
+        Snd = {};
+        Paths.DataFileName.clear();
+        Paths.DriveD = data;
+        return data + "OUN_2011052212.RAW";
+    }
+    // A wide screen as the start-up measures it.
+    static void WideScreen() { Screen.ws = Screen.wsSaved = Screen.FontRatio = 1.2f; }
+    static void Settle() {
+        for (int round = 0; round < 3; ++round) QApplication::processEvents();
+    }
+    // The user maximises the main window and chooses Displays > Hodograph.
+    static void MaximisedHodograph(SoundingWindow& main) {
+        ASSERT_EQ(Snd.VELTNAME, "OUN_2011052212.RAW") << Words.StoredError;
+        MainWin.FreshStart = 0;
+        Settle();
+        main.showMaximized();
+        Settle();
+        ASSERT_TRUE(main.isMaximized());
+        const QRect screen = main.screen()->availableGeometry();
+        ASSERT_GT(screen.width() * 3, screen.height() * 4) << "the wide screen of the program's CTest environment";
+        platform::FindMenuItem(&main, "mnuHodograph")->trigger();
+        Settle();
+        ASSERT_TRUE(MainView.Menus.Checked("mnuHodograph"));
+    }
+    static void ExpectTextBlockInside(SoundingWindow& main) {
+        const platform::Surface& s = main.diagram()->surface();
+        platform::RecordingSurface recording(s.PixelWidth(), s.PixelHeight(), s.TwipsPerPixelY());
+        recording.Scale(s.ScaleLeft(), s.ScaleTop(), s.ScaleLeft() + s.ScaleWidth(), s.ScaleTop() + s.ScaleHeight());
+        platform::Surface* const kept = Draw.DrawSurface;
+        platform::Surface* const keptMain = Draw.MainWindowSurface;
+        Draw.DrawSurface = Draw.MainWindowSurface = &recording;
+        HodoRedraw();
+        Draw.DrawSurface = kept;
+        Draw.MainWindowSurface = keptMain;
+        const double bottom = recording.ScaleTop() + recording.ScaleHeight();
+        const double right = recording.ScaleLeft() + recording.ScaleWidth();
+        const double blockTop = HodoGeo.HodoBoxBottom - 600;
+        std::vector<std::string> block;
+        bool shear = false, cursor = false, wind = false;
+        for (const PrintCall& p : PrintCalls(recording)) {
+            if (p.y < blockTop) continue;
+            block.push_back(p.text);
+            shear = shear || p.text.find("Shear") != std::string::npos;
+            cursor = cursor || p.text == "Cursor:";
+            wind = wind || p.text == "  Wind:";
+            EXPECT_LE(p.y + recording.TextHeight(p.text), bottom) << '"' << p.text << "\" at " << p.y;
+        }
+        for (const LineCall& l : LineCalls(recording)) {
+            // The background fills reach past the page on purpose; the frames and rules do not.
+            if (std::min(l.y1, l.y2) < blockTop || l.shape == "FilledBox") continue;
+            EXPECT_LE(std::max(l.x1, l.x2), right);
+            EXPECT_LE(std::max(l.y1, l.y2), bottom) << l.shape << " " << l.x1 << "," << l.y1 << " " << l.x2 << ","
+                                                     << l.y2;
+        }
+        EXPECT_TRUE(shear && cursor && wind) << ::testing::PrintToString(block);
+    }
+};
+
+TEST_F(HodographAfterEitherStart, AFreshStart) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    const std::string raw = NormanRaw(oun);
+    WideScreen();
+    DiagramTables();
+    auto& main = platform::Forms::Load<SoundingWindow>("Sounding");
+    platform::Forms::Show("Sounding");
+    Settle();
+    choose.answerFiles({raw});
+    platform::FindMenuItem(&main, "mnuOpen")->trigger();
+    MaximisedHodograph(main);
+    ExpectTextBlockInside(main);
+}
+
+// The start that named a file and opened the section first: F6 shows the named file.
+TEST_F(HodographAfterEitherStart, TheSectionWindowFirst) {
+    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    WideScreen();
+    auto& section = OpenWindow(gts);
+    ASSERT_EQ(Section.iSetX, 3) << ::testing::PrintToString(choose.messages());
+    section.showMaximized();
+    Settle();
+    NormanRaw(oun);
+    Start.CommandLineFolder = Paths.DriveD;
+    Start.LoadQueue = "OUN_2011052212.RAW";
+    Entry(section, "mnuXSounding")->trigger();
+    auto* main = dynamic_cast<SoundingWindow*>(platform::Forms::Find("Sounding"));
+    ASSERT_NE(main, nullptr);
+    MaximisedHodograph(*main);
+    ExpectTextBlockInside(*main);
 }
 
 TEST_F(SectionSoundingViewsTest, SoundingOptionsDrawTheSameSoundingAgainOnlyWhenApplied) {

@@ -860,14 +860,15 @@ TEST_F(ExportListRealTest, TheRangeLimitsOfTheEditorStayInOrder) {
         // Height: the top moved down onto the base.
         f.VScroll1->setValue(4);
         f.VScroll2->setValue(3);
-        refused("The Top limit can not be less than or equal to the Base limit", [&] { f.VScroll1->setValue(3); });
+        // The top's lower arrow takes it onto the base.
+        refused("The Top limit can not be less than or equal to the Base limit", [&] { test::PressArrow(*f.VScroll1, false); });
         EXPECT_EQ(e.EditTop, 4);
         EXPECT_EQ(f.SSPanel5_0->text(), "4");
         f.VScroll1->setValue(120);
         EXPECT_EQ(e.EditTop, 99);
         f.VScroll1->setValue(5);
         f.VScroll2->setValue(4);
-        refused("The Base limit can not equal or exceed the Top limit", [&] { f.VScroll2->setValue(5); });
+        refused("The Base limit can not equal or exceed the Top limit", [&] { test::PressArrow(*f.VScroll2, true); });
         EXPECT_EQ(e.EditBase, 4);
         // Heights rise towards the top of the bars: the upper arrow raises the top.
         test::PressArrow(*f.VScroll1, true);
@@ -881,10 +882,13 @@ TEST_F(ExportListRealTest, TheRangeLimitsOfTheEditorStayInOrder) {
         f.VScroll1->setValue(0);
         EXPECT_EQ(e.EditTop, 1);
         f.VScroll2->setValue(850);
-        refused("The Top limit can not equal or exceed the Base limit", [&] { f.VScroll1->setValue(850); });
+        f.VScroll1->setValue(849);
+        // The top's lower arrow takes it to the base's pressure.
+        refused("The Top limit can not equal or exceed the Base limit", [&] { test::PressArrow(*f.VScroll1, false); });
         EXPECT_EQ(e.EditTop, 849);
         f.VScroll1->setValue(500);
-        refused("The Base limit can not be less than or equal to the Top limit", [&] { f.VScroll2->setValue(500); });
+        f.VScroll2->setValue(501);
+        refused("The Base limit can not be less than or equal to the Top limit", [&] { test::PressArrow(*f.VScroll2, true); });
         EXPECT_EQ(e.EditBase, 501);
         EXPECT_EQ(f.SSPanel5_1->text(), "501");
         // Pressures fall towards the top: the upper arrow takes the base to a smaller pressure.

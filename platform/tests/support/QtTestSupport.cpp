@@ -8,6 +8,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
+#include <QStyleOptionSpinBox>
 #include <QStyle>
 #include <QTimer>
 #include <QWidget>
@@ -197,6 +199,20 @@ std::vector<std::string> ControlsThatDoNotFit(const QWidget& window) {
     return out;
 }
 
+namespace {
+
+// A press and release of the left mouse button at `at` inside `w`.
+void LeftClickAt(QWidget& w, QPointF at) {
+    const QPointF global = w.mapToGlobal(at);
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(t, at, global, Qt::LeftButton, t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(&w, &e);
+    }
+}
+
+}  // namespace
+
 void PressArrow(QScrollBar& bar, bool first) {
     QStyleOptionSlider o;
     o.initFrom(&bar);
@@ -211,12 +227,26 @@ void PressArrow(QScrollBar& bar, bool first) {
     o.upsideDown = bar.invertedAppearance();
     const QRect r = bar.style()->subControlRect(QStyle::CC_ScrollBar, &o,
                                                 first ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine, &bar);
-    const QPointF at = r.center();
-    const QPointF global = bar.mapToGlobal(at);
-    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent e(t, at, global, Qt::LeftButton, t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                      Qt::NoModifier);
-        QApplication::sendEvent(&bar, &e);
+    LeftClickAt(bar, r.center());
+}
+
+void PressSpinArrow(QAbstractSpinBox& box, bool up) {
+    QStyleOptionSpinBox o;
+    o.initFrom(&box);
+    o.subControls = QStyle::SC_All;
+    o.buttonSymbols = box.buttonSymbols();
+    o.frame = box.hasFrame();
+    o.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    const QRect r = box.style()->subControlRect(QStyle::CC_SpinBox, &o,
+                                                up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, &box);
+    LeftClickAt(box, r.center());
+}
+
+void PressKey(QWidget& window, int key, const QString& text) {
+    QWidget* target = window.focusWidget() ? window.focusWidget() : &window;
+    for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent e(t, key, Qt::NoModifier, text);
+        QApplication::sendEvent(target, &e);
     }
 }
 

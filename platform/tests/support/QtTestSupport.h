@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class QAbstractSpinBox;
 class QScrollBar;
 class QWidget;
 
@@ -36,5 +37,13 @@ std::vector<std::string> ControlsThatDoNotFit(const QWidget& window);
 // it at the bar's present size: `first` is the upper arrow of a vertical bar (the left one of a
 // horizontal bar).
 void PressArrow(QScrollBar& bar, bool first);
+
+// A press and release of the left mouse button on the up or the down arrow of a spin box, where
+// its style draws it.
+void PressSpinArrow(QAbstractSpinBox& box, bool up);
+
+// A press and release of one key where the keyboard sends it: to the control of `window` that
+// has the focus, or to the window when none has. `text` is what the key types (Esc types 27).
+void PressKey(QWidget& window, int key, const QString& text = QString());
 
 }  // namespace velt::test
