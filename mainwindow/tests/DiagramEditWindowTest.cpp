@@ -238,6 +238,43 @@ TEST_F(DiagramEditWindowTest, ATemperatureFollowsThePointerAndTheSoundingIsReana
     EXPECT_EQ(img.pixel(old) & 0xFFFFFF, static_cast<QRgb>(platform::QBColor(7)) & 0xFFFFFF);
 }
 
+// The METAR-style line under the diagram follows a surface drag while the button is still down.
+TEST_F(DiagramEditWindowTest, TheMetarLineFollowsASurfaceTemperatureDrag) {
+    VELT_REQUIRE_SAMPLE(norman, kNorman);
+    SoundingWindow& w = OpenNorman(norman);
+    Cfg.ShowMETAR = -1;
+    platform::FindMenuItem(&w, "mnuRefreshed")->trigger();
+    QApplication::processEvents();
+    const std::string before = Analysis.MetarText;
+    ASSERT_NE(before.find("/"), std::string::npos) << before;
+    auto& s = w.diagram()->surface();
+    // The strip the line is written in, left of the mixing caption that a surface drag brings.
+    auto strip = [&] {
+        const int left = static_cast<int>(s.ToPixelX(Layout.DiagLeft / Screen.ws));
+        const int right = static_cast<int>(s.ToPixelX((Layout.DiagLeft + 2500) / Screen.ws));
+        const int top = static_cast<int>(s.ToPixelY(Layout.ScreenBottom + 135));
+        const int bottom = static_cast<int>(s.ToPixelY(Layout.ScreenBottom + 245));
+        return s.image().copy(QRect(QPoint(left, top), QPoint(right, bottom)));
+    };
+    const DiagramPoint from = PointOf(1, false);
+    const double y = PlotState.LevelY(1);
+    const double toX = from.x + 8 * Layout.TempScaleX;
+    Move(w, from.x, y);
+    Press(w, from.x, y);
+    // The first move redraws the window with the line as it was.
+    Drag(w, from.x + 15, y);
+    const QImage first = strip();
+    Drag(w, toX, y);
+    // Still dragging: the report was made from the new surface temperature and written again.
+    ASSERT_EQ(Readout.InteractiveEdit, -1);
+    EXPECT_NE(Analysis.MetarText, before);
+    const QImage during = strip();
+    EXPECT_NE(during, first);
+    // The release's full redraw writes the same line.
+    Release(w, toX, y);
+    EXPECT_EQ(during, strip());
+}
+
 TEST_F(DiagramEditWindowTest, DragsStopWhereTheTwoTracesMeet) {
     VELT_REQUIRE_SAMPLE(norman, kNorman);
     SoundingWindow& w = OpenNorman(norman);
