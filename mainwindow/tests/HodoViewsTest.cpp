@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/Vb.h"
 #include "core/VbDate.h"
+#include "core/settings/DiagramConfig.h"
 #include "core/settings/SystemConfig.h"
 #include "analysis/HodoGeometry.h"
 #include "analysis/ThermalWindFronts.h"
@@ -153,6 +155,35 @@ TEST_F(HodoViewsTest, TheFrontalHodographDrawsTheLevelSet) {
         EXPECT_TRUE(drawn(point(t.TWLvlDir(i - 1), t.TWLvlSpd(i - 1)), point(t.TWLvlDir(i), t.TWLvlSpd(i)))) << "segment " << i;
     // The sounding's own 1000 m to 3000 m segment is no part of it.
     EXPECT_FALSE(drawn(point(220, 25), point(250, 40)));
+}
+
+// The Hodograph view's wind column carries the height scale on its line when the diagram
+// options show one, wherever the diagram's own layout last put its height column.
+TEST_F(HodoViewsTest, TheHodographsWindColumnCarriesTheHeightScale) {
+    Winds(kWinds);
+    for (const int16_t shown : {int16_t(-1), int16_t(0)}) {
+        SCOPED_TRACE(shown);
+        Cfg.HeightScale = shown;
+        Cfg.HeightScaleUnits_s = "KM";
+        SaveConfig("");
+        Layout.HeightScaleX = 4200;
+        screen.clearCalls();
+        MainMenuCommands["mnuHodograph"]();
+        ASSERT_TRUE(MainView.Menus.Checked("mnuHodograph"));
+        const double x = HodoView.HeightLineX;
+        const std::vector<test::PrintCall> prints = test::PrintCalls(screen);
+        const bool heading = std::any_of(prints.begin(), prints.end(), [&](const test::PrintCall& p) {
+            return p.text == "KM" && p.x < x && p.x > x - 400;
+        });
+        const std::vector<test::LineCall> lines = test::LineCalls(screen);
+        const long ticks = std::count_if(lines.begin(), lines.end(), [&](const test::LineCall& l) {
+            return l.x1 == x - 30 && l.x2 == x && l.y1 == l.y2;
+        });
+        EXPECT_EQ(heading, shown == -1);
+        EXPECT_EQ(ticks > 3, shown == -1) << ticks;
+        EXPECT_EQ(Layout.HeightScaleX, 4200);
+        DisplaysCheck("NoConfig");
+    }
 }
 
 TEST_F(HodoViewsTest, AHodographOfASoundingWithoutWindsIsTheSoundingDiagram) {
