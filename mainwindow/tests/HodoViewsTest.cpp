@@ -157,6 +157,53 @@ TEST_F(HodoViewsTest, TheFrontalHodographDrawsTheLevelSet) {
     EXPECT_FALSE(drawn(point(220, 25), point(250, 40)));
 }
 
+// The frontal view's data table lists the whole level set, each row at the level's own pressure
+// of the analysis, in the text colour.
+TEST_F(HodoViewsTest, TheFrontalTableListsEveryLevelOfTheSetAtItsPressure) {
+    if (!LoadOun()) GTEST_SKIP() << "no Norman sample";
+    struct Kept {
+        FrontAnalysisHooks analysis = FrontAnalysis;
+        FrontViewHooks view = FrontView;
+        std::function<void()> restore = DiagramLayers.RestoreHodoWinds;
+        ~Kept() {
+            FrontAnalysis = analysis;
+            FrontView = view;
+            DiagramLayers.RestoreHodoWinds = restore;
+            ThermalWind = {};
+        }
+    } kept;
+    InstallFrontAnalysis();
+    screen.clearCalls();
+    prompts.answer(platform::answer::OK);
+    MainMenuCommands["mnuHodoFront"]();
+    const ThermalWindState& t = ThermalWind;
+    ASSERT_GT(t.TWLvlCount, 3);
+    const std::vector<test::PrintCall> prints = test::PrintCalls(screen);
+    const auto header = std::find_if(prints.begin(), prints.end(),
+                                     [](const test::PrintCall& p) { return p.text.rfind(" PRES    HEIGHT", 0) == 0; });
+    ASSERT_NE(header, prints.end());
+    // The rows of the first full draw stand below the header, one a line down, at the table's
+    // left edge (the thermal winds between them are indented past the wind column; the shown
+    // layer's rows drawn again later start over at the top).
+    std::vector<test::PrintCall> rows;
+    for (const test::PrintCall& p : prints) {
+        if (p.x != 100 || p.y <= 760 || p.y >= 3800 || p.text.find(" / ") == std::string::npos ||
+            p.text.find_first_not_of(' ') >= 10)
+            continue;
+        if (!rows.empty() && p.y <= rows.back().y) break;
+        rows.push_back(p);
+    }
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(t.TWLvlCount));
+    for (long i = 1; i <= t.TWLvlCount; ++i) {
+        // The lowest level first.
+        const test::PrintCall& row = rows[static_cast<std::size_t>(i - 1)];
+        std::string pressure = vb::Format(t.TWLvlPres(i), "####0.0");
+        pressure.insert(0, pressure.size() < 6 ? 6 - pressure.size() : 0, ' ');
+        EXPECT_EQ(row.text.substr(0, pressure.size()), pressure) << "level " << i << ": " << row.text;
+        EXPECT_EQ(row.colour, header->colour) << "level " << i;
+    }
+}
+
 // The Hodograph view's wind column carries the height scale on its line when the diagram
 // options show one, wherever the diagram's own layout last put its height column.
 TEST_F(HodoViewsTest, TheHodographsWindColumnCarriesTheHeightScale) {
