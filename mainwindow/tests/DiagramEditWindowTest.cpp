@@ -741,7 +741,8 @@ TEST_F(DiagramEditWindowTest, RightPressesOnPanelsWhoseWindowsComeLaterSaySo) {
 }
 
 // A right press on the Winter display's thermogram asks its height; a typed height that is no
-// whole number is taken as the nearest whole number.
+// whole number is taken as the nearest whole number, a text that is no number as 0 (the
+// thermogram then draws its lowest kilometre).
 TEST_F(DiagramEditWindowTest, ARightPressOnTheThermogramAsksItsHeightAndTakesTheNearestWholeKm) {
     VELT_REQUIRE_SAMPLE(norman, kNorman);
     SoundingWindow& w = OpenNorman(norman);
@@ -757,7 +758,7 @@ TEST_F(DiagramEditWindowTest, ARightPressOnTheThermogramAsksItsHeightAndTakesThe
         bool redrawn;
     } cases[] = {{std::string("3"), 3, true},    {std::nullopt, 4, false},      {std::string(""), 4, false},
                  {std::string("2.6"), 3, true},  {std::string("6.4"), 6, true}, {std::string("2.5"), 2, true},
-                 {std::string(" 7 "), 7, true}};
+                 {std::string(" 7 "), 7, true},  {std::string("x"), 0, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed.value_or("cancelled"));
         DisplayOpts.ThermogramKm = 4;
