@@ -160,7 +160,7 @@ TEST_F(HodoViewsTest, TheFrontalHodographDrawsTheLevelSet) {
 // The frontal view's data table lists the whole level set, each row at the level's own pressure
 // of the analysis, in the text colour.
 TEST_F(HodoViewsTest, TheFrontalTableListsEveryLevelOfTheSetAtItsPressure) {
-    if (!LoadOun()) GTEST_SKIP() << "no Norman sample";
+    Winds(kWinds);
     struct Kept {
         FrontAnalysisHooks analysis = FrontAnalysis;
         FrontViewHooks view = FrontView;
@@ -174,10 +174,11 @@ TEST_F(HodoViewsTest, TheFrontalTableListsEveryLevelOfTheSetAtItsPressure) {
     } kept;
     InstallFrontAnalysis();
     screen.clearCalls();
+    // The small sounding has no layer above the gradient threshold: the view says so.
     prompts.answer(platform::answer::OK);
     MainMenuCommands["mnuHodoFront"]();
     const ThermalWindState& t = ThermalWind;
-    ASSERT_GT(t.TWLvlCount, 3);
+    ASSERT_GT(t.TWLvlCount, static_cast<int16_t>(kWinds.size()));
     const std::vector<test::PrintCall> prints = test::PrintCalls(screen);
     const auto header = std::find_if(prints.begin(), prints.end(),
                                      [](const test::PrintCall& p) { return p.text.rfind(" PRES    HEIGHT", 0) == 0; });
