@@ -116,6 +116,20 @@ protected:
     }
 };
 
+// The program's own frontal analysis installed for one test, the stand-ins put back after it.
+struct RealFrontAnalysis {
+    FrontAnalysisHooks analysis = FrontAnalysis;
+    FrontViewHooks view = FrontView;
+    std::function<void()> restore = DiagramLayers.RestoreHodoWinds;
+    RealFrontAnalysis() { InstallFrontAnalysis(); }
+    ~RealFrontAnalysis() {
+        FrontAnalysis = analysis;
+        FrontView = view;
+        DiagramLayers.RestoreHodoWinds = restore;
+        ThermalWind = {};
+    }
+};
+
 const std::vector<FrontRow> kFronts{{1, 850, 700, 0.05, true}, {2, 700, 500, 0.06, false}, {3, 500, 400, 0.2, true}};
 
 // The frontal view's hodograph is the trace of the analysis's level set (the winds at the
@@ -123,18 +137,7 @@ const std::vector<FrontRow> kFronts{{1, 850, 700, 0.05, true}, {2, 700, 500, 0.0
 TEST_F(HodoViewsTest, TheFrontalHodographDrawsTheLevelSet) {
     Winds(kWinds);
     // The real analysis for this test; the other tests keep their stand-ins.
-    struct Kept {
-        FrontAnalysisHooks analysis = FrontAnalysis;
-        FrontViewHooks view = FrontView;
-        std::function<void()> restore = DiagramLayers.RestoreHodoWinds;
-        ~Kept() {
-            FrontAnalysis = analysis;
-            FrontView = view;
-            DiagramLayers.RestoreHodoWinds = restore;
-            ThermalWind = {};
-        }
-    } kept;
-    InstallFrontAnalysis();
+    const RealFrontAnalysis real;
     screen.clearCalls();
     // The small sounding has no layer above the gradient threshold: the view says so.
     prompts.answer(platform::answer::OK);
@@ -161,18 +164,7 @@ TEST_F(HodoViewsTest, TheFrontalHodographDrawsTheLevelSet) {
 // of the analysis, in the text colour.
 TEST_F(HodoViewsTest, TheFrontalTableListsEveryLevelOfTheSetAtItsPressure) {
     Winds(kWinds);
-    struct Kept {
-        FrontAnalysisHooks analysis = FrontAnalysis;
-        FrontViewHooks view = FrontView;
-        std::function<void()> restore = DiagramLayers.RestoreHodoWinds;
-        ~Kept() {
-            FrontAnalysis = analysis;
-            FrontView = view;
-            DiagramLayers.RestoreHodoWinds = restore;
-            ThermalWind = {};
-        }
-    } kept;
-    InstallFrontAnalysis();
+    const RealFrontAnalysis real;
     screen.clearCalls();
     // The small sounding has no layer above the gradient threshold: the view says so.
     prompts.answer(platform::answer::OK);
