@@ -14,6 +14,7 @@
 #include "diagram/DrawPrimitives.h"
 #include "diagram/DrawText.h"
 #include "diagram/Frame.h"
+#include "diagram/HeightAxes.h"
 #include "diagram/HodoCursor.h"
 #include "diagram/HodoFonts.h"
 #include "diagram/HodoFront.h"
@@ -120,6 +121,12 @@ void HodoRedraw() {
             WindColumn.WindX = v.WindBarbX;
             PlotWinds(On(v.WindPlotBlack) ? 0 : colour, 0);
             WindColumn.WindX = keptX;
+            // The height scale stands on the wind column's line, wherever the diagram's own
+            // layout last put its column.
+            const int16_t keptScaleX = Layout.HeightScaleX;
+            Layout.HeightScaleX = static_cast<int16_t>(v.HeightLineX);
+            HeightLine();
+            Layout.HeightScaleX = keptScaleX;
             HodoPressureScale();
         }
         if (relative) {

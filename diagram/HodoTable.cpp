@@ -126,6 +126,8 @@ void HodoDataTable(int16_t& code) {
     if (code == 0) {
         first = w.WindFirstShown;
         last = w.WindLastShown;
+        // The frontal display lists its levels in the text colour.
+        if (front) rowColour = Draw.ForeColorNum;
     } else if (code <= 100) {
         const long level = code;
         // The row stands where the last full draw put it: the frontal display keeps its own

@@ -715,10 +715,15 @@ void MountainEdits(const std::string& reCalc) {
 
 namespace {
 
+// The title line takes the small type in a Custom View panel and on a portrait page.
 const platform::Font& TitleFont() {
     const bool portrait = Printing() && Draw.Printer && Draw.Printer->Orientation() == kPortrait;
     return Fusion() || portrait ? Fonts.FontVerdana3Bold : Fonts.FontVerdana5Bold;
 }
+
+// What follows the mountain lines keeps the full type on a portrait page: only a Custom View
+// panel takes the small one.
+const platform::Font& LegendFont() { return Fusion() ? Fonts.FontVerdana3Bold : Fonts.FontVerdana5Bold; }
 
 // The number's text without its blank, padded to n.
 std::string RightIn(long value, long n) { return Spacex(vb::Trim(vb::Str(value)), n); }
@@ -882,7 +887,7 @@ void Titler() {
         Prints(X + 625, 475, "Mountain separation:   " + vb::Format(d.SepUnits, "##0.0") + " " + c.WaveDistUnit_s,
                DimColor());
     }
-    Fontz(TitleFont());
+    Fontz(LegendFont());
     if (c.WaveDecay == -1)
         Prints(X + 2750, 475,
                "Wave decay =" + vb::Str(static_cast<long>(c.WaveDecayPct)) + "% at wavelength #" +

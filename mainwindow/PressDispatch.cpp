@@ -4,7 +4,6 @@
 #include <string>
 
 #include "analysis/HodoGeometry.h"
-#include "core/InputChecks.h"
 #include "core/InputPrompt.h"
 #include "core/DiagramDisplay.h"
 #include "core/DiagramLayout.h"
@@ -18,6 +17,7 @@
 #include "core/settings/HodographSettings.h"
 #include "core/settings/SystemConfig.h"
 #include "mainwindow/DiagramZoom.h"
+#include "mainwindow/DisplayCommands.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/HodoDrags.h"
@@ -75,6 +75,25 @@ void HelpToggle(double y) {
     if (Readout.ApplyLabels) Readout.ApplyLabels();
 }
 
+// The options of a weather display opened on the tab of the panel row that was pressed. A change
+// saved there redraws the window, and the analyses shown on the diagram are drawn over it again
+// (replayed: a plain run of their handlers would switch the ones that are on off).
+void WeatherOptionsAt(int row, const char* dialog, const char* what) {
+    FileCmd.OptionsTab = static_cast<int16_t>(row);
+    FileCmd.OptionsChanged = 0;
+    auto it = CommandWindows.Dialogs.find(dialog);
+    if (it == CommandWindows.Dialogs.end() || !it->second) {
+        NotInThisVersion(what);
+        return;
+    }
+    it->second();
+    if (FileCmd.OptionsChanged == -1) {
+        FileCmd.OptionsChanged = 0;
+        Grapher();
+        ReplayAnalyses();
+    }
+}
+
 // The right press with a sounding loaded: true when a region took it.
 bool RightRegions(double y) {
     HotRegionFlags& f = Hot.Flags;
@@ -104,13 +123,14 @@ bool RightRegions(double y) {
         return true;
     }
     if (f.HotThermogram) {
-        // The thermogram's height, stepped 1 to 9 by the prompt's spin button; an answer that is
-        // no whole number changes nothing, as an empty one.
+        // The thermogram's height, stepped 1 to 9 by the prompt's spin button. Any typed answer is
+        // taken as the whole number nearest its value ("2.6" is 3 km); the thermogram draws a
+        // height outside 1 to 9 at the nearer end. Only an empty answer changes nothing.
         f.HotThermogram = 0;
         InputRequest ask{"Thermogram Height Selector", "KM (1-9)", vb::Trim(vb::Str(DisplayOpts.ThermogramKm))};
         ask.OtherMSG = "Thermogram";
         const std::string answer = vb::Trim(AskInput(ask).value_or(""));
-        if (!answer.empty() && IntegerCheck(answer).test == 0) {
+        if (!answer.empty()) {
             DisplayOpts.ThermogramKm = vb::CInt(vb::Val(answer));
             Grapher();
         }
@@ -119,35 +139,13 @@ bool RightRegions(double y) {
     for (int row = 1; row <= 6; ++row) {
         if (!f.HotFireRow[row]) continue;
         f.HotFireRow[row] = 0;
-        FileCmd.OptionsTab = static_cast<int16_t>(row);
-        FileCmd.OptionsChanged = 0;
-        auto it = CommandWindows.Dialogs.find("FireAQoptions");
-        if (it == CommandWindows.Dialogs.end() || !it->second) {
-            NotInThisVersion("The Fire/AQ options");
-            return true;
-        }
-        it->second();
-        if (FileCmd.OptionsChanged == -1) {
-            FileCmd.OptionsChanged = 0;
-            Grapher();
-        }
+        WeatherOptionsAt(row, "FireAQoptions", "The Fire/AQ options");
         return true;
     }
     for (int row = 1; row <= 5; ++row) {
         if (!f.HotTropicRow[row]) continue;
         f.HotTropicRow[row] = 0;
-        FileCmd.OptionsTab = static_cast<int16_t>(row);
-        FileCmd.OptionsChanged = 0;
-        auto it = CommandWindows.Dialogs.find("TropicOptions");
-        if (it == CommandWindows.Dialogs.end() || !it->second) {
-            NotInThisVersion("The Tropical options");
-            return true;
-        }
-        it->second();
-        if (FileCmd.OptionsChanged == -1) {
-            FileCmd.OptionsChanged = 0;
-            Grapher();
-        }
+        WeatherOptionsAt(row, "TropicOptions", "The Tropical options");
         return true;
     }
     if (f.HotAnalysisBox && Cfg.ThermoDisplayType == 2) {

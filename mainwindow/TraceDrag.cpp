@@ -89,6 +89,8 @@ void RefreshProfileOverlays() {
     if (Display.mnuPrsHgt) PlotPrsHgt();
     if (Display.mnuHeightCorr && DiagramLayers.PlotHeightCorrLine) DiagramLayers.PlotHeightCorrLine();
     if (Display.mnuContrail && DiagramLayers.PlotContrailLine) DiagramLayers.PlotContrailLine();
+    // The METAR-style line under the diagram carries the surface temperature and dew point.
+    if (Cfg.ShowMETAR == -1) METARdisplayer();
     if (DiagramLayers.ThermoData) DiagramLayers.ThermoData("");
 }
 

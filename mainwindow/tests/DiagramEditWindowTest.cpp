@@ -21,6 +21,9 @@
 #include <thread>
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +53,10 @@
 #include "diagram/ReferenceCurves.h"
 #include "diagram/Transforms.h"
 #include "diagram/WindProfile.h"
+#include "diagram/AnalysisReplay.h"
+#include "diagram/weather/WeatherPanels.h"
+#include "diagram/weather/WinterPanels.h"
+#include "mainwindow/FileCommands.h"
 #include "mainwindow/tests/SoundingWindowFixture.h"
 #include "mainwindow/EditTraces.h"
 #include "mainwindow/FileOpen.h"
@@ -235,6 +242,43 @@ TEST_F(DiagramEditWindowTest, ATemperatureFollowsThePointerAndTheSoundingIsReana
     const QImage img = s.image();
     const QPoint old(static_cast<int>(s.ToPixelX(from.x / Screen.ws)), static_cast<int>(s.ToPixelY(from.y)));
     EXPECT_EQ(img.pixel(old) & 0xFFFFFF, static_cast<QRgb>(platform::QBColor(7)) & 0xFFFFFF);
+}
+
+// The METAR-style line under the diagram follows a surface drag while the button is still down.
+TEST_F(DiagramEditWindowTest, TheMetarLineFollowsASurfaceTemperatureDrag) {
+    VELT_REQUIRE_SAMPLE(norman, kNorman);
+    SoundingWindow& w = OpenNorman(norman);
+    Cfg.ShowMETAR = -1;
+    platform::FindMenuItem(&w, "mnuRefreshed")->trigger();
+    QApplication::processEvents();
+    const std::string before = Analysis.MetarText;
+    ASSERT_NE(before.find("/"), std::string::npos) << before;
+    auto& s = w.diagram()->surface();
+    // The strip the line is written in, left of the mixing caption that a surface drag brings.
+    auto strip = [&] {
+        const int left = static_cast<int>(s.ToPixelX(Layout.DiagLeft / Screen.ws));
+        const int right = static_cast<int>(s.ToPixelX((Layout.DiagLeft + 2500) / Screen.ws));
+        const int top = static_cast<int>(s.ToPixelY(Layout.ScreenBottom + 135));
+        const int bottom = static_cast<int>(s.ToPixelY(Layout.ScreenBottom + 245));
+        return s.image().copy(QRect(QPoint(left, top), QPoint(right, bottom)));
+    };
+    const DiagramPoint from = PointOf(1, false);
+    const double y = PlotState.LevelY(1);
+    const double toX = from.x + 8 * Layout.TempScaleX;
+    Move(w, from.x, y);
+    Press(w, from.x, y);
+    // The first move redraws the window with the line as it was.
+    Drag(w, from.x + 15, y);
+    const QImage first = strip();
+    Drag(w, toX, y);
+    // Still dragging: the report was made from the new surface temperature and written again.
+    ASSERT_EQ(Readout.InteractiveEdit, -1);
+    EXPECT_NE(Analysis.MetarText, before);
+    const QImage during = strip();
+    EXPECT_NE(during, first);
+    // The release's full redraw writes the same line.
+    Release(w, toX, y);
+    EXPECT_EQ(during, strip());
 }
 
 TEST_F(DiagramEditWindowTest, DragsStopWhereTheTwoTracesMeet) {
@@ -746,25 +790,94 @@ TEST_F(DiagramEditWindowTest, RightPressesOnPanelsWhoseWindowsComeLaterSaySo) {
     }
 }
 
-TEST_F(DiagramEditWindowTest, ARightPressOnTheThermogramAsksItsHeight) {
+// A right press on the Winter display's thermogram asks its height; a typed height that is no
+// whole number is taken as the nearest whole number, a text that is no number as 0 (the
+// thermogram then draws its lowest kilometre).
+TEST_F(DiagramEditWindowTest, ARightPressOnTheThermogramAsksItsHeightAndTakesTheNearestWholeKm) {
     VELT_REQUIRE_SAMPLE(norman, kNorman);
-    OpenNorman(norman);
-    const double x = Layout.DiagLeft + 1500, y = (Layout.DiagTop + Layout.DiagBottom) / 2.0;
-    DisplayOpts.ThermogramKm = 4;
-    // A cancel and an answer that is no whole number leave the height as it is.
-    for (const std::optional<std::string>& answer : {std::optional<std::string>("3"), std::optional<std::string>(),
-                                                     std::optional<std::string>("2.5"), std::optional<std::string>("x")}) {
-        SCOPED_TRACE(answer.value_or("cancelled"));
+    SoundingWindow& w = OpenNorman(norman);
+    platform::FindMenuItem(&w, "mnuWinter")->trigger();
+    QApplication::processEvents();
+    const ThermoRect box = WinterPanels.ThermoBox;
+    ASSERT_LT(box.top, box.bottom);
+    ASSERT_LT(box.left, box.right);
+    const double x = (box.left + box.right) / 2.0, y = (box.top + box.bottom) / 2.0;
+    const struct {
+        std::optional<std::string> typed;
+        int km;  // the height afterwards, from 4
+        bool redrawn;
+    } cases[] = {{std::string("3"), 3, true},    {std::nullopt, 4, false},      {std::string(""), 4, false},
+                 {std::string("2.6"), 3, true},  {std::string("6.4"), 6, true}, {std::string("2.5"), 2, true},
+                 {std::string(" 7 "), 7, true},  {std::string("x"), 0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.value_or("cancelled"));
+        DisplayOpts.ThermogramKm = 4;
         prompts.clear();
-        prompts.answerText(answer);
-        Hot.Flags.HotThermogram = 1;
-        SoundingMouseDown(2, 0, x / Screen.ws, y);
+        prompts.answerText(c.typed);
+        const long runs = MainWin.GrapherRuns;
+        Move(w, x, y);
+        ASSERT_EQ(Hot.Flags.HotThermogram, 1);
+        Press(w, x, y, Qt::RightButton);
+        Release(w, x, y, Qt::RightButton);
         ASSERT_FALSE(prompts.asked().empty());
         EXPECT_EQ(prompts.asked()[0].kind, "InputBox");
         EXPECT_EQ(prompts.asked()[0].title, "Thermogram Height Selector");
         EXPECT_EQ(prompts.asked()[0].text, "KM (1-9)");
         EXPECT_EQ(Hot.Flags.HotThermogram, 0);
-        EXPECT_EQ(DisplayOpts.ThermogramKm, 3);
+        EXPECT_EQ(DisplayOpts.ThermogramKm, c.km);
+        EXPECT_EQ(MainWin.GrapherRuns > runs, c.redrawn);
+    }
+}
+
+// A right press on a gauge row of the Fire/AQ or Tropical display opens that display's options on
+// the row's tab; a change saved there redraws the window with the analyses shown over it again.
+TEST_F(DiagramEditWindowTest, OptionsSavedFromAWeatherGaugeRowRedrawTheWindowAndItsAnalyses) {
+    VELT_REQUIRE_SAMPLE(norman, kNorman);
+    SoundingWindow& w = OpenNorman(norman);
+    struct Kept {
+        std::map<std::string, std::function<void()>> dialogs = CommandWindows.Dialogs;
+        std::function<void(int)> handler = AnalyzeToolbar.RunHandler;
+        ~Kept() {
+            CommandWindows.Dialogs = dialogs;
+            AnalyzeToolbar.RunHandler = handler;
+        }
+    } kept;
+    std::vector<int> replayed;
+    AnalyzeToolbar.RunHandler = [&](int code) { replayed.push_back(code); };
+    const struct {
+        const char* menu;
+        const char* dialog;
+        int row;
+        bool saved;
+    } cases[] = {{"mnuFire", "FireAQoptions", 2, true},
+                 {"mnuFire", "FireAQoptions", 5, false},
+                 {"mnuTropical", "TropicOptions", 1, true},
+                 {"mnuTropical", "TropicOptions", 3, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.dialog) + " row " + std::to_string(c.row) + (c.saved ? " saved" : " closed"));
+        platform::FindMenuItem(&w, c.menu)->trigger();
+        QApplication::processEvents();
+        const bool fire = std::string(c.menu) == "mnuFire";
+        const double x = fire ? (WeatherPanels.FireSlots.Left + WeatherPanels.FireSlots.Right) / 2.0
+                              : (WeatherPanels.TropicSlots.Left + WeatherPanels.TropicSlots.Right) / 2.0;
+        const double y = (fire ? WeatherPanels.FireSlots.PanelTop[c.row - 1] : WeatherPanels.TropicSlots.PanelTop[c.row - 1]) + 100;
+        int tab = 0;
+        CommandWindows.Dialogs[c.dialog] = [&] {
+            tab = FileCmd.OptionsTab;
+            if (c.saved) FileCmd.OptionsChanged = -1;
+        };
+        // An analysis of the Analyze toolbar is on the diagram.
+        Display.BosX = 1;
+        Display.ActiveList(1) = 5;
+        replayed.clear();
+        const long runs = MainWin.GrapherRuns;
+        Move(w, x, y);
+        Press(w, x, y, Qt::RightButton);
+        Release(w, x, y, Qt::RightButton);
+        EXPECT_EQ(tab, c.row);
+        EXPECT_EQ(MainWin.GrapherRuns > runs, c.saved);
+        EXPECT_EQ(replayed, c.saved ? std::vector<int>{5} : std::vector<int>{});
+        EXPECT_EQ(Display.BosX, 1);
     }
 }
 

@@ -159,6 +159,43 @@ protected:
         Pgm.RecentFilesMain = 1;
         Pgm.DefaultDiagram_s = "Main";
     }
+    // Prints of the window's display at once (as an unattended run prints) on a recording
+    // printer, with the Analyze toolbar's buttons and Clicks installed as the loaded toolbar
+    // installs them; everything is put back with it.
+    struct PrintingWithTheToolbar {
+        PrintHookSet hooks = PrintHooks;
+        printing::PrintDevice* kept = nullptr;
+        std::function<void(int)> handler = AnalyzeToolbar.RunHandler;
+        ToolbarControls controls = ToolForm;
+        // A display print keeps its page orientation for the next print of the run: not for the
+        // next test's.
+        printing::PrintPlotState plot = printing::PrintPlot;
+        test::RecordingPrintDevice printer;
+        PrintingWithTheToolbar() {
+            AnalyzeToolbar.RunHandler = RunAnalysisClick;
+            ToolForm = InitialControls();
+            kept = printing::SetPrinter(&printer);
+            PrintHooks.ThePrintCommand = [] { printing::ThePrintCommand(); };
+            AlertResults.BatchRun = -1;  // printed at once, without the dialog
+        }
+        ~PrintingWithTheToolbar() {
+            printing::PrintPlot = plot;
+            PrintHooks = hooks;
+            printing::SetPrinter(kept);
+            AlertResults.BatchRun = 0;
+            AnalyzeToolbar.RunHandler = handler;
+            ToolForm = controls;
+        }
+        // The lines one print of the window's display put on the page.
+        long PrintedLines(SoundingWindow& w) {
+            printer.page.clearCalls();
+            w.RunCommand("mnuPrint");
+            long n = 0;
+            for (const std::string& c : printer.page.calls())
+                if (c.rfind("Line ", 0) == 0) ++n;
+            return n;
+        }
+    };
     std::string user() const { return dir.path() + "/user"; }
     std::string data() const { return dir.path() + "/data"; }
 
@@ -181,6 +218,25 @@ protected:
         Builder::SetSounding({{1000, surfaceT, 10}, {850, 10, 0}, {700, 0, -10}, {500, -15, -30}},
                              {{0, 180, 10}, {1000, 200, 20}}, 300, "RAW");
         Snd.VELTINFO = "Small test sounding";
+        SaveRAW(path, 0, 0, 0, 0, 0);
+        ClearData();
+        Snd = {};
+    }
+    // A RAW sounding up to 200 mb at `path`, `warm` degrees warmer than the first one: deep
+    // enough to be overlaid.
+    static void WriteDeepRaw(const std::string& path, float warm) {
+        struct Builder : test::PipelineTest {
+            using test::PipelineTest::SetSounding;
+        };
+        Builder::SetSounding({{1000, 20 + warm, 12 + warm},
+                              {925, 16 + warm, 8 + warm},
+                              {850, 12 + warm, 3 + warm},
+                              {700, 2 + warm, -8 + warm},
+                              {500, -14 + warm, -30 + warm},
+                              {300, -40 + warm, -55 + warm},
+                              {200, -55 + warm, -70 + warm}},
+                             {{0, 180, 10}, {1000, 200, 20}, {3000, 240, 40}}, 300, "RAW");
+        Snd.VELTINFO = "Deep test sounding";
         SaveRAW(path, 0, 0, 0, 0, 0);
         ClearData();
         Snd = {};
@@ -610,38 +666,8 @@ TEST_F(FileCommandsTest, ImageClipboardAndPrintoutOfTheDiagram) {
 // page as the screen's redraw draws them.
 TEST_F(FileCommandsTest, ThePrintedSoundingCarriesTheChosenAnalyses) {
     SoundingWindow& w = OpenSmallSounding();
-    struct KeptPrinting {
-        PrintHookSet hooks = PrintHooks;
-        printing::PrintDevice* printer = nullptr;
-        std::function<void(int)> handler = AnalyzeToolbar.RunHandler;
-        ToolbarControls controls = ToolForm;
-        // A display print keeps its page orientation for the next print of the run: not for the
-        // next test's.
-        printing::PrintPlotState plot = printing::PrintPlot;
-        ~KeptPrinting() {
-            printing::PrintPlot = plot;
-            PrintHooks = hooks;
-            printing::SetPrinter(printer);
-            AlertResults.BatchRun = 0;
-            AnalyzeToolbar.RunHandler = handler;
-            ToolForm = controls;
-        }
-    } kept;
-    // The toolbar's buttons and its Clicks by code, as the loaded toolbar installs them.
-    AnalyzeToolbar.RunHandler = RunAnalysisClick;
-    ToolForm = InitialControls();
-    test::RecordingPrintDevice printer;
-    kept.printer = printing::SetPrinter(&printer);
-    PrintHooks.ThePrintCommand = [] { printing::ThePrintCommand(); };
-    AlertResults.BatchRun = -1;  // printed at once, without the dialog
-    auto lines = [&] {
-        printer.page.clearCalls();
-        w.RunCommand("mnuPrint");
-        long n = 0;
-        for (const std::string& c : printer.page.calls())
-            if (c.rfind("Line ", 0) == 0) ++n;
-        return n;
-    };
+    PrintingWithTheToolbar kept;
+    auto lines = [&] { return kept.PrintedLines(w); };
     const long without = lines();
     Display.BosX = 1;
     Display.ActiveList(1) = 2;  // Lift Parcel
@@ -649,6 +675,31 @@ TEST_F(FileCommandsTest, ThePrintedSoundingCarriesTheChosenAnalyses) {
     EXPECT_GT(with, without + 10) << "the lifted parcel's trace is not on the page";
     EXPECT_EQ(Display.BosX, 1);
     EXPECT_EQ(Display.ActiveList(1), 2);
+}
+
+// Overlaid soundings print with the analyses chosen on the Analyze toolbar over them, print
+// after print: the page's redraw leaves them chosen.
+TEST_F(FileCommandsTest, PrintedOverlaysCarryTheChosenAnalyses) {
+    SoundingWindow& w = Open();
+    const std::string first = data() + "/KSEA.RAW", second = data() + "/KOTH.RAW";
+    WriteDeepRaw(first, 0);
+    WriteDeepRaw(second, 4);
+    OpenFile(w, first);
+    prompts.answerFiles({second});
+    w.RunCommand("mnuOverlay");
+    ASSERT_EQ(MainWin.OverlaysLeft, 4);
+    ASSERT_EQ(Modes.OverlayMode, -1);
+    PrintingWithTheToolbar kept;
+    const long without = kept.PrintedLines(w);
+    Display.BosX = 1;
+    Display.ActiveList(1) = 2;  // Lift Parcel
+    for (int print = 1; print <= 2; ++print) {
+        SCOPED_TRACE(print);
+        const long with = kept.PrintedLines(w);
+        EXPECT_GT(with, without + 10) << "the lifted parcel's trace is not on the page";
+        EXPECT_EQ(Display.BosX, 1);
+        EXPECT_EQ(Display.ActiveList(1), 2);
+    }
 }
 
 TEST_F(FileCommandsTest, EditorsOptionsListingsAndAutoLoadAnswerAsTheyShould) {

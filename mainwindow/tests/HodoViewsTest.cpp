@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/Vb.h"
 #include "core/VbDate.h"
+#include "core/settings/DiagramConfig.h"
 #include "core/settings/SystemConfig.h"
 #include "analysis/HodoGeometry.h"
 #include "analysis/ThermalWindFronts.h"
@@ -114,6 +116,20 @@ protected:
     }
 };
 
+// The program's own frontal analysis installed for one test, the stand-ins put back after it.
+struct RealFrontAnalysis {
+    FrontAnalysisHooks analysis = FrontAnalysis;
+    FrontViewHooks view = FrontView;
+    std::function<void()> restore = DiagramLayers.RestoreHodoWinds;
+    RealFrontAnalysis() { InstallFrontAnalysis(); }
+    ~RealFrontAnalysis() {
+        FrontAnalysis = analysis;
+        FrontView = view;
+        DiagramLayers.RestoreHodoWinds = restore;
+        ThermalWind = {};
+    }
+};
+
 const std::vector<FrontRow> kFronts{{1, 850, 700, 0.05, true}, {2, 700, 500, 0.06, false}, {3, 500, 400, 0.2, true}};
 
 // The frontal view's hodograph is the trace of the analysis's level set (the winds at the
@@ -121,18 +137,7 @@ const std::vector<FrontRow> kFronts{{1, 850, 700, 0.05, true}, {2, 700, 500, 0.0
 TEST_F(HodoViewsTest, TheFrontalHodographDrawsTheLevelSet) {
     Winds(kWinds);
     // The real analysis for this test; the other tests keep their stand-ins.
-    struct Kept {
-        FrontAnalysisHooks analysis = FrontAnalysis;
-        FrontViewHooks view = FrontView;
-        std::function<void()> restore = DiagramLayers.RestoreHodoWinds;
-        ~Kept() {
-            FrontAnalysis = analysis;
-            FrontView = view;
-            DiagramLayers.RestoreHodoWinds = restore;
-            ThermalWind = {};
-        }
-    } kept;
-    InstallFrontAnalysis();
+    const RealFrontAnalysis real;
     screen.clearCalls();
     // The small sounding has no layer above the gradient threshold: the view says so.
     prompts.answer(platform::answer::OK);
@@ -153,6 +158,72 @@ TEST_F(HodoViewsTest, TheFrontalHodographDrawsTheLevelSet) {
         EXPECT_TRUE(drawn(point(t.TWLvlDir(i - 1), t.TWLvlSpd(i - 1)), point(t.TWLvlDir(i), t.TWLvlSpd(i)))) << "segment " << i;
     // The sounding's own 1000 m to 3000 m segment is no part of it.
     EXPECT_FALSE(drawn(point(220, 25), point(250, 40)));
+}
+
+// The frontal view's data table lists the whole level set, each row at the level's own pressure
+// of the analysis, in the text colour.
+TEST_F(HodoViewsTest, TheFrontalTableListsEveryLevelOfTheSetAtItsPressure) {
+    Winds(kWinds);
+    const RealFrontAnalysis real;
+    screen.clearCalls();
+    // The small sounding has no layer above the gradient threshold: the view says so.
+    prompts.answer(platform::answer::OK);
+    MainMenuCommands["mnuHodoFront"]();
+    const ThermalWindState& t = ThermalWind;
+    ASSERT_GT(t.TWLvlCount, static_cast<int16_t>(kWinds.size()));
+    const std::vector<test::PrintCall> prints = test::PrintCalls(screen);
+    const auto header = std::find_if(prints.begin(), prints.end(),
+                                     [](const test::PrintCall& p) { return p.text.rfind(" PRES    HEIGHT", 0) == 0; });
+    ASSERT_NE(header, prints.end());
+    // The rows of the first full draw stand below the header, one a line down, at the table's
+    // left edge (the thermal winds between them are indented past the wind column; the shown
+    // layer's rows drawn again later start over at the top).
+    std::vector<test::PrintCall> rows;
+    for (const test::PrintCall& p : prints) {
+        if (p.x != 100 || p.y <= 760 || p.y >= 3800 || p.text.find(" / ") == std::string::npos ||
+            p.text.find_first_not_of(' ') >= 10)
+            continue;
+        if (!rows.empty() && p.y <= rows.back().y) break;
+        rows.push_back(p);
+    }
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(t.TWLvlCount));
+    for (long i = 1; i <= t.TWLvlCount; ++i) {
+        // The lowest level first.
+        const test::PrintCall& row = rows[static_cast<std::size_t>(i - 1)];
+        std::string pressure = vb::Format(t.TWLvlPres(i), "####0.0");
+        pressure.insert(0, pressure.size() < 6 ? 6 - pressure.size() : 0, ' ');
+        EXPECT_EQ(row.text.substr(0, pressure.size()), pressure) << "level " << i << ": " << row.text;
+        EXPECT_EQ(row.colour, header->colour) << "level " << i;
+    }
+}
+
+// The Hodograph view's wind column carries the height scale on its line when the diagram
+// options show one, wherever the diagram's own layout last put its height column.
+TEST_F(HodoViewsTest, TheHodographsWindColumnCarriesTheHeightScale) {
+    Winds(kWinds);
+    for (const int16_t shown : {int16_t(-1), int16_t(0)}) {
+        SCOPED_TRACE(shown);
+        Cfg.HeightScale = shown;
+        Cfg.HeightScaleUnits_s = "KM";
+        SaveConfig("");
+        Layout.HeightScaleX = 4200;
+        screen.clearCalls();
+        MainMenuCommands["mnuHodograph"]();
+        ASSERT_TRUE(MainView.Menus.Checked("mnuHodograph"));
+        const double x = HodoView.HeightLineX;
+        const std::vector<test::PrintCall> prints = test::PrintCalls(screen);
+        const bool heading = std::any_of(prints.begin(), prints.end(), [&](const test::PrintCall& p) {
+            return p.text == "KM" && p.x < x && p.x > x - 400;
+        });
+        const std::vector<test::LineCall> lines = test::LineCalls(screen);
+        const long ticks = std::count_if(lines.begin(), lines.end(), [&](const test::LineCall& l) {
+            return l.x1 == x - 30 && l.x2 == x && l.y1 == l.y2;
+        });
+        EXPECT_EQ(heading, shown == -1);
+        EXPECT_EQ(ticks > 3, shown == -1) << ticks;
+        EXPECT_EQ(Layout.HeightScaleX, 4200);
+        DisplaysCheck("NoConfig");
+    }
 }
 
 TEST_F(HodoViewsTest, AHodographOfASoundingWithoutWindsIsTheSoundingDiagram) {

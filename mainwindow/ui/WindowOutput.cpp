@@ -149,6 +149,8 @@ void PrintOverlaidJob() {
     PrintOverlays();
     if (Words.MSG == "error") return;
     PrintLockedReadouts();
+    // The analyses chosen on the toolbar go on the page over the overlaid soundings too.
+    ReplayAnalyses();
 }
 
 void PrintHodographJob() {

@@ -53,6 +53,7 @@
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/Sequencer.h"
+#include "mainwindow/tests/RecordingPrintDevice.h"
 #include "mainwindow/tests/SoundingWindowFixture.h"
 #include "mainwindow/ui/MountainWaveWindow.h"
 #include "mainwindow/ui/MountainsDialog.h"
@@ -323,6 +324,62 @@ TEST_F(MountainWaveWindowTest, PrintImageWritesTheWaveDiagramThroughThePrinter) 
     EXPECT_TRUE(fs::exists(PrintToFile) && fs::file_size(PrintToFile) > 1000) << Words.StoredError;
     EXPECT_EQ(Draw.DrawSurface, &wave->surface());
     PrintToFile.clear();
+}
+
+// A printer page that notes the type size of every text printed on it.
+class TypeNotingPage : public platform::RecordingSurface {
+public:
+    using RecordingSurface::RecordingSurface;
+    void Print(const std::string& text, bool newLine = true) override {
+        sizes.emplace_back(text, Font().size);
+        RecordingSurface::Print(text, newLine);
+    }
+    // The size of the first text that begins with `head`; 0 when none does.
+    double SizeOf(const std::string& head) const {
+        for (const auto& [text, size] : sizes)
+            if (text.rfind(head, 0) == 0) return size;
+        return 0;
+    }
+    std::vector<std::pair<std::string, double>> sizes;
+};
+
+class TypeNotingPrinter : public test::RecordingPrintDevice {
+public:
+    platform::Surface& Page() override {
+        RecordingPrintDevice::Page();
+        return typed;
+    }
+    TypeNotingPage typed{1100, 850, 1440.0 / 100};
+};
+
+// A portrait page takes the title line in the small type, but what follows the mountain lines
+// (the wave's legend) keeps the full type, as on a landscape page.
+TEST_F(MountainWaveWindowTest, APortraitPrintKeepsTheLegendInTheFullType) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    printing::InstallPrinting();
+    printing::PrintPlot.Yield = nullptr;
+    const printing::PrintPlotState keptPlot = printing::PrintPlot;
+    for (const int orientation : {kPortrait, kLandscape}) {
+        SCOPED_TRACE(orientation);
+        TypeNotingPrinter printer;
+        printer.SetOrientation(orientation);
+        printing::PrintDevice* kept = printing::SetPrinter(&printer);
+        Hot.Words.AutoProcessing = -1;  // the print command at once, without its dialog
+        Trigger(wave, "mnuPrint");
+        Hot.Words.AutoProcessing = 0;
+        printing::SetPrinter(kept);
+        printing::PrintPlot = keptPlot;
+        ASSERT_GT(Waves.WaveLevel, 0);
+        const double title = printer.typed.SizeOf("VELT: "), legend = printer.typed.SizeOf("Wavelength: ");
+        ASSERT_GT(title, 0) << Words.StoredError;
+        ASSERT_GT(legend, 0);
+        if (orientation == kPortrait)
+            EXPECT_LT(title, legend);
+        else
+            EXPECT_EQ(title, legend);
+        EXPECT_EQ(printer.typed.SizeOf("Wave Interface Level"), legend);
+    }
 }
 
 TEST_F(MountainWaveWindowTest, AMissingMountainFileIsReportedAndChangesNothing) {
