@@ -592,6 +592,7 @@ void mnuScale_Click() {
     Display.BosX = 0;
     if (ToolWindows.EraseBoxes) ToolWindows.EraseBoxes();
     Disable("mnuRefreshed");
+    a.SavedStretch = Screen.ws;
     Screen.ws = Screen.wsSaved;
     a.LayerDrawCount = 0;
     Grapher(false);
@@ -652,6 +653,9 @@ void UndoScaling() {
     if (Menus().has("mnuScale")) Menus().Check("mnuScale", false);
     if (Menus().has("mnuPrintLayer")) Menus().Hide("mnuPrintLayer");
     Display.BosX = a.SavedBosX;
+    // The diagram comes back at the stretch its window drew it with before the analyzer.
+    if (a.SavedStretch > 0) Screen.ws = a.SavedStretch;
+    a.SavedStretch = 0;
     SliceVisNo();
     ReleaseSliceProfiles();
 }

@@ -55,6 +55,7 @@ struct LayerAnalyzerState {
     double LayerDepth = 0;  // shown height of bar 1's layer edge minus bar 2's, whole metres
     double LayerPrintY0 = 0, LayerPrintY1 = 0;  // the layer handed to the printout
     int16_t SavedBosX = 0;
+    float SavedStretch = 0;      // the diagram's stretch before the analyzer took the screen's
     // The display settings set aside while the analyzer is shown.
     int16_t DiagramType = 1, DryAdiabats = 1, SatAdiabats = 1, MixRatioLines = 1, CursorGrid = -1,
             CursorData = -1, PlotHodo = -1, StabilityBars = -1, AnalysesBox = -1;

@@ -126,7 +126,10 @@ void mnuSoaring_Click() {
     DisplaysCheck("");
     const int16_t keptBosX = Display.BosX;
     const long keptNumVelts = Index.NumVelts;
-    Screen.ws = Screen.wsSaved;  // the Soaring diagram is drawn at the screen's own stretch
+    // The Soaring diagram is drawn at the screen's own stretch; the main diagram comes back at
+    // the stretch its window was drawn with (a maximised window's is not the screen's).
+    const float keptStretch = Screen.ws;
+    Screen.ws = Screen.wsSaved;
     w.SoaringMode = -1;
     Modes.SoaringActive = -1;
     Display.BosX = 0;
@@ -137,6 +140,7 @@ void mnuSoaring_Click() {
     LoadDiagram();
     ToolCmd.test1 = keptNumVelts;
     Open(ToolWindows.Soaring, "mnuSoaring");
+    Screen.ws = keptStretch;
     GetConfig("");
     held.PutBack();
     LoadDiagram();

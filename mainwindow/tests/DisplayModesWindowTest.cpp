@@ -914,6 +914,26 @@ TEST_F(LayerAnalyzerWindowTest, TheButtonsAndRowsStayInsideThePanelWithTheirCapt
     }
 }
 
+// The analyzer draws at the screen's stretch; back on the sounding display a maximised window
+// draws its diagram at its own stretch again.
+TEST_F(LayerAnalyzerWindowTest, TheMaximisedDiagramComesBackAtItsOwnStretch) {
+    SoundingWindow& w = OpenOun();
+    w.showMaximized();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    ASSERT_TRUE(w.isMaximized());
+    const float keptSaved = Screen.wsSaved;
+    Screen.wsSaved = 1.2f;  // a wide screen's own stretch
+    const float before = Screen.ws;
+    ASSERT_NE(before, Screen.wsSaved);
+    w.findChild<QAction*>("mnuScale")->trigger();
+    ASSERT_EQ(MainWin.LayerAnalyzerOn, -1);
+    EXPECT_EQ(Screen.ws, Screen.wsSaved);
+    w.findChild<QAction*>("mnuSounding")->trigger();
+    EXPECT_EQ(MainWin.LayerAnalyzerOn, 0);
+    EXPECT_EQ(Screen.ws, before);
+    Screen.wsSaved = keptSaved;
+}
+
 // The ground reads as the ground: at the opening, and after the bars are paged below it.
 TEST_F(LayerAnalyzerWindowTest, TheSurfaceReadsZeroAboveGround) {
     SoundingWindow& w = Open();

@@ -23,6 +23,7 @@
 #include "sounding/AnalysisState.h"
 #include "analysis/tests/WyomingListing.h"
 #include "core/DiagramLayout.h"
+#include "core/ScreenMetrics.h"
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
 #include "core/settings/DiagramConfig.h"
@@ -252,6 +253,36 @@ TEST_F(SoaringWindowTest, TheSoaringRoadLeavesTheHeightsAndReadoutsAsTheUserSawT
     platform::FindMenuItem(main, "mnuSounding")->trigger();
     EXPECT_EQ(Cfg.HeightMode_s, "AGL");
     EXPECT_EQ(ShownRows(), rowsBefore);
+}
+
+// The Soaring diagram is drawn at the screen's stretch; a maximised main window that drew its
+// diagram across its whole width gets that width back when the Soaring window is closed.
+TEST_F(SoaringWindowTest, AMaximisedDiagramComesBackAtItsOwnStretch) {
+    SoundingWindow* main = OpenNorman();
+    ASSERT_FALSE(HasFailure());
+    main->showMaximized();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    ASSERT_TRUE(main->isMaximized());
+    const float keptSaved = Screen.wsSaved;
+    Screen.wsSaved = 1.2f;  // a wide screen's own stretch
+    const float before = Screen.ws;
+    ASSERT_NE(before, Screen.wsSaved);
+    bool closed = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* s = qobject_cast<Soaring*>(platform::Forms::Find("Soaring"));
+        if (closed || !s || !s->isVisible()) return;
+        closed = true;
+        poll.stop();
+        EXPECT_EQ(Screen.ws, Screen.wsSaved) << "the Soaring diagram takes the screen's stretch";
+        test::PressKey(*s, Qt::Key_Escape, QString(QChar(27)));
+    });
+    poll.start();
+    platform::FindMenuItem(main, "mnuSoaring")->trigger();
+    ASSERT_TRUE(closed);
+    EXPECT_EQ(Screen.ws, before);
+    Screen.wsSaved = keptSaved;
 }
 
 // After the Soaring window the diagram is the sounding display again: a resize of the main
