@@ -201,7 +201,7 @@ void cmdStop_Click(const std::string& caption) {
     Words.ErrorMSG.clear();
     // A button that reads "Start Real-Time Updates" after the updates were ended elsewhere
     // resumes them as "Resume Real-Time Updates" does: only running updates are stopped.
-    if (caption != kResumeUpdates && Words.MSG != "Timer Call" && Live.RTrunning == -1) {
+    if (caption != kResumeUpdates && Words.MSG != "Timer Call" && XWin.RealTimeSectionTF != 0) {
         // Updating stops; a section set to start updating by itself no longer does.
         RTXstop();
         XViews.AppendLoadTF = 0;
