@@ -341,8 +341,6 @@ TEST_F(DiagramWindowTest, EscDiscardsAnUnappliedChangeAndCloseKeepsIt) {
     EXPECT_NE(Picture(w), skewT);
 }
 
-// The main window's "D" and "W" keys show the window without blocking (the key returns with the
-// window up); the Options menu's command then hides it instead of opening it again.
 // The Analyze toolbar is a palette: the user's click on the main window's menu bar activates
 // the main window, and the toolbar closes itself before Options > Diagram Options runs. Closing
 // the options, with or without an applied change, brings it back.
@@ -379,6 +377,8 @@ TEST_F(DiagramWindowTest, TheAnalyzeToolbarClosedByTheMenuClickComesBackAfterThe
     AnalyzeToolbar = keptToolbar;
 }
 
+// The main window's "D" and "W" keys show the window without blocking (the key returns with the
+// window up); the Options menu's command then hides it instead of opening it again.
 TEST_F(DiagramWindowTest, TheKeysShowTheWindowWithoutBlockingAndTheMenuCommandHidesIt) {
     VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
     SoundingWindow& w = OpenSounding(sample);
