@@ -111,7 +111,7 @@ void ClearAnalysisList() { xtool::EraseXBoxes(); }
 // A resize redraw of a section with several panels keeps what each panel shows and draws it
 // again afterwards. A compare section is left out: its panels are drawn each from its own
 // dataset by the redraw itself.
-bool KeepsPanelsOnResize() { return XWin.ResizingTF && XView.SectionPanels > 1 && XWin.CompareX == 0; }
+bool KeepsPanelsOnResize() { return XWin.ResizingTF && XView.SectionPanels > 1; }
 
 // The open dataset's version text (H1's stamp).
 const std::string& DataSetVersion() { return XData.XVersion; }
@@ -699,8 +699,14 @@ struct PanelOverlaySwitch {
 
 void ColorPanels() {
     XWin.KeepSectionTF = 0;
+    const int16_t keptCompare = XWin.CompareX;
     for (int p = 1; p <= XView.SectionPanels && p <= 4; ++p) {
         if (XWin.PanelCode(p) == 0) continue;
+        // In compare mode each panel is analysed from its own dataset.
+        if (XWin.CompareOn && p <= 2 && !SectionView.PanelFileX(p).empty()) {
+            XWin.CompareX = int16_t(p);
+            CompareSetSwitch();
+        }
         XDraw.PanelX = int16_t(p);
         const PanelOverlaySwitch overlay(p);
         ParameterCodes(XWin.PanelCode(p));
@@ -710,6 +716,7 @@ void ColorPanels() {
     for (int p = 1; p <= XView.SectionPanels && p <= 4; ++p)
         if (XWin.MeteoPos(p) > 0) PanelMeteogram(MeteogramControlOf(p));
     XPanels.MeteoLoopTF = 0;
+    XWin.CompareX = keptCompare;
     if (XForm.SetPanelCombos) XForm.SetPanelCombos();
 }
 

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QTimer>
+#include <functional>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -124,6 +125,24 @@ protected:
         return &w;
     }
 
+    // Runs the Soaring command from the main window's menu; `act` runs once its modal window is
+    // up and closes it. False when the window never came up.
+    bool SoaringCommand(SoundingWindow* main, const std::function<void(Soaring*)>& act) {
+        bool ran = false;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* s = qobject_cast<Soaring*>(platform::Forms::Find("Soaring"));
+            if (ran || !s || !s->isVisible()) return;
+            ran = true;
+            poll.stop();
+            act(s);
+        });
+        poll.start();
+        platform::FindMenuItem(main, "mnuSoaring")->trigger();
+        return ran;
+    }
+
     // The Soaring window loaded as the Soaring command prepares it, without its modal loop.
     Soaring& LoadSoaring(long soundings = 1) {
         Modes.SoaringActive = -1;
@@ -148,15 +167,8 @@ TEST_F(SoaringWindowTest, TheSoaringCommandCalculatesTheNormanThermalAndClosingP
     ASSERT_FALSE(HasFailure());
     Cfg.DiagramType = 2;
     const int16_t keptBox = Cfg.AnalysesBox;
-    bool ran = false;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        // Once the modal window is up.
-        auto* s = qobject_cast<Soaring*>(platform::Forms::Find("Soaring"));
-        if (ran || !s || !s->isVisible()) return;
-        ran = true;
-        poll.stop();
+    prompts.answer(1);  // the notice of the report's text window
+    const bool ran = SoaringCommand(main, [&](Soaring* s) {
         // The window forces the skew-T and the dry CAPE base while it is open.
         EXPECT_EQ(Cfg.DiagramType, 1);
         EXPECT_EQ(Pgm.CAPETempBase, 1);
@@ -184,9 +196,6 @@ TEST_F(SoaringWindowTest, TheSoaringCommandCalculatesTheNormanThermalAndClosingP
         int key = 27;
         s->Form_KeyPress(key);
     });
-    prompts.answer(1);  // the notice of the report's text window
-    poll.start();
-    platform::FindMenuItem(main, "mnuSoaring")->trigger();
     EXPECT_TRUE(ran);
     EXPECT_FALSE(platform::Forms::IsLoaded("Soaring"));
     EXPECT_EQ(Snd.PresLvl, 70);
@@ -229,21 +238,12 @@ TEST_F(SoaringWindowTest, TheSoaringRoadLeavesTheHeightsAndReadoutsAsTheUserSawT
     // The CCL of the lower layer's mean mixing ratio; the soaring thermal's, from the surface
     // dew point, lies at 405 m.
     ASSERT_TRUE(Shows(rowsBefore, "  CCL Hgt:  1774 m AGL"));
-    bool closed = false;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* s = qobject_cast<Soaring*>(platform::Forms::Find("Soaring"));
-        if (closed || !s || !s->isVisible()) return;
-        closed = true;
-        poll.stop();
+    prompts.answer(1);  // the notice of the report's text window
+    const bool closed = SoaringCommand(main, [&](Soaring* s) {
         s->cmdCalc->click();
         s->SSCommand[8]->click();
         test::PressKey(*s, Qt::Key_Escape, QString(QChar(27)));
     });
-    prompts.answer(1);  // the notice of the report's text window
-    poll.start();
-    platform::FindMenuItem(main, "mnuSoaring")->trigger();
     ASSERT_TRUE(closed);
     EXPECT_EQ(Cfg.HeightMode_s, "AGL");
     EXPECT_EQ(Cfg.HodoDepthTop, before.HodoDepthTop);
@@ -267,19 +267,10 @@ TEST_F(SoaringWindowTest, AMaximisedDiagramComesBackAtItsOwnStretch) {
     Screen.wsSaved = 1.2f;  // a wide screen's own stretch
     const float before = Screen.ws;
     ASSERT_NE(before, Screen.wsSaved);
-    bool closed = false;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* s = qobject_cast<Soaring*>(platform::Forms::Find("Soaring"));
-        if (closed || !s || !s->isVisible()) return;
-        closed = true;
-        poll.stop();
+    const bool closed = SoaringCommand(main, [&](Soaring* s) {
         EXPECT_EQ(Screen.ws, Screen.wsSaved) << "the Soaring diagram takes the screen's stretch";
         test::PressKey(*s, Qt::Key_Escape, QString(QChar(27)));
     });
-    poll.start();
-    platform::FindMenuItem(main, "mnuSoaring")->trigger();
     ASSERT_TRUE(closed);
     EXPECT_EQ(Screen.ws, before);
     Screen.wsSaved = keptSaved;
@@ -290,19 +281,10 @@ TEST_F(SoaringWindowTest, AMaximisedDiagramComesBackAtItsOwnStretch) {
 TEST_F(SoaringWindowTest, AfterSoaringAResizeReplaysTheToolbarAnalysesAgain) {
     SoundingWindow* main = OpenNorman();
     ASSERT_FALSE(HasFailure());
-    bool closed = false;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* s = qobject_cast<Soaring*>(platform::Forms::Find("Soaring"));
-        if (closed || !s || !s->isVisible()) return;
-        closed = true;
-        poll.stop();
+    const bool closed = SoaringCommand(main, [&](Soaring* s) {
         int key = 27;
         s->Form_KeyPress(key);
     });
-    poll.start();
-    platform::FindMenuItem(main, "mnuSoaring")->trigger();
     ASSERT_TRUE(closed);
     QApplication::processEvents();
     const auto keptReplay = DiagramLayers.BossPlot;

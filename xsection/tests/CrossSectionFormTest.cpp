@@ -232,16 +232,63 @@ TEST_F(CrossSectionFormTest, BothComparePanelsOfferTheirControlsAndDrawWhatIsCho
     XForm.GridX = [&](int16_t code) { drawnIn.push_back({code, XDraw.PanelX, Words.DataSet_s, SectionView.TopPressure}); };
     PickWithTheMouse(w.Panels->panel(2).Analysis, 2);  // Theta
     PickWithTheMouse(w.Panels->panel(1).Analysis, 1);  // Temperature
-    ASSERT_EQ(drawnIn.size(), 2u);
-    EXPECT_EQ(drawnIn[0].code, 2);
-    EXPECT_EQ(drawnIn[0].panel, 2);
-    EXPECT_EQ(drawnIn[0].dataset, "four.crx");
-    EXPECT_EQ(drawnIn[1].code, 1);
-    EXPECT_EQ(drawnIn[1].panel, 1);
-    EXPECT_EQ(drawnIn[1].dataset, "three.crx");
+    // Each panel draws the analysis chosen in it, from its own dataset (a resize meanwhile draws
+    // the chosen analyses again).
+    const std::map<int, std::pair<int16_t, std::string>> chosen = {{1, {1, "three.crx"}}, {2, {2, "four.crx"}}};
+    std::map<int, int> draws;
+    for (const Drawn& d : drawnIn) {
+        ASSERT_TRUE(chosen.count(d.panel)) << d.panel;
+        EXPECT_EQ(d.code, chosen.at(d.panel).first) << "panel " << d.panel;
+        EXPECT_EQ(d.dataset, chosen.at(d.panel).second) << "panel " << d.panel;
+        ++draws[d.panel];
+    }
+    EXPECT_GE(draws[1], 1);
+    EXPECT_GE(draws[2], 1);
+    ASSERT_FALSE(drawnIn.empty());
+    EXPECT_EQ(drawnIn.front().panel, 2) << "the first choice, in panel 2, is drawn first";
     for (const Drawn& d : drawnIn) EXPECT_EQ(d.top, frameTop[d.panel]) << "panel " << d.panel << " analysed in its own frame";
     XForm.GraphX = draw;
     entry("mnuStopX")->trigger();
+}
+
+// Maximising a compare section keeps the analysis chosen in each panel: it is drawn again in
+// its panel, from that panel's dataset, and its chooser still shows it.
+TEST_F(CrossSectionFormTest, AMaximisedCompareSectionKeepsEachPanelsAnalysis) {
+    XForm.GraphX = nullptr;
+    auto& w = Window();
+    w.show();
+    OpenFile(Write("three.crx", Along(3)));
+    const std::string four = Write("four.crx", Along(4));
+    w.findChild<QAction*>("mnuLoad1")->trigger();
+    prompts.answerFiles({four});
+    w.findChild<QAction*>("mnuLoad2")->trigger();
+    QApplication::processEvents();
+    PickWithTheMouse(w.Panels->panel(2).Analysis, 2);  // Theta
+    ASSERT_EQ(XWin.PanelCode(2), 2);
+    const QString chosen = w.Panels->panel(2).Analysis->currentText();
+    struct Drawn {
+        int16_t code, panel;
+        std::string dataset;
+    };
+    std::vector<Drawn> drawnIn;
+    const auto keptGrid = XForm.GridX;
+    XForm.GridX = [&](int16_t code) { drawnIn.push_back({code, XDraw.PanelX, Words.DataSet_s}); };
+    w.showMaximized();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    ASSERT_TRUE(w.isMaximized());
+    EXPECT_EQ(XWin.PanelCode(2), 2);
+    EXPECT_EQ(w.Panels->panel(2).Analysis->currentText(), chosen);
+    ASSERT_FALSE(drawnIn.empty()) << "the chosen analysis is drawn again";
+    for (const Drawn& d : drawnIn) {
+        EXPECT_EQ(d.code, 2);
+        EXPECT_EQ(d.panel, 2);
+        EXPECT_EQ(d.dataset, "four.crx");
+    }
+    XForm.GridX = keptGrid;
+    // Back to the normal size, so that the next window starts from it.
+    w.showNormal();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    w.findChild<QAction*>("mnuStopX")->trigger();
 }
 
 // The Analyze toolbar over a live section: the live button is back afterwards with the caption
