@@ -380,7 +380,9 @@ void CrossSection_LoadDataSet() {
     for (long f = 1; f <= x.SegmentsX; ++f) {
         const bool inWindow = x.WinCountX == 0 || (x.WinFirstX <= f && f <= x.WinLastX);
         if (inWindow) i += step;
-        const long slot = inWindow ? i : 0;
+        // A sounding without levels after the last one kept has no slot of its own: it is read
+        // into the spare slot 0, as a segment outside the hours window is.
+        const long slot = inWindow && i >= 1 && i <= Section.iSetX ? i : 0;
         s = CrxSegment{};
         ReadSegmentNames(in, s);
         ReadSegmentRecords(in, v, s);

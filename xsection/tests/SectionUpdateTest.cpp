@@ -179,6 +179,24 @@ TEST_F(SectionUpdateTest, AStationGoneFromTheBulletinKeepsItsPlaceAndTheOthersAr
     EXPECT_EQ(Paths.DriveD.find(dir.file("data")), std::string::npos) << "the data folder is put back";
 }
 
+// The last station gone from the bulletin: its empty place ends the rewritten dataset, which
+// opens again with the two soundings that have levels.
+TEST_F(SectionUpdateTest, AStationGoneAtTheEndKeepsItsPlaceAndTheSectionOpensAgain) {
+    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+    const std::string copy = CopyCollection(gts);
+    BuildSection(copy, {"72250", "72251", "72249"}, "three.crx");
+    auto& w = OpenWindow("three.crx");
+    ASSERT_EQ(Section.iSetX, 3);
+    const std::vector<std::string> before = Infos();
+    Replace(copy, "72249", "72299");
+    choose.answer(kOK).answer(kOK);
+    Update(w, Go);
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"Missing sounding ...", "Update complete ..."}));
+    EXPECT_NE(ReadAll(dir.file("three.crx")).find("\"Files included = 0003\""), std::string::npos);
+    EXPECT_EQ(Infos(), (std::vector<std::string>{before[0], before[1]}));
+    EXPECT_EQ(Words.DataSet_s, "three.crx") << "the rewritten dataset is open";
+}
+
 // The update rewrites the dataset from its work files without a progress bar: while the
 // joined text is copied into the dataset file the pointer is the hourglass.
 TEST_F(SectionUpdateTest, TheDatasetIsRewrittenUnderTheHourglass) {
