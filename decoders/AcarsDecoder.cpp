@@ -37,7 +37,7 @@ void Decode() {
     Load.FileFormat = "RAW";
     Snd.PresLvlX = 0;
     long n = 0;
-    while (n < count && lines[static_cast<std::size_t>(n)].empty()) ++n;
+    while (n < count && vb::Trim(lines[static_cast<std::size_t>(n)]).empty()) ++n;
     if (n < count) {
         const std::string& first = lines[static_cast<std::size_t>(n)];
         Snd.VELTINFO = Contains(first, "P_alt") ? "ACARS data of unknown location" : first;

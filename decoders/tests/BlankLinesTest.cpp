@@ -204,6 +204,7 @@ TEST_F(BlankLinesTest, ALineOfBlanksEndsOrIsPassedOverAsAnEmptyLineIs) {
     const auto lapLonger = Swapped("0700 ", "0700         3");
     const std::vector<Case> cases = {
         {"Mitsubishi profile, last line", "mitsubishi.txt", {}, Added(kBlanks), 2},
+        {"ACARS profile, the line before the title", "acars.txt", {}, Replaced(1, kBlanks)},
         {"LAP block ended early, last line", "lap.txt", Both(lapLonger, Added(" ")), Both(lapLonger, Added(kBlanks)), 2},
         {"NASA wind profiles, last line", "nasa_winds.txt", {}, Added(kBlanks), 2},
         {"AMP table, last line", "amp.txt", {}, Replaced(10, kBlanks)},
