@@ -9,10 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "app/tests/support/ImmediateRunSettings.h"
 #include "app/tests/support/ProgramRun.h"
-#include "core/CoreHooks.h"
-#include "core/ProgramState.h"
-#include "core/settings/SystemConfig.h"
 #include "core/tests/support/TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -72,24 +70,7 @@ TEST_F(UnattendedEndTest, EveryBatchDisplayOverADenseSoundingEndsWithItsPicture)
 TEST_F(UnattendedEndTest, AnImmediateTimerRunWithTheHodographDisplayEndsWithItsPicture) {
     VELT_REQUIRE_SAMPLE(vaisala, "vaisala/vaisala_mw41_edt_20200218_2219.txt");
     WriteDenseCut(vaisala, data("dense.txt"), 400);
-    // The settings of the run, written as the program writes them.
-    velt::Paths.DriveConfigs = conf();
-    velt::Paths.DriveAllUsers = path("all");
-    velt::Sys = {};
-    velt::Sys.StartMode_s = "Now";
-    velt::Sys.DownloadLocation_s = "PCpath";
-    velt::Sys.DownloadNamePCpath_s = data();
-    velt::Sys.WildCardMask_s = "dense*";
-    velt::Sys.DownloadTypeMode_s = "Recent";
-    velt::Sys.DownloadDisplay_s = "Hodograph";
-    velt::Sys.DownloadDisplayOption_s = "File";
-    velt::Sys.DownloadFileType_s = "JPG";
-    velt::Sys.BeepAfterBatch = 0;
-    velt::CoreHooks.TakeHandOverFolder = [] { return std::string(); };
-    velt::SaveSystem();
-    velt::CoreHooks = {};
-    velt::Paths = {};
-    velt::Sys = {};
+    velt::test::WriteImmediateRunSettings(conf(), path("all"), "PCpath", data(), "dense*", "Hodograph");
     const velt::test::ProgramRun r = Velt({"START-TIMER", "/LOG"}, 60000, {}, data());
     EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
     EXPECT_FALSE(Has(r.err, "Do you want to save changes")) << r.err;

@@ -25,6 +25,7 @@
 #include "automation/internet/InternetState.h"
 #include "automation/internet/tests/LoopbackServers.h"
 #include "app/tests/support/HotProfile.h"
+#include "app/tests/support/ImmediateRunSettings.h"
 #include "app/tests/support/ProgramRun.h"
 #include "core/tests/support/TestSupport.h"
 #include "platform/ProgramLink.h"
@@ -787,25 +788,7 @@ TEST_F(VeltProgramTest, StartTimerNowReportsItsRunAndEndsAlsoWithoutItsInput) {
     fs::copy_file(oun, data("OUN_2011052212.txt"));
     const std::string pictures = path("home") + "Pictures/";
     auto store = [&](const std::string& kind, const std::string& where, const std::string& pattern) {
-        velt::Paths.DriveConfigs = conf();
-        velt::Paths.DriveAllUsers = all();
-        velt::Sys = {};
-        velt::Sys.StartMode_s = "Now";
-        velt::Sys.Continuous = 0;
-        velt::Sys.DownloadLocation_s = kind;
-        velt::Sys.DownloadNamePC_s = kind == "PC" ? where : std::string();
-        velt::Sys.DownloadNamePCpath_s = kind == "PCpath" ? where : std::string();
-        velt::Sys.WildCardMask_s = pattern;
-        velt::Sys.DownloadTypeMode_s = "Recent";
-        velt::Sys.DownloadDisplay_s = "Sounding";
-        velt::Sys.DownloadDisplayOption_s = "File";
-        velt::Sys.DownloadFileType_s = "JPG";
-        velt::Sys.BeepAfterBatch = 0;
-        velt::CoreHooks.TakeHandOverFolder = [] { return std::string(); };
-        velt::SaveSystem();
-        velt::CoreHooks = {};
-        velt::Paths = {};
-        velt::Sys = {};
+        velt::test::WriteImmediateRunSettings(conf(), all(), kind, where, pattern, "Sounding");
     };
     const struct {
         std::string kind, where, pattern;

@@ -75,6 +75,16 @@ protected:
     std::string Retrieved() const { return ReadAll(dir.path() + "/retrieve.dat"); }
 };
 
+// The station block of the Sydney listing, as the sounding holds it.
+void ExpectSydneyStationBlock() {
+    EXPECT_EQ(Snd.StationID, "YSSY");
+    EXPECT_EQ(Snd.WMO_s, "3808");
+    EXPECT_DOUBLE_EQ(Snd.LatDM, 33.95);
+    EXPECT_EQ(Snd.LatHem, "S");
+    EXPECT_DOUBLE_EQ(Snd.LonDM, 151.18);
+    EXPECT_EQ(Snd.LonHem, "E");
+}
+
 TEST_F(WyomingDecoderTest, TheNormanListingOpensWithItsLevelsStationHeightAndTime) {
     VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
     InstallRawFinders();
@@ -166,12 +176,7 @@ TEST_F(WyomingDecoderTest, LevelsFollowTheMissingAndTakeBackRules) {
     EXPECT_FLOAT_EQ(Snd.SPD(2), 10);
     // Unequal counts: the level sets stay apart.
     EXPECT_EQ(Snd.PresLvlX, 0);
-    EXPECT_EQ(Snd.StationID, "YSSY");
-    EXPECT_EQ(Snd.WMO_s, "3808");
-    EXPECT_DOUBLE_EQ(Snd.LatDM, 33.95);
-    EXPECT_EQ(Snd.LatHem, "S");
-    EXPECT_DOUBLE_EQ(Snd.LonDM, 151.18);
-    EXPECT_EQ(Snd.LonHem, "E");
+    ExpectSydneyStationBlock();
     EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2018-03-05 12:00:00");
     EXPECT_EQ(Helpers.DupeAction, -1);
     // The station pass stops at the longitude: the elevation line is not read.
@@ -195,12 +200,7 @@ TEST_F(WyomingDecoderTest, TheStationBlockIsReadHoweverTheDataEnd) {
         Decode(Listing("94767 YSSY Sydney Airport Observations at 12Z 05 Mar 2018", rows, after));
         EXPECT_EQ(Snd.PresLvl, 2);
         EXPECT_EQ(Snd.WindLvl, 2);
-        EXPECT_EQ(Snd.StationID, "YSSY");
-        EXPECT_EQ(Snd.WMO_s, "3808");
-        EXPECT_DOUBLE_EQ(Snd.LatDM, 33.95);
-        EXPECT_EQ(Snd.LatHem, "S");
-        EXPECT_DOUBLE_EQ(Snd.LonDM, 151.18);
-        EXPECT_EQ(Snd.LonHem, "E");
+        ExpectSydneyStationBlock();
         EXPECT_NE(Retrieved().find("Station longitude: 151.18\r"), std::string::npos);
     }
 }
