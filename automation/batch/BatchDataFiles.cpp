@@ -189,12 +189,11 @@ void WriteBatchDataFiles(long k, long first, long last, DataFileRun& run) {
                                        std::pair{Sys.DownloadEncodeCSV_TF, "CSV file"},
                                        std::pair{Sys.DownloadEncodeGSD_TF, "GSD file"}})
             if (on) NoteOutput(true, what, "", "the sounding gave no analysed levels");
-    // Coded TEMP: one file per sounding. Its part A carries the standard surfaces below the
-    // station down from the two lowest temperature levels, so a single one codes nothing.
-    const bool oneTemperature = Snd.PresLvl == 1;
+    // Coded TEMP: one file per sounding, when the sounding can be coded.
+    const std::string noTemp = WhyNoCodedTemp();
+    const bool oneTemperature = !noTemp.empty();
     if (Sys.DownloadEncodeWMO_TF && encoding && oneTemperature && noteOutputs)
-        NoteOutput(true, "coded TEMP file", "",
-                   "the sounding has too few temperature levels (1; a coded TEMP needs at least 2)");
+        NoteOutput(true, "coded TEMP file", "", noTemp);
     if (Sys.DownloadEncodeWMO_TF && encoding && !oneTemperature) {
         Checkpoint("200");
         WmoExport.LastPath.clear();

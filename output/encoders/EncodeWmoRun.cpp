@@ -42,6 +42,11 @@ void QuietLevelFilter() {
 
 const vb::Array2<float>* FixedHeightWindTable() { return &FilterResults.FixedHeightWinds; }
 
+std::string WhyNoCodedTemp() {
+    if (Snd.PresLvl != 1) return {};
+    return "the sounding has too few temperature levels (1; a coded TEMP needs at least 2)";
+}
+
 std::string StationTypeWord(int number) { return number == 2 ? "Mobile" : number == 3 ? "Ship" : "Land"; }
 
 void ExportAndEncodeWMO() {

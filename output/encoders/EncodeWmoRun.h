@@ -27,6 +27,11 @@ struct WmoExportState {
 };
 inline WmoExportState WmoExport;
 
+// Why the current sounding cannot be coded as a TEMP, or empty. Part A carries the standard
+// surfaces below the station down from the two lowest temperature levels, so a sounding with a
+// single one codes nothing (a sounding with none is coded as a PILOT).
+std::string WhyNoCodedTemp();
+
 // The station type word of a stored station type number (1 Land, 2 Mobile, 3 Ship).
 std::string StationTypeWord(int number);
 

@@ -271,6 +271,26 @@ TEST_F(CodedEncoderWindowTest, AnEncodeRunWritesTheTypedLandNumberAsFiveCharacte
     EXPECT_EQ(MainWin.SoundingAltered, 0);
 }
 
+TEST_F(CodedEncoderWindowTest, ASoundingWithASingleTemperatureLevelIsRefusedWithItsReason) {
+    StubFilter();
+    // A surface observation and pilot winds above it: part A has nothing to carry below ground.
+    test::SetAnalysedSounding({{972, 24.4f, 21.2f, 1171, 170, 12}, {0, 0, 0, 3000, 185, 25}, {0, 0, 0, 5000, 210, 40}});
+    auto& f = OpenWmo();
+    f.Option1->click();
+    f.Text2->setText("72357");
+    f.Text1->setText("0512");
+    f.Command1->click();
+    EXPECT_EQ(Status(f), "The sounding has too few temperature levels (1; a coded TEMP needs at least 2).");
+    EXPECT_EQ(Requests("PlaySound " + Paths.DriveP + "blip.wav"), 1);
+    // Nothing was filtered, asked or written, and the window stays with its buttons.
+    EXPECT_EQ(filtered, 0);
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_EQ(Encoders.WMOPending, 0);
+    ASSERT_TRUE(platform::Forms::IsLoaded("WMOformatter"));
+    EXPECT_TRUE(f.Command1->isEnabled());
+    EXPECT_TRUE(f.Command2->isEnabled());
+}
+
 TEST_F(CodedEncoderWindowTest, TheBatchPageTestsAndKeepsTheSettingsTheBatchExportUses) {
     StubFilter();
     Words.MSG = "from DownloadTimerForm";

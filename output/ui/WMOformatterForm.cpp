@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <cctype>
+
 #include "core/FolderAccess.h"
 #include "core/HelpAccess.h"
 #include "core/Procedure.h"
@@ -416,6 +418,14 @@ void WMOformatterForm::Command1_Click() {
         }
     }
 
+    if (!error && !testMode_ && !batch_) {
+        if (const std::string why = WhyNoCodedTemp(); !why.empty()) {
+            std::string text = why;
+            text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+            Refuse(text + ".");
+            error = true;
+        }
+    }
     if (!error && (testMode_ || batch_)) {
         SSTab1->setCurrentIndex(kBatchPage);
         platform::CurrentPrompts().MsgBox("All <" + enc_.StationType + "> parameters meet system requirements.",
