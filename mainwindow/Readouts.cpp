@@ -293,7 +293,7 @@ void DrawArrow(double x, double y) {
     }
 }
 
-void PrintLockedReadouts() {
+void PrintLockedReadouts(bool marker) {
     const MainWindowState& w = MainWin;
     if (!w.CursorLocked) return;
     const double x = Readout.LockX, y = Readout.LockY + 50;
@@ -305,6 +305,7 @@ void PrintLockedReadouts() {
         CursorDataLabels();
         CursorDataVelt(x, y);
     }
+    if (!marker) return;
     Words.MSG = "EXIT";
     DrawArrow(x, y);
 }

@@ -132,9 +132,9 @@ void InfoBoxx();
 // no question either while neither box shows values.
 void DrawArrow(double x, double y);
 // While the diagram goes to the printer with the readouts locked: the boxes that are on, with
-// their values at the locked point, and the marker there; the printed diagram lies 50 units
-// lower than the screen's. Nothing while the readouts are free.
-void PrintLockedReadouts();
+// their values at the locked point, and with `marker` the arrow there; the printed diagram lies
+// 50 units lower than the screen's. Nothing while the readouts are free.
+void PrintLockedReadouts(bool marker);
 
 // Pressure at the pointer as the readouts print it ("0.50", "12.5", "850").
 std::string ReadoutPressureText(double p);

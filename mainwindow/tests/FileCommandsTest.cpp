@@ -702,6 +702,34 @@ TEST_F(FileCommandsTest, PrintedOverlaysCarryTheChosenAnalyses) {
     }
 }
 
+// The locked cursor's arrow goes on the printed sounding, where its readouts are printed, and
+// not on a page of overlaid soundings, which prints no readouts for it to point at.
+TEST_F(FileCommandsTest, TheLockedCursorArrowIsPrintedOnlyWithTheSounding) {
+    SoundingWindow& w = Open();
+    const std::string first = data() + "/KSEA.RAW", second = data() + "/KOTH.RAW";
+    WriteDeepRaw(first, 0);
+    WriteDeepRaw(second, 4);
+    OpenFile(w, first);
+    PrintingWithTheToolbar kept;
+    // The arrow's outer arc at the locked point.
+    auto arrows = [&] {
+        MainWin.CursorLocked = -1;
+        Readout.LockX = 2500;
+        Readout.LockY = 1500;
+        kept.PrintedLines(w);
+        long n = 0;
+        for (const std::string& c : kept.printer.page.calls())
+            if (c.rfind("Circle ", 0) == 0 && c.find(" r=170 ") != std::string::npos) ++n;
+        return n;
+    };
+    EXPECT_EQ(arrows(), 1) << "the plain sounding's page lost its arrow";
+    prompts.answerFiles({second});
+    w.RunCommand("mnuOverlay");
+    ASSERT_EQ(MainWin.OverlaysLeft, 4);
+    EXPECT_EQ(arrows(), 0) << "an arrow on the overlay page points at no readouts";
+    MainWin.CursorLocked = 0;
+}
+
 TEST_F(FileCommandsTest, EditorsOptionsListingsAndAutoLoadAnswerAsTheyShould) {
     SoundingWindow& w = Open();
     std::vector<std::string> opened;

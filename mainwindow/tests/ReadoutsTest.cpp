@@ -573,7 +573,7 @@ TEST_F(LockMarkerTest, APrintoutOfLockedReadoutsShowsTheirValuesAndTheMarkerAtTh
         MainWin.CursorLocked = locked;
         test::RecordingPrinter printer;
         StartPrinting(printer);
-        PrintLockedReadouts();
+        PrintLockedReadouts(true);
         Draw.PrintFlag = 0;
         Draw.Printer = nullptr;
         const std::vector<std::string> circles = test::CallsOf(printer.page, "Circle");

@@ -126,7 +126,7 @@ void PrintSoundingJob() {
         PrintLiftedOverOriginal();
         if (Words.MSG == "error") return;
     }
-    PrintLockedReadouts();
+    PrintLockedReadouts(true);
     // The analyses chosen on the toolbar, drawn again on the page as the screen's redraw does.
     ReplayAnalyses();
     if (Modes.SoaringActive) {
@@ -148,7 +148,8 @@ void PrintOverlaidJob() {
     PrintModeOn on;
     PrintOverlays();
     if (Words.MSG == "error") return;
-    PrintLockedReadouts();
+    // The overlaid soundings print no readouts of the locked point, so no arrow points at it.
+    PrintLockedReadouts(false);
     // The analyses chosen on the toolbar go on the page over the overlaid soundings too.
     ReplayAnalyses();
 }
