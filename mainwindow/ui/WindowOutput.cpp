@@ -148,7 +148,7 @@ void PrintOverlaidJob() {
     PrintModeOn on;
     PrintOverlays();
     if (Words.MSG == "error") return;
-    // The overlaid soundings print no readouts of the locked point, so no arrow points at it.
+    // The locked point's arrow goes on the plain sounding's page only.
     PrintLockedReadouts(false);
     // The analyses chosen on the toolbar go on the page over the overlaid soundings too.
     ReplayAnalyses();
