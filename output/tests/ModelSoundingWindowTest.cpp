@@ -240,6 +240,34 @@ TEST_F(ModelSoundingWindowTest, AnAllSoundingsGsdRunShowsEachSoundingsHeaderInTh
     GsdEncoderHooks = kept;
 }
 
+// The data editor closed without saving leaves the GSD window open for another try; Cancel
+// then closes it.
+TEST_F(ModelSoundingWindowTest, CancelClosesTheGsdWindowLeftOpenByAnUnsavedText) {
+    Snd.SoundingDTG2 = "DTG: 2019-02-03 07:00:00";
+    Snd.StationID = "oun";
+    Snd.VELTNAME = "one.csv";
+    Snd.PresLvl = 3;
+    Index.NumVelts = 1;
+    Index.SoundingNum = 1;
+    struct KeptHooks {
+        EncoderServices hooks = GsdEncoderHooks;
+        ~KeptHooks() { GsdEncoderHooks = hooks; }
+    } kept;
+    int edited = 0;
+    GsdEncoderHooks.DataEditor = [&edited](bool) {
+        ++edited;
+        Encoders.EditorCancelled = -1;
+    };
+    auto& f = platform::Forms::Load<EncodeGSDForm>("EncodeGSD");
+    f.Command1->click();
+    EXPECT_EQ(edited, 1);
+    ASSERT_TRUE(platform::Forms::IsLoaded("EncodeGSD"));
+    EXPECT_TRUE(f.Command1->isEnabled());
+    EXPECT_TRUE(f.Command3->isEnabled());
+    f.Command2->click();
+    EXPECT_FALSE(platform::Forms::IsLoaded("EncodeGSD"));
+}
+
 TEST_F(ModelSoundingWindowTest, TheGsdOptionsModeKeepsTheBatchExportSettings) {
     Words.MSG = "from DownloadTimerForm";
     Sys.GSDFileMask_s = "VELT_GSD_@ICAO.txt";

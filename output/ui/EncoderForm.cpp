@@ -218,6 +218,7 @@ void EncoderForm::KeepTitleOnScreen() {
 }
 
 void EncoderForm::BeginRun() {
+    running_ = true;
     Label2->setVisible(Sys.SoundingRangeOption != 1);
     Command1->setEnabled(false);
     Command3->setEnabled(false);
@@ -225,6 +226,7 @@ void EncoderForm::BeginRun() {
 }
 
 void EncoderForm::EndRun(bool done) {
+    running_ = false;
     unsetCursor();
     if (done) {
         Unload(platform::unloadmode::FormCode);
@@ -235,9 +237,16 @@ void EncoderForm::EndRun(bool done) {
 }
 
 void EncoderForm::Command2_Click() {
-    if (RunStarted()) {
+    if (running_) {
         // The run ends at its next check; the window unloads when the encode button returns.
         Words.MSG = "cancel";
+        return;
+    }
+    if (RunStarted()) {
+        // A run that is over without its text saved (the data editor was closed unsaved): the
+        // window closes.
+        Words.MSG = "cancel";
+        Unload(platform::unloadmode::FormCode);
         return;
     }
     encoderui::EndRunsAndClose(*this);

@@ -98,8 +98,8 @@ public:
     QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr;
 
     virtual void Command1_Click() = 0;
-    // During a run it asks the run to stop (MSG "cancel"); otherwise it closes the window and
-    // ends a batch or timer run that opened it.
+    // During a run it asks the run to stop (MSG "cancel"); after a run it closes the window;
+    // before any run it closes the window and ends a batch or timer run that opened it.
     void Command2_Click();
     virtual void SSOption_Click(int option) = 0;
 
@@ -108,7 +108,7 @@ public:
     static void InstallServices(EncoderServices& hooks, const std::string& formName);
 
 protected:
-    // True while the window's run goes on.
+    // True once the window's run has started; the GSD window keeps it until it closes.
     virtual bool RunStarted() const = 0;
 
     static QLineEdit* Box(QWidget* parent, const char* name, int width = 0);
@@ -153,6 +153,7 @@ protected:
 
 private:
     std::vector<QLineEdit*> selectOnEntering_;
+    bool running_ = false;  // between BeginRun and EndRun
 };
 
 }  // namespace velt

@@ -24,6 +24,7 @@
 #include "mainwindow/Readouts.h"
 #include "output/export/AdvancedExport.h"
 #include "platform/Events.h"
+#include "platform/KeyMouse.h"
 #include "platform/Prompts.h"
 #include "platform/QtText.h"
 #include "platform/Services.h"
@@ -542,13 +543,17 @@ void ExportListForm::SSCommand2_Click() {
     }
     SetRunControls(false);
     running_ = true;
+    // The hourglass over the window while the soundings are exported.
+    platform::SetMousePointer(this, platform::pointer::Hourglass);
     try {
         RunExport(Services(this));
     } catch (const vb::RuntimeError& e) {
+        platform::SetMousePointer(this, platform::pointer::Default);
         Notice(e.what(), platform::style::Exclamation, "VELT Data Export");
         EncoderOpen.StopLoop = -1;
     }
     running_ = false;
+    platform::SetMousePointer(this, platform::pointer::Default);
     if (EncoderOpen.StopLoop != -1) {
         if (XW.BatchExport && XW.BatchExportUpload) ExportUpload.UploadExport(XL.ExportPath);
         hide();

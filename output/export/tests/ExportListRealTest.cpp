@@ -335,6 +335,26 @@ TEST_F(ExportListRealTest, EscDuringARunStopsItBeforeTheFileIsWritten) {
     EXPECT_EQ(EncoderOpen.StopLoop, 0);
 }
 
+// While the soundings are exported the window shows the hourglass.
+TEST_F(ExportListRealTest, TheWindowShowsTheHourglassWhileARunGoesOn) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    dir.write("user/VELT0.EXL", kSelection);
+    SoundingWindow& w = Open();
+    OpenFile(w, igra);
+    ASSERT_EQ(Index.NumVelts, 3) << Words.StoredError;
+    const std::string sheet = dump() + "/busy.csv";
+    bool before = true, during = false;
+    ExportFromMenu(w, sheet, [&](ExportListForm& f) {
+        f.SSOption2->click();
+        before = f.testAttribute(Qt::WA_SetCursor);
+        // Seen in the event-loop turn after the first sounding is opened.
+        QTimer::singleShot(0, [&] { during = f.testAttribute(Qt::WA_SetCursor) && f.cursor().shape() == Qt::WaitCursor; });
+    });
+    EXPECT_FALSE(before);
+    EXPECT_TRUE(during);
+    EXPECT_EQ(Report(), "File " + sheet + " has been created with 3 soundings processed.");
+}
+
 TEST_F(ExportListRealTest, TheBatchStepWritesTheLastSoundingUnderItsOwnName) {
     VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
     dir.write("user/VELT0.EXL", kSelection);
