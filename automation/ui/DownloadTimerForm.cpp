@@ -1,6 +1,7 @@
 #include "automation/ui/DownloadTimerForm.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -653,6 +654,18 @@ void DownloadTimerForm::Build() {
         if (tab == 3)
             Label13->setVisible(!(Sys.DownloadTypeMode_s == "AutoMerge" && Sys.DownloadLocation_s == "PCpath"));
     });
+}
+
+// Entering the start time, the location, a search pattern or the station number selects the
+// whole text, by mouse too, so that what is typed replaces it. Every window watches the
+// program's events, so the boxes need no filter of their own.
+bool DownloadTimerForm::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::FocusIn)
+        for (QLineEdit* b : {Text3, Text1, Text9, Text2, Text12, Text13})
+            if (watched == b)
+                // After the focus change itself, which may place the caret where the mouse was.
+                QMetaObject::invokeMethod(b, &QLineEdit::selectAll, Qt::QueuedConnection);
+    return platform::Form::eventFilter(watched, e);
 }
 
 bool DownloadTimerForm::refuse(const EntryRefusal& r) {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTimer>
@@ -757,6 +758,30 @@ TEST_F(TimerWindowTest, EncoderButtonsRestWhileMergingOrRunningTheSpecialOptions
     w.SSCheck20->click();
     expectEncoders(true, "special options off");
     EXPECT_TRUE(encodedFtp->isEnabled());
+}
+
+// The start time, the location, the search patterns and the station number select their whole
+// text when the user enters them, by mouse too, so that what is typed replaces the value shown.
+TEST_F(TimerWindowTest, EnteringATextBoxSelectsItsWholeText) {
+    DownloadTimerForm& w = Open();
+    w.Option3->click();  // one file at a time: the location and the station number are in use
+    const std::pair<int, QLineEdit*> boxes[] = {{0, w.Text3}, {0, w.Text1}, {0, w.Text9},
+                                                {1, w.Text2}, {3, w.Text12}, {3, w.Text13}};
+    for (const auto& [tab, box] : boxes) {
+        w.SSTab1->setCurrentIndex(tab);
+        ASSERT_TRUE(box->isEnabled()) << box->objectName().toStdString();
+        ASSERT_FALSE(box->text().isEmpty()) << box->objectName().toStdString();
+        box->deselect();
+        box->setCursorPosition(1);
+        QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+        QApplication::sendEvent(box, &in);
+        QApplication::processEvents();
+        EXPECT_EQ(box->selectedText().toStdString(), box->text().toStdString()) << box->objectName().toStdString();
+        QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
+        QApplication::sendEvent(box, &out);
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(prompts.asked().empty());
 }
 
 // Answers as the scripted prompts do and notes, at each message box, what the window looked
