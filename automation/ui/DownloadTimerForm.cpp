@@ -1218,20 +1218,25 @@ void DownloadTimerForm::EncodeMode(const std::string& mode) {
 void DownloadTimerForm::EmailAlert_Click() {
     Sys.EmailOnAlert = Flag(SSCheck21);
     if (SettingControls || !SSCheck21->isChecked()) return;
+    // The notice names the button that mends the setting, and that button takes the focus.
     std::string text;
+    const char* mend = nullptr;
     if (!Pgm.AlertOption1) {
         text = "Emails will not be produced because the Weataher Alerts Configuration function has not yet been "
                "activated for email alerts." +
                std::string(vb::CrLf2) + "Use the Weather Alert Configuration button for activation.";
+        mend = "SSCommand24_0";
     } else if (!EmailTested) {
         text = "Emails will not be produced because the Email Configuration function has not yet been tested." +
                std::string(vb::CrLf2) + "Use the Email Configuration button to make this test.";
+        mend = "SSCommand24_1";
     } else {
         return;
     }
     platform::CurrentPrompts().MsgBox(text, st::Exclamation, "Configuration notice");
     SSCheck21->setChecked(false);
     Sys.EmailOnAlert = 0;
+    if (QWidget* b = Control(mend)) b->setFocus();
 }
 
 void DownloadTimerForm::Special_Click() {

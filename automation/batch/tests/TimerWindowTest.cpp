@@ -760,6 +760,26 @@ TEST_F(TimerWindowTest, EncoderButtonsRestWhileMergingOrRunningTheSpecialOptions
     EXPECT_TRUE(encodedFtp->isEnabled());
 }
 
+// Ticking the alert mail while it cannot work: after the notice the box is unticked and the
+// button that mends the setting has the focus.
+TEST_F(TimerWindowTest, TheAlertMailNoticeLeavesTheFocusOnTheButtonThatMendsIt) {
+    DownloadTimerForm& w = Open();
+    w.SSTab1->setCurrentIndex(2);
+    struct Case { int16_t alertsForMail; int16_t mailTested; const char* button; };
+    for (const Case& c : {Case{0, 0, "SSCommand24_0"}, Case{-1, 0, "SSCommand24_1"}}) {
+        Pgm.AlertOption1 = c.alertsForMail;
+        EmailTested = c.mailTested;
+        w.SSCheck21->setFocus();
+        prompts.answer(platform::answer::OK);
+        w.SSCheck21->click();
+        EXPECT_EQ(prompts.asked().back().title, "Configuration notice");
+        prompts.clear();
+        EXPECT_FALSE(w.SSCheck21->isChecked()) << c.button;
+        ASSERT_NE(w.focusWidget(), nullptr) << c.button;
+        EXPECT_EQ(w.focusWidget()->objectName().toStdString(), c.button);
+    }
+}
+
 // The start time, the location, the search patterns and the station number select their whole
 // text when the user enters them, by mouse too, so that what is typed replaces the value shown.
 TEST_F(TimerWindowTest, EnteringATextBoxSelectsItsWholeText) {
