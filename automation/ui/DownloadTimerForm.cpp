@@ -1212,6 +1212,10 @@ void DownloadTimerForm::Display(const std::string& display) {
 
 void DownloadTimerForm::EncodeMode(const std::string& mode) {
     Sys.AutoMergeEncodeMode_s = mode;
+    // Only the chosen format's configuration button serves the merge.
+    const std::pair<const char*, const char*> buttons[] = {{"CSV", "SSCommand13"}, {"WMO", "SSCommand12"}, {"GSD", "SSCommand27"}};
+    for (const auto& [format, name] : buttons)
+        if (QWidget* b = Control(name)) b->setEnabled(mode == format);
     Label14Text();
 }
 

@@ -760,6 +760,22 @@ TEST_F(TimerWindowTest, EncoderButtonsRestWhileMergingOrRunningTheSpecialOptions
     EXPECT_TRUE(encodedFtp->isEnabled());
 }
 
+// The merge encodes in one format: only that format's configuration button can be pressed.
+TEST_F(TimerWindowTest, OnlyTheChosenMergeFormatsConfigurationButtonIsOffered) {
+    DownloadTimerForm& w = Open();
+    w.SSTab1->setCurrentIndex(3);
+    const std::pair<QRadioButton*, const char*> formats[] = {
+        {w.SSOption18, "SSCommand12"}, {w.SSOption23, "SSCommand27"}, {w.SSOption19, "SSCommand13"}};
+    for (const auto& [option, chosen] : formats) {
+        option->click();
+        for (const char* name : {"SSCommand12", "SSCommand13", "SSCommand27"}) {
+            QWidget* b = w.findChild<QWidget*>(name);
+            ASSERT_NE(b, nullptr) << name;
+            EXPECT_EQ(b->isEnabled(), std::string(name) == chosen) << option->objectName().toStdString() << " " << name;
+        }
+    }
+}
+
 // Ticking the alert mail while it cannot work: after the notice the box is unticked and the
 // button that mends the setting has the focus.
 TEST_F(TimerWindowTest, TheAlertMailNoticeLeavesTheFocusOnTheButtonThatMendsIt) {
