@@ -103,6 +103,7 @@ void mnuInterpolate_Click() {
     c.ButtonTop = d.GraphTop - 135;
     CursorReadout();
     c.ScrollValue = int(std::lround(c.CursorX - d.GraphLeft));
+    c.ScrollFocus = true;
     Sync();
     platform::SetProgramPointer(platform::kDefaultPointer);
 }

@@ -25,6 +25,8 @@ struct SectionInterpolationState {
     int ScrollLeft = 0, ScrollTop = 0, ScrollWidth = 0, ScrollMax = 0, ScrollValue = 0;
     int LargeChange = 100, SmallChange = 4;
     bool ScrollVisible = false;
+    // The scroll bar takes the focus once shown, so that the arrow keys move the line.
+    bool ScrollFocus = false;
     // The button beside the line and the menu entry that leaves the mode.
     int ButtonLeft = 0, ButtonTop = 0;
     bool ButtonVisible = false;

@@ -1,6 +1,7 @@
 #include "automation/ui/DownloadTimerForm.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -655,6 +656,18 @@ void DownloadTimerForm::Build() {
     });
 }
 
+// Entering the start time, the location, a search pattern or the station number selects the
+// whole text, by mouse too, so that what is typed replaces it. Every window watches the
+// program's events, so the boxes need no filter of their own.
+bool DownloadTimerForm::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::FocusIn)
+        for (QLineEdit* b : {Text3, Text1, Text9, Text2, Text12, Text13})
+            if (watched == b)
+                // After the focus change itself, which may place the caret where the mouse was.
+                QMetaObject::invokeMethod(b, &QLineEdit::selectAll, Qt::QueuedConnection);
+    return platform::Form::eventFilter(watched, e);
+}
+
 bool DownloadTimerForm::refuse(const EntryRefusal& r) {
     platform::CurrentPrompts().MsgBox(r.text, r.style, r.title);
     return false;
@@ -1199,26 +1212,35 @@ void DownloadTimerForm::Display(const std::string& display) {
 
 void DownloadTimerForm::EncodeMode(const std::string& mode) {
     Sys.AutoMergeEncodeMode_s = mode;
+    // Only the chosen format's configuration button serves the merge.
+    const std::pair<const char*, const char*> buttons[] = {{"CSV", "SSCommand13"}, {"WMO", "SSCommand12"}, {"GSD", "SSCommand27"}};
+    for (const auto& [format, name] : buttons)
+        if (QWidget* b = Control(name)) b->setEnabled(mode == format);
     Label14Text();
 }
 
 void DownloadTimerForm::EmailAlert_Click() {
     Sys.EmailOnAlert = Flag(SSCheck21);
     if (SettingControls || !SSCheck21->isChecked()) return;
+    // The notice names the button that mends the setting, and that button takes the focus.
     std::string text;
+    const char* mend = nullptr;
     if (!Pgm.AlertOption1) {
         text = "Emails will not be produced because the Weataher Alerts Configuration function has not yet been "
                "activated for email alerts." +
                std::string(vb::CrLf2) + "Use the Weather Alert Configuration button for activation.";
+        mend = "SSCommand24_0";
     } else if (!EmailTested) {
         text = "Emails will not be produced because the Email Configuration function has not yet been tested." +
                std::string(vb::CrLf2) + "Use the Email Configuration button to make this test.";
+        mend = "SSCommand24_1";
     } else {
         return;
     }
     platform::CurrentPrompts().MsgBox(text, st::Exclamation, "Configuration notice");
     SSCheck21->setChecked(false);
     Sys.EmailOnAlert = 0;
+    if (QWidget* b = Control(mend)) b->setFocus();
 }
 
 void DownloadTimerForm::Special_Click() {

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QScrollBar>
 #include <QMenuBar>
 #include <QTimer>
 #include <functional>
@@ -22,6 +24,7 @@
 #include "sounding/CurrentSounding.h"
 #include "xsection/CompositeMap.h"
 #include "xsection/SectionAnalysis.h"
+#include "xsection/SectionInterpolation.h"
 #include "xsection/SectionLayout.h"
 #include "xsection/SectionSounding.h"
 #include "xsection/SectionSoundingCommands.h"
@@ -135,6 +138,32 @@ TEST_F(SectionSoundingCommandsTest, InterpolateMakesTheSoundingHalfwayBetweenThe
     EXPECT_LE(Snd.PRS(1), 1025);
     EXPECT_EQ(Snd.VELTNAME, "XinterpolatedX.Dat");
     EXPECT_EQ(XSounding.InterpolateMode, 0) << "the window left its interpolation mode";
+}
+
+// Entering the interpolation mode leaves the focus on its scroll bar: the arrow keys then move
+// the cursor line a small step, as dragging the bar does.
+TEST_F(SectionSoundingCommandsTest, TheArrowKeysMoveTheInterpolationLine) {
+    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+    auto& w = OpenWindow(gts);
+    ASSERT_EQ(Section.iSetX, 3) << ::testing::PrintToString(choose.messages());
+    w.mnuInterpolate->trigger();
+    ASSERT_NE(XSounding.InterpolateMode, 0);
+    const int start = w.hScroll1->value();
+    auto press = [&w](Qt::Key k) {
+        QWidget* to = w.focusWidget() ? w.focusWidget() : static_cast<QWidget*>(&w);
+        QKeyEvent down(QEvent::KeyPress, k, Qt::NoModifier), up(QEvent::KeyRelease, k, Qt::NoModifier);
+        QApplication::sendEvent(to, &down);
+        QApplication::sendEvent(to, &up);
+        QApplication::processEvents();
+    };
+    press(Qt::Key_Right);
+    EXPECT_FLOAT_EQ(XInterp.CursorX, float(start + XInterp.SmallChange) + XDraw.GraphLeft);
+    press(Qt::Key_Left);
+    press(Qt::Key_Left);
+    EXPECT_FLOAT_EQ(XInterp.CursorX, float(start - XInterp.SmallChange) + XDraw.GraphLeft);
+    EXPECT_EQ(w.hScroll1->value(), start - XInterp.SmallChange);
+    w.mnuResume->trigger();
+    EXPECT_EQ(XSounding.InterpolateMode, 0);
 }
 
 TEST_F(SectionSoundingCommandsTest, TheCompositeMapOpensOverTheSectionWithTheSoundingsElevations) {

@@ -102,6 +102,8 @@ CrossSectionForm::CrossSectionForm() : platform::Form(kSectionFormName) {
     Image2->setAttribute(Qt::WA_TransparentForMouseEvents);
     Image2->hide();
     hScroll1 = Named(new QScrollBar(Qt::Horizontal, view_), "hScroll1");
+    // Right moves the line right and Left moves it left.
+    hScroll1->setInvertedControls(false);
     hScroll1->hide();
     cmdInterpolate = Named(new QPushButton("Interpolate New Sounding", view_), "cmdInterpolate");
     cmdInterpolate->hide();

@@ -119,6 +119,8 @@ void InstallSectionInput(CrossSectionForm& form) {
         f->hScroll1->setValue(c.ScrollValue);
         f->hScroll1->blockSignals(false);
         f->hScroll1->setVisible(c.ScrollVisible);
+        if (c.ScrollFocus && c.ScrollVisible) f->hScroll1->setFocus();
+        XInterp.ScrollFocus = false;
         f->cmdInterpolate->move(int(s.ToPixelX(c.ButtonLeft)), std::max(0, int(s.ToPixelY(c.ButtonTop))));
         f->cmdInterpolate->setVisible(c.ButtonVisible);
         // Resume and Interpolate follow the menu rules of the titles.

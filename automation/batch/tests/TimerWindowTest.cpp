@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTimer>
@@ -757,6 +758,66 @@ TEST_F(TimerWindowTest, EncoderButtonsRestWhileMergingOrRunningTheSpecialOptions
     w.SSCheck20->click();
     expectEncoders(true, "special options off");
     EXPECT_TRUE(encodedFtp->isEnabled());
+}
+
+// The merge encodes in one format: only that format's configuration button can be pressed.
+TEST_F(TimerWindowTest, OnlyTheChosenMergeFormatsConfigurationButtonIsOffered) {
+    DownloadTimerForm& w = Open();
+    w.SSTab1->setCurrentIndex(3);
+    const std::pair<QRadioButton*, const char*> formats[] = {
+        {w.SSOption18, "SSCommand12"}, {w.SSOption23, "SSCommand27"}, {w.SSOption19, "SSCommand13"}};
+    for (const auto& [option, chosen] : formats) {
+        option->click();
+        for (const char* name : {"SSCommand12", "SSCommand13", "SSCommand27"}) {
+            QWidget* b = w.findChild<QWidget*>(name);
+            ASSERT_NE(b, nullptr) << name;
+            EXPECT_EQ(b->isEnabled(), std::string(name) == chosen) << option->objectName().toStdString() << " " << name;
+        }
+    }
+}
+
+// Ticking the alert mail while it cannot work: after the notice the box is unticked and the
+// button that mends the setting has the focus.
+TEST_F(TimerWindowTest, TheAlertMailNoticeLeavesTheFocusOnTheButtonThatMendsIt) {
+    DownloadTimerForm& w = Open();
+    w.SSTab1->setCurrentIndex(2);
+    struct Case { int16_t alertsForMail; int16_t mailTested; const char* button; };
+    for (const Case& c : {Case{0, 0, "SSCommand24_0"}, Case{-1, 0, "SSCommand24_1"}}) {
+        Pgm.AlertOption1 = c.alertsForMail;
+        EmailTested = c.mailTested;
+        w.SSCheck21->setFocus();
+        prompts.answer(platform::answer::OK);
+        w.SSCheck21->click();
+        EXPECT_EQ(prompts.asked().back().title, "Configuration notice");
+        prompts.clear();
+        EXPECT_FALSE(w.SSCheck21->isChecked()) << c.button;
+        ASSERT_NE(w.focusWidget(), nullptr) << c.button;
+        EXPECT_EQ(w.focusWidget()->objectName().toStdString(), c.button);
+    }
+}
+
+// The start time, the location, the search patterns and the station number select their whole
+// text when the user enters them, by mouse too, so that what is typed replaces the value shown.
+TEST_F(TimerWindowTest, EnteringATextBoxSelectsItsWholeText) {
+    DownloadTimerForm& w = Open();
+    w.Option3->click();  // one file at a time: the location and the station number are in use
+    const std::pair<int, QLineEdit*> boxes[] = {{0, w.Text3}, {0, w.Text1}, {0, w.Text9},
+                                                {1, w.Text2}, {3, w.Text12}, {3, w.Text13}};
+    for (const auto& [tab, box] : boxes) {
+        w.SSTab1->setCurrentIndex(tab);
+        ASSERT_TRUE(box->isEnabled()) << box->objectName().toStdString();
+        ASSERT_FALSE(box->text().isEmpty()) << box->objectName().toStdString();
+        box->deselect();
+        box->setCursorPosition(1);
+        QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+        QApplication::sendEvent(box, &in);
+        QApplication::processEvents();
+        EXPECT_EQ(box->selectedText().toStdString(), box->text().toStdString()) << box->objectName().toStdString();
+        QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
+        QApplication::sendEvent(box, &out);
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(prompts.asked().empty());
 }
 
 // Answers as the scripted prompts do and notes, at each message box, what the window looked

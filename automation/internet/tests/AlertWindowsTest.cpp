@@ -324,6 +324,10 @@ TEST_F(AlertWindows, TheEditorBuildsTheRuleLine) {
     EXPECT_EQ(MainWin.SkipAlertsLoop, -1);
     EXPECT_EQ(e.Combo1->count(), 33);
     EXPECT_FALSE(e.SSCommand4->isEnabled());
+    // The layer boxes are put away while " Any" is ticked, and the box says so from the start.
+    EXPECT_TRUE(e.SSCheck1->isChecked());
+    EXPECT_TRUE(e.Text2->isHidden());
+    EXPECT_TRUE(e.Text3->isHidden());
     e.SSCommand1->click();
     e.Combo1->setCurrentIndex(2);  // CAPE total
     e.Combo1_Click();

@@ -231,6 +231,8 @@ void WeatherAlertEditor::Form_Load() {
     Combo2->hide();
     Combo4->hide();
     SSCommand12->hide();
+    // The " Any" box shows the layer flag: ticked, the layer boxes are put away.
+    SSCheck1->setChecked(AnyLayer == -1);
     ShowLayerFields();
     SSCheck2->setChecked(Pgm.AlertsOn != 0);
     SSCheck3->setChecked(Pgm.AlertOption1 != 0);
