@@ -35,6 +35,7 @@
 #include "diagram/Graph.h"
 #include "mainwindow/TitleArea.h"
 #include "mainwindow/DiagramZoom.h"
+#include "mainwindow/EncodeCommands.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/HotSpots.h"
 #include "mainwindow/MainWindowState.h"
@@ -43,6 +44,7 @@
 #include "mainwindow/Readouts.h"
 #include "mainwindow/RecentFiles.h"
 #include "platform/Prompts.h"
+#include "platform/ScreenPointer.h"
 #include "sounding/AircraftSurface.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadDriver.h"
@@ -579,15 +581,27 @@ void OpenSounding() {
     // The open dialog starts at the binary file the sounding came from; the work file's name
     // and folder come back when nothing else is loaded.
     std::optional<std::pair<std::string, std::string>> workFile;
+    // The hourglass shown over the window while a listed file is set aside and the next one
+    // loads; it goes when the new sounding is shown, and on every way out before that.
+    struct HourglassBack {
+        bool shown = false;
+        ~HourglassBack() {
+            if (shown) SetMainWindowPointer(platform::kDefaultPointer);
+        }
+    } hourglass;
     if (Index.NumVelts < 2 || Modes.MultiFileRun) {
         if (!w.FromRecentFile && !Load.SourceFileName.empty()) {
             workFile.emplace(Snd.VELTNAME, Paths.DriveD);
             Paths.DriveD = Load.SourceDrive;
             Snd.VELTNAME = Load.SourceFileName;
         }
-    } else if (vb::FileExists(index) && CopyFileBytes(index, aside)) {
-        EraseDATM();
-        indexAside = true;
+    } else {
+        SetMainWindowPointer(platform::kBusyPointer);
+        hourglass.shown = true;
+        if (vb::FileExists(index) && CopyFileBytes(index, aside)) {
+            EraseDATM();
+            indexAside = true;
+        }
     }
     // 8.
     w.HodoView_s = "Hodograph";
@@ -678,6 +692,8 @@ void OpenSounding() {
     OpenCheckpoint("230");
     // 18-19.
     w.CursorLocked = 0;
+    SetMainWindowPointer(platform::kDefaultPointer);
+    hourglass.shown = false;
     const std::string& f = Load.SourceFileName.empty() ? Snd.VELTNAME : Load.SourceFileName;
     w.OverlayTitle = f + " / " + RemoveBlankExtras_s(Snd.VELTINFO);
     Display.FilteredFlag = 0;

@@ -9,6 +9,7 @@
 #include "core/Vb.h"
 #include "core/settings/SystemConfig.h"
 #include "platform/Prompts.h"
+#include "platform/ScreenPointer.h"
 
 namespace velt {
 
@@ -102,6 +103,8 @@ void MultiGetter(const std::string& fileName) {
 
 std::string FindDataFile() {
     WHATSUB("FindDataFile");
+    // The user answers this dialog: an hourglass left over the program would stand over it.
+    platform::SetProgramPointer(platform::kDefaultPointer);
     return AskOneFile(kDataFileFilter, Sys.FilterIndexNum, Paths.DriveD);
 }
 

@@ -38,6 +38,7 @@
 #include "platform/Menus.h"
 #include "platform/Prompts.h"
 #include "platform/QtText.h"
+#include "platform/ScreenPointer.h"
 #include "sounding/AircraftSurface.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/LevelPositions.h"
@@ -491,6 +492,31 @@ TEST_F(OzoneMergeTest, AMatchedEdtPairBecomesOneCsvSoundingWithItsOzoneColumn) {
     auto& again = platform::Forms::Load<VaisalaOzoneMerge>("VaisalaOzoneMerge");
     EXPECT_EQ(S(again.Text1->text()), ozone);
     EXPECT_EQ(S(again.Text2->text()), sounding);
+}
+
+// The file dialog as the script answers it, noting the program's pointer while it is open.
+class PointerNotingPrompts : public platform::ScriptedPrompts {
+public:
+    std::vector<std::string> OpenFiles(const platform::FileDialogRequest& r) override {
+        pointerWhileChoosing = platform::ProgramPointer();
+        return ScriptedPrompts::OpenFiles(r);
+    }
+    int pointerWhileChoosing = -1;
+};
+
+TEST_F(OzoneMergeTest, AFileButtonOpensItsDialogUnderTheArrow) {
+    const std::string ozone = File("ozone12.txt", EdtOzone("X1234", {{"3.0", "2.00"}}));
+    auto& f = platform::Forms::Load<VaisalaOzoneMerge>("VaisalaOzoneMerge");
+    // An hourglass an unattended analysis left over the program.
+    platform::SetProgramPointer(platform::kBusyPointer);
+    PointerNotingPrompts noting;
+    const platform::ScopedPrompts scoped(noting);
+    noting.answerFiles({ozone});
+    f.SSCommand1->click();
+    EXPECT_FALSE(noting.pending());
+    EXPECT_EQ(noting.pointerWhileChoosing, platform::kDefaultPointer);
+    EXPECT_EQ(S(f.Text1->text()), ozone);
+    platform::SetProgramPointer(platform::kDefaultPointer);
 }
 
 TEST_F(OzoneMergeTest, RefusedPairsSayWhyAndWriteNothing) {

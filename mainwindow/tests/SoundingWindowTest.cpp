@@ -367,6 +367,60 @@ TEST_F(SoundingWindowTest, ACancelledOpenPutsTheMultiSoundingIndexBack) {
     (void)raw;
 }
 
+// The open dialog, answered as the script says, noting the pointer over the main window while
+// the user chooses.
+class PointerNotingPrompts : public platform::ScriptedPrompts {
+public:
+    explicit PointerNotingPrompts(const QWidget& window) : window_(window) {}
+    std::vector<std::string> OpenFiles(const platform::FileDialogRequest& r) override {
+        busyWhileChoosing = window_.testAttribute(Qt::WA_SetCursor) && window_.cursor().shape() == Qt::WaitCursor;
+        return ScriptedPrompts::OpenFiles(r);
+    }
+    bool busyWhileChoosing = false;
+
+private:
+    const QWidget& window_;
+};
+
+TEST_F(SoundingWindowTest, OpenShowsHourglassThenPointerBack) {
+    const std::string raw = SmallRaw("ONE.RAW", {{1000, 20, 10}, {850, 10, 0}, {700, 0, -10}, {500, -15, -30}});
+    const struct {
+        const char* shown;
+        long soundings;
+        bool hourglassLeftBefore;  // by an earlier command
+        bool busyWhileChoosing;
+    } cases[] = {
+        {"a file of twelve soundings", 12, false, true},  // its index is set aside first
+        {"a single sounding", 1, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        SoundingWindow& w = Open();
+        Snd.VELTNAME = Paths.DataFileName = "SHOWN.TXT";
+        Snd.VELTINFO = c.shown;
+        Index.NumVelts = c.soundings;
+        Index.SoundingList.redim(c.soundings);
+        for (long i = 1; i <= c.soundings; ++i) Index.SoundingList(i) = "listing line " + std::to_string(i);
+        WriteIndexFile();
+        SetMainWindowPointer(c.hourglassLeftBefore ? platform::kBusyPointer : platform::kDefaultPointer);
+
+        PointerNotingPrompts noting(w);
+        const platform::ScopedPrompts scoped(noting);
+        if (c.soundings > 1) noting.answerText(std::nullopt);  // the listed soundings are not wanted
+        noting.answerFiles({raw});
+        Item(w, "mnuOpen")->trigger();
+        EXPECT_FALSE(noting.pending());
+        ASSERT_EQ(Snd.VELTNAME, "ONE.RAW") << Words.StoredError;
+        EXPECT_EQ(noting.busyWhileChoosing, c.busyWhileChoosing);
+        EXPECT_FALSE(w.testAttribute(Qt::WA_SetCursor) && w.cursor().shape() == Qt::WaitCursor);
+        CloseSoundingWindow();
+        Reset();
+        Paths.DriveP = std::string(VELT_BIN_DIR) + "/";
+        Paths.DriveUser = Paths.DriveConfigs = user() + "/";
+        Paths.DriveD = data() + "/";
+    }
+}
+
 TEST_F(SoundingWindowTest, InconsistentPressuresLeadToTheDataErrorOptions) {
     const std::string raw = SmallRaw("BAD.RAW", {{1000, 20, 10}, {925, 15, 5}, {925, 14, 4}, {700, 0, -10}});
     SoundingWindow& w = Open();
