@@ -5,6 +5,7 @@
 #include "core/ProgramState.h"
 #include "core/Vb.h"
 #include "platform/Prompts.h"
+#include "platform/Text1252.h"
 
 namespace velt {
 
@@ -26,11 +27,14 @@ bool FileCharCheck(char c) {
 
 int16_t FileNameCheck(std::string_view name, int16_t quiet) {
     if (name.empty()) return 0;
-    for (char c : name) {
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
         if (c == '.' || FileCharCheck(c)) continue;
+        // A letter written in UTF-8 is named whole, not by its first byte.
         if (!quiet)
             platform::CurrentPrompts().MsgBox("Filename contains one or more non-standard characters." +
-                                                  std::string(vb::CrLf2) + "Remove this character:  " + std::string(1, c),
+                                                  std::string(vb::CrLf2) + "Remove this character:  " +
+                                                  platform::LeftCharacters(name.substr(i), 1),
                                               platform::style::Exclamation, "Please use another name");
         return 0;
     }

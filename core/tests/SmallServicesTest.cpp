@@ -64,6 +64,13 @@ TEST(InputChecks, FileNames) {
     EXPECT_FALSE(FileCharCheck('.'));
     EXPECT_TRUE(FileCharCheck('~'));
     EXPECT_FALSE(FileCharCheck('\x7F'));
+    // A letter written in UTF-8 is named whole; a lone byte of another code page by itself.
+    for (const auto& [typed, named] : {std::pair{"M\xC3\xBCller.raw", "\xC3\xBC"}, std::pair{"caf\xE9.raw", "\xE9"}}) {
+        prompts.answer(platform::answer::OK);
+        EXPECT_EQ(FileNameCheck(typed, 0), 0);
+        const std::string text = prompts.asked().back().text;
+        EXPECT_EQ(text.substr(text.rfind("  ") + 2), named) << typed;
+    }
 }
 
 TEST(InputChecks, WholeNumbers) {
