@@ -1048,6 +1048,32 @@ TEST_F(FileCommandsTest, OptionChangesReanalyseUnderTheHourglass) {
     ReFitData = keptRefit;
 }
 
+// An options window whose change is analysed and drawn again leaves the readout boxes on the
+// new picture, as they were before the options were opened.
+TEST_F(FileCommandsTest, OptionChangesDrawTheReadoutBoxesAgain) {
+    SoundingWindow& w = OpenSmallSounding();
+    ASSERT_EQ(Snd.VELTNAME, "KSEA.RAW");
+    const auto keptDialogs = CommandWindows.Dialogs;
+    const platform::Surface& s = w.diagram()->surface();
+    // Inside the title bars of the Parcel Data and the Diagram Data boxes.
+    auto titles = [&] {
+        return std::vector<long>{s.Point(GridBoxLeft + 500, DataBoxTop + 75), s.Point(GridBoxLeft + 500, GridBoxTop + 75)};
+    };
+    const std::vector<long> shown = titles();
+    ASSERT_NE(shown[0], s.Point(5, DataBoxTop + 75));
+    for (const char* dialog : {"FreezingOptions", "Fogs", "FogTable"})
+        CommandWindows.Dialogs[dialog] = [] { FileCmd.OptionsChanged = -1; };
+    for (const char* item : {"mnuFrz", "mnuFogLayer", "mnuFog"}) {
+        SCOPED_TRACE(item);
+        const long runs = MainWin.GrapherRuns;
+        Item(w, item)->trigger();
+        QApplication::processEvents();
+        ASSERT_EQ(MainWin.GrapherRuns, runs + 1);
+        EXPECT_EQ(titles(), shown);
+    }
+    CommandWindows.Dialogs = keptDialogs;
+}
+
 // After Program Options that ask for a new analysis the logo file is read again, and the icing
 // legend item that was under the pointer before is forgotten (the legend may be another kind now).
 TEST_F(FileCommandsTest, ProgramOptionsReadTheLogoAgainAndForgetTheIcingItemUnderThePointer) {
