@@ -1097,6 +1097,38 @@ TEST_F(FileCommandsTest, ProgramOptionsReadTheLogoAgainAndForgetTheIcingItemUnde
     Hot = {};
 }
 
+// The user's logo belongs to the sounding diagram: the hodograph and the frontal analysis that
+// take the window's place put it away, and the diagram brings it back.
+TEST_F(FileCommandsTest, TheWindViewsPutTheLogoAwayAndTheDiagramBringsItBack) {
+    SoundingWindow& w = OpenSmallSounding();
+    ASSERT_EQ(Snd.VELTNAME, "KSEA.RAW");
+    auto* logo = w.findChild<QLabel*>("Image2");
+    ASSERT_NE(logo, nullptr);
+    const std::string picture = data() + "/logo.png";
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(QString::fromStdString(picture)));
+    // The diagram settings shown with the logo, as the diagram options save them.
+    Cfg.LogoImage = -1;
+    Cfg.LogoFile_s = picture;
+    SaveConfig("");
+    CommandWindows.Config = [] { FileCmd.OptionsChanged = -1; };
+    w.RunCommand("mnuProgram");
+    ASSERT_TRUE(logo->isVisible());
+    for (const char* view : {"mnuHodograph", "mnuHodoFront"}) {
+        SCOPED_TRACE(view);
+        prompts.answer(platform::answer::OK);
+        Item(w, view)->trigger();
+        QApplication::processEvents();
+        ASSERT_TRUE(MainView.Menus.Checked(view));
+        EXPECT_FALSE(logo->isVisible());
+        Item(w, "mnuSounding")->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(logo->isVisible());
+    }
+    Cfg = {};
+}
+
 TEST_F(FileCommandsTest, PrintingAndOptionsPutTheFrontsLayersAndLockMarkerBack) {
     SoundingWindow& w = OpenSmallSounding();
     ASSERT_EQ(Snd.VELTNAME, "KSEA.RAW");
