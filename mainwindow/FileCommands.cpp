@@ -174,6 +174,7 @@ void Reanalyse() {
         if (ReFitData) ReFitData();
         VeltCalc(0);
         Grapher(false);
+        CursorSetup();
         HideProcessPanel();
     }
     SoundingTitle();

@@ -59,6 +59,8 @@ struct FileCommandState {
     std::string EditorCaller;
     // -1: Save Sounding As leaves the diagram as it is (the saved text is loaded next anyway).
     int16_t NoRedrawAfterSave = 0;
+    // The tab the diagram options open on next (once), when 0 or more.
+    int16_t DiagramPage = -1;
 };
 inline FileCommandState FileCmd;
 

@@ -90,6 +90,11 @@ void Redraw() {
     PublishHodoRegions();
 }
 
+// The user's logo belongs to the sounding diagram; the next build of the diagram shows it again.
+void HideLogo() {
+    if (DiagramLayers.PlaceLogo) DiagramLayers.PlaceLogo(false, 0, 0);
+}
+
 }  // namespace
 
 // The view that follows the 3-D hodogram measures the screen again.
@@ -166,6 +171,7 @@ void HodographViewCommand() {
     UnZoomFirst();
     Cfg.MBLimitSaved = Cfg.MBLimit;
     if (Cfg.HeightMode_s == "AGL" && Snd.PresLvl > 0) Layout.MBbase = Snd.PRS(1);
+    HideLogo();
     WindView("Hodograph");
     Layout.HodoShown = -1;
     Layout.HodogramShown = 0;
@@ -259,6 +265,7 @@ void FrontalViewCommand() {
         v.StormRelativeView = 0;
     };
     frontMode();
+    HideLogo();
     Hodo.HodoExpanded = 0;
     FrontButtons.FrontWind_s = "Thermal";
     Words.MSG = "HODOentry";

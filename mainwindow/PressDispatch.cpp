@@ -48,6 +48,7 @@ namespace {
 constexpr int kLeft = 1, kRight = 2;
 constexpr int kShift = 1, kCtrl = 2;
 constexpr int kQuestionPointer = 14;
+constexpr int16_t kAnalysesDataTab = 4;  // of the diagram options
 
 bool Checked(const char* n) { return MainView.Menus.has(n) && MainView.Menus.Checked(n); }
 bool Loaded() { return !Snd.VELTNAME.empty(); }
@@ -205,6 +206,8 @@ bool LeftRegions(double y) {
 void DiagramRightPress() {
     const HotRegionFlags& f = Hot.Flags;
     if (Loaded() && Cfg.PlotHodo && f.HotHodoInset) {
+        // The diagram options of the inset open on their Analyses Data tab.
+        FileCmd.DiagramPage = kAnalysesDataTab;
         if (Cfg.HodoLocation_s == "Wide") Words.MSG = "HodoWide";
         Run("mnuDiag");
         return;

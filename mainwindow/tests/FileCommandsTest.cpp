@@ -1076,6 +1076,32 @@ TEST_F(FileCommandsTest, OptionChangesReanalyseUnderTheHourglass) {
     ReFitData = keptRefit;
 }
 
+// An options window whose change is analysed and drawn again leaves the readout boxes on the
+// new picture, as they were before the options were opened.
+TEST_F(FileCommandsTest, OptionChangesDrawTheReadoutBoxesAgain) {
+    SoundingWindow& w = OpenSmallSounding();
+    ASSERT_EQ(Snd.VELTNAME, "KSEA.RAW");
+    const auto keptDialogs = CommandWindows.Dialogs;
+    const platform::Surface& s = w.diagram()->surface();
+    // Inside the title bars of the Parcel Data and the Diagram Data boxes.
+    auto titles = [&] {
+        return std::vector<long>{s.Point(GridBoxLeft + 500, DataBoxTop + 75), s.Point(GridBoxLeft + 500, GridBoxTop + 75)};
+    };
+    const std::vector<long> shown = titles();
+    ASSERT_NE(shown[0], s.Point(5, DataBoxTop + 75));
+    for (const char* dialog : {"FreezingOptions", "Fogs", "FogTable"})
+        CommandWindows.Dialogs[dialog] = [] { FileCmd.OptionsChanged = -1; };
+    for (const char* item : {"mnuFrz", "mnuFogLayer", "mnuFog"}) {
+        SCOPED_TRACE(item);
+        const long runs = MainWin.GrapherRuns;
+        Item(w, item)->trigger();
+        QApplication::processEvents();
+        ASSERT_EQ(MainWin.GrapherRuns, runs + 1);
+        EXPECT_EQ(titles(), shown);
+    }
+    CommandWindows.Dialogs = keptDialogs;
+}
+
 // After Program Options that ask for a new analysis the logo file is read again, and the icing
 // legend item that was under the pointer before is forgotten (the legend may be another kind now).
 TEST_F(FileCommandsTest, ProgramOptionsReadTheLogoAgainAndForgetTheIcingItemUnderThePointer) {
@@ -1097,6 +1123,38 @@ TEST_F(FileCommandsTest, ProgramOptionsReadTheLogoAgainAndForgetTheIcingItemUnde
     EXPECT_EQ(Hot.Words.IceHot, 0);
     Cfg = {};
     Hot = {};
+}
+
+// The user's logo belongs to the sounding diagram: the hodograph and the frontal analysis that
+// take the window's place put it away, and the diagram brings it back.
+TEST_F(FileCommandsTest, TheWindViewsPutTheLogoAwayAndTheDiagramBringsItBack) {
+    SoundingWindow& w = OpenSmallSounding();
+    ASSERT_EQ(Snd.VELTNAME, "KSEA.RAW");
+    auto* logo = w.findChild<QLabel*>("Image2");
+    ASSERT_NE(logo, nullptr);
+    const std::string picture = data() + "/logo.png";
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(QString::fromStdString(picture)));
+    // The diagram settings shown with the logo, as the diagram options save them.
+    Cfg.LogoImage = -1;
+    Cfg.LogoFile_s = picture;
+    SaveConfig("");
+    CommandWindows.Config = [] { FileCmd.OptionsChanged = -1; };
+    w.RunCommand("mnuProgram");
+    ASSERT_TRUE(logo->isVisible());
+    for (const char* view : {"mnuHodograph", "mnuHodoFront"}) {
+        SCOPED_TRACE(view);
+        prompts.answer(platform::answer::OK);
+        Item(w, view)->trigger();
+        QApplication::processEvents();
+        ASSERT_TRUE(MainView.Menus.Checked(view));
+        EXPECT_FALSE(logo->isVisible());
+        Item(w, "mnuSounding")->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(logo->isVisible());
+    }
+    Cfg = {};
 }
 
 TEST_F(FileCommandsTest, PrintingAndOptionsPutTheFrontsLayersAndLockMarkerBack) {

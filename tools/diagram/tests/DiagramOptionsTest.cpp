@@ -732,6 +732,46 @@ TEST_F(DiagramWindowTest, ConfigureOpensTheProgramOptionsAtTheAlgorithmsAndRetur
     WhileShown(w, [&](Diagram& d) { EXPECT_EQ(d.SSTab1->currentIndex(), 5); });
 }
 
+// A right click on the hodograph drawn on the diagram opens the options on their Analyses
+// Data tab, whichever tab they showed when they were closed.
+TEST_F(DiagramWindowTest, ARightClickOnTheDiagramsHodographOpensTheAnalysesDataTab) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    Cfg.PlotHodo = -1;
+    Cfg.HodoLocation_s = "Left";
+    platform::FindMenuItem(&w, "mnuRefreshed")->trigger();
+    QApplication::processEvents();
+    ASSERT_GT(Display.HodoBoxLeft, 0);
+    ASSERT_GT(Display.HodoBoxTop, 0);
+    // The options were last left on their Format tab.
+    WhileShown(w, [](Diagram& d) { d.SSTab1->setCurrentIndex(0); });
+    ASSERT_EQ(DiagramWin.DiagramLastTab, 0);
+    QWidget* view = w.diagram();
+    const platform::Surface& s = w.diagram()->surface();
+    const double x = Display.HodoBoxLeft + 750, y = Display.HodoBoxTop + 750;
+    const QPointF at(s.ToPixelXF(x / Screen.ws), s.ToPixelYF(y));
+    auto mouse = [&](QEvent::Type type, Qt::MouseButton b, Qt::MouseButtons held) {
+        QMouseEvent e(type, at, view->mapToGlobal(at), b, held, Qt::NoModifier);
+        QApplication::sendEvent(view, &e);
+    };
+    int shownAt = -1;
+    std::function<void()> look = [&] {
+        auto* f = dynamic_cast<Diagram*>(platform::Forms::Find("Diagram"));
+        if (!f || !f->isVisible()) {
+            QTimer::singleShot(10, look);
+            return;
+        }
+        shownAt = f->SSTab1->currentIndex();
+        f->hide();
+    };
+    mouse(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+    QTimer::singleShot(10, look);
+    mouse(QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton);
+    mouse(QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton);
+    EXPECT_EQ(shownAt, 4);
+}
+
 TEST_F(DiagramWindowTest, AReferenceLineColourRepaintsItsExampleAndUndoBringsTheOldOneBack) {
     VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
     SoundingWindow& w = OpenSounding(sample);

@@ -2408,6 +2408,10 @@ void InstallDiagramOptions() {
     };
     CommandWindows.Diagram = [] {
         DiagramWin.CurrentPanel_s.clear();
+        if (FileCmd.DiagramPage >= 0) {
+            DiagramWin.DiagramLastTab = FileCmd.DiagramPage;
+            FileCmd.DiagramPage = -1;
+        }
         ShowDiagramModal();
     };
     CommandWindows.DiagramForPanel = ShowDiagramForPanel;
