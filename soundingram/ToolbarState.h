@@ -51,9 +51,11 @@ struct GramToolbarState {
     int16_t RightPanel = 1;       // the panel of the next right-click
     int16_t HDFProfileFlag = 0;   // -1 while the loaded data is a lidar profile without winds
     // The redraw the toolbar asks for (the renderer when empty), and the Custom View's panel
-    // picture that the marks hand the drawing back to while a Custom View panel is built.
+    // picture that the marks hand the drawing back to while a Custom View panel is built, with
+    // that panel's name, under which the panel keeps its settings file.
     std::function<void(int16_t)> Plot;
     platform::Surface* FusionPicture = nullptr;
+    std::string FusionPanelName;
 };
 inline GramToolbarState GramTool;
 

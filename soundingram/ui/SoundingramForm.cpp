@@ -523,7 +523,8 @@ void Soundingram::mnuAnalyze_Click() {
     platform::Forms::Show(kGramToolbarName, mode != -1);
     // 8.
     SaveGIntervals(0, "");
-    std::string view = Modes.CustomViewSuffix;
+    // In a Custom View the settings are the panel's; elsewhere the window's own.
+    std::string view = Modes.CustomViewMode ? GramTool.FusionPanelName : std::string();
     SaveSoundingG(view);
     Titles();
 }

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,6 +19,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -1571,6 +1573,43 @@ TEST_F(FusionPanelCommandsTest, SoundingramToolbarWorksOnThePanelAndKeepsItsChoi
     EXPECT_EQ(GramTool.FusionPicture, nullptr);
     EXPECT_EQ(Draw.DrawScale, 1);
     EXPECT_TRUE(w.Timer1->isActive());
+}
+
+TEST_F(FusionPanelCommandsTest, SoundingramAnalyzeWritesOnlyThePanelsSettingsFile) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    Fusion& w = OpenOUN({{"Sounding", "1000", "1000", "6000", "5000"}, {"Soundingram", "8000", "1000", "6000", "5000"}});
+    platform::Forms::Register(kGramToolbarName, [] {
+        return new StandIn(kGramToolbarName, [] {
+            Gram.GramItemCount(1) = 1;
+            Gram.GramItems(1, 1) = 7;
+        });
+    });
+    const auto gramFiles = [&] {
+        std::set<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir.path()))
+            if (e.path().extension() == ".SDG") names.insert(e.path().filename().string());
+        return names;
+    };
+    const std::set<std::string> before = gramFiles();
+    const std::string panelFile = "VELTview2" + Modes.CustomViewSuffix + ".SDG";
+    // A right click in the left fifth of the soundingram panel opens its analyses toolbar.
+    QWidget* panel = w.Picture1[1];
+    const QPoint at(panel->width() / 10, panel->height() / 2);
+    QMouseEvent down(QEvent::MouseButtonPress, at, panel->mapToGlobal(at), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(panel, &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, panel->mapToGlobal(at), Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(panel, &up);
+    QApplication::processEvents();
+    // No settings file other than the panel's own comes into being.
+    std::set<std::string> others;
+    for (const std::string& name : gramFiles())
+        if (!before.count(name) && name != panelFile) others.insert(name);
+    EXPECT_EQ(others, std::set<std::string>{});
+    Gram = {};
+    std::string tag = "2";
+    GetSoundingG(tag);
+    EXPECT_EQ(Gram.GramItemCount(1), 1);
+    EXPECT_EQ(Gram.GramItems(1, 1), 7);
 }
 
 TEST_F(FusionPanelCommandsTest, FilterSoundingDataKeepsTheFilteredCopyForThePanels) {

@@ -470,8 +470,10 @@ void Fusion::mnuPopupFusion_Tool_Click() {
             const int16_t keptMode = Modes.SoundingramMode;
             Modes.SoundingramMode = -1;
             GramTool.FusionPicture = panel;
+            GramTool.FusionPanelName = tag;
             const auto after = [keptMode] {
                 GramTool.FusionPicture = nullptr;
+                GramTool.FusionPanelName.clear();
                 Modes.SoundingramMode = keptMode;
             };
             try {

@@ -19,6 +19,7 @@
 
 #include "app/HookWiring.h"
 #include "app/ui/TextWindowLinks.h"
+#include "core/DiagnosticLog.h"
 #include "core/ItemFile.h"
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
@@ -529,6 +530,76 @@ TEST_F(FileListWindowTest, AMapClosedWithoutAChoiceBringsTheListBack) {
     EXPECT_TRUE(mapShown);
     EXPECT_EQ(maps, 1);
     EXPECT_EQ(a.soundingNum, 2);
+}
+
+TEST_F(FileListWindowTest, AChoiceFromTheListOfACodedFileBringsTheListBackAtTheNextOpen) {
+    VELT_REQUIRE_SAMPLE(path, "temp/gts_TEMP_PILOT_part1.txt");
+    auto& w = OpenMain();
+    const auto keptMap = LoadHooks.WorldLoad;
+    const std::string keptMode = Pgm.FileListMode_s;
+    Pgm.FileListMode_s = "MAP";  // the station map was the user's last way of choosing
+    int maps = 0, lists = 0;
+    bool armed = false;
+    // The user takes the second line of the list.
+    auto arm = [&] {
+        armed = true;
+        WhenShown("FileList", [&](platform::Form& f) {
+            armed = false;
+            ++lists;
+            auto& list = dynamic_cast<FileListForm&>(f);
+            list.List1->setCurrentRow(1);
+            list.SSCommand1->click();
+        });
+    };
+    // The map, left by its Listing menu for the list, whose choice stands.
+    LoadHooks.WorldLoad = [&](const std::string& name) {
+        ++maps;
+        if (!armed) arm();
+        const std::string kept = Index.SelectorWindow;
+        Index.SelectorWindow = "WorldLoad";
+        const SelectorAnswer a = CurrentSelector().ChooseSounding(name);
+        Index.SelectorWindow = kept;
+        return a;
+    };
+    FileOpen(w, path);
+    const bool firstLoaded = !Snd.VELTNAME.empty();
+    arm();
+    FileOpen(w, path);
+    LoadHooks.WorldLoad = keptMap;
+    const std::string mode = Pgm.FileListMode_s;
+    Pgm.FileListMode_s = keptMode;
+    EXPECT_TRUE(firstLoaded);
+    EXPECT_EQ(lists, 2);
+    EXPECT_EQ(maps, 1);  // the second open showed the list at once
+    EXPECT_EQ(mode, "LIST");
+}
+
+TEST_F(FileListWindowTest, SelectAllAndResizingWriteTheirCheckpointsWhileTheLogIsOn) {
+    Words.LoadType_s = "VELTCROS";
+    Listed(5);
+    const DiagnosticLogState keptLog = Log;
+    Log = {};
+    Log.LogFlag = -1;
+    Log.DriveLog = dir.path() + "/";
+    WhenShown("FileList", [&](platform::Form& f) {
+        auto& list = dynamic_cast<FileListForm&>(f);
+        list.SSCommand3->click();
+        list.resize(list.width() + 40, list.height() + 30);
+        QApplication::processEvents();
+        f.close();
+    });
+    FileListSelector().ChooseSounding("listed.txt");
+    Log = keptLog;
+    std::ifstream in(dir.path() + "/veltlog.txt", std::ios::binary);
+    const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const char* line : {"FileList:SSCommand3:100", "FileList:SSCommand3:201  A$ = every", "FileList:SSCommand3:301  ri1 = 1",
+                             "FileList:SSCommand3:400", "FileList:SSCommand3:500  test = 0", "FileList:SSCommand3:600",
+                             "FileList:SSCommand3:700", "FileList:Form_Resize:100  ListForm$ = IGRA",
+                             "FileList:Form_Resize:999"})
+        EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+    // In the order the command runs them.
+    EXPECT_LT(log.find("FileList:SSCommand3:400"), log.find("FileList:SSCommand3:500"));
+    EXPECT_LT(log.find("FileList:SSCommand3:600"), log.find("FileList:SSCommand3:700"));
 }
 
 TEST_F(FileListWindowTest, TheCreateDialogsAddBuildsTheSectionOfTheSoundingsTransferredFromTheWindow) {

@@ -343,6 +343,8 @@ void FileListForm::PlotChoice() {
     const std::string& form = Selector.ListForm_s;
     Words.OtherMSG.clear();
     FileListResult.MultiSelectCount = 0;
+    // A choice made in the list: the next listing of this kind opens as a list, not as the map.
+    if (form == "TLP" || CodedOrStations()) Pgm.FileListMode_s = "LIST";
     long ij = 1;
     if (transfer_) {
         const bool numbered = NumberedType(form);
@@ -432,6 +434,7 @@ void FileListForm::SSCommand2_Click() {
 
 void FileListForm::SSCommand3_Click(const std::string& rule, long first, long second) {
     LogCheck("FileList:SSCommand3:100");
+    LogCheck("FileList:SSCommand3:201  A$ = " + rule);
     QListWidget* list = ActiveList();
     const long count = list->count();
     long ri1, ri2, ri3;
@@ -449,19 +452,24 @@ void FileListForm::SSCommand3_Click(const std::string& rule, long first, long se
     LogCheck("FileList:SSCommand3:303  ri3 =" + vb::Str(ri3));
     long ij = 0;
     bool limited = false;
-    const ScopedFlag quiet{selecting_};
-    for (long pos = std::max(ri2, 1L) - 1; pos <= ri3 - 1; pos += ri1) {
-        if (++ij > limit_) {
-            --ij;
-            limited = true;
-            break;
+    LogCheck("FileList:SSCommand3:400");
+    {
+        const ScopedFlag quiet{selecting_};
+        for (long pos = std::max(ri2, 1L) - 1; pos <= ri3 - 1; pos += ri1) {
+            if (++ij > limit_) {
+                --ij;
+                limited = true;
+                break;
+            }
+            list->item(static_cast<int>(pos))->setSelected(true);
         }
-        list->item(static_cast<int>(pos))->setSelected(true);
     }
+    LogCheck("FileList:SSCommand3:500  test =" + vb::Str(limited ? 1L : 0L));
     SSCommand3->setEnabled(false);
     SSCommand5->setEnabled(false);
     SSCommand4->setEnabled(true);
     SSCommand1->setEnabled(true);
+    LogCheck("FileList:SSCommand3:600");
     if (limited) {
         SetPanelColours(12, 15);
         SSPanel2->setText(platform::ToQString("Only" + vb::Str(ij) + " soundings have been selected."));
@@ -469,6 +477,7 @@ void FileListForm::SSCommand3_Click(const std::string& rule, long first, long se
     } else {
         SSPanel2->setText(platform::ToQString((ij == count ? "All" : "") + vb::Str(ij) + " soundings have been selected."));
     }
+    LogCheck("FileList:SSCommand3:700");
 }
 
 void FileListForm::SSCommand4_Click() {
@@ -549,6 +558,12 @@ bool FileListForm::eventFilter(QObject* watched, QEvent* e) {
     }
     if ((watched == List1 || watched == List2) && e->type() == QEvent::FocusIn) ShowSelected();
     return platform::Form::eventFilter(watched, e);
+}
+
+void FileListForm::Form_Resize() {
+    // The layout places the lists and buttons; the log still records each resize.
+    LogCheck("FileList:Form_Resize:100  ListForm$ = " + Selector.ListForm_s);
+    LogCheck("FileList:Form_Resize:999");
 }
 
 void FileListForm::Form_KeyDown(int& KeyCode, int Shift) {

@@ -38,6 +38,7 @@ public:
     FileListForm();
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_Resize() override;
     void Form_KeyDown(int& KeyCode, int Shift) override;
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
