@@ -798,6 +798,28 @@ TEST_F(FusionPanelCommandsTest, DiagramOptionsStandBesideThePanelAndRedrawOnlyIt
     EXPECT_TRUE(w.Timer1->isActive());
 }
 
+// The height typed for a Thermogram panel is taken as the main window takes it: rounded to a
+// whole kilometre, halves to the even neighbour.
+TEST_F(FusionPanelCommandsTest, ThermogramHeightTypedIsRounded) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    Fusion& w = OpenOUN({{"Thermogram", "1000", "1000", "5000", "4000"}, {"Fire Danger", "7000", "1000", "5000", "4000"}});
+    const struct {
+        const char* typed;
+        int16_t km;
+    } cases[] = {{"2.6", 3}, {"6.4", 6}, {"2.5", 2}, {"3.5", 4}, {"7", 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        prompts.clear();
+        prompts.answerText(std::string(c.typed));
+        FusionWin.FusionPanel = 0;
+        w.mnuPopupFusion_Diag_Click();
+        ASSERT_FALSE(prompts.asked().empty());
+        DisplayOpts = {};
+        GetSounding();
+        EXPECT_EQ(DisplayOpts.ThermogramKm, c.km);
+    }
+}
+
 TEST_F(FusionPanelCommandsTest, NomogramOptionsThermogramHeightAndFireDangerPage) {
     VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
     Fusion& w = OpenOUN({{"Thermogram", "1000", "1000", "5000", "4000"}, {"Fire Danger", "7000", "1000", "5000", "4000"}});

@@ -256,7 +256,7 @@ void Fusion::mnuPopupFusion_Diag_Click() {
         r.initial = vb::Trim(vb::Str(DisplayOpts.ThermogramKm));
         const std::optional<std::string> a = AskInput(r);
         if (a && !vb::Trim(*a).empty()) {
-            DisplayOpts.ThermogramKm = static_cast<int16_t>(vb::Val(*a));
+            DisplayOpts.ThermogramKm = vb::CInt(vb::Val(*a));
             SaveSounding();
             NomogramPanel(p);
         }
