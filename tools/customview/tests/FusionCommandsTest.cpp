@@ -947,6 +947,30 @@ TEST_F(FusionPanelCommandsTest, FullScreenHandsTheWeatherPanelsToTheMainWindowIn
     }
 }
 
+// The main window taking over from a Sounding panel knows that a sounding is loaded, so that
+// the Parcel Data box follows the pointer even when its first focus event is swallowed; with
+// nothing loaded it does not claim one.
+TEST_F(FusionPanelCommandsTest, FullScreenSaysASoundingIsLoaded) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    for (const bool loaded : {true, false}) {
+        SCOPED_TRACE(loaded ? "a sounding loaded" : "nothing loaded");
+        int16_t seen = 1;
+        platform::Forms::Register("Sounding", [&seen] {
+            return new StandIn("Sounding", [&seen] { seen = MainWin.ReadoutReady; });
+        });
+        Fusion& w = OpenOUN({{"Sounding", "1000", "1000", "5000", "4000"}});
+        MainWin.ReadoutReady = 0;
+        if (!loaded) Snd.VELTNAME.clear();
+        FusionWin.FusionPanel = 0;
+        w.mnuPopupFusion_Full_Click();
+        QApplication::processEvents();
+        ASSERT_FALSE(StandIn::shown.empty());
+        EXPECT_EQ(StandIn::shown.back(), "Sounding");
+        EXPECT_EQ(seen, loaded ? -1 : 0);
+        MainWin.ReadoutReady = 0;
+    }
+}
+
 // A kind a pop-up command does not serve is a program error: its box with the panel's index,
 // the window cleared and the program ended. A panel of kind "-" does nothing.
 TEST_F(FusionPanelCommandsTest, AKindTheCommandDoesNotServeEndsTheProgram) {
