@@ -967,10 +967,10 @@ void Titler() {
         Lines(L2, top + 20, L2 + 1250, top + 530, 7, 1);
         const double t = Fusion() ? 25 : 150, y0 = top + 100;
         Prints(L2 + t, y0, "Wave Interface Level", TextColor());
-        Prints(L2 + t, y0 + 125, "Pressure =" + vb::Str(static_cast<long>(d.WaveLvlPress)) + " " + Pgm.PressureUnits_s,
+        Prints(L2 + t, y0 + 125, "Pressure = " + vb::Str(static_cast<long>(d.WaveLvlPress)) + " " + Pgm.PressureUnits_s,
                TextColor());
         const double alt = Snd.HT(L) * (c.WaveHgtUnit_s == "meters" ? kFootMetre : 1);
-        Prints(L2 + t, y0 + 250, "Altitude =" + vb::Str(vb::CLng(alt)) + " " + c.WaveHgtUnit_s, TextColor());
+        Prints(L2 + t, y0 + 250, "Altitude = " + vb::Str(vb::CLng(alt)) + " " + c.WaveHgtUnit_s, TextColor());
         // 11.
         if (c.WaveWide) FlowRegime(k);
         // 12.

@@ -266,8 +266,9 @@ TEST_F(MountainWaveWindowTest, TheMainWindowHandsItsDisplayToTheWaveWindowOfItsS
     EXPECT_TRUE(Has(texts, "Note: Default mountain parameters are used, which always produces maximum wave potential."));
     EXPECT_TRUE(Has(texts, "Wavelength:    10.46 nm"));
     EXPECT_TRUE(Has(texts, "   Amplitude:      1777 ft"));
-    EXPECT_TRUE(Has(texts, "Pressure = 443 mb"));
-    EXPECT_TRUE(Has(texts, "Altitude = 21938 feet"));
+    // The legend's numbers keep their sign place after the blank of the label.
+    EXPECT_TRUE(Has(texts, "Pressure =  443 mb"));
+    EXPECT_TRUE(Has(texts, "Altitude =  21938 feet"));
     for (const char* tick : {"0", "5", "10", "15", "20", "25", "30", "nm"}) EXPECT_TRUE(Has(texts, tick)) << tick;
 
     // The picture as the window opens, without the readout line, which blinks at the window's
@@ -566,7 +567,7 @@ TEST_F(MountainWaveWindowTest, TheCustomViewStartsAPanelWithItsOwnSettings) {
     // That drawing skipped the sizing (the mountains were "edited"): the wave is still to be kept.
     EXPECT_EQ(Waves.KeepWave, -1);
     EXPECT_EQ(Waves.MtnEdited, 0);
-    EXPECT_TRUE(Has(test::Texts(panel), "Altitude = " + std::to_string(std::lround(Snd.HT(29))) + " feet"));
+    EXPECT_TRUE(Has(test::Texts(panel), "Altitude =  " + std::to_string(std::lround(Snd.HT(29))) + " feet"));
     // A redraw asked with -1 keeps the shown wave through the sizing, which uses up the keep.
     GraphWave(-1);
     EXPECT_EQ(Waves.WaveLevel, 29);
@@ -628,7 +629,7 @@ TEST_F(MountainWaveWindowTest, TheWavesAndMountainsCommandsRedrawWithTheirChoice
     Trigger(wave, "mnuWaves");
     EXPECT_EQ(Waves.WaveLevel, 29);
     EXPECT_EQ(Waves.AllWaveMode, 0);
-    EXPECT_TRUE(Has(test::Texts(rec), "Altitude = " + std::to_string(std::lround(Snd.HT(29))) + " feet"));
+    EXPECT_TRUE(Has(test::Texts(rec), "Altitude =  " + std::to_string(std::lround(Snd.HT(29))) + " feet"));
 
     rec.clearCalls();
     OnModal<MountainList>(kWaveListForm, [](MountainList& l) { l.SSCommand3->click(); });

@@ -800,6 +800,28 @@ TEST_F(FusionPanelCommandsTest, DiagramOptionsStandBesideThePanelAndRedrawOnlyIt
     EXPECT_TRUE(w.Timer1->isActive());
 }
 
+// The height typed for a Thermogram panel is taken as the main window takes it: rounded to a
+// whole kilometre, halves to the even neighbour.
+TEST_F(FusionPanelCommandsTest, ThermogramHeightTypedIsRounded) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    Fusion& w = OpenOUN({{"Thermogram", "1000", "1000", "5000", "4000"}, {"Fire Danger", "7000", "1000", "5000", "4000"}});
+    const struct {
+        const char* typed;
+        int16_t km;
+    } cases[] = {{"2.6", 3}, {"6.4", 6}, {"2.5", 2}, {"3.5", 4}, {"7", 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        prompts.clear();
+        prompts.answerText(std::string(c.typed));
+        FusionWin.FusionPanel = 0;
+        w.mnuPopupFusion_Diag_Click();
+        ASSERT_FALSE(prompts.asked().empty());
+        DisplayOpts = {};
+        GetSounding();
+        EXPECT_EQ(DisplayOpts.ThermogramKm, c.km);
+    }
+}
+
 TEST_F(FusionPanelCommandsTest, NomogramOptionsThermogramHeightAndFireDangerPage) {
     VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
     Fusion& w = OpenOUN({{"Thermogram", "1000", "1000", "5000", "4000"}, {"Fire Danger", "7000", "1000", "5000", "4000"}});
@@ -924,6 +946,30 @@ TEST_F(FusionPanelCommandsTest, FullScreenHandsTheWeatherPanelsToTheMainWindowIn
         EXPECT_EQ(Modes.CustomViewMode, 0);
         EXPECT_EQ(erased, 1) << "the toolbar's analysis boxes are erased before the hand-over";
         ToolWindows = {};
+    }
+}
+
+// The main window taking over from a Sounding panel knows that a sounding is loaded, so that
+// the Parcel Data box follows the pointer even when its first focus event is swallowed; with
+// nothing loaded it does not claim one.
+TEST_F(FusionPanelCommandsTest, FullScreenSaysASoundingIsLoaded) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    for (const bool loaded : {true, false}) {
+        SCOPED_TRACE(loaded ? "a sounding loaded" : "nothing loaded");
+        int16_t seen = 1;
+        platform::Forms::Register("Sounding", [&seen] {
+            return new StandIn("Sounding", [&seen] { seen = MainWin.ReadoutReady; });
+        });
+        Fusion& w = OpenOUN({{"Sounding", "1000", "1000", "5000", "4000"}});
+        MainWin.ReadoutReady = 0;
+        if (!loaded) Snd.VELTNAME.clear();
+        FusionWin.FusionPanel = 0;
+        w.mnuPopupFusion_Full_Click();
+        QApplication::processEvents();
+        ASSERT_FALSE(StandIn::shown.empty());
+        EXPECT_EQ(StandIn::shown.back(), "Sounding");
+        EXPECT_EQ(seen, loaded ? -1 : 0);
+        MainWin.ReadoutReady = 0;
     }
 }
 

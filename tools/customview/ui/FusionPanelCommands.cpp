@@ -256,7 +256,7 @@ void Fusion::mnuPopupFusion_Diag_Click() {
         r.initial = vb::Trim(vb::Str(DisplayOpts.ThermogramKm));
         const std::optional<std::string> a = AskInput(r);
         if (a && !vb::Trim(*a).empty()) {
-            DisplayOpts.ThermogramKm = static_cast<int16_t>(vb::Val(*a));
+            DisplayOpts.ThermogramKm = vb::CInt(vb::Val(*a));
             SaveSounding();
             NomogramPanel(p);
         }
@@ -332,6 +332,9 @@ void Fusion::mnuPopupFusion_Full_Click() {
         MainWin.FusionMode = -1;
         MainWin.ReturnToMain = kind == "Sounding" ? 0 : -1;
         Start.LoadQueue.clear();
+        // The main window's readouts follow the pointer over the sounding at once, not only
+        // after its first focus event.
+        if (!Snd.VELTNAME.empty()) MainWin.ReadoutReady = -1;
         if (!MainWin.AutoLoadName.empty()) {
             Snd.VELTNAME = MainWin.AutoLoadName;
             MainWin.AutoLoadName.clear();
