@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <iomanip>
 #include <sstream>
@@ -21,11 +22,13 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/AlertCheck.h"
 #include "analysis/LookupTables.h"
 #include "analysis/tests/WyomingListing.h"
 #include "core/DiagramDisplay.h"
 #include "core/DiagramLayout.h"
 #include "core/DrawState.h"
+#include "core/PrintHooks.h"
 #include "core/Procedure.h"
 #include "core/ScreenMetrics.h"
 #include "core/StartupState.h"
@@ -42,6 +45,7 @@
 #include "diagram/HodoState.h"
 #include "diagram/Hodogram3D.h"
 #include "diagram/ReferenceCurves.h"
+#include "mainwindow/tests/RecordingPrintDevice.h"
 #include "mainwindow/tests/SoundingWindowFixture.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/FrontButtons.h"
@@ -62,6 +66,8 @@
 #include "sounding/CurrentSounding.h"
 #include "sounding/RawFile.h"
 #include "sounding/SoundingIndex.h"
+#include "tools/printing/PrintCommand.h"
+#include "tools/printing/PrintPlotState.h"
 
 namespace velt {
 namespace {
@@ -804,6 +810,100 @@ TEST_F(HodographWindowsTest, TheHodographSequenceGetsItsHeightScaleBackAfterTheO
         EXPECT_EQ(!picture.calls().empty(), sequence != 0);
     }
     HodoView.HodoSequenceMode = 0;
+}
+
+// The recording printer with a page that also notes the colour and the type size of each text.
+class TypeNotingPrinter : public test::RecordingPrintDevice {
+public:
+    struct Text {
+        std::string text;
+        long colour = 0;
+        double size = 0;
+    };
+    class NotingPage : public platform::RecordingSurface {
+    public:
+        NotingPage() : platform::RecordingSurface(1100, 850, 1440.0 / 100) {}
+        std::vector<Text> texts;
+        void Print(const std::string& text, bool newLine) override {
+            texts.push_back({text, ForeColor(), Font().size});
+            platform::RecordingSurface::Print(text, newLine);
+        }
+    };
+    NotingPage noting;
+    platform::Surface& Page() override {
+        test::RecordingPrintDevice::Page();
+        return noting;
+    }
+};
+
+// The frontal analysis printed from the main window: on an upright page the thermal winds of
+// the table read "direction/speed"; on a page laid across the table is in the larger fixed
+// type and the shown layer's rows are in the text colour, as the rest of the table.
+TEST_F(HodographWindowsTest, APrintedFrontalTableTakesTheFormOfItsPage) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    TypeNotingPrinter printer;
+    // The program starts with the computer's default printer as its own.
+    Start.PrinterName = printer.DeviceName();
+    SoundingWindow& w = OpenNorman(sample, "mnuHodoFront");
+    ASSERT_TRUE(MainView.Menus.Checked("mnuHodoFront"));
+    ASSERT_GT(HodoFront.FrontLayerPick, 0) << "the Norman sounding shows a frontal layer";
+    ASSERT_EQ(FrontButtons.FrontWind_s, "Thermal");
+    struct PrintingAtOnce {
+        PrintHookSet hooks = PrintHooks;
+        printing::PrintPlotState plot = printing::PrintPlot;
+        printing::PrintDevice* kept;
+        explicit PrintingAtOnce(printing::PrintDevice& p) : kept(printing::SetPrinter(&p)) {
+            PrintHooks.ThePrintCommand = [] { printing::ThePrintCommand(); };
+            AlertResults.BatchRun = -1;  // printed at once, without the dialog
+        }
+        ~PrintingAtOnce() {
+            AlertResults.BatchRun = 0;
+            printing::PrintPlot = plot;
+            PrintHooks = hooks;
+            printing::SetPrinter(kept);
+        }
+    } atOnce(printer);
+    struct Page {
+        std::vector<TypeNotingPrinter::Text> rows, thermal;
+    };
+    // The table's rows start with a level's pressure; its thermal winds with 34 blanks.
+    auto print = [&](int orientation) {
+        // The view chosen afresh, then printed on the page given.
+        platform::FindMenuItem(&w, "mnuHodoFront")->trigger();
+        QApplication::processEvents();
+        printer.SetOrientation(orientation);
+        printer.noting.texts.clear();
+        platform::FindMenuItem(&w, "mnuPrint")->trigger();
+        QApplication::processEvents();
+        Page p;
+        for (const TypeNotingPrinter::Text& t : printer.noting.texts) {
+            if (t.text.rfind(std::string(34, ' '), 0) == 0 && t.text.find_first_of("0123456789") != std::string::npos)
+                p.thermal.push_back(t);
+            else if (t.text.size() > 30 && t.text.find(" / ") != std::string::npos &&
+                     t.text.find_first_not_of(' ') < 6 && std::isdigit(static_cast<unsigned char>(t.text[5])))
+                p.rows.push_back(t);
+        }
+        return p;
+    };
+    const Page upright = print(kPortrait), across = print(kLandscape);
+    ASSERT_FALSE(upright.thermal.empty());
+    ASSERT_FALSE(across.thermal.empty());
+    for (const TypeNotingPrinter::Text& t : upright.thermal)
+        EXPECT_TRUE(t.text.find(" / ") == std::string::npos && t.text.find('/') != std::string::npos)
+            << "upright: \"" << t.text << "\"";
+    for (const TypeNotingPrinter::Text& t : across.thermal)
+        EXPECT_NE(t.text.find(" / "), std::string::npos) << "across: \"" << t.text << "\"";
+    ASSERT_FALSE(upright.rows.empty());
+    ASSERT_FALSE(across.rows.empty());
+    EXPECT_GT(across.rows.front().size, upright.rows.front().size);
+    // The shown layer's rows are printed again over the table: in its warm or cold colour on an
+    // upright page, in the table's own colour across.
+    const long text = across.rows.front().colour;
+    auto otherColour = [](const Page& p, long colour) {
+        return std::count_if(p.rows.begin(), p.rows.end(), [&](const auto& r) { return r.colour != colour; });
+    };
+    EXPECT_GT(otherColour(upright, upright.rows.front().colour), 0);
+    EXPECT_EQ(otherColour(across, text), 0);
 }
 
 }  // namespace
