@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <iterator>
 #include <iomanip>
 #include <sstream>
 #include <string>
@@ -836,6 +837,23 @@ public:
     }
 };
 
+// The main window's Print prints at once on the printer given, as in an unattended run.
+struct PrintingAtOnce {
+    PrintHookSet hooks = PrintHooks;
+    printing::PrintPlotState plot = printing::PrintPlot;
+    printing::PrintDevice* kept;
+    explicit PrintingAtOnce(printing::PrintDevice& p) : kept(printing::SetPrinter(&p)) {
+        PrintHooks.ThePrintCommand = [] { printing::ThePrintCommand(); };
+        AlertResults.BatchRun = -1;  // printed at once, without the dialog
+    }
+    ~PrintingAtOnce() {
+        AlertResults.BatchRun = 0;
+        printing::PrintPlot = plot;
+        PrintHooks = hooks;
+        printing::SetPrinter(kept);
+    }
+};
+
 // The frontal analysis printed from the main window: on an upright page the thermal winds of
 // the table read "direction/speed"; on a page laid across the table is in the larger fixed
 // type and the shown layer's rows are in the text colour, as the rest of the table.
@@ -848,21 +866,7 @@ TEST_F(HodographWindowsTest, APrintedFrontalTableTakesTheFormOfItsPage) {
     ASSERT_TRUE(MainView.Menus.Checked("mnuHodoFront"));
     ASSERT_GT(HodoFront.FrontLayerPick, 0) << "the Norman sounding shows a frontal layer";
     ASSERT_EQ(FrontButtons.FrontWind_s, "Thermal");
-    struct PrintingAtOnce {
-        PrintHookSet hooks = PrintHooks;
-        printing::PrintPlotState plot = printing::PrintPlot;
-        printing::PrintDevice* kept;
-        explicit PrintingAtOnce(printing::PrintDevice& p) : kept(printing::SetPrinter(&p)) {
-            PrintHooks.ThePrintCommand = [] { printing::ThePrintCommand(); };
-            AlertResults.BatchRun = -1;  // printed at once, without the dialog
-        }
-        ~PrintingAtOnce() {
-            AlertResults.BatchRun = 0;
-            printing::PrintPlot = plot;
-            PrintHooks = hooks;
-            printing::SetPrinter(kept);
-        }
-    } atOnce(printer);
+    PrintingAtOnce atOnce(printer);
     struct Page {
         std::vector<TypeNotingPrinter::Text> rows, thermal;
     };
@@ -905,6 +909,78 @@ TEST_F(HodographWindowsTest, APrintedFrontalTableTakesTheFormOfItsPage) {
     EXPECT_GT(otherColour(upright, upright.rows.front().colour), 0);
     EXPECT_EQ(otherColour(across, text), 0);
 }
+
+// A view chosen once from the menu prints the same page each time it is printed, and the window
+// shows that view again after each print.
+class ViewPrintTest : public HodographWindowsTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ViewPrintTest, PrintedTwiceTheViewGivesTheSamePageAndStaysOnScreen) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    const std::string view = GetParam();
+    TypeNotingPrinter printer;
+    Start.PrinterName = printer.DeviceName();
+    SoundingWindow& w = OpenNorman(sample, nullptr);
+    // The window's picture recorded: what stands on it after its last clearing is the screen.
+    platform::RecordingSurface screen;
+    const platform::Surface& shown = w.diagram()->surface();
+    screen.Scale(shown.ScaleLeft(), shown.ScaleTop(), shown.ScaleLeft() + shown.ScaleWidth(),
+                 shown.ScaleTop() + shown.ScaleHeight());
+    platform::Surface* const picture = Draw.MainWindowSurface;
+    Draw.MainWindowSurface = Draw.DrawSurface = &screen;
+    auto onScreen = [&] {
+        const std::vector<std::string>& calls = screen.calls();
+        const auto cleared = std::find(calls.rbegin(), calls.rend(), "Cls");
+        std::vector<std::string> texts;
+        for (auto it = cleared.base(); it != calls.end(); ++it)
+            if (it->rfind("Print ", 0) == 0) texts.push_back(*it);
+        std::sort(texts.begin(), texts.end());
+        texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
+        return texts;
+    };
+    platform::FindMenuItem(&w, view.c_str())->trigger();
+    QApplication::processEvents();
+    const std::vector<std::string> chosen = onScreen();
+    std::vector<std::vector<std::string>> pages, screens;
+    {
+        PrintingAtOnce atOnce(printer);
+        for (int n = 0; n < 2; ++n) {
+            printer.noting.texts.clear();
+            screen.clearCalls();
+            platform::FindMenuItem(&w, "mnuPrint")->trigger();
+            QApplication::processEvents();
+            std::vector<std::string> page;
+            for (const TypeNotingPrinter::Text& t : printer.noting.texts) page.push_back(t.text);
+            pages.push_back(page);
+            screens.push_back(onScreen());
+        }
+    }
+    Draw.MainWindowSurface = Draw.DrawSurface = picture;
+    EXPECT_TRUE(MainView.Menus.Checked(view));
+    ASSERT_FALSE(pages[0].empty());
+    EXPECT_EQ(pages[1], pages[0]) << view << ": the second page";
+    ASSERT_FALSE(chosen.empty());
+    // The print draws the view again: nothing it showed is missing, and a second print leaves
+    // the window as the first did (a frontal view shows its picked front after a print too).
+    for (const std::vector<std::string>& s : screens) {
+        std::vector<std::string> missing;
+        std::set_difference(chosen.begin(), chosen.end(), s.begin(), s.end(), std::back_inserter(missing));
+        std::ostringstream lines;
+        for (const std::string& m : missing) lines << "\n  " << m;
+        EXPECT_TRUE(missing.empty()) << view << ": gone from the window after a print:" << lines.str();
+    }
+    EXPECT_EQ(screens[1], screens[0]) << view << ": the window after the second print";
+    if (view == "mnuHodoFront") {
+        // The frontal table's thermal winds start with 34 blanks.
+        const auto thermal = [](const std::string& t) {
+            return t.rfind(std::string(34, ' '), 0) == 0 && t.find_first_of("0123456789") != std::string::npos;
+        };
+        for (const std::vector<std::string>& page : pages)
+            EXPECT_TRUE(std::any_of(page.begin(), page.end(), thermal)) << "a page without the frontal table";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindowViews, ViewPrintTest,
+                         ::testing::Values("mnuHodograph", "mnuHodoFront", "mnuHodogram", "mnuSounding"));
 
 }  // namespace
 }  // namespace velt
