@@ -837,6 +837,37 @@ public:
     }
 };
 
+// The main window's picture recorded while it lives: what stands on it after its last clearing
+// is what the window shows.
+class RecordedScreen {
+public:
+    explicit RecordedScreen(SoundingWindow& w) : picture_(Draw.MainWindowSurface) {
+        const platform::Surface& shown = w.diagram()->surface();
+        screen_.Scale(shown.ScaleLeft(), shown.ScaleTop(), shown.ScaleLeft() + shown.ScaleWidth(),
+                      shown.ScaleTop() + shown.ScaleHeight());
+        Draw.MainWindowSurface = Draw.DrawSurface = &screen_;
+    }
+    ~RecordedScreen() { Draw.MainWindowSurface = Draw.DrawSurface = picture_; }
+    RecordedScreen(const RecordedScreen&) = delete;
+    RecordedScreen& operator=(const RecordedScreen&) = delete;
+    void Clear() { screen_.clearCalls(); }
+    // The texts shown, each once, in order.
+    std::vector<std::string> Texts() const {
+        const std::vector<std::string>& calls = screen_.calls();
+        const auto cleared = std::find(calls.rbegin(), calls.rend(), "Cls");
+        std::vector<std::string> texts;
+        for (auto it = cleared.base(); it != calls.end(); ++it)
+            if (it->rfind("Print ", 0) == 0) texts.push_back(*it);
+        std::sort(texts.begin(), texts.end());
+        texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
+        return texts;
+    }
+
+private:
+    platform::RecordingSurface screen_;
+    platform::Surface* picture_;
+};
+
 // The main window's Print prints at once on the printer given, as in an unattended run.
 struct PrintingAtOnce {
     PrintHookSet hooks = PrintHooks;
@@ -920,23 +951,8 @@ TEST_P(ViewPrintTest, PrintedTwiceTheViewGivesTheSamePageAndStaysOnScreen) {
     TypeNotingPrinter printer;
     Start.PrinterName = printer.DeviceName();
     SoundingWindow& w = OpenNorman(sample, nullptr);
-    // The window's picture recorded: what stands on it after its last clearing is the screen.
-    platform::RecordingSurface screen;
-    const platform::Surface& shown = w.diagram()->surface();
-    screen.Scale(shown.ScaleLeft(), shown.ScaleTop(), shown.ScaleLeft() + shown.ScaleWidth(),
-                 shown.ScaleTop() + shown.ScaleHeight());
-    platform::Surface* const picture = Draw.MainWindowSurface;
-    Draw.MainWindowSurface = Draw.DrawSurface = &screen;
-    auto onScreen = [&] {
-        const std::vector<std::string>& calls = screen.calls();
-        const auto cleared = std::find(calls.rbegin(), calls.rend(), "Cls");
-        std::vector<std::string> texts;
-        for (auto it = cleared.base(); it != calls.end(); ++it)
-            if (it->rfind("Print ", 0) == 0) texts.push_back(*it);
-        std::sort(texts.begin(), texts.end());
-        texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
-        return texts;
-    };
+    RecordedScreen screen(w);
+    auto onScreen = [&] { return screen.Texts(); };
     platform::FindMenuItem(&w, view.c_str())->trigger();
     QApplication::processEvents();
     const std::vector<std::string> chosen = onScreen();
@@ -945,7 +961,7 @@ TEST_P(ViewPrintTest, PrintedTwiceTheViewGivesTheSamePageAndStaysOnScreen) {
         PrintingAtOnce atOnce(printer);
         for (int n = 0; n < 2; ++n) {
             printer.noting.texts.clear();
-            screen.clearCalls();
+            screen.Clear();
             platform::FindMenuItem(&w, "mnuPrint")->trigger();
             QApplication::processEvents();
             std::vector<std::string> page;
@@ -954,7 +970,6 @@ TEST_P(ViewPrintTest, PrintedTwiceTheViewGivesTheSamePageAndStaysOnScreen) {
             screens.push_back(onScreen());
         }
     }
-    Draw.MainWindowSurface = Draw.DrawSurface = picture;
     EXPECT_TRUE(MainView.Menus.Checked(view));
     ASSERT_FALSE(pages[0].empty());
     EXPECT_EQ(pages[1], pages[0]) << view << ": the second page";
@@ -981,6 +996,21 @@ TEST_P(ViewPrintTest, PrintedTwiceTheViewGivesTheSamePageAndStaysOnScreen) {
 
 INSTANTIATE_TEST_SUITE_P(MainWindowViews, ViewPrintTest,
                          ::testing::Values("mnuHodograph", "mnuHodoFront", "mnuHodogram", "mnuSounding"));
+
+// The shear row under the hodograph reads as the rows above it: its unit and its layer one blank
+// apart.
+TEST_F(HodographWindowsTest, TheShearRowUnderTheHodographKeepsOneBlankBeforeItsLayer) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenNorman(sample, nullptr);
+    RecordedScreen screen(w);
+    platform::FindMenuItem(&w, "mnuHodograph")->trigger();
+    QApplication::processEvents();
+    std::vector<std::string> rows;
+    for (const std::string& t : screen.Texts())
+        if (t.rfind("Print \"    Shear: ", 0) == 0 || t.rfind("Print \"Mean Wind: ", 0) == 0) rows.push_back(t);
+    ASSERT_EQ(rows.size(), 2u);
+    for (const std::string& r : rows) EXPECT_NE(r.find(" kts (0-6km) \""), std::string::npos) << r;
+}
 
 }  // namespace
 }  // namespace velt
