@@ -613,8 +613,11 @@ void PrintImage() {
             if (FrontAnalysis.FrontDraw) FrontAnalysis.FrontDraw(keptPick);
             FrontListing(keptPick);
         }
-        // The redraw cleared the window: the titles go back on it, as the view's menu item left them.
+        // The redraw cleared the window: the titles go back on it, as the view's menu item left
+        // them; the word the print left stays.
+        const std::string word = Words.MSG;
         SoundingTitle();
+        Words.MSG = word;
     }
     FileCmd.PrintMarker = 0;
 }

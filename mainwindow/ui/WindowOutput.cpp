@@ -195,7 +195,9 @@ void PrintPlot(bool atOnce) {
     // diagram would take the 3-D hodogram's bottom pressure.
     if (HodoViewChecked()) return;
     Grapher(false);
+    const std::string word = Words.MSG;
     SoundingTitle();
+    Words.MSG = word;
 }
 
 // "SpecialTest": the normal wind components of the last frontal analysis in a text box over the
