@@ -16,8 +16,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <iterator>
 #include <iomanip>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -851,7 +851,7 @@ public:
     RecordedScreen(const RecordedScreen&) = delete;
     RecordedScreen& operator=(const RecordedScreen&) = delete;
     void Clear() { screen_.clearCalls(); }
-    // The texts shown, each once, in order.
+    // The texts shown, each once, sorted.
     std::vector<std::string> Texts() const {
         const std::vector<std::string>& calls = screen_.calls();
         const auto cleared = std::find(calls.rbegin(), calls.rend(), "Cls");
@@ -952,10 +952,9 @@ TEST_P(ViewPrintTest, PrintedTwiceTheViewGivesTheSamePageAndStaysOnScreen) {
     Start.PrinterName = printer.DeviceName();
     SoundingWindow& w = OpenNorman(sample, nullptr);
     RecordedScreen screen(w);
-    auto onScreen = [&] { return screen.Texts(); };
     platform::FindMenuItem(&w, view.c_str())->trigger();
     QApplication::processEvents();
-    const std::vector<std::string> chosen = onScreen();
+    const std::vector<std::string> chosen = screen.Texts();
     std::vector<std::vector<std::string>> pages, screens;
     {
         PrintingAtOnce atOnce(printer);
@@ -967,7 +966,7 @@ TEST_P(ViewPrintTest, PrintedTwiceTheViewGivesTheSamePageAndStaysOnScreen) {
             std::vector<std::string> page;
             for (const TypeNotingPrinter::Text& t : printer.noting.texts) page.push_back(t.text);
             pages.push_back(page);
-            screens.push_back(onScreen());
+            screens.push_back(screen.Texts());
         }
     }
     EXPECT_TRUE(MainView.Menus.Checked(view));
