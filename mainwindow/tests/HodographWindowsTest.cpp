@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -796,6 +797,8 @@ TEST_F(HodographWindowsTest, TheHodoFrontPanelDrawsRowLabelsProfilesAndTheCurren
 TEST_F(HodographWindowsTest, TheHodographSequenceGetsItsHeightScaleBackAfterTheOptions) {
     VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
     OpenNorman(sample, "mnuHodograph");
+    // The program's own redraw of the hodograph views comes back for the tests that follow.
+    const std::function<void()> programRedraw = CommandWindows.HodoRedraw;
     for (const int16_t sequence : {int16_t{-1}, int16_t{0}}) {
         SCOPED_TRACE(sequence);
         HodoView.HodoSequenceMode = sequence;
@@ -806,7 +809,7 @@ TEST_F(HodographWindowsTest, TheHodographSequenceGetsItsHeightScaleBackAfterTheO
         Draw.DrawSurface = &picture;
         GraphitHodo();
         Draw.DrawSurface = Draw.MainWindowSurface;
-        CommandWindows.HodoRedraw = nullptr;
+        CommandWindows.HodoRedraw = programRedraw;
         EXPECT_EQ(redraws, 1);
         EXPECT_EQ(!picture.calls().empty(), sequence != 0);
     }
