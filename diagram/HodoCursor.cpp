@@ -254,7 +254,7 @@ ReadoutPlace CursorBoxPlace(const HodoGeometryState& g) {
     Fontz(FontFixedMedium);
     const double rowsTop = g.HodoBoxBottom + 25.0;  // the text rows under the hodograph, 100 apart
     const double beside[2][2] = {{g.HodoBoxLeft + 750.0 + PrintSizer("SR/9-11km: 360/100").Width, p.y},
-                                 {g.HodoBoxLeft + PrintSizer("    Shear: 360/100 kts  (0-6km) ").Width,
+                                 {g.HodoBoxLeft + PrintSizer("    Shear: 360/100 kts (0-6km) ").Width,
                                   rowsTop + 600 - kBoxHeight - 10}};
     for (const auto& [textRight, y] : beside) {
         const double span = labelsLeft - textRight;

@@ -56,7 +56,8 @@ void WriteHodoText(long first, long last, long step) {
 // draw gives every layer its value, a single row only when it is flagged as starting a layer.
 // "Normal": the wind component normal to the shown front at the level, on the row's own line,
 // for every row drawn. Any other word prints nothing.
-void FrontWindText(long level, double left, long n, double rowHeight, bool fullDraw, long colour) {
+void FrontWindText(long level, double left, long n, double rowHeight, bool fullDraw, long colour,
+                   const std::string& separator) {
     const ThermalWindState& tw = ThermalWind;
     const std::string& mode = FrontButtons.FrontWind_s;
     const double toUnits = Cfg.WindUnits_s == "KNOTS" ? 1.0 : kHodoKnotsToMs;
@@ -66,7 +67,7 @@ void FrontWindText(long level, double left, long n, double rowHeight, bool fullD
         if (level >= Snd.WindLvl) return;
         if (!fullDraw && !On(FrontSymbols.FrontLayerRow)) return;
         if (tw.TWDir.size() == 0 || tw.TWSpd.size() == 0 || level > tw.TWDir.ubound() || level > tw.TWSpd.ubound()) return;
-        text = PadLeft(vb::Format(tw.TWDir(level), "##0"), 4) + " / " + vb::Format(tw.TWSpd(level) * toUnits, "##0.0");
+        text = PadLeft(vb::Format(tw.TWDir(level), "##0"), 4) + separator + vb::Format(tw.TWSpd(level) * toUnits, "##0.0");
         y = (On(Sys.HodoAnalInvert) ? 640 : 730) + n * rowHeight;
     } else if (mode == "Normal") {
         // The components of the last listing; a level it did not reach has none.
@@ -105,8 +106,13 @@ void HodoDataTable(int16_t& code) {
     const bool front = On(HodoView.HodoFrontMode);
     if (!TableShown()) return;
     DrawTarget().SetFillStyle(platform::fillstyle::Transparent);
-    Fontz(front ? FontFixedSmall : FontFixedMedium);
+    // A page laid across takes the frontal table in the larger fixed type, its rows all in the
+    // text colour; an upright page closes up the thermal winds' separator.
+    const int orientation = Printing() && Draw.Printer ? Draw.Printer->Orientation() : 0;
+    const bool across = orientation == kLandscape, upright = orientation == kPortrait;
+    Fontz(front ? (across ? FontFixed : FontFixedSmall) : FontFixedMedium);
     TransN();
+    const std::string separator = upright ? "/" : " / ";
     const double left = front ? 100 : 150, a = front ? 50 : 0, height = front ? 3075 : 3625;
     const double rowHeight = front ? 90 : 100;
     const std::string speedUnit = Cfg.WindUnits_s == "KNOTS" ? "kts" : "m/s";
@@ -120,8 +126,9 @@ void HodoDataTable(int16_t& code) {
         code = static_cast<int16_t>(-code);
         rowColour = White() ? 4 : 14;
     } else if (code >= 1 && code <= 100) {
-        // A single row of the frontal display takes the shown layer's colour (warm or cold).
-        rowColour = front ? FrontSymbols.FrontColour : 12;
+        // A single row of the frontal display takes the shown layer's colour (warm or cold), or
+        // on a page laid across the text colour.
+        rowColour = !front ? 12 : across ? Draw.ForeColorNum : FrontSymbols.FrontColour;
     }
     if (code == 0) {
         first = w.WindFirstShown;
@@ -200,7 +207,7 @@ void HodoDataTable(int16_t& code) {
         } else {
             Prints(left, y, row, rowColour);
         }
-        if (front) FrontWindText(level, left, n, rowHeight, code == 0, rowColour);
+        if (front) FrontWindText(level, left, n, rowHeight, code == 0, rowColour, separator);
     }
     if (!On(HodoView.DragHodoMarks)) {
         const long frame = White() ? 1 : 6;

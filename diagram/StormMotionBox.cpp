@@ -262,7 +262,7 @@ void StormMotionBox(int16_t mode) {
             line(2, brnShear.label + brnShear.value + brnShear.suffix + " " + brn.label + brn.value);
             line(3, whole(storm));
             line(4, whole(meanWind));
-            line(5, bulk.label + bulk.value + " " + bulk.suffix);
+            line(5, whole(bulk));
             line(6, whole(h3));
             line(7, whole(h2));
             line(8, whole(h1));

@@ -103,8 +103,6 @@ void Notice(const std::string& text, const std::string& title) {
     InfoBoxx();
 }
 
-bool HodoViewChecked() { return Checked("mnuHodograph") || Checked("mnuHodogram") || Checked("mnuHodoFront"); }
-
 void HodoRedraw() {
     if (CommandWindows.HodoRedraw) {
         CommandWindows.HodoRedraw();
@@ -557,6 +555,8 @@ void ProgramOptionsCommand() {
 
 // ---- Print, image, clipboard ----------------------------------------------------------------------
 
+bool HodoViewChecked() { return Checked("mnuHodograph") || Checked("mnuHodogram") || Checked("mnuHodoFront"); }
+
 void PrintImage() {
     MainWindowState& w = MainWin;
     WHATSUB("mnuPrint");
@@ -574,7 +574,9 @@ void PrintImage() {
         Words.MSG = "LayerAnalyzer";
         if (CommandWindows.LayerAnalyzerPrint) CommandWindows.LayerAnalyzerPrint();
     }
-    const int16_t keptResolution = Pgm.Resolution, keptTop = Layout.DiagTop, keptHeight = Layout.DiagHeight;
+    // The hodograph prints draw on a frame 300 shorter; the screen's frame comes back after.
+    const int16_t keptResolution = Pgm.Resolution, keptTop = Layout.DiagTop, keptHeight = Layout.DiagHeight,
+                  keptBottom = Layout.DiagBottom;
     const float keptX = w.XRatio, keptY = w.YRatio;
     Pgm.Resolution = 800;
     Layout.DiagTop = 250;
@@ -587,12 +589,14 @@ void PrintImage() {
         Pgm.Resolution = keptResolution;
         Layout.DiagTop = keptTop;
         Layout.DiagHeight = keptHeight;
+        Layout.DiagBottom = keptBottom;
         FileCmd.PrintMarker = 0;
         throw;
     }
     Pgm.Resolution = keptResolution;
     Layout.DiagTop = keptTop;
     Layout.DiagHeight = keptHeight;
+    Layout.DiagBottom = keptBottom;
     w.XRatio = keptX;
     w.YRatio = keptY;
     w.HasFocus = -1;
@@ -610,6 +614,11 @@ void PrintImage() {
             if (FrontAnalysis.FrontDraw) FrontAnalysis.FrontDraw(keptPick);
             FrontListing(keptPick);
         }
+        // The redraw cleared the window: the titles go back on it, as the view's menu item left
+        // them; the word the print left stays.
+        const std::string word = Words.MSG;
+        SoundingTitle();
+        Words.MSG = word;
     }
     FileCmd.PrintMarker = 0;
 }

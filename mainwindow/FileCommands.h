@@ -153,6 +153,8 @@ void ProgramOptionsCommand();  // mnuProgram
 
 // ---- Print, image, clipboard ---------------------------------------------------------------------
 void PrintImage();            // mnuPrint
+// One of the three hodograph views (hodograph, frontal analysis, 3-D hodogram) is shown.
+bool HodoViewChecked();
 void SaveImageToFile();       // mnuSave
 void CopyImageToClipboard();  // mnuCopy
 void PrintSourceData();       // mnuPrintDataFile

@@ -13,19 +13,24 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <iomanip>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "analysis/AlertCheck.h"
 #include "analysis/LookupTables.h"
 #include "analysis/tests/WyomingListing.h"
 #include "core/DiagramDisplay.h"
 #include "core/DiagramLayout.h"
 #include "core/DrawState.h"
+#include "core/PrintHooks.h"
 #include "core/Procedure.h"
 #include "core/ScreenMetrics.h"
 #include "core/StartupState.h"
@@ -42,6 +47,7 @@
 #include "diagram/HodoState.h"
 #include "diagram/Hodogram3D.h"
 #include "diagram/ReferenceCurves.h"
+#include "mainwindow/tests/RecordingPrintDevice.h"
 #include "mainwindow/tests/SoundingWindowFixture.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/FrontButtons.h"
@@ -62,6 +68,8 @@
 #include "sounding/CurrentSounding.h"
 #include "sounding/RawFile.h"
 #include "sounding/SoundingIndex.h"
+#include "tools/printing/PrintCommand.h"
+#include "tools/printing/PrintPlotState.h"
 
 namespace velt {
 namespace {
@@ -789,6 +797,8 @@ TEST_F(HodographWindowsTest, TheHodoFrontPanelDrawsRowLabelsProfilesAndTheCurren
 TEST_F(HodographWindowsTest, TheHodographSequenceGetsItsHeightScaleBackAfterTheOptions) {
     VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
     OpenNorman(sample, "mnuHodograph");
+    // The program's own redraw of the hodograph views comes back for the tests that follow.
+    const std::function<void()> programRedraw = CommandWindows.HodoRedraw;
     for (const int16_t sequence : {int16_t{-1}, int16_t{0}}) {
         SCOPED_TRACE(sequence);
         HodoView.HodoSequenceMode = sequence;
@@ -799,11 +809,209 @@ TEST_F(HodographWindowsTest, TheHodographSequenceGetsItsHeightScaleBackAfterTheO
         Draw.DrawSurface = &picture;
         GraphitHodo();
         Draw.DrawSurface = Draw.MainWindowSurface;
-        CommandWindows.HodoRedraw = nullptr;
+        CommandWindows.HodoRedraw = programRedraw;
         EXPECT_EQ(redraws, 1);
         EXPECT_EQ(!picture.calls().empty(), sequence != 0);
     }
     HodoView.HodoSequenceMode = 0;
+}
+
+// The recording printer with a page that also notes the colour and the type size of each text.
+class TypeNotingPrinter : public test::RecordingPrintDevice {
+public:
+    struct Text {
+        std::string text;
+        long colour = 0;
+        double size = 0;
+    };
+    class NotingPage : public platform::RecordingSurface {
+    public:
+        NotingPage() : platform::RecordingSurface(1100, 850, 1440.0 / 100) {}
+        std::vector<Text> texts;
+        void Print(const std::string& text, bool newLine) override {
+            texts.push_back({text, ForeColor(), Font().size});
+            platform::RecordingSurface::Print(text, newLine);
+        }
+    };
+    NotingPage noting;
+    platform::Surface& Page() override {
+        test::RecordingPrintDevice::Page();
+        return noting;
+    }
+};
+
+// The main window's picture recorded while it lives: what stands on it after its last clearing
+// is what the window shows.
+class RecordedScreen {
+public:
+    explicit RecordedScreen(SoundingWindow& w) : picture_(Draw.MainWindowSurface) {
+        const platform::Surface& shown = w.diagram()->surface();
+        screen_.Scale(shown.ScaleLeft(), shown.ScaleTop(), shown.ScaleLeft() + shown.ScaleWidth(),
+                      shown.ScaleTop() + shown.ScaleHeight());
+        Draw.MainWindowSurface = Draw.DrawSurface = &screen_;
+    }
+    ~RecordedScreen() { Draw.MainWindowSurface = Draw.DrawSurface = picture_; }
+    RecordedScreen(const RecordedScreen&) = delete;
+    RecordedScreen& operator=(const RecordedScreen&) = delete;
+    void Clear() { screen_.clearCalls(); }
+    // The texts shown, each once, sorted.
+    std::vector<std::string> Texts() const {
+        const std::vector<std::string>& calls = screen_.calls();
+        const auto cleared = std::find(calls.rbegin(), calls.rend(), "Cls");
+        std::vector<std::string> texts;
+        for (auto it = cleared.base(); it != calls.end(); ++it)
+            if (it->rfind("Print ", 0) == 0) texts.push_back(*it);
+        std::sort(texts.begin(), texts.end());
+        texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
+        return texts;
+    }
+
+private:
+    platform::RecordingSurface screen_;
+    platform::Surface* picture_;
+};
+
+// The main window's Print prints at once on the printer given, as in an unattended run.
+struct PrintingAtOnce {
+    PrintHookSet hooks = PrintHooks;
+    printing::PrintPlotState plot = printing::PrintPlot;
+    printing::PrintDevice* kept;
+    explicit PrintingAtOnce(printing::PrintDevice& p) : kept(printing::SetPrinter(&p)) {
+        PrintHooks.ThePrintCommand = [] { printing::ThePrintCommand(); };
+        AlertResults.BatchRun = -1;  // printed at once, without the dialog
+    }
+    ~PrintingAtOnce() {
+        AlertResults.BatchRun = 0;
+        printing::PrintPlot = plot;
+        PrintHooks = hooks;
+        printing::SetPrinter(kept);
+    }
+};
+
+// The frontal analysis printed from the main window: on an upright page the thermal winds of
+// the table read "direction/speed"; on a page laid across the table is in the larger fixed
+// type and the shown layer's rows are in the text colour, as the rest of the table.
+TEST_F(HodographWindowsTest, APrintedFrontalTableTakesTheFormOfItsPage) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    TypeNotingPrinter printer;
+    // The program starts with the computer's default printer as its own.
+    Start.PrinterName = printer.DeviceName();
+    SoundingWindow& w = OpenNorman(sample, "mnuHodoFront");
+    ASSERT_TRUE(MainView.Menus.Checked("mnuHodoFront"));
+    ASSERT_GT(HodoFront.FrontLayerPick, 0) << "the Norman sounding shows a frontal layer";
+    ASSERT_EQ(FrontButtons.FrontWind_s, "Thermal");
+    PrintingAtOnce atOnce(printer);
+    struct Page {
+        std::vector<TypeNotingPrinter::Text> rows, thermal;
+    };
+    // The table's rows start with a level's pressure; its thermal winds with 34 blanks.
+    auto print = [&](int orientation) {
+        // The view chosen afresh, then printed on the page given.
+        platform::FindMenuItem(&w, "mnuHodoFront")->trigger();
+        QApplication::processEvents();
+        printer.SetOrientation(orientation);
+        printer.noting.texts.clear();
+        platform::FindMenuItem(&w, "mnuPrint")->trigger();
+        QApplication::processEvents();
+        Page p;
+        for (const TypeNotingPrinter::Text& t : printer.noting.texts) {
+            if (t.text.rfind(std::string(34, ' '), 0) == 0 && t.text.find_first_of("0123456789") != std::string::npos)
+                p.thermal.push_back(t);
+            else if (t.text.size() > 30 && t.text.find(" / ") != std::string::npos &&
+                     t.text.find_first_not_of(' ') < 6 && std::isdigit(static_cast<unsigned char>(t.text[5])))
+                p.rows.push_back(t);
+        }
+        return p;
+    };
+    const Page upright = print(kPortrait), across = print(kLandscape);
+    ASSERT_FALSE(upright.thermal.empty());
+    ASSERT_FALSE(across.thermal.empty());
+    for (const TypeNotingPrinter::Text& t : upright.thermal)
+        EXPECT_TRUE(t.text.find(" / ") == std::string::npos && t.text.find('/') != std::string::npos)
+            << "upright: \"" << t.text << "\"";
+    for (const TypeNotingPrinter::Text& t : across.thermal)
+        EXPECT_NE(t.text.find(" / "), std::string::npos) << "across: \"" << t.text << "\"";
+    ASSERT_FALSE(upright.rows.empty());
+    ASSERT_FALSE(across.rows.empty());
+    EXPECT_GT(across.rows.front().size, upright.rows.front().size);
+    // The shown layer's rows are printed again over the table: in its warm or cold colour on an
+    // upright page, in the table's own colour across.
+    const long text = across.rows.front().colour;
+    auto otherColour = [](const Page& p, long colour) {
+        return std::count_if(p.rows.begin(), p.rows.end(), [&](const auto& r) { return r.colour != colour; });
+    };
+    EXPECT_GT(otherColour(upright, upright.rows.front().colour), 0);
+    EXPECT_EQ(otherColour(across, text), 0);
+}
+
+// A view chosen once from the menu prints the same page each time it is printed, and the window
+// shows that view again after each print.
+class ViewPrintTest : public HodographWindowsTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ViewPrintTest, PrintedTwiceTheViewGivesTheSamePageAndStaysOnScreen) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    const std::string view = GetParam();
+    TypeNotingPrinter printer;
+    Start.PrinterName = printer.DeviceName();
+    SoundingWindow& w = OpenNorman(sample, nullptr);
+    RecordedScreen screen(w);
+    platform::FindMenuItem(&w, view.c_str())->trigger();
+    QApplication::processEvents();
+    const std::vector<std::string> chosen = screen.Texts();
+    std::vector<std::vector<std::string>> pages, screens;
+    {
+        PrintingAtOnce atOnce(printer);
+        for (int n = 0; n < 2; ++n) {
+            printer.noting.texts.clear();
+            screen.Clear();
+            platform::FindMenuItem(&w, "mnuPrint")->trigger();
+            QApplication::processEvents();
+            std::vector<std::string> page;
+            for (const TypeNotingPrinter::Text& t : printer.noting.texts) page.push_back(t.text);
+            pages.push_back(page);
+            screens.push_back(screen.Texts());
+        }
+    }
+    EXPECT_TRUE(MainView.Menus.Checked(view));
+    ASSERT_FALSE(pages[0].empty());
+    EXPECT_EQ(pages[1], pages[0]) << view << ": the second page";
+    ASSERT_FALSE(chosen.empty());
+    // The print draws the view again: nothing it showed is missing, and a second print leaves
+    // the window as the first did (a frontal view shows its picked front after a print too).
+    for (const std::vector<std::string>& s : screens) {
+        std::vector<std::string> missing;
+        std::set_difference(chosen.begin(), chosen.end(), s.begin(), s.end(), std::back_inserter(missing));
+        std::ostringstream lines;
+        for (const std::string& m : missing) lines << "\n  " << m;
+        EXPECT_TRUE(missing.empty()) << view << ": gone from the window after a print:" << lines.str();
+    }
+    EXPECT_EQ(screens[1], screens[0]) << view << ": the window after the second print";
+    if (view == "mnuHodoFront") {
+        // The frontal table's thermal winds start with 34 blanks.
+        const auto thermal = [](const std::string& t) {
+            return t.rfind(std::string(34, ' '), 0) == 0 && t.find_first_of("0123456789") != std::string::npos;
+        };
+        for (const std::vector<std::string>& page : pages)
+            EXPECT_TRUE(std::any_of(page.begin(), page.end(), thermal)) << "a page without the frontal table";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindowViews, ViewPrintTest,
+                         ::testing::Values("mnuHodograph", "mnuHodoFront", "mnuHodogram", "mnuSounding"));
+
+// The shear row under the hodograph reads as the rows above it: its unit and its layer one blank
+// apart.
+TEST_F(HodographWindowsTest, TheShearRowUnderTheHodographKeepsOneBlankBeforeItsLayer) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenNorman(sample, nullptr);
+    RecordedScreen screen(w);
+    platform::FindMenuItem(&w, "mnuHodograph")->trigger();
+    QApplication::processEvents();
+    std::vector<std::string> rows;
+    for (const std::string& t : screen.Texts())
+        if (t.rfind("Print \"    Shear: ", 0) == 0 || t.rfind("Print \"Mean Wind: ", 0) == 0) rows.push_back(t);
+    ASSERT_EQ(rows.size(), 2u);
+    for (const std::string& r : rows) EXPECT_NE(r.find(" kts (0-6km) \""), std::string::npos) << r;
 }
 
 }  // namespace

@@ -190,8 +190,15 @@ void PrintPlot(bool atOnce) {
     } else {
         ShowPrintDialog();
     }
-    // The screen's layout back for the readouts and the mouse.
+    // The screen's layout back for the readouts and the mouse, and the titles the redraw cleared.
+    // A hodograph view is drawn again by the main window's print command; the sounding diagram
+    // is not drawn under it, as its inset hodograph would end the frontal analysis view and the
+    // diagram would take the 3-D hodogram's bottom pressure.
+    if (HodoViewChecked()) return;
     Grapher(false);
+    const std::string word = Words.MSG;
+    SoundingTitle();
+    Words.MSG = word;
 }
 
 // "SpecialTest": the normal wind components of the last frontal analysis in a text box over the
