@@ -467,6 +467,33 @@ TEST_F(TextWindowsTest, ANewTextAndASectionSounding) {
     }));
 }
 
+TEST_F(TextWindowsTest, TheStatusPanelStandsOnScreenBelowTheText) {
+    dir.write("data/OUN.DAT", "line 1\r\nline 2\r\n");
+    Snd.VELTNAME = "OUN.DAT";
+    Index.NumVelts = 1;
+    ASSERT_TRUE(Editor([&](NotePad& n) {
+        const auto onScreen = [&] {
+            EXPECT_TRUE(n.SSPanel1->isVisible());
+            EXPECT_GT(n.SSPanel1->height(), 0);
+            EXPECT_GT(n.SSPanel1->width(), 0);
+            EXPECT_GE(n.SSPanel1->y(), n.Text2->geometry().bottom());
+            EXPECT_LE(n.SSPanel1->geometry().bottom(), n.centralWidget()->height());
+        };
+        onScreen();
+        EXPECT_EQ(platform::FromQString(n.SSPanel1->text()).rfind("Data Format:  ", 0), 0u);
+        // A typed character turns it into the warning, still where the user reads it.
+        n.Text2->setFocus();
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x"), up(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, "x");
+        QApplication::sendEvent(n.Text2, &down);
+        QApplication::sendEvent(n.Text2, &up);
+        EXPECT_EQ(Text(n), "xline 1\r\nline 2\r\n");
+        EXPECT_EQ(platform::FromQString(n.SSPanel1->text()), "NOTE:  Changes are not checked for errors or format.");
+        onScreen();
+        prompts.answer(platform::answer::No);
+        n.mnuExit->trigger();
+    }));
+}
+
 TEST_F(TextWindowsTest, OneF3PerStrokeAndTheSearchMessages) {
     dir.write("data/ab.txt", "AB AB");
     Snd.VELTNAME = "ab.txt";

@@ -369,7 +369,9 @@ void NotePad::Form_Resize() {
         // Queued: a handler never resizes its own window while Qt delivers the event.
         QMetaObject::invokeMethod(this, [this, min] { resize(std::max(width(), min), std::max(height(), min)); }, Qt::QueuedConnection);
     }
-    const int panel = SSPanel1->isVisible() ? std::max(SSPanel1->sizeHint().height(), 20) : 0;
+    // Asked of the panel itself: the first resize comes before the window is on the screen, when
+    // no child counts as visible yet.
+    const int panel = SSPanel1->isHidden() ? 0 : std::max(SSPanel1->sizeHint().height(), 20);
     const int w = std::max(1, width() - 185 / kTwips);
     const int h = std::max(1, height() - 760 / kTwips - panel);
     Text2->setGeometry(0, 0, w, h);
@@ -420,7 +422,10 @@ void NotePad::ShowDataFormat() {
     else if (!Snd.VELTNAME.empty())
         SSPanel1->setText(platform::ToQString(a));
     if (Tag == "Forecast") SSPanel1->setText("Data can not be edited");
-    SSPanel1->setVisible(!NoDataChecks());
+    if (SSPanel1->isHidden() != NoDataChecks()) {
+        SSPanel1->setVisible(!NoDataChecks());
+        Form_Resize();
+    }
 }
 
 void NotePad::Form_KeyDown(int& KeyCode, int Shift) {
