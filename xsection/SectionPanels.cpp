@@ -453,7 +453,9 @@ void SetPanelCombos() {
 }
 
 void FileTitle() {
-    if (XView.WeatherSymTF || XDraw.GraphBottom < 3500 || XWin.RealTimeSectionTF || Modes.RealTimeMode ||
+    // The present-weather row, drawn under a single panel only, takes the file line's place.
+    const bool weatherRow = XView.WeatherSymTF && SectionView.SectionPanels == 1;
+    if (weatherRow || XDraw.GraphBottom < 3500 || XWin.RealTimeSectionTF || Modes.RealTimeMode ||
         XWin.FusionMode || XWin.CompareX > 0)
         return;
     if (!Draw.DrawSurface && !Printing()) return;

@@ -31,8 +31,10 @@
 #include "diagram/AnalysisLayout.h"
 #include "diagram/Gradients.h"
 #include "platform/Forms.h"
+#include "platform/RecordingSurface.h"
 #include "platform/Services.h"
 #include "platform/tests/support/QtTestSupport.h"
+#include "xsection/SectionDrawing.h"
 #include "xsection/SectionIntervals.h"
 #include "xsection/SectionOptions.h"
 #include "xsection/SectionState.h"
@@ -531,6 +533,41 @@ TEST_F(DiagramXTest, TheWindsGradientGoesToTheEditorAndComesBackWithoutItsExtens
     EXPECT_EQ(handed, "P_Winds.grd");
     EXPECT_EQ(mode, "yes");
     EXPECT_EQ(XStore.XGradient_s(0), "Jet");
+}
+
+// The present-weather row is drawn under a single panel only, in the place of the file line.
+// Chosen and then left behind by a second panel, it takes nothing from the diagram: the file
+// line stands under the lowest panel.
+TEST_F(DiagramXTest, AWeatherRowLeftBehindByASecondPanelKeepsTheFileLine) {
+    VELT_REQUIRE_SAMPLE(gts, kTexasSoundings);
+    OpenTexas(gts);
+    XView.SectionPanels = 1;
+    XView.WeatherSymTF = 0;
+    // The window's drawings recorded instead of painted.
+    platform::RecordingSurface screen;
+    screen.Scale(0, 0, 6440, 4800);
+    const auto graphX = XForm.GraphX;
+    XForm.GraphX = [&screen](const std::string& word) {
+        platform::Surface* const kept = Draw.DrawSurface;
+        Draw.DrawSurface = &screen;
+        CrossSection_GraphX(word);
+        Draw.DrawSurface = kept;
+    };
+    Options([&](DiagramXForm& f) {
+        Control<QCheckBox>(f, "SSCheck13(2)")->click();
+        EXPECT_TRUE(Checked(f, "SSCheck13(2)"));
+        Arrow(f, "SpinButton2", true);
+        EXPECT_FALSE(Enabled(f, "SSCheck13(2)")) << "the row is a single panel's";
+        screen.clearCalls();
+        Press(f, "cmdApply");
+    });
+    XForm.GraphX = graphX;
+    ASSERT_EQ(XView.SectionPanels, 2);
+    ASSERT_FALSE(screen.calls().empty()) << "Apply draws the section";
+    const std::string file = "\"File: " + Words.DataSet_s + "\"";
+    EXPECT_TRUE(std::any_of(screen.calls().begin(), screen.calls().end(),
+                            [&file](const std::string& c) { return c.find(file) != std::string::npos; }))
+        << file;
 }
 
 TEST_F(DiagramXTest, ForACustomViewPanelApplyClosesWithoutDrawingOrSaving) {
