@@ -1044,8 +1044,8 @@ void DownloadTimerForm::StartMode(const std::string& mode) {
 void DownloadTimerForm::LocationKind(const std::string& kind) {
     Sys.DownloadLocation_s = kind;
     const bool path = kind == "PCpath";
-    SettingControls = true;
     const bool kept = SettingControls;
+    SettingControls = true;
     if (kind == "PC") {
         SetText(Text1, Sys.DownloadNamePC_s);
         SSCommand2->setText("Locate file . . .");

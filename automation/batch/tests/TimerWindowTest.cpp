@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
 #include <filesystem>
@@ -793,6 +794,41 @@ TEST_F(TimerWindowTest, TheAlertMailNoticeLeavesTheFocusOnTheButtonThatMendsIt) 
         EXPECT_FALSE(w.SSCheck21->isChecked()) << c.button;
         ASSERT_NE(w.focusWidget(), nullptr) << c.button;
         EXPECT_EQ(w.focusWidget()->objectName().toStdString(), c.button);
+    }
+}
+
+// Picking where the data come from leaves the entry checks at work: a wrong pattern, minute
+// count or start time typed afterwards is refused when the user presses Enter in its box.
+TEST_F(TimerWindowTest, EntriesTypedAfterPickingTheLocationKindAreStillChecked) {
+    DownloadTimerForm& w = Open();
+    w.SSOption4->click();
+    w.SSOption14->click();
+    const struct {
+        QLineEdit* box;
+        const char* typed;
+        const char* notice;
+    } cases[] = {
+        {w.Text9, "x***", "No more than 2 asterisks (*) are allowed."},
+        {w.Text5, "60", "Values can only be between 1 and 59"},
+        {w.Text3, "2400", "Example time = 1430"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.box->isVisible() && c.box->isEnabled()) << c.typed;
+        c.box->selectAll();
+        prompts.answer(platform::answer::OK);
+        for (const char ch : std::string(c.typed)) {
+            for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QKeyEvent key(t, ch, Qt::NoModifier, QString(QChar(ch)));
+                QApplication::sendEvent(c.box, &key);
+            }
+        }
+        for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent enter(t, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(c.box, &enter);
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(T(c.box), c.typed);
+        EXPECT_EQ(Asked(), c.notice) << c.typed;
     }
 }
 
