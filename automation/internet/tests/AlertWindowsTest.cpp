@@ -8,6 +8,8 @@
 #include <QEventLoop>
 #include <functional>
 #include <QFocusEvent>
+#include <QFontMetrics>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QTimer>
 #include <fstream>
@@ -392,6 +394,28 @@ TEST_F(AlertWindows, TheEditorBuildsTheRuleLine) {
 }
 
 // Switching an alert type on explains when it works; filling the boxes at opening does not.
+// The heading's words stand over the fields of the rule lines: the rules are in the fixed-pitch
+// type so that their columns line up, the heading is in the window's own type.
+TEST_F(AlertWindows, TheHeadingStandsOverTheColumnsOfTheRules) {
+    auto& e = Open<WeatherAlertEditor>("WeatherAlertEditor");
+    e.show();
+    e.SSCommand1->click();
+    e.SSCommand4->click();
+    ASSERT_EQ(e.List1->count(), 1);
+    const QString heading = e.Label1->text(), rule = e.List1->item(0)->text();
+    const QFontMetrics headingType(e.Label1->font()), ruleType(e.List1->font());
+    const int headingLeft = e.Label1->mapTo(&e, e.Label1->contentsRect().topLeft()).x();
+    const int ruleLeft = e.List1->viewport()->mapTo(&e, e.List1->visualItemRect(e.List1->item(0)).topLeft()).x();
+    const int room = 3 * ruleType.horizontalAdvance('0');
+    // The threshold field begins at column 53; "Any" of the layer field stands at column 75.
+    for (const auto& [word, column] : {std::pair{"Threshold", 52}, std::pair{"Layer", 74}}) {
+        const int over = headingLeft + headingType.horizontalAdvance(heading.left(heading.indexOf(word)));
+        const int field = ruleLeft + ruleType.horizontalAdvance(rule.left(column));
+        EXPECT_NEAR(over, field, room) << word;
+        EXPECT_LE(over + headingType.horizontalAdvance(word), e.Label1->mapTo(&e, QPoint(e.Label1->width(), 0)).x()) << word;
+    }
+}
+
 TEST_F(AlertWindows, TheAlertTypeSwitchesExplainThemselves) {
     Pgm.AlertsOn = -1;
     Pgm.AlertOption1 = -1;

@@ -62,7 +62,6 @@ WeatherAlertEditor::WeatherAlertEditor() : platform::Form("WeatherAlertEditor") 
                               "Threshold                        Layer",
                               area),
                    "Label1");
-    Label1->setFont(Fixed());
     SSFrame1 = named(new QGroupBox(area), "SSFrame1");
     List1 = named(new QListWidget(SSFrame1), "List1");
     List1->setFont(Fixed());
