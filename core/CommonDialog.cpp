@@ -47,8 +47,10 @@ bool ShowSave(std::string& fileName, std::string& fileTitle, bool overwritePromp
         if (bar == std::string::npos) break;
         start = bar + 1;
     }
+    // Without a title of the caller's the dialog and its overwrite question say "Save As".
+    const std::string caption = title.empty() ? "Save As" : title;
     platform::FileDialogRequest request;
-    request.title = title;
+    request.title = caption;
     request.filter = list;
     request.filterIndex = filterIndex;
     request.initialFolder = Paths.DrivePix == "start" ? std::string() : Paths.DrivePix;
@@ -74,7 +76,7 @@ bool ShowSave(std::string& fileName, std::string& fileTitle, bool overwritePromp
             platform::CurrentPrompts().MsgBox(fileName + " already exists.\r\nDo you want to replace it?",
                                               platform::style::YesNo + platform::style::Exclamation +
                                                   platform::style::DefaultButton2,
-                                              title.empty() ? "Save As" : title) != platform::answer::Yes)
+                                              caption) != platform::answer::Yes)
             return cancelled();
     }
     fileTitle = NameOf(fileName);

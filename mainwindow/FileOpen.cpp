@@ -218,6 +218,22 @@ void LoadOld() {
     w.OldWindLvl = static_cast<int16_t>(n);
 }
 
+namespace {
+
+// Puts the arrow keys' place on the current file of the folder list; a name the list does
+// not hold leaves the place where it was.
+void FindCurrentFile() {
+    MainWindowState& w = MainWin;
+    const std::string current = vb::UCase(Snd.VELTNAME);
+    for (int i = 1; i <= w.FolderCount; ++i)
+        if (w.FolderFiles[static_cast<std::size_t>(i)] == current) {
+            w.FolderPos = i;
+            break;
+        }
+}
+
+}  // namespace
+
 void FileFinder() {
     MainWindowState& w = MainWin;
     std::vector<std::pair<std::string, std::string>> files;  // upper case, real name
@@ -241,12 +257,7 @@ void FileFinder() {
     }
     w.FolderCount = static_cast<int>(files.size());
     w.FolderListDrive = Paths.DriveD;
-    const std::string current = vb::UCase(Snd.VELTNAME);
-    for (int i = 1; i <= w.FolderCount; ++i)
-        if (w.FolderFiles[static_cast<std::size_t>(i)] == current) {
-            w.FolderPos = i;
-            break;
-        }
+    FindCurrentFile();
 }
 
 void FileGetter() {
@@ -732,10 +743,14 @@ void OpenSounding() {
     w.AskForFile = 0;
     // 27. The files of the folder for the arrow keys.
     // A single-sounding file is listed with a count of 0 or 1.
-    if (!Modes.TimerMode && w.LoopKey.empty() && Index.NumVelts <= 1 && !Snd.VELTNAME.empty() &&
-        (w.FolderListDrive != Paths.DriveD || w.FolderCount == 0)) {
-        FileFinder();
-        OpenCheckpoint("290");
+    if (!Modes.TimerMode && w.LoopKey.empty() && Index.NumVelts <= 1 && !Snd.VELTNAME.empty()) {
+        if (w.FolderListDrive != Paths.DriveD || w.FolderCount == 0) {
+            FileFinder();
+            OpenCheckpoint("290");
+        } else if (newSounding) {
+            // Another file of the folder already listed: the arrows go on from that one.
+            FindCurrentFile();
+        }
     }
     // 28. The weather alerts.
     if (Pgm.AlertCount > 0 && Pgm.AlertsOn && !Modes.TimerMode && !w.SkipAlertsSession && !w.SkipAlertsLoop &&

@@ -168,7 +168,8 @@ QStringList QtFileFilters(const std::string& oldFilter) {
 }
 
 std::unique_ptr<QFileDialog> QtPrompts::BuildFileDialog(const FileDialogRequest& r, bool save, QWidget* parent) {
-    auto dlg = std::make_unique<QFileDialog>(parent, TitleOr(r.title));
+    // Without a title of the caller's the dialog is named for what it does.
+    auto dlg = std::make_unique<QFileDialog>(parent, TitleOr(r.title.empty() ? (save ? "Save As" : "Open") : r.title));
     dlg->setOption(QFileDialog::DontUseNativeDialog, true);
     if (save) {
         dlg->setAcceptMode(QFileDialog::AcceptSave);

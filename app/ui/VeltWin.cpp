@@ -68,9 +68,8 @@ VeltWin::VeltWin() : platform::Form("VELTWIN") {
     pnlOWNER->setFrameShadow(QFrame::Sunken);
     lblVELT = Label(pnlVELT, "lblVELT", QString::fromLatin1(ProgramTitle.data(), static_cast<int>(ProgramTitle.size())) +
                                             " - upper-air sounding analysis");
-    lblLaws = Label(pnlVELT, "lblLaws",
-                    "This program is protected by copyright law and international treaties. Unauthorised copying "
-                    "or distribution of it, or of any part of it, is not permitted.");
+    // Kept short: the notice has the panel's last two lines beside the start button.
+    lblLaws = Label(pnlVELT, "lblLaws", "This program is protected by copyright law and international treaties.");
     Label1 = Label(pnlVELT, "Label1", "BETA");
     Label1->hide();
     cmdStart = new QPushButton("&Start", pnlVELT);

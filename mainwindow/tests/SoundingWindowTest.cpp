@@ -1154,6 +1154,30 @@ TEST_F(SoundingWindowTest, TheFolderStepPassesOverFilesNoReaderKnows) {
     EXPECT_FALSE(platform::Forms::IsLoaded("NotePad"));
 }
 
+// A file chosen in the dialog from the folder already listed is where the arrows go on from.
+TEST_F(SoundingWindowTest, TheArrowsGoOnFromAFileChosenInTheSameFolder) {
+    const std::string a = SmallRaw("a.raw", {{1000, 20, 10}, {850, 10, 0}, {700, 0, -10}, {500, -15, -30}});
+    const std::string b = SmallRaw("b.raw", {{1000, 21, 11}, {850, 11, 1}, {700, 1, -9}, {500, -14, -29}});
+    SmallRaw("c.raw", {{1000, 22, 12}, {850, 12, 2}, {700, 2, -8}, {500, -13, -28}});
+    SoundingWindow& w = Open();
+    prompts.answerFiles({a}).answerFiles({b});
+    Item(w, "mnuOpen")->trigger();
+    ASSERT_EQ(Snd.VELTNAME, "a.raw");
+    Item(w, "mnuOpen")->trigger();
+    ASSERT_EQ(Snd.VELTNAME, "b.raw");
+    const struct {
+        Qt::Key key;
+        const char* opens;
+    } steps[] = {{Qt::Key_Left, "a.raw"}, {Qt::Key_Right, "b.raw"}, {Qt::Key_Right, "c.raw"}};
+    for (const auto& c : steps) {
+        QKeyEvent key(QEvent::KeyPress, c.key, Qt::NoModifier);
+        QApplication::sendEvent(&w, &key);
+        QApplication::processEvents();
+        EXPECT_EQ(Snd.VELTNAME, c.opens) << c.key;
+    }
+    for (const std::string& m : prompts.messages()) ADD_FAILURE() << m;
+}
+
 TEST_F(SoundingWindowTest, TheMixCaptionHighlightsAndErasesItsUnderline) {
     const std::string raw = SmallRaw("ONE.RAW", {{1000, 20, 10}, {850, 10, 0}, {700, 0, -10}, {500, -15, -30}});
     SoundingWindow& w = Open();

@@ -240,6 +240,11 @@ TEST(QtPrompts, FileDialogsFollowTheirRequest) {
     auto save = QtPrompts::BuildFileDialog(r, true);
     EXPECT_EQ(save->acceptMode(), QFileDialog::AcceptSave);
     EXPECT_TRUE(save->testOption(QFileDialog::DontConfirmOverwrite));
+
+    // Untitled, the dialogs say what they do, as the desktop's own do.
+    r.title.clear();
+    EXPECT_EQ(QtPrompts::BuildFileDialog(r, false)->windowTitle(), "Open");
+    EXPECT_EQ(QtPrompts::BuildFileDialog(r, true)->windowTitle(), "Save As");
 }
 
 // The file type the user switched to before picking a file comes back to the caller.

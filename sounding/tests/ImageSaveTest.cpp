@@ -86,6 +86,8 @@ TEST_F(ImageSaveTest, TheNextDialogOpensInTheFolderOfTheLastPictureSaved) {
     EXPECT_EQ(SaveImageBMPorJPG(window, "KDEN"), "/elsewhere/second.JPG");
     ASSERT_EQ(dialogs.saves.size(), 2u);
     EXPECT_EQ(dialogs.saves[0].initialFolder, "/pictures/");
+    // No title of its own: the dialog says what it does, not the program's name.
+    EXPECT_EQ(dialogs.saves[0].title, "Save As");
     EXPECT_EQ(dialogs.saves[0].fileName, "KDEN");
     EXPECT_EQ(dialogs.saves[0].filter, kImageSaveFilter);
     EXPECT_TRUE(dialogs.saves[0].overwritePrompt);

@@ -62,6 +62,10 @@ TEST(StartWindow, TheStartPanelIsLaidOutAroundItsPicture) {
     EXPECT_EQ(win.lblVELT->geometry().bottom() + 1, win.pnlOWNER->geometry().top());
     EXPECT_EQ(win.cmdStart->x(), static_cast<int>(0.75 * 440));
     EXPECT_EQ(win.cmdStart->y(), win.lblLaws->y());
+    // The notice is read whole: its wrapped lines end inside the panel's inner frame.
+    const QRect laws = win.lblLaws->geometry();
+    EXPECT_GE(laws.height(), win.lblLaws->heightForWidth(laws.width()));
+    EXPECT_LE(laws.bottom(), win.SSPanel1->geometry().bottom() - win.SSPanel1->frameWidth());
     Reset();
 }
 
