@@ -194,9 +194,14 @@ void FirstWindowTest::AutoLoadAndStartAgain(const std::string& file, long pick) 
     ASSERT_EQ(Index.SoundingNum, pick);
     const std::string name = Snd.VELTNAME, shown = Snd.VELTINFO;
     const float lowest = Snd.TMP(1);
+    prompts.clear();
     platform::FindMenuItem(&main, "mnuAutoLoad")->trigger();
     QApplication::processEvents();
     EXPECT_TRUE(MainView.Menus.Checked("mnuAutoLoad"));
+    // The notice names the sounding that will come back.
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].title, name + " / " + shown);
+    EXPECT_EQ(prompts.asked()[0].text, "This sounding will be automicatlly displayed next time VELT is activated.");
 
     SaveSystem();
     CloseSoundingWindow();
