@@ -231,7 +231,7 @@ void FirstWindowTest::AutoLoadAndStartAgain(const std::string& file, long pick) 
 
 // File > Auto-Load This Sounding on a sounding of a multi-sounding file other than its first:
 // the next start shows that sounding again, without asking which one.
-TEST_F(FirstWindowTest, AnAutoLoadedSoundingOfAMultiSoundingFileComesBackAtTheNextStart) {
+TEST_F(FirstWindowTest, AutoLoadedSoundingComesBack) {
     Paths.SettingsWritable = -1;
     for (const bool spreadsheet : {false, true}) {
         SCOPED_TRACE(spreadsheet ? "quoted header items" : "written by hand");
