@@ -790,7 +790,8 @@ void AutoLoadThisSounding() {
     if (MainView.Apply) MainView.Apply();
     if (keptOther != "DUMP") {
         FileCmd.AutoLoadCount = Index.NumVelts;
-        Notice(Words.MSG, "VELT");
+        // Titled with the sounding that will come back ("VELT" when none will).
+        Notice(Words.MSG, Load.c_s);
     }
 }
 

@@ -281,6 +281,50 @@ void FileGetter() {
     if (MainView.ShowAndFocus) MainView.ShowAndFocus();
 }
 
+namespace {
+
+// The first line, or the first field, of the sounding text the readers copy to the user folder
+// for the editors; "" when there is none.
+std::string RetrievedText(bool wholeLine) {
+    try {
+        vb::ItemReader in = vb::ItemReader::FromFile(vb::ResolvePath(Paths.DriveUser + "retrieve.dat"));
+        if (in.eof()) return {};
+        return wholeLine ? in.lineInput() : in.readString();
+    } catch (const vb::RuntimeError&) {
+        return {};
+    }
+}
+
+// The line by which the next listing of the file, or the window a hand-over returns from,
+// finds the current sounding again; none for the formats whose soundings are found by their
+// name alone. `name` is the file's name; a few formats name their sounding in `entry` (the
+// auto-load entry) by this line.
+std::optional<std::string> ReloadLine(const std::string& name, std::string* entry) {
+    const std::string& form = Snd.DataForm_s;
+    const bool multi = Index.NumVelts > 1;
+    if (form == "MAPS" || form == "RUC" || form.rfind("BUFKIT", 0) == 0 || form == "University of Wyoming" ||
+        form == "TLP" || form == "KMA")
+        return Snd.VELTINFO;
+    if (form == "Ombrix (Radiometric)" || form == "Radiometric") {
+        Load.c_s = Snd.VELTINFO;
+        return Snd.VELTINFO;
+    }
+    // The listing line as the retrieval kept it: a sounding's header line alone would miss
+    // the date the listing adds to it.
+    if (form == "CSV" && multi) return KeptListingLine(Index.SoundingNum);
+    if (form == "IGRA" && multi) return Snd.VELTINFO;
+    if ((form == "Sodar/ASC/TBL" && multi) || form == "Iowa State University") {
+        std::string line = RetrievedText(true);
+        if (form == "Iowa State University") line = vb::Left(line, 24);
+        if (entry) *entry = name + ".multiple." + line;
+        return line;
+    }
+    if (form == "CODED") Sys.AutoloadHeader = vb::Left(RetrievedText(false), KeyWidth);
+    return std::nullopt;
+}
+
+}  // namespace
+
 void AutoLoadCode(const std::string& Mode) {
     MainWindowState& w = MainWin;
     w.AutoLoadName = Snd.VELTNAME;
@@ -328,7 +372,9 @@ void AutoLoadCode(const std::string& Mode) {
     } else {
         Load.c_s = name + " / " + Snd.VELTINFO;
         Words.MSG = "This sounding will be automicatlly displayed next time VELT is activated.";
-        std::ofstream(Paths.DriveUser + infoFile, std::ios::binary) << Snd.VELTINFO << "\r\n";
+        // A hand-over leaves the user's own auto-load entry as it is.
+        if (const std::optional<std::string> line = ReloadLine(name, handOver ? nullptr : &Sys.Autoload))
+            std::ofstream(Paths.DriveUser + infoFile, std::ios::binary) << *line << "\r\n";
     }
 }
 

@@ -225,19 +225,26 @@ bool SectionSourceListedByTheLoad() {
                                                       "Mitsubishi", "RemTech", "Tower"});
 }
 
-// Line 1 of a header file of the user folder; "" when there is none. A line that the auto-load
-// command wrote in the record form ("...") loses its enclosing quotes.
-std::string FirstLineOf(std::string_view name) {
+// A line written in the record form ("...") without its enclosing quotes; any other as it is.
+std::string WithoutEnclosingQuotes(const std::string& line) {
+    if (line.size() >= 2 && line.front() == '"' && line.back() == '"') return line.substr(1, line.size() - 2);
+    return line;
+}
+
+// Line 1 of a header file of the user folder as written; "" when there is none.
+std::string FirstLineAsWritten(std::string_view name) {
     try {
         vb::ItemReader in = vb::ItemReader::FromFile(vb::ResolvePath(Paths.DriveUser + std::string(name)));
         if (in.eof()) return {};
-        std::string line = in.lineInput();
-        if (line.size() >= 2 && line.front() == '"' && line.back() == '"') line = line.substr(1, line.size() - 2);
-        return line;
+        return in.lineInput();
     } catch (const vb::RuntimeError&) {
         return {};
     }
 }
+
+// Line 1 of a header file of the user folder; "" when there is none. A line that the auto-load
+// command wrote in the record form ("...") loses its enclosing quotes.
+std::string FirstLineOf(std::string_view name) { return WithoutEnclosingQuotes(FirstLineAsWritten(name)); }
 
 // Writes one line as the only line of a work file of the user folder; a failure is logged.
 void WriteHeaderFile(std::string_view name, const std::string& line) {
@@ -287,7 +294,9 @@ long AutomaticChoice(const std::string& reloadText) {
     } else {
         c = Index.HeaderLine;
         if (form == form::Csv) {
-            Index.HeaderLine = FirstLineOf(kHeaderFileName);
+            // A listing line of a CSV file is its sounding's header line, which may itself be
+            // quoted: it is taken as written.
+            Index.HeaderLine = FirstLineAsWritten(kHeaderFileName);
             c = Index.HeaderLine;
         }
     }
@@ -299,6 +308,10 @@ long AutomaticChoice(const std::string& reloadText) {
     if (c.empty()) return 0;
     for (long i = 1; i <= Index.NumVelts; ++i)
         if (SameSounding(Index.SoundingList(i), c, form == form::Coded)) return i;
+    // A line a hand-over wrote in the record form names its sounding without the quotes.
+    if (const std::string bare = WithoutEnclosingQuotes(c); bare != c)
+        for (long i = 1; i <= Index.NumVelts; ++i)
+            if (SameSounding(Index.SoundingList(i), bare, form == form::Coded)) return i;
     return 0;
 }
 
@@ -883,6 +896,12 @@ RadiometerListing ListRadiometerFile(std::string_view text, long headerLine, boo
     Snd.VELTNAME.clear();
     Paths.DataFileName.clear();
     return RadiometerListing::NothingEnd;
+}
+
+std::string KeptListingLine(long n) {
+    const vb::Array<std::string>& list = Index.SoundingList;
+    if (n < 1 || n > Index.NumVelts || !list.allocated() || n > list.ubound()) return {};
+    return vb::LTrim(WithoutDisplaySuffix(Index.SoundingList(n)));
 }
 
 void ShowChoosingHandedOverSounding(const std::string& handedOver, const std::function<void()>& show) {

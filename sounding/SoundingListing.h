@@ -147,6 +147,11 @@ enum class RadiometerListing {
 RadiometerListing ListRadiometerFile(std::string_view text, long headerLine, bool scanFile, bool holdScanType,
                                      const std::string& request);
 
+// Listing line `n` (1..NumVelts) as the retrieval keeps it in Header.Dat, which the file's
+// next listing finds the sounding by: no leading blanks, no display suffix after " || ". ""
+// outside the listing.
+std::string KeptListingLine(long n);
+
 // Runs `show` (a window that loads the queued file as it appears) with the file's listing
 // choosing the sounding `handedOver` names by itself (its file name, ".multiple." and its
 // listing line), as the automatic load at the start does; the user's own automatic-load

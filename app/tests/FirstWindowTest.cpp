@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/startup/CommandLine.h"
 #include "app/startup/StartupSequence.h"
@@ -23,6 +24,8 @@
 #include "platform/Menus.h"
 #include "platform/Prompts.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/SoundingIndex.h"
+#include "sounding/SoundingListing.h"
 #include "xsection/SectionState.h"
 #include "xsection/SectionWindowWords.h"
 #include "xsection/tests/SectionDatasetFixtures.h"
@@ -82,6 +85,9 @@ protected:
         QApplication::setQuitOnLastWindowClosed(keptQuit_);
     }
 
+    // File > Open of `file` at its sounding `pick`, Auto-Load, and the next start (below).
+    void AutoLoadAndStartAgain(const std::string& file, long pick);
+
     test::TempDir dir;
     platform::ScriptedPrompts prompts{false};
     platform::ScopedPrompts scoped{prompts};
@@ -126,6 +132,114 @@ TEST_F(FirstWindowTest, AnAutoLoadedSectionOpensWithItsDatasetAndTheNamedFileWai
     EXPECT_EQ(Snd.VELTNAME, "OUN_2011052212.txt");
     EXPECT_GT(Snd.PresLvl, 0);
     EXPECT_FALSE(ended);
+}
+
+// Takes the sounding `pick` of a multi-sounding file; counts how often the user was asked.
+struct PickSounding : SoundingSelector {
+    explicit PickSounding(long n) : pick(n) {}
+    long pick;
+    int asked = 0;
+    SelectorAnswer ChooseSounding(const std::string&) override {
+        ++asked;
+        return {pick, false};
+    }
+    std::string ChooseScanMode(const std::string&, const std::vector<std::string>&) override { return {}; }
+};
+
+// Two soundings of one place as a user writes them: by hand, twelve hours apart with their
+// dates, or as a spreadsheet saves them, with quoted header items and no dates. The second is
+// 4 degrees warmer at every level.
+std::string TwoSoundingCsv(bool spreadsheet) {
+    std::string text;
+    for (int n = 0; n < 2; ++n) {
+        const std::string info = n == 0 ? "Morning ascent" : "Evening ascent";
+        if (spreadsheet) {
+            text += "\"VELT/CSV\",\"" + info + "\"\r\n";
+        } else {
+            text += "VELT/CSV,  " + info + "\r\n";
+            text += std::string("DTG,        2019-06-") + (n == 0 ? "12 12" : "13 00") + ":00:00\r\n";
+        }
+        text += "LAT,  35.21, N\r\nLON,  97.45, W\r\nELEV,  100, M\r\nVELT/DATA\r\n";
+        text += " PRES,   TEMP,     TD,  WIND, SPEED,     GPM, OZONE, OMEGA\r\n";
+        const int pres[] = {1000, 925, 850, 700, 500, 400, 300};
+        const int gpm[] = {100, 760, 1500, 3100, 5800, 7400, 9500};
+        const double temp[] = {20, 16, 12, 4, -10, -20, -35};
+        for (int k = 0; k < 7; ++k)
+            text += std::to_string(pres[k]) + ", " + std::to_string(temp[k] + 4 * n) + ", " +
+                    std::to_string(temp[k] + 4 * n - 8) + ", 220, 15, " + std::to_string(gpm[k]) + ", -999, -999\r\n";
+    }
+    return text;
+}
+
+// Opens `file` through File > Open, takes its sounding `pick` and chooses File > Auto-Load
+// This Sounding; then the program ends with its settings written, and the next start reads
+// them back and opens the main window on what they name. The user is asked nothing there:
+// what is on screen is what was auto-loaded.
+void FirstWindowTest::AutoLoadAndStartAgain(const std::string& file, long pick) {
+    Snd = {};
+    Index = {};
+    Start = {};
+    Sys = {};
+    auto& main = platform::Forms::Load<SoundingWindow>("Sounding");
+    platform::Forms::Show("Sounding");
+    QApplication::processEvents();
+    {
+        PickSounding chosen(pick);
+        ScopedSelector scope(chosen);
+        prompts.answerFiles({file});
+        platform::FindMenuItem(&main, "mnuOpen")->trigger();
+        QApplication::processEvents();
+        ASSERT_EQ(chosen.asked, 1);
+    }
+    ASSERT_EQ(Index.SoundingNum, pick);
+    const std::string name = Snd.VELTNAME, shown = Snd.VELTINFO;
+    const float lowest = Snd.TMP(1);
+    prompts.clear();
+    platform::FindMenuItem(&main, "mnuAutoLoad")->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(MainView.Menus.Checked("mnuAutoLoad"));
+    // The notice names the sounding that will come back.
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].title, name + " / " + shown);
+    EXPECT_EQ(prompts.asked()[0].text, "This sounding will be automicatlly displayed next time VELT is activated.");
+
+    SaveSystem();
+    CloseSoundingWindow();
+    Snd = {};
+    Index = {};
+    Start = {};
+    Sys = {};
+    MainWin = {};
+    GetSystem();
+    TakeAutoload();
+    ASSERT_EQ(ChooseFirstWindow(), FirstWindow::Sounding);
+    prompts.clear();
+    PickSounding asked(1);
+    ScopedSelector scope(asked);
+    platform::Forms::Load<SoundingWindow>("Sounding");
+    platform::Forms::Show("Sounding");
+    QApplication::processEvents();
+    EXPECT_EQ(asked.asked, 0) << "the user was asked which sounding to show";
+    for (const auto& m : prompts.messages()) ADD_FAILURE() << m;
+    EXPECT_EQ(Snd.VELTNAME, name);
+    EXPECT_EQ(Index.SoundingNum, pick);
+    EXPECT_EQ(Snd.VELTINFO, shown);
+    EXPECT_FLOAT_EQ(Snd.TMP(1), lowest);
+    CloseSoundingWindow();
+    prompts.clear();
+}
+
+// File > Auto-Load This Sounding on a sounding of a multi-sounding file other than its first:
+// the next start shows that sounding again, without asking which one.
+TEST_F(FirstWindowTest, AutoLoadedSoundingComesBack) {
+    Paths.SettingsWritable = -1;
+    for (const bool spreadsheet : {false, true}) {
+        SCOPED_TRACE(spreadsheet ? "quoted header items" : "written by hand");
+        const std::string name = spreadsheet ? "sheet.csv" : "two.csv";
+        dir.write("data/" + name, TwoSoundingCsv(spreadsheet));
+        AutoLoadAndStartAgain(dir.path() + "/data/" + name, 2);
+        EXPECT_FLOAT_EQ(Snd.TMP(1), 24.0F) << "the warmer second sounding";
+    }
 }
 
 }  // namespace

@@ -92,6 +92,42 @@ TEST_F(AutoLoadTest, ASoundingOfAMultiSoundingFileIsNamedByItsPlaceOrItsLine) {
     }
 }
 
+// What the auto-load leaves in Header.Dat, by which the next listing of the file finds the
+// sounding: the coded bulletins keep the listing line the retrieval wrote (their key is its
+// end) and remember the retrieved text's first 28 characters; a few formats write their own
+// line; a file of one sounding leaves the file as it was.
+TEST_F(AutoLoadTest, HeaderDatKeepsWhatTheNextListingFindsTheSoundingBy) {
+    const std::string listed = "TTAA 12121 72357 OUN Norman OK 2019-06-12 12Z          72357 12121 TTAA";
+    const std::string retrieved = "TTAA 62121 72357 99970 27250 18005 00118, 21456\r\nTTBB 62120 72357\r\n";
+    struct Case {
+        const char* form;
+        long count;
+        std::string header, autoload, autoHeader;
+    };
+    for (const Case& c : {
+             Case{"CODED", 12, listed, "MANY.TXT.multiple.Norman 12Z", "TTAA 62121 72357 99970 27250"},
+             Case{"Iowa State University", 12, "TTAA 62121 72357 99970 2", "MANY.TXT.multiple.TTAA 62121 72357 99970 2",
+                  ""},
+             Case{"University of Wyoming", 12, "Norman 12Z", "MANY.TXT.multiple.Norman 12Z", ""},
+             Case{"RAW", 1, listed, "MANY.TXT", ""},
+         }) {
+        SCOPED_TRACE(c.form);
+        MainView.Menus = MenuModel();
+        Sys.AutoloadHeader.clear();
+        dir.write("Header.Dat", listed + "\r\n");
+        dir.write("retrieve.dat", retrieved);
+        Snd.VELTNAME = "MANY.TXT";
+        Snd.VELTINFO = "Norman 12Z";
+        Snd.DataForm_s = c.form;
+        Index.NumVelts = c.count;
+        Index.SoundingNum = 3;
+        AutoLoadCode("");
+        EXPECT_EQ(test::ReadAll(dir.file("Header.Dat")), c.header + "\r\n");
+        EXPECT_EQ(Sys.Autoload, c.autoload);
+        EXPECT_EQ(Sys.AutoloadHeader, c.autoHeader);
+    }
+}
+
 TEST_F(AutoLoadTest, TheRecentFileListKeepsTenDistinctPathsMostRecentFirst) {
     for (int i = 1; i <= 11; ++i) MakeRecentFiles("/data/F" + std::to_string(i) + ".RAW");
     std::vector<std::string> list = GetRecentFiles();
