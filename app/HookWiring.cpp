@@ -193,8 +193,9 @@ void InstallLoadHooks() {
     };
     InstallResearchDecoders();
     InstallModelDecoders();
-    // The choice of a sounding on the station map.
-    InstallStationMap();
+    // The choice of a sounding on the station map: the road without a display, unless the
+    // program's windows, installed before the start-up wires its hooks, put the map window there.
+    if (!LoadHooks.WorldLoad) InstallStationMap();
     // Before a new analysis the sounding is fitted to its source again: the formats that leave
     // a quick-reload copy get their decoded levels back.
     ReFitData = RefitArchiveSounding;

@@ -552,6 +552,8 @@ protected:
         platform::Forms::UnloadAll(platform::unloadmode::FormCode);
         CloseSoundingWindow();
         SetSelector(nullptr);
+        // The road without a display comes back in place of the window.
+        LoadHooks.WorldLoad = nullptr;
         InstallHooks();
         Reset();
     }
@@ -651,6 +653,43 @@ TEST_F(StationMapWindowTest, TheRealGtsFileOpensTheMapAndAClickOnFortWorthLoadsI
     EXPECT_EQ(vb::Left(Index.SoundingList(Index.SoundingNum), 5), "72249");
     EXPECT_NE(Snd.WMO_s.find("72249"), std::string::npos) << Snd.WMO_s;
     EXPECT_EQ(MainWin.WorldLoadOpen, 0);
+}
+
+// The program wires its hooks once its windows are installed: a coded file opened then still
+// brings up the station map, and a click on a station there loads that sounding.
+TEST_F(StationMapWindowTest, AfterTheStartUpWiringACodedFileStillOpensTheMap) {
+    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+    for (const char* code : {"NA", "US"}) Cache(code);
+    fs::copy_file(gts, Paths.DriveD + "gts.txt");
+    InstallHooks();
+    auto& main = OpenMain();
+    bool mapShown = false, listShown = false;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (platform::Form* list = platform::Forms::Find("FileList"); list && list->isVisible()) {
+            listShown = true;
+            list->hide();
+        }
+        auto* map = dynamic_cast<WorldLoad*>(platform::Forms::Find("WorldLoad"));
+        if (mapShown || !map || !map->isVisible() || !map->isActiveWindow()) return;
+        mapShown = true;
+        platform::FindMenuItem(map, "mnuUS")->trigger();
+        for (const auto& e : map->entries)
+            if (e.number == 72249) {
+                Click(*map, e.LabelLeft + 20, e.LabelTop + 20);
+                break;
+            }
+    });
+    watch.start();
+    prompts.answerFiles({Paths.DriveD + "gts.txt"});
+    for (int k = 0; k < 4; ++k) prompts.answer(1);
+    platform::FindMenuItem(&main, "mnuOpen")->trigger();
+    QApplication::processEvents();
+    watch.stop();
+    EXPECT_TRUE(mapShown);
+    EXPECT_FALSE(listShown);
+    EXPECT_NE(Snd.WMO_s.find("72249"), std::string::npos) << Snd.WMO_s;
 }
 
 // A path of stations from a listing of the line forms the map reads.

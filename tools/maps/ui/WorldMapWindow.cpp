@@ -158,6 +158,8 @@ WorldMap::WorldMap() : platform::Form("WorldMap") {
     Label7->setWordWrap(true);
     Label8 = Named(new QLabel("GRIB Map ?", area), "Label8");
     Label9 = Named(new QLabel("  ^  Use the 'Select' option when finished with the Zoom function.  ", area), "Label9");
+    // The zoom hint wraps within the side column, so showing it leaves the window its width.
+    Label9->setWordWrap(true);
     SSPanel1 = Named(new QProgressBar(area), "SSPanel1");
     SSPanel1->setRange(0, 10000);
     SSCommand1 = Button(area, "SSCommand1", "Set current map for initial default display.");
