@@ -388,6 +388,55 @@ TEST_F(FormLoadReturnTest, AnOpenThatLeavesNoSoundingShowsTheEmptyDiagram) {
     EXPECT_LT(refused(), 500) << "the diagram was drawn over the window's picture";
 }
 
+// The title line of a file opened after another with a longer title shows the new title alone,
+// as it does when the file is the first one opened, also when the main window is made active
+// again while the new file is drawn (here after the window that listed the soundings of the
+// file shown).
+TEST_F(FormLoadReturnTest, TheTitleOfTheNextFileLeavesNothingOfTheLastOne) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    VELT_REQUIRE_SAMPLE(vaisala, "vaisala/vaisala_mw41_edt_20200218_2219.txt");
+    // The band above the diagram's frame, where the title is written.
+    const auto titleBand = [](SoundingWindow& w) {
+        const platform::ImageSurface& s = w.diagram()->surface();
+        const int left = s.ToPixelX(Layout.DiagLeft), right = s.ToPixelX(Layout.DiagLeft + Layout.DiagFrameWidth);
+        return s.image().copy(left, 0, right - left, s.ToPixelY(Layout.DiagTop - 10));
+    };
+    SoundingWindow& first = Open();
+    prompts.answerFiles({vaisala});
+    first.RunCommand("mnuOpen");
+    const std::string title = MainWin.OverlayTitle;
+    const QImage alone = titleBand(first);
+    CloseSoundingWindow();
+    Reset();
+    SetUp();
+
+    SoundingWindow& w = Open();
+    {
+        FirstChoice choice;
+        ScopedSelector scope(choice);
+        prompts.answerFiles({igra});
+        w.RunCommand("mnuOpen");
+    }
+    ASSERT_GT(MainWin.OverlayTitle.size(), title.size());
+    {
+        platform::Form list("SoundingList");
+        list.show();
+        QApplication::setActiveWindow(&list);
+        QApplication::processEvents();
+        list.hide();
+        w.activateWindow();
+    }
+    // File > Open offers the soundings of the file shown; leaving that choice asks for a file.
+    prompts.answerText(std::nullopt);
+    prompts.answerFiles({vaisala});
+    w.RunCommand("mnuOpen");
+    QApplication::processEvents();
+    ASSERT_EQ(MainWin.OverlayTitle, title);
+    const QImage after = titleBand(w);
+    ASSERT_EQ(after.size(), alone.size());
+    EXPECT_EQ(Differing(after, alone), 0);
+}
+
 // Esc while a long archive listing gives the windows their turn offers to stop the listing.
 TEST_F(FormLoadReturnTest, EscDuringALongListingOffersToStopIt) {
     VELT_REQUIRE_SAMPLE(sample, "igra2/AUM00011035_first3.txt");

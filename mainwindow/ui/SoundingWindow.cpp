@@ -1323,7 +1323,9 @@ void SoundingWindow::Form_Activate() {
             w.LayerAnalyzerOn = 0;
             RunCommand("mnuScale");
         } else {
-            SoundingTitle();
+            // A drawing that gives the window system its turns may be a new file's first one,
+            // made before the open takes the file's title: the title waits for the drawing's end.
+            if (!PlotState.PlottingBusy) SoundingTitle();
             if (w.FreshStart) LoadDiagram();
             w.FreshStart = 0;
             // A stepping button pressed before another window took over would act on the next

@@ -34,6 +34,7 @@
 #include "mainwindow/ui/SoundingWindow.h"
 #include "platform/Forms.h"
 #include "platform/Menus.h"
+#include "platform/tests/support/QtTestSupport.h"
 #include "platform/Prompts.h"
 #include "platform/QtText.h"
 #include "sounding/CurrentSounding.h"
@@ -871,6 +872,33 @@ TEST_F(NoteRawTest, TheStationPageAndTheDefaultData) {
     }
 }
 
+
+// On the station page, in either entry form the user picks, every control shown can be seen whole
+// and clear of its neighbours (the hemisphere letters behind the seconds boxes).
+TEST_F(NoteRawTest, TheStationPageControlsLieClearOfEachOtherInEitherEntryForm) {
+    LoadFixture(3);
+    EXPECT_TRUE(Editor([&](NoteRaw& w) {
+        ASSERT_EQ(w.SSTab1->currentIndex(), 0);
+        for (int option : {14, 13}) {
+            SCOPED_TRACE(option);
+            QRadioButton* b = w.Option[static_cast<std::size_t>(option)];
+            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                const QPointF at = QRectF(b->rect()).center();
+                QMouseEvent e(type, at, b->mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(b, &e);
+            }
+            ASSERT_TRUE(b->isChecked());
+            EXPECT_EQ(test::ControlsThatDoNotFit(w), std::vector<std::string>{});
+            // The letters sit behind the last box of their coordinate.
+            const int last = option == 13 ? 2 : 0;
+            EXPECT_GT(w.NSBox->x(), w.LatBox[static_cast<std::size_t>(last)]->geometry().right());
+            EXPECT_GT(w.EWBox->x(), w.LngBox[static_cast<std::size_t>(last)]->geometry().right());
+        }
+        prompts.answer(answer::No);
+        w.mnuExit->trigger();
+    }));
+}
 
 TEST_F(NoteRawTest, TheMainWindowPrintsTheDataAndClearsTheScreenOverTheEditor) {
     const std::string fixture = OunFixture(3);

@@ -187,11 +187,12 @@ NoteRaw::NoteRaw() : platform::Form(kFormName) {
     label(coords, "Label9", "Latitude:", 10, 30, 70);
     label(coords, "Label10", "Longitude:", 10, 64, 70);
     for (int k = 0; k < 3; ++k) {
-        LatBox[k] = box(coords, "LatBox" + std::to_string(k), 90 + 60 * k, 28, 25, 2);
-        LngBox[k] = box(coords, "LngBox" + std::to_string(k), 90 + 60 * k, 62, 33, k == 0 ? 3 : 2);
+        // The entry form places the boxes after the first one (SetEntryForm).
+        LatBox[k] = box(coords, "LatBox" + std::to_string(k), 90, 28, 25, 2);
+        LngBox[k] = box(coords, "LngBox" + std::to_string(k), 90, 62, k == 0 ? 33 : 25, k == 0 ? 3 : 2);
         static const char* const symbols[3] = {"\xB0", "'", "\""};
-        LatSym[k] = label(coords, "LatSym" + std::to_string(k), symbols[k], 0, 28, 10);
-        LngSym[k] = label(coords, "LngSym" + std::to_string(k), symbols[k], 0, 62, 10);
+        LatSym[k] = label(coords, "LatSym" + std::to_string(k), symbols[k], 0, 28, 7);
+        LngSym[k] = label(coords, "LngSym" + std::to_string(k), symbols[k], 0, 62, 7);
     }
     NSBox = box(coords, "NSBox", 0, 28, 22, 1);
     EWBox = box(coords, "EWBox", 0, 62, 22, 1);
@@ -1686,7 +1687,11 @@ void NoteRaw::SetEntryForm(bool decimal) {
     EWBox->move(LngBox[0]->x() + Px(decimal ? 1300 : 1700), EWBox->y());
     LatSym[0]->move(LatBox[0]->x() + LatBox[0]->width() + Px(decimal ? 13 : 5), LatSym[0]->y());
     LngSym[0]->move(LngBox[0]->x() + LngBox[0]->width() + Px(decimal ? 13 : 10), LngSym[0]->y());
+    // Minutes and seconds each follow the sign behind the box before them, so that the seconds
+    // and their sign end before the hemisphere letter.
     for (std::size_t k = 1; k < 3; ++k) {
+        LatBox[k]->move(LatSym[k - 1]->x() + LatSym[k - 1]->width(), LatBox[k]->y());
+        LngBox[k]->move(LngSym[k - 1]->x() + LngSym[k - 1]->width(), LngBox[k]->y());
         LatSym[k]->move(LatBox[k]->x() + LatBox[k]->width() + 2, LatSym[k]->y());
         LngSym[k]->move(LngBox[k]->x() + LngBox[k]->width() + 2, LngSym[k]->y());
     }
