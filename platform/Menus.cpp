@@ -1,5 +1,7 @@
 #include "platform/Menus.h"
 
+#include <QPointer>
+
 #include "platform/QtText.h"
 
 namespace platform {
@@ -9,6 +11,17 @@ void Name(QObject* o, const std::string& name) { o->setObjectName(QString::fromS
 
 QString ItemName(const std::string& name, int index) {
     return QString::fromStdString(name + "(" + std::to_string(index) + ")");
+}
+
+// A command chosen with the keys (Alt and a letter, then the item's letter) leaves the menu
+// bar holding the keyboard. The window gets it back before the command runs, as after a click,
+// so the keys pressed while the command works (Esc to stop a long listing) reach the window.
+void KeyboardBackOnChoice(QAction* a, QWidget* holder) {
+    QObject::connect(a, &QAction::triggered, a, [holder = QPointer<QWidget>(holder)] {
+        QWidget* w = holder;
+        while (w && !qobject_cast<QMenuBar*>(w)) w = w->parentWidget();
+        if (w && w->hasFocus()) w->clearFocus();
+    });
 }
 }  // namespace
 
@@ -29,12 +42,14 @@ QMenu* AddSubMenu(QMenu* parent, const std::string& name, const std::string& cap
 QAction* AddItem(QMenu* menu, const std::string& name, const std::string& caption) {
     QAction* a = caption == "-" ? menu->addSeparator() : menu->addAction(ToQString(caption));
     Name(a, name);
+    KeyboardBackOnChoice(a, menu);
     return a;
 }
 
 QAction* AddBarCommand(QMenuBar* bar, const std::string& name, const std::string& caption) {
     QAction* a = bar->addAction(ToQString(caption));
     Name(a, name);
+    KeyboardBackOnChoice(a, bar);
     return a;
 }
 
@@ -100,6 +115,7 @@ QAction* MenuArray::Load(int index, const std::string& caption) {
     QAction* a = new QAction(ToQString(caption), menu_);
     if (caption == "-") a->setSeparator(true);
     a->setObjectName(ItemName(name_, index));
+    KeyboardBackOnChoice(a, menu_);
     menu_->insertAction(before, a);
     items_[static_cast<size_t>(index)] = a;
     return a;

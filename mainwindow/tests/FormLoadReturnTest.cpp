@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QTest>
+#include <QTimer>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -459,6 +461,46 @@ TEST_F(FormLoadReturnTest, EscDuringALongListingOffersToStopIt) {
     EXPECT_EQ(Index.NumVelts, 0);
     EXPECT_TRUE(Paths.DataFileName.empty());
     EXPECT_EQ(Load.ListingInProgress, 0);
+}
+
+// The same stop when File > Open was chosen with the keys (Alt+F, O): the menu bar that had
+// the keyboard for the menus gives it back, so the Esc pressed during the listing reaches the
+// window.
+TEST_F(FormLoadReturnTest, EscDuringAListingOpenedFromTheKeyboardOffersToStopIt) {
+    VELT_REQUIRE_SAMPLE(sample, "igra2/AUM00011035_first3.txt");
+    const std::string three = test::ReadAll(sample);
+    std::string many;
+    for (int k = 0; k < 40; ++k) many += three;
+    const std::string path = Paths.DriveD + "long_igra.txt";
+    std::ofstream(path, std::ios::binary) << many;
+    SoundingWindow& w = Open();
+    FirstChoice first;
+    ScopedSelector scope(first);
+    prompts.answerFiles({path});
+    prompts.answer(platform::answer::Yes);
+    // Esc where the keyboard sends it, once the listing runs.
+    bool pressed = false;
+    QTimer esc;
+    QObject::connect(&esc, &QTimer::timeout, [&] {
+        if (pressed || Load.ListingInProgress != -1) return;
+        pressed = true;
+        QTest::keyClick(w.windowHandle(), Qt::Key_Escape);
+    });
+    esc.start(0);
+    // Alt+F opens File with the keys, O chooses Open.
+    w.activateWindow();
+    QApplication::processEvents();
+    QTest::keyClick(w.windowHandle(), Qt::Key_F, Qt::AltModifier);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr) << "F opened no menu";
+    QTest::keyClick(menu, Qt::Key_O);
+    esc.stop();
+    EXPECT_TRUE(pressed) << "the listing never ran";
+    bool asked = false;
+    for (const auto& q : prompts.asked()) asked = asked || q.text == "Cancel data loading process ?";
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(first.offered, 0) << "the stopped listing still offered its soundings";
+    EXPECT_EQ(Index.NumVelts, 0);
 }
 
 }  // namespace
