@@ -262,6 +262,10 @@ void Forms::Show(const std::string& name, bool modal) {
     QPointer<Form> f = &Load(name);
     // A form that unloaded itself while it loaded is not shown.
     if (f->unloading_) f = nullptr;
+    // A form its load left without a size takes its natural size before it is shown: sized while
+    // it is shown, a window manager would put its inside, not its frame, where its load placed it,
+    // and it would stand a title bar lower at every opening.
+    if (f && !f->testAttribute(Qt::WA_Resized) && !f->isVisible()) f->adjustSize();
     if (!modal) {
         if (f) {
             f->show();

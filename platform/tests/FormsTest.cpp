@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <QTimer>
 
 #include "core/tests/support/TestSupport.h"
@@ -395,4 +396,39 @@ TEST(Events, ATimerRunsItsHandlerUntilDisabled) {
     t->SetInterval(0);  // interval 0 stops it too
     Wait(30);
     EXPECT_EQ(ticks, 3);
+}
+
+namespace {
+// A window its load only places; its size comes from its contents.
+class PlacedForm : public Form {
+public:
+    PlacedForm() : Form("frmPlaced") {
+        auto* box = new QLineEdit(this);
+        box->setGeometry(10, 10, 300, 200);
+    }
+    void Form_Load() override { move(120, 140); }
+    bool sizedBeforeShown = false;
+
+protected:
+    void showEvent(QShowEvent* e) override {
+        if (!e->spontaneous()) sizedBeforeShown = testAttribute(Qt::WA_Resized);
+        Form::showEvent(e);
+    }
+};
+}  // namespace
+
+// A window manager puts a window's frame where its load placed it only when the window has its
+// size before it is shown; sized while it is shown, the window's inside goes there, so a window
+// that keeps its frame's place when it closes would open a title bar lower each time.
+TEST(Forms, AWindowPlacedByItsLoadHasItsSizeBeforeItIsShown) {
+    Forms::Register<PlacedForm>("frmPlaced");
+    Forms::Show("frmPlaced", false);
+    auto* f = dynamic_cast<PlacedForm*>(Forms::Find("frmPlaced"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->sizedBeforeShown);
+    EXPECT_EQ(f->pos(), QPoint(120, 140));
+    QPointer<Form> kept(f);
+    ASSERT_TRUE(Forms::Unload("frmPlaced"));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(kept);
 }
