@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QVBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
@@ -1037,6 +1038,15 @@ TEST_F(HodographWindowsTest, EveryOptionsTabShowsItsControlsAtTheirFullHeight) {
             if (!c->isVisible() || c->objectName().isEmpty() || qobject_cast<QGroupBox*>(c)) continue;
             EXPECT_GE(c->height(), c->minimumSizeHint().height())
                 << d.SSTab1->tabText(t).toStdString() << ": " << c->objectName().toStdString();
+        }
+        // A page laid out as one column keeps its frames at their own height, the room left below.
+        if (qobject_cast<QVBoxLayout*>(page->layout())) {
+            for (QGroupBox* f : page->findChildren<QGroupBox*>()) {
+                if (!f->isVisible() || f->parentWidget() != page) continue;
+                const int own = f->hasHeightForWidth() ? f->heightForWidth(f->width()) : f->sizeHint().height();
+                EXPECT_EQ(f->height(), own)
+                    << d.SSTab1->tabText(t).toStdString() << ": " << f->objectName().toStdString();
+            }
         }
         // The buttons stand under the tab control, inside the window.
         EXPECT_LE(d.SSCommand1->geometry().bottom(), d.centralWidget()->height());
