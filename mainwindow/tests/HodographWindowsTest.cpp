@@ -9,6 +9,10 @@
 #include <QPushButton>
 #include <QLabel>
 #include <QRadioButton>
+#include <QGroupBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
@@ -1012,6 +1016,42 @@ TEST_F(HodographWindowsTest, TheShearRowUnderTheHodographKeepsOneBlankBeforeItsL
         if (t.rfind("Print \"    Shear: ", 0) == 0 || t.rfind("Print \"Mean Wind: ", 0) == 0) rows.push_back(t);
     ASSERT_EQ(rows.size(), 2u);
     for (const std::string& r : rows) EXPECT_NE(r.find(" kts (0-6km) \""), std::string::npos) << r;
+}
+
+// Every tab of the options shows its controls whole: a frame with many choices makes the tab
+// control taller rather than squeezing the choices into one another.
+TEST_F(HodographWindowsTest, EveryOptionsTabShowsItsControlsAtTheirFullHeight) {
+    Hodogram& d = Options();
+    QTabBar* bar = d.SSTab1->tabBar();
+    for (int t = 0; t < d.SSTab1->count(); ++t) {
+        if (!d.SSTab1->isTabVisible(t)) continue;
+        const QPointF at = bar->tabRect(t).center();
+        for (QEvent::Type e : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent click(e, at, bar->mapToGlobal(at), Qt::LeftButton,
+                              e == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(bar, &click);
+        }
+        QApplication::processEvents();
+        ASSERT_EQ(d.SSTab1->currentIndex(), t);
+        QWidget* page = d.SSTab1->widget(t);
+        for (QWidget* c : page->findChildren<QWidget*>()) {
+            if (!c->isVisible() || c->objectName().isEmpty() || qobject_cast<QGroupBox*>(c)) continue;
+            EXPECT_GE(c->height(), c->minimumSizeHint().height())
+                << d.SSTab1->tabText(t).toStdString() << ": " << c->objectName().toStdString();
+        }
+        // A page laid out as one column keeps its frames at their own height, the room left below.
+        if (qobject_cast<QVBoxLayout*>(page->layout())) {
+            for (QGroupBox* f : page->findChildren<QGroupBox*>()) {
+                if (!f->isVisible() || f->parentWidget() != page) continue;
+                const int own = f->hasHeightForWidth() ? f->heightForWidth(f->width()) : f->sizeHint().height();
+                EXPECT_EQ(f->height(), own)
+                    << d.SSTab1->tabText(t).toStdString() << ": " << f->objectName().toStdString();
+            }
+        }
+        // The buttons stand under the tab control, inside the window.
+        EXPECT_LE(d.SSCommand1->geometry().bottom(), d.centralWidget()->height());
+        EXPECT_GT(d.SSCommand1->y(), d.SSTab1->geometry().bottom());
+    }
 }
 
 }  // namespace

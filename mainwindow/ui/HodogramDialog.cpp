@@ -108,9 +108,18 @@ Hodogram::Hodogram() : platform::Form("Hodogram") {
     BuildVectorTab(SSTab1->widget(3));
     BuildSpecialTab(SSTab1->widget(4));
     BuildFrontTab(SSTab1->widget(5));
+    // The tab control keeps its designed size unless its fullest page needs more: the choices of a
+    // frame are never squeezed into one another by a larger font. A shorter page keeps its frames
+    // at their own height, the room left below them.
+    for (int t = 0; t < SSTab1->count(); ++t) {
+        QLayout* l = SSTab1->widget(t)->layout();
+        if (auto* box = qobject_cast<QBoxLayout*>(l)) box->addStretch(1);
+        else if (auto* grid = qobject_cast<QGridLayout*>(l)) grid->setRowStretch(grid->rowCount(), 1);
+    }
+    SSTab1->resize(SSTab1->minimumSizeHint().expandedTo(SSTab1->size()));
     BuildButtons(area);
     connect(SSTab1, &QTabWidget::currentChanged, this, [this] { PlaceButtons(); });
-    resize(Px(kTabWidth) + 10, Px(kTabHeight + kButtonGap + kButtonHeight) + 20);
+    resize(SSTab1->width() + 10, SSTab1->height() + Px(kButtonGap + kButtonHeight) + 20);
 }
 
 QWidget* Hodogram::Add(QWidget* w, const std::string& name) {
