@@ -240,7 +240,9 @@ namespace {
 // narrower, down to the room its read-outs take, and stands centred between the storm-relative
 // column's widest text and the axis's labels; where that room is too small it rises beside the
 // storm-motion, mean-wind and shear rows above, centred between their widest text and the
-// labels, and where even that is too small it keeps clear of the labels.
+// labels. Where neither has room (a wide window, whose type grows with it) it goes under the
+// last row, left of the station elevation, if the page holds it there; only where even that
+// fails does it keep clear of the labels alone.
 constexpr double kBoxWidth = 1350, kBoxHeight = 290, kBoxGap = 30;
 struct ReadoutPlace {
     double x, y, width;
@@ -263,6 +265,19 @@ ReadoutPlace CursorBoxPlace(const HodoGeometryState& g) {
         if (p.width < readouts) p.width = readouts;
         p.x = textRight + (span - p.width) / 2 - 30;
         p.y = y;
+        return p;
+    }
+    // Under the last row (the effective helicity's when it is shown), from the rows' left edge to
+    // the station elevation printed beside them.
+    const double lastRow = rowsTop + 100.0 * (Pgm.EffectiveSRHflag != 0 ? 9 : 8);
+    const double under = lastRow + PrintSizer("0").Height + kBoxGap / 3;
+    const double elevationLeft = g.HodoBoxLeft + 1900.0;
+    const platform::Surface& page = DrawTarget();
+    const double room = std::min(labelsLeft, elevationLeft) - kBoxGap - g.HodoBoxLeft;
+    if (room >= readouts && under + kBoxHeight <= page.ScaleTop() + page.ScaleHeight()) {
+        p.width = std::max(std::min(room, kBoxWidth), readouts);
+        p.x = g.HodoBoxLeft - 30;
+        p.y = under;
         return p;
     }
     p.width = readouts;

@@ -56,6 +56,7 @@
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/FrontButtons.h"
 #include "mainwindow/HodoOptions.h"
+#include "mainwindow/HodographView.h"
 #include "mainwindow/HotSpots.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
@@ -64,6 +65,7 @@
 #include "mainwindow/ui/SoundingWindow.h"
 #include "platform/Colors.h"
 #include "platform/Forms.h"
+#include "platform/ImageSurface.h"
 #include "platform/Menus.h"
 #include "platform/Prompts.h"
 #include "platform/QtText.h"
@@ -1016,6 +1018,117 @@ TEST_F(HodographWindowsTest, TheShearRowUnderTheHodographKeepsOneBlankBeforeItsL
         if (t.rfind("Print \"    Shear: ", 0) == 0 || t.rfind("Print \"Mean Wind: ", 0) == 0) rows.push_back(t);
     ASSERT_EQ(rows.size(), 2u);
     for (const std::string& r : rows) EXPECT_NE(r.find(" kts (0-6km) \""), std::string::npos) << r;
+}
+
+// The main window's picture recorded as RecordedScreen does, each text measured in the window's
+// own type, so that what is placed by the widths of texts is placed as the window places it.
+class MeasuredScreen : public platform::RecordingSurface {
+public:
+    explicit MeasuredScreen(SoundingWindow& w)
+        : platform::RecordingSurface(w.diagram()->surface().PixelWidth(), w.diagram()->surface().PixelHeight(),
+                                     w.diagram()->surface().TwipsPerPixelX()),
+          shown_(w.diagram()->surface()),
+          picture_(Draw.MainWindowSurface) {
+        Scale(shown_.ScaleLeft(), shown_.ScaleTop(), shown_.ScaleLeft() + shown_.ScaleWidth(),
+              shown_.ScaleTop() + shown_.ScaleHeight());
+        Draw.MainWindowSurface = Draw.DrawSurface = this;
+    }
+    ~MeasuredScreen() override { Draw.MainWindowSurface = Draw.DrawSurface = picture_; }
+    MeasuredScreen(const MeasuredScreen&) = delete;
+    MeasuredScreen& operator=(const MeasuredScreen&) = delete;
+    struct Text {
+        std::string text;
+        double left, top, right, bottom;  // as shown, x in the drawing's units
+    };
+    struct Box {
+        double left, top, right, bottom;
+    };
+    double TextWidth(const std::string& text) const override {
+        shown_.SetFont(Font());
+        return shown_.TextWidth(text);
+    }
+    double TextHeight(const std::string& text) const override {
+        shown_.SetFont(Font());
+        return shown_.TextHeight(text);
+    }
+    void Print(const std::string& text, bool newLine) override {
+        const double x = CurrentX() * Screen.ws, y = CurrentY();
+        if (text.find_first_not_of(' ') != std::string::npos)
+            texts_.push_back({text, x, y, x + TextWidth(text) * Screen.ws, y + TextHeight(text)});
+        platform::RecordingSurface::Print(text, newLine);
+    }
+    void Line(double x1, double y1, double x2, double y2, long color, platform::Shape shape) override {
+        if (shape == platform::Shape::Box)
+            boxes_.push_back({std::min(x1, x2) * Screen.ws, std::min(y1, y2), std::max(x1, x2) * Screen.ws, std::max(y1, y2)});
+        platform::RecordingSurface::Line(x1, y1, x2, y2, color, shape);
+    }
+    void Cls() override {
+        texts_.clear();
+        boxes_.clear();
+        platform::RecordingSurface::Cls();
+    }
+    const std::vector<Text>& texts() const { return texts_; }
+    const std::vector<Box>& boxes() const { return boxes_; }
+
+private:
+    platform::ImageSurface& shown_;
+    platform::Surface* picture_;
+    std::vector<Text> texts_;
+    std::vector<Box> boxes_;
+};
+
+// The Cursor/Wind box under the hodograph covers no text of the view (the parameter rows, the
+// pressure axis's labels, the station elevation, the table's buttons): at the window's opening
+// size, in a wide window, whose type grows with it while the hodograph gets narrower, and
+// maximised.
+TEST_F(HodographWindowsTest, BoxOnNoText) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenNorman(sample, nullptr);
+    InstallHodographView();  // the pointer's read-out, as at start-up (the fixture's reset empties it)
+    for (const char* size : {"opening", "wide", "maximised"}) {
+        SCOPED_TRACE(size);
+        if (size == std::string("wide")) w.resize(1600, 900);
+        if (size == std::string("maximised")) w.showMaximized();
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        MeasuredScreen screen(w);
+        platform::FindMenuItem(&w, "mnuHodograph")->trigger();
+        QApplication::processEvents();
+        const auto box = std::find_if(screen.boxes().begin(), screen.boxes().end(), [](const MeasuredScreen::Box& b) {
+            return b.top == HodoWork.HodoReadoutY && b.bottom == HodoWork.HodoReadoutY + 290;
+        });
+        ASSERT_NE(box, screen.boxes().end());
+        const auto shown = [&](const char* text) {
+            return std::any_of(screen.texts().begin(), screen.texts().end(),
+                               [&](const MeasuredScreen::Text& t) { return t.text.rfind(text, 0) == 0; });
+        };
+        ASSERT_TRUE(shown("SR/9-11km: ") && shown(" SR/0-2km: ") && shown("s-rH/1km: ") && shown("700"));
+        EXPECT_LE(box->bottom, w.diagram()->surface().ScaleTop() + w.diagram()->surface().ScaleHeight());
+        for (const MeasuredScreen::Text& t : screen.texts()) {
+            if (t.text == "Cursor:" || t.text == "  Wind:") continue;
+            const bool covered = t.left < box->right && box->left < t.right && t.top < box->bottom && box->top < t.bottom;
+            EXPECT_FALSE(covered) << "\"" << t.text << "\" " << t.left << ".." << t.right << " x " << t.top << ".."
+                                  << t.bottom << " under the box " << box->left << ".." << box->right << " x "
+                                  << box->top << ".." << box->bottom;
+        }
+        // The pointer over the hodograph: its read-outs start inside the box and end before its
+        // right edge.
+        const std::size_t before = screen.texts().size();
+        const platform::Surface& s = w.diagram()->surface();
+        const QPointF at(s.ToPixelXF((HodoGeo.HodoOriginX + 400) / Screen.ws), s.ToPixelYF(HodoGeo.HodoOriginY - 300));
+        QMouseEvent move(QEvent::MouseMove, at, w.diagram()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w.diagram(), &move);
+        QApplication::processEvents();
+        long readouts = 0;
+        for (std::size_t n = before; n < screen.texts().size(); ++n) {
+            const MeasuredScreen::Text& t = screen.texts()[n];
+            if (t.text.find("kts") == std::string::npos && t.text.find("--") == std::string::npos) continue;
+            ++readouts;
+            EXPECT_TRUE(t.left > box->left && t.right <= box->right && t.top > box->top && t.top < box->bottom)
+                << "\"" << t.text << "\" " << t.left << ".." << t.right << " x " << t.top << ".." << t.bottom
+                << " out of the box " << box->left << ".." << box->right << " x " << box->top << ".." << box->bottom;
+        }
+        EXPECT_GT(readouts, 0) << "no read-out at the pointer";
+    }
 }
 
 // Every tab of the options shows its controls whole: a frame with many choices makes the tab
