@@ -1,7 +1,6 @@
 #include "automation/ui/DownloadTimerForm.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -42,6 +41,7 @@
 #include "platform/Colors.h"
 #include "platform/Prompts.h"
 #include "platform/QtText.h"
+#include "platform/WholeTextEntry.h"
 #include "platform/Services.h"
 
 namespace velt {
@@ -654,18 +654,9 @@ void DownloadTimerForm::Build() {
         if (tab == 3)
             Label13->setVisible(!(Sys.DownloadTypeMode_s == "AutoMerge" && Sys.DownloadLocation_s == "PCpath"));
     });
-}
-
-// Entering the start time, the location, a search pattern or the station number selects the
-// whole text, by mouse too, so that what is typed replaces it. Every window watches the
-// program's events, so the boxes need no filter of their own.
-bool DownloadTimerForm::eventFilter(QObject* watched, QEvent* e) {
-    if (e->type() == QEvent::FocusIn)
-        for (QLineEdit* b : {Text3, Text1, Text9, Text2, Text12, Text13})
-            if (watched == b)
-                // After the focus change itself, which may place the caret where the mouse was.
-                QMetaObject::invokeMethod(b, &QLineEdit::selectAll, Qt::QueuedConnection);
-    return platform::Form::eventFilter(watched, e);
+    // Entering the start time, the location, a search pattern or the station number selects the
+    // whole text, so that what is typed replaces it.
+    for (QLineEdit* b : {Text3, Text1, Text9, Text2, Text12, Text13}) platform::SelectWholeTextOnEntry(b);
 }
 
 bool DownloadTimerForm::refuse(const EntryRefusal& r) {

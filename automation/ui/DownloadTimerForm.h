@@ -136,9 +136,6 @@ public:
     bool FromSoundingram = false;
     bool TimerStarted = false;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
 private:
     bool refuse(const struct EntryRefusal& r);
     void Build();

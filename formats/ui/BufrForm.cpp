@@ -18,6 +18,7 @@
 #include "platform/Events.h"
 #include "platform/Prompts.h"
 #include "platform/QtText.h"
+#include "platform/WholeTextEntry.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/SoundingIndex.h"
 
@@ -38,17 +39,6 @@ QLineEdit* Box(QWidget* parent, const char* name, const char* tip = nullptr) {
 
 using encoderui::Named;
 using encoderui::Text;
-
-// The whole text is selected when the box gets the focus.
-class SelectOnFocus : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::FocusIn)
-            if (auto* b = qobject_cast<QLineEdit*>(o)) QMetaObject::invokeMethod(b, &QLineEdit::selectAll, Qt::QueuedConnection);
-        return false;
-    }
-};
 
 }  // namespace
 
@@ -125,8 +115,7 @@ BUFRform::BUFRform() : platform::Form("BUFRform") {
     column->addLayout(buttons);
     setCentralWidget(area);
 
-    auto* select = new SelectOnFocus(this);
-    for (QLineEdit* b : {Text1, Text2, Text3, Text4}) b->installEventFilter(select);
+    for (QLineEdit* b : {Text1, Text2, Text3, Text4}) platform::SelectWholeTextOnEntry(b);
 
     bufr::EncoderChoices& c = bufr::BufrChoices;
     connect(Combo1, qOverload<int>(&QComboBox::activated), this, [this](int i) {

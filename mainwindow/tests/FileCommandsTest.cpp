@@ -241,6 +241,15 @@ protected:
         ClearData();
         Snd = {};
     }
+    // Opens a deep sounding and writes a second, warmer one; returns the second's path, for
+    // Overlay to lay over the first.
+    std::string OpenDeepSoundingWithAnotherAside(SoundingWindow& w) {
+        const std::string first = data() + "/KSEA.RAW", second = data() + "/KOTH.RAW";
+        WriteDeepRaw(first, 0);
+        WriteDeepRaw(second, 4);
+        OpenFile(w, first);
+        return second;
+    }
     void OpenFile(SoundingWindow& w, const std::string& path) {
         prompts.answerFiles({path});
         Item(w, "mnuOpen")->trigger();
@@ -681,11 +690,7 @@ TEST_F(FileCommandsTest, ThePrintedSoundingCarriesTheChosenAnalyses) {
 // after print: the page's redraw leaves them chosen.
 TEST_F(FileCommandsTest, PrintedOverlaysCarryTheChosenAnalyses) {
     SoundingWindow& w = Open();
-    const std::string first = data() + "/KSEA.RAW", second = data() + "/KOTH.RAW";
-    WriteDeepRaw(first, 0);
-    WriteDeepRaw(second, 4);
-    OpenFile(w, first);
-    prompts.answerFiles({second});
+    prompts.answerFiles({OpenDeepSoundingWithAnotherAside(w)});
     w.RunCommand("mnuOverlay");
     ASSERT_EQ(MainWin.OverlaysLeft, 4);
     ASSERT_EQ(Modes.OverlayMode, -1);
@@ -706,10 +711,7 @@ TEST_F(FileCommandsTest, PrintedOverlaysCarryTheChosenAnalyses) {
 // not on a page of overlaid soundings, which prints no readouts for it to point at.
 TEST_F(FileCommandsTest, TheLockedCursorArrowIsPrintedOnlyWithTheSounding) {
     SoundingWindow& w = Open();
-    const std::string first = data() + "/KSEA.RAW", second = data() + "/KOTH.RAW";
-    WriteDeepRaw(first, 0);
-    WriteDeepRaw(second, 4);
-    OpenFile(w, first);
+    const std::string second = OpenDeepSoundingWithAnotherAside(w);
     PrintingWithTheToolbar kept;
     // The arrow's outer arc at the locked point.
     auto arrows = [&] {

@@ -16,6 +16,7 @@
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/MainWindowState.h"
 #include "platform/Prompts.h"
+#include "platform/WholeTextEntry.h"
 #include "platform/QtText.h"
 #include "platform/Services.h"
 #include "sounding/CurrentSounding.h"
@@ -83,6 +84,8 @@ WeatherAlertEditor::WeatherAlertEditor() : platform::Form("WeatherAlertEditor") 
     Combo3 = named(new QComboBox(SSFrame2), "Combo3");
     for (QWidget* w : std::initializer_list<QWidget*>{Combo1, Combo2, Text1, Label4, Label3, Combo4, Text2, Text3, Combo3})
         w->setFont(Fixed());
+    // Entering the threshold or a layer box selects its whole text.
+    for (QLineEdit* b : {Text1, Text2, Text3}) platform::SelectWholeTextOnEntry(b);
     SSCommand4 = named(new QPushButton("Save Alert", SSFrame2), "SSCommand4");
     SSCommand5 = named(new QPushButton("Cancel Alert", SSFrame2), "SSCommand5");
     SSCommand10 = named(new QPushButton("Exit", SSFrame2), "SSCommand10");
@@ -154,17 +157,6 @@ WeatherAlertEditor::WeatherAlertEditor() : platform::Form("WeatherAlertEditor") 
     connect(SSCommand9, &QPushButton::clicked, this, [this] { SSCommand9_Click(); });
 }
 
-// Entering the threshold or a layer box selects its whole text. Every window watches the
-// program's events, so the boxes of other windows (the mail window this one opens among them)
-// are left alone.
-bool WeatherAlertEditor::eventFilter(QObject* watched, QEvent* e) {
-    if (e->type() == QEvent::FocusIn)
-        for (QLineEdit* b : {Text1, Text2, Text3})
-            if (watched == b) QMetaObject::invokeMethod(b, &QLineEdit::selectAll, Qt::QueuedConnection);
-    return platform::Form::eventFilter(watched, e);
-}
-
-// Places in twips; the frames follow the window's height (Form_Resize).
 void WeatherAlertEditor::PlaceControls() {
     const int H = HeightTwips;
     const int ruleTop = H - 2315;

@@ -87,9 +87,6 @@ public:
     int16_t AnyLayer = -1;
     int HeightTwips = 8545;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
 private:
     void Text1_Change();
     void LayerChange(QLineEdit* box, std::string& accepted);
