@@ -262,6 +262,16 @@ protected:
         OpenFile(w, raw);
         return w;
     }
+    // A 40 x 20 red picture in the data folder, named as the user's logo; returns the window's logo.
+    QLabel* UseARedLogo(SoundingWindow& w) {
+        const std::string picture = data() + "/logo.png";
+        QImage image(40, 20, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        EXPECT_TRUE(image.save(QString::fromStdString(picture)));
+        Cfg.LogoImage = -1;
+        Cfg.LogoFile_s = picture;
+        return w.findChild<QLabel*>("Image2");
+    }
     // One sounding of the real GTS bulletins (the station's), opened through File > Open.
     struct StationChooser : SoundingSelector {
         std::string wanted;
@@ -1109,15 +1119,9 @@ TEST_F(FileCommandsTest, OptionChangesDrawTheReadoutBoxesAgain) {
 TEST_F(FileCommandsTest, ProgramOptionsReadTheLogoAgainAndForgetTheIcingItemUnderThePointer) {
     SoundingWindow& w = OpenSmallSounding();
     ASSERT_EQ(Snd.VELTNAME, "KSEA.RAW");
-    auto* logo = w.findChild<QLabel*>("Image2");
+    QLabel* logo = UseARedLogo(w);
     ASSERT_NE(logo, nullptr);
     ASSERT_TRUE(logo->pixmap().isNull());
-    const std::string picture = data() + "/logo.png";
-    QImage image(40, 20, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    ASSERT_TRUE(image.save(QString::fromStdString(picture)));
-    Cfg.LogoImage = -1;
-    Cfg.LogoFile_s = picture;
     Hot.Words.IceHot = 2;
     CommandWindows.Config = [] { FileCmd.OptionsChanged = -1; };
     w.RunCommand("mnuProgram");
@@ -1132,15 +1136,9 @@ TEST_F(FileCommandsTest, ProgramOptionsReadTheLogoAgainAndForgetTheIcingItemUnde
 TEST_F(FileCommandsTest, TheWindViewsPutTheLogoAwayAndTheDiagramBringsItBack) {
     SoundingWindow& w = OpenSmallSounding();
     ASSERT_EQ(Snd.VELTNAME, "KSEA.RAW");
-    auto* logo = w.findChild<QLabel*>("Image2");
+    QLabel* logo = UseARedLogo(w);
     ASSERT_NE(logo, nullptr);
-    const std::string picture = data() + "/logo.png";
-    QImage image(40, 20, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    ASSERT_TRUE(image.save(QString::fromStdString(picture)));
     // The diagram settings shown with the logo, as the diagram options save them.
-    Cfg.LogoImage = -1;
-    Cfg.LogoFile_s = picture;
     SaveConfig("");
     CommandWindows.Config = [] { FileCmd.OptionsChanged = -1; };
     w.RunCommand("mnuProgram");
