@@ -150,16 +150,14 @@ void ProgressForm::SetForeColor(int colorNumber) {
 
 void ProgressForm::ShowFlood(int floodType, double percent) {
     const bool shown = floodType == 1;
-    if (shown != ProcessSSPanel3Flood->isVisibleTo(this)) {
-        ProcessSSPanel3Flood->setVisible(shown);
-        // The work that fills the bar gives the window no turn: the panel is laid out and
-        // painted now.
-        ProcessPanel->layout()->activate();
-        layout()->activate();
-        adjustSize();
-        ProcessPanel->repaint();
-    }
-    if (!shown) return;
     // setValue paints the bar itself as soon as its fill moves.
-    ProcessSSPanel3Flood->setValue(static_cast<int>(std::lround(std::clamp(percent, 0.0, 100.0) * 100)));
+    if (shown) ProcessSSPanel3Flood->setValue(static_cast<int>(std::lround(std::clamp(percent, 0.0, 100.0) * 100)));
+    if (shown == ProcessSSPanel3Flood->isVisibleTo(this)) return;
+    ProcessSSPanel3Flood->setVisible(shown);
+    // The work that fills the bar gives the window no turn: the panel is laid out and painted
+    // now.
+    ProcessPanel->layout()->activate();
+    layout()->activate();
+    adjustSize();
+    ProcessPanel->repaint();
 }
