@@ -1,9 +1,10 @@
 #pragma once
 // The progress panel of a window: ProcessPanel with the file name (ProcessLabel2), the
 // information line (ProcessLabel3), the data type (ProcessSSPanel1) and the stage text
-// (ProcessSSPanel3) with the flood bar that long reads fill under it (ProcessSSPanel3Flood,
-// shown while ProcessSSPanel3 is a flood bar). It sits on its host window and is installed as velt::Progress.ProgressForm
-// (or as the panel of the cross-section builder or the Custom View window).
+// (ProcessSSPanel3), under which the bar that long reads fill stands while ProcessSSPanel3 is a
+// flood bar (ProcessSSPanel3Flood). It sits on its host window and is installed as
+// velt::Progress.ProgressForm (or as the panel of the cross-section builder or the Custom View
+// window).
 
 #include <QWidget>
 
