@@ -278,7 +278,7 @@ void Locator() {
 
 void LocatorEdit() {
     const bool progress = !Modes.NoDataChecks || Modes.CrossXActive;
-    if (progress) FrontFloodBar().FloodType = 1;
+    if (progress) SetFloodType(FrontFloodBar(), 1);
     Snd.VELTINFO = "Searching for data groups . . .";
     StatusUpdate();
 
@@ -329,16 +329,16 @@ void LocatorEdit() {
             if (progress && count > 0) {
                 const double percent = static_cast<double>(passes) / static_cast<double>(count) * 100.0;
                 if (percent <= 100.0) {
-                    FrontFloodBar().FloodPercent = percent;
+                    SetFloodPercent(FrontFloodBar(), percent);
                     if (phase == 1 && Flood.ScreenPointer) {
                         Flood.ScreenPointer(11);
                         hourglass = true;
                     }
                 }
             }
-            if (Flood.CrossSectionLoad && passes == count / 4) Flood.CrossSectionStep = firstStep;
+            if (Flood.CrossSectionLoad && passes == count / 4) SetCrossSectionStep(firstStep);
         }
-        if (Flood.CrossSectionLoad && secondStep > 0) Flood.CrossSectionStep = secondStep;
+        if (Flood.CrossSectionLoad && secondStep > 0) SetCrossSectionStep(secondStep);
     };
 
     // Phase 1: an A part beats its B part in every family.
@@ -386,7 +386,7 @@ void LocatorEdit() {
     }
     Snd.VELTINFO.clear();
     if (Index.NumVelts == 1) Coded.MultiCodedFlag = 0;
-    if (progress) FrontFloodBar().FloodType = 0;
+    if (progress) SetFloodType(FrontFloodBar(), 0);
     // Each window gets its own pointer back once the listing is consolidated.
     if (hourglass) Flood.ScreenPointer(0);
     Coded.DayHourKeys.erase();

@@ -131,7 +131,7 @@ void DecodeBUFR() {
         LoadTableD();
         FindMessages();
         if (!Failed()) {
-            FrontFloodBar().FloodType = 1;
+            SetFloodType(FrontFloodBar(), 1);
             b.Progress = 0;
             for (long m = 1; m <= b.NumMessages; ++m) {
                 b.MessageIndex = m;
@@ -389,7 +389,7 @@ void ReadSection4() {
         b.FilePos = end;
         b.Progress += 1;
         if (b.Progress > 100) b.Progress = 0.01f;
-        FrontFloodBar().FloodPercent = b.Progress;
+        SetFloodPercent(FrontFloodBar(), b.Progress);
     }
 }
 

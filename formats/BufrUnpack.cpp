@@ -38,7 +38,7 @@ void StepProgress() {
     float& p = Bufr.Progress;
     p += 0.01f;
     if (p > 100) p = 0.01f;
-    FrontFloodBar().FloodPercent = p;
+    SetFloodPercent(FrontFloodBar(), p);
 }
 
 // Entries 1..last of the working list, to be put back after a nested call.

@@ -83,9 +83,9 @@ void StartGenerationRun() {
 void ResetProgress() {
     Grib.FloodPct = 0;
     if (Grib.Gen == -1) {
-        GridRoad.MapFloodPercent = 0;
+        SetFloodPercent(Flood.GridMapBar, 0);
     } else {
-        FrontFloodBar().FloodType = 1;
+        SetFloodType(FrontFloodBar(), 1);
     }
 }
 

@@ -82,11 +82,7 @@ void SetProcessLabel(const std::string& text) {
 void ShowMessageProgress() {
     ReaderState& g = Grib;
     g.FloodPct = vb::CInt(static_cast<double>(g.iGRIBseg) / g.GRIBcount * 100);
-    if (g.Gen == -1) {
-        GridRoad.MapFloodPercent = g.FloodPct;
-    } else {
-        FrontFloodBar().FloodPercent = g.FloodPct;
-    }
+    SetFloodPercent(g.Gen == -1 ? Flood.GridMapBar : FrontFloodBar(), g.FloodPct);
 }
 
 std::string ValidTimeText(vb::Date d) { return vb::FormatDate(d, "yyyy-mm-dd hh:nn:ss") + " Z"; }

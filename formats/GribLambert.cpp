@@ -74,7 +74,7 @@ void LambertGrid() {
             for (long i = 1; i <= g.gLons; ++i) {
                 const double x = (i - 1) * static_cast<double>(g.Dx);
                 g.FloodPct = static_cast<float>(static_cast<double>(++count) / steps);
-                bar.FloodPercent = g.FloodPct;
+                SetFloodPercent(bar, g.FloodPct);
                 // The latitude: phi walks towards the value of the inverse form, its step
                 // reversed when the difference grows or changes sign, halved on a change of sign.
                 double h = 0.001, d = 1, delta = 9999, previous = 0, phi = 0, phiNew = 0;
@@ -118,7 +118,7 @@ void LambertGrid() {
             }
         }
         if (!again) {
-            bar.FloodPercent = 0;
+            SetFloodPercent(bar, 0);
             return;
         }
     }

@@ -143,9 +143,6 @@ struct GridRoadWords {
     std::string MapCaller;      // the window that opened the grid map ("Sounding")
     // The date-time group the map's user chose, as listed; empty for a file of one profile.
     std::string SelectedDTGText;
-    // The percentage shown by the map's progress panel (SSPanel1) while a generation run of a
-    // GRIB file fetches the picked points.
-    double MapFloodPercent = 0;
 };
 inline GridRoadWords GridRoad;
 

@@ -28,8 +28,8 @@ namespace st = platform::style;
 // One coordinate of a profile's position, unsigned with its hemisphere letter.
 void Coordinate(const std::string& variable, const std::string& file, float& progress, double& value,
                 std::string& hemisphere, const char* positive, const char* negative) {
-    DumpVariable(variable, file);
     AdvanceProgress(progress);
+    DumpVariable(variable, file);
     const NetCdfModule& m = NetCdf;
     const double x = UnpackNetParameter(m.PickLon, m.PickLat, -1, m.CDFTimes).value_or(0.0f);
     hemisphere = x >= 0 ? positive : negative;
@@ -60,8 +60,8 @@ void UnpackNetPosition(float& Progress) {
     }
     m.UnpackDecimals = 1;
     const std::string& attr = m.Vars.PresAttr;
-    DumpVariable(vb::Left(attr, vb::Len(attr) - 1), "CDF_Shell_Prs.txt");
     AdvanceProgress(Progress);
+    DumpVariable(vb::Left(attr, vb::Len(attr) - 1), "CDF_Shell_Prs.txt");
     UnpackNetParameter(m.PickLon, m.PickLat, m.CDFLevels, m.CDFTimes);
     for (long i = 1; i <= m.CDFLevels; ++i) {
         Snd.PRS(i) = vb::CSng(vb::RoundAsFormatted(CdfValue(i), 2));

@@ -80,9 +80,8 @@ struct NetCdfModule {
     std::string DumpTitle;
     std::string NcdumpPath;  // where the header dump found ncdump
 
-    // The progress bar of the unpacking: the calling window's (by its surface) on the sounding
-    // road, the grid map's own on the map road.
-    FloodBar MapPanel;
+    // The progress bar of the unpacking: the main window's or, for the Custom View (CDFWindow
+    // "Fusion"), the Custom View's on the sounding road; the grid map's on the map road.
     FloodBar* Panel = nullptr;
 
     // Time of each level of a single profile (seconds after the first level: mode 2).

@@ -105,12 +105,25 @@ bool PickedPoint(UnpackWork& w) {
     return true;
 }
 
+struct BarDown {
+    BarDown() = default;
+    BarDown(const BarDown&) = delete;
+    BarDown& operator=(const BarDown&) = delete;
+    ~BarDown() {
+        try {
+            if (NetCdf.Panel) SetFloodType(*NetCdf.Panel, 0);
+        } catch (...) {
+            // A window that cannot take its bar down leaves the read's own outcome standing.
+        }
+    }
+};
+
 }  // namespace
 
 void AdvanceProgress(float& percent) {
     percent += 10;
     if (percent > 100) percent = 0;
-    if (NetCdf.Panel) NetCdf.Panel->FloodPercent = percent;
+    if (NetCdf.Panel) SetFloodPercent(*NetCdf.Panel, percent);
 }
 
 float CdfValue(long i) {
@@ -263,8 +276,15 @@ void UnpackNetData() {
     w.UComp.redim(n);
     w.VComp.redim(n);
     Words.ErrorMSG.clear();
-    m.Panel = single ? &Flood.Bars[Draw.MainWindowSurface] : &m.MapPanel;
-    m.Panel->FloodType = 1;
+    if (!single)
+        m.Panel = &Flood.GridMapBar;
+    else if (m.CDFWindow == "Fusion")
+        m.Panel = &Flood.CustomViewBar;
+    else
+        m.Panel = &Flood.Bars[Draw.MainWindowSurface];
+    SetFloodType(*m.Panel, 1);
+    // The bar comes down however the call ends, so that no window keeps a finished bar up.
+    const BarDown down;
     AdvanceProgress(w.ProgressPercent);
 
     Check("200");

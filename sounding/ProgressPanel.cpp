@@ -94,4 +94,8 @@ void SetProgressForeColor(int colorNumber) {
     if (Progress.ProgressForm) Try([&] { Progress.ProgressForm->SetForeColor(colorNumber); });
 }
 
+void ShowProgressFlood(int floodType, double percent) {
+    if (Progress.ProgressForm) Try([&] { Progress.ProgressForm->ShowFlood(floodType, percent); });
+}
+
 }  // namespace velt

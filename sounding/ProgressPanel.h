@@ -33,6 +33,8 @@ public:
     virtual void HidePanel() = 0;
     // Fore colour of the window, a number of the 16-colour palette (12 light red).
     virtual void SetForeColor(int colorNumber) = 0;
+    // The flood of ProcessSSPanel3: with type 1 a bar filled to percent (0 to 100), with 0 none.
+    virtual void ShowFlood(int floodType, double percent) = 0;
 };
 
 struct ProgressPanelState {
@@ -64,5 +66,8 @@ void PlaceProcessPanel();
 void HideProcessPanel();
 // Sets the fore colour of ProgressForm (the data check marks a failure with 12); never fails.
 void SetProgressForeColor(int colorNumber);
+// Shows the flood of ProgressForm's ProcessSSPanel3 (type 1: filled to percent; 0: none); never
+// fails.
+void ShowProgressFlood(int floodType, double percent);
 
 }  // namespace velt

@@ -506,8 +506,7 @@ long ListingStep(int type, bool& writeIndex) {
     }
     if (type != 1 && (type < 7 || type > 42)) {
         if (Modes.SectionBuild == -1) {
-            Flood.CrossSectionStep = 20;
-            if (Flood.CrossSectionStepShown) Flood.CrossSectionStepShown();
+            SetCrossSectionStep(20);
         }
         if (form == "WXBRIEF" || form == "WSI") {
             SortData("");

@@ -822,6 +822,7 @@ const Slot kByWindow[] = {
     BY_WINDOW(kFusionFormName, FusionPopups.List),
     BY_WINDOW(kFusionFormName, FusionPopups.Param),
     BY_WINDOW(kFusionFormName, FusionPopups.Tool),
+    BY_WINDOW(kFusionFormName, Flood.CustomViewBar.Shown),
     BY_WINDOW(kFusionFormName, LiveAppendUi.Notice),
     BY_WINDOW(kFusionFormName, LiveAppendUi.Progress),
     BY_WINDOW(kFusionFormName, LiveAppendUi.RestartTimer3),
@@ -877,6 +878,7 @@ const Slot kOptional[] = {
     // Installed by the grid map window while it is open; it opens only over a loaded grid.
     OPTIONAL(GridMapWindow.GaugeCleared),
     OPTIONAL(GridMapWindow.ProgressCleared),
+    OPTIONAL(Flood.GridMapBar.Shown),
     // Installed by the lidar window around its signal-to-noise dialog, which redraws the scans
     // it holds; the main window's own displays redraw through RefreshSnrDisplays.
     OPTIONAL(LidarSnrRedraw),

@@ -230,7 +230,7 @@ TEST_F(CodedListingTest, ConsolidationShowsItsPassesOnTheBarOfTheWindowInFront) 
     // Without data checks (and no section builder open) the bar stays as it was; the section
     // window's panel is still set while it loads.
     Modes.NoDataChecks = -1;
-    Flood.Bars[&front] = {1, 12.0};
+    Flood.Bars[&front] = {1, 12.0, nullptr};
     pointers.clear();
     ListParts({{"TTBB", "1"}, {"TTAA", "1"}, {"PPBB", "2"}});
     LocatorEdit();

@@ -83,6 +83,7 @@ public:
     void PlaceTypePanel() override {}
     void HidePanel() override {}
     void SetForeColor(int) override {}
+    void ShowFlood(int, double) override {}
     std::vector<std::string> shown;
 };
 
@@ -194,7 +195,7 @@ TEST_F(GribTools, BothEditionsMatchTheToolsPointByPoint) {
         FrontFloodBar().FloodPercent = 7;
         GRIDdecoder();
         ASSERT_EQ(Grib.GRIBstatus_s, "");
-        EXPECT_EQ(GridRoad.MapFloodPercent, 100);
+        EXPECT_EQ(Flood.GridMapBar.FloodPercent, 100);
         EXPECT_EQ(FrontFloodBar().FloodPercent, 7);  // the map's panel shows a generation run
         for (const Field& f : fields) {
             const Quantity& q = kQuantities.at(f.shortName);

@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QPointer>
+#include <QProgressBar>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -34,9 +37,13 @@
 #include "platform/Forms.h"
 #include "platform/Menus.h"
 #include "platform/QtServices.h"
+#include "platform/tests/support/QtTestSupport.h"
 #include "sounding/LoadDriver.h"
 #include "sounding/LoadState.h"
+#include "sounding/FloodBars.h"
+#include "sounding/ProgressPanel.h"
 #include "sounding/SoundingIndex.h"
+#include "sounding/ui/ProgressForm.h"
 #include "tools/maps/GridMapState.h"
 #include "tools/maps/GridSounding.h"
 #include "tools/maps/ui/WorldMapWindow.h"
@@ -64,6 +71,7 @@ protected:
     void TearDown() override {
         ::setenv("PATH", searchPath.c_str(), 1);
         NetCdfWindows.Pause = nullptr;
+        Flood = {};
         GridMapHooks.Generator = gridmap::Generator;
         Index = {};
         velt::Load = {};
@@ -108,6 +116,34 @@ protected:
     platform::QtServices services;
     platform::ScopedServices scopedServices{services};
 };
+
+// The dump runner: the real utilities, and at each dump of one variable what a progress bar
+// shows while that dump runs (whether it stands, the fill it was painted with last).
+class DumpWatch : public platform::QtServices {
+public:
+    struct Seen {
+        std::string variable;
+        bool shown;
+        double percent;
+        bool operator==(const Seen&) const = default;
+    };
+    explicit DumpWatch(QProgressBar& bar) : bar_(&bar), painted_(bar) {}
+    platform::ProgramRun StartProgram(const platform::ProgramStart& start) override {
+        const auto v = std::find(start.arguments.begin(), start.arguments.end(), "-v");
+        if (v != start.arguments.end() && v + 1 != start.arguments.end())
+            seen.push_back({*(v + 1), bar_ && bar_->isVisible(), painted_.last()});
+        return QtServices::StartProgram(start);
+    }
+    std::vector<Seen> seen;
+
+private:
+    QPointer<QProgressBar> bar_;
+    test::PaintedFills painted_;
+};
+
+void PrintTo(const DumpWatch::Seen& s, std::ostream* os) {
+    *os << s.variable << (s.shown ? " shown at " : " not shown, at ") << s.percent;
+}
 
 // What the unpacking left, kept before the generator writes and loads it.
 struct Unpacked {
@@ -190,7 +226,9 @@ void ExpectArmSounding(const Unpacked& u) {
     }
 }
 
-// The real ARM radiosonde file through File > Open: one profile of 4,176 levels, no box.
+// The real ARM radiosonde file through File > Open: one profile of 4,176 levels, no box. While
+// it is unpacked the bar of the main window's progress panel stands and each dump of a variable
+// runs with the bar 10 further on.
 TEST_F(NetCdfRead, TheArmSoundingOpensFromTheMainWindow) {
     VELT_REQUIRE_SAMPLE(arm, kArm);
     Paths.DriveAllUsers = dir.file("tables") + "/";
@@ -206,14 +244,27 @@ TEST_F(NetCdfRead, TheArmSoundingOpensFromTheMainWindow) {
     };
     platform::Forms::Register<SoundingWindow>("Sounding");
     auto& w = platform::Forms::Load<SoundingWindow>("Sounding");
+    // The loads report on the panel the program puts on its first window.
+    ProgressForm panel(&w);
+    Progress.ProgressForm = &panel;
     platform::Forms::Show("Sounding");
     QApplication::processEvents();
-    prompts.answerFiles({arm});
-    platform::FindMenuItem(&w, "mnuOpen")->trigger();
+    DumpWatch dumps(*panel.ProcessSSPanel3Flood);
+    {
+        platform::ScopedServices watched(dumps);
+        prompts.answerFiles({arm});
+        platform::FindMenuItem(&w, "mnuOpen")->trigger();
+    }
+    Progress.ProgressForm = nullptr;
 
     EXPECT_EQ(prompts.asked().size(), 1u) << (prompts.messages().empty() ? "" : prompts.messages()[0]);
     ASSERT_TRUE(unpacked.has_value());
     ExpectArmSounding(*unpacked);
+    const std::vector<DumpWatch::Seen> bar = {{"lat", true, 20},  {"lon", true, 30}, {"pres", true, 40},
+                                              {"tdry", true, 50}, {"dp", true, 60},  {"alt", true, 70},
+                                              {"wspd", true, 80}, {"deg", true, 90}};
+    EXPECT_EQ(dumps.seen, bar);
+    EXPECT_FALSE(panel.ProcessSSPanel3Flood->isVisibleTo(&panel)) << "the finished bar is taken down";
     const std::string decoded = vb::ReadFileBytes(Paths.DriveUser + "DecodedBINARYfile.txt");
     EXPECT_EQ(decoded.rfind("VELT/CSV/netCDF,  2019-01-01 05:32:00\r\n", 0), 0u);
     EXPECT_EQ(Snd.VELTNAME, "DecodedBINARYfile.txt");
@@ -252,6 +303,24 @@ TEST_F(NetCdfRead, TheArmSoundingOpensFromTheMainWindow) {
     Words.MSG = "Fusion";  // hand over: no save question, no shutdown files
     platform::Forms::Unload("Sounding");
     QApplication::processEvents();
+}
+
+// Read for the Custom View, the file fills the Custom View's bar, and the main window's stays as
+// it was; the bar comes down when the unpacking ends.
+TEST_F(NetCdfRead, ForTheCustomViewItsOwnBarFills) {
+    VELT_REQUIRE_SAMPLE(arm, kArm);
+    std::vector<std::pair<int, double>> view, main;
+    Flood.CustomViewBar.Shown = [&](const FloodBar& b) { view.emplace_back(b.FloodType, b.FloodPercent); };
+    Flood.Bars[Draw.MainWindowSurface].Shown = [&](const FloodBar& b) { main.emplace_back(b.FloodType, b.FloodPercent); };
+    GridMapHooks.Generator = [] {};  // the unpacked profile is all this needs
+    MainWin.FusionMode = -1;
+    LoadNamed(arm);
+    EXPECT_TRUE(prompts.messages().empty()) << prompts.messages()[0];
+    std::vector<std::pair<int, double>> expected = {{1, 0}};
+    for (int p = 10; p <= 90; p += 10) expected.emplace_back(1, p);
+    expected.emplace_back(0, 90);
+    EXPECT_EQ(view, expected);
+    EXPECT_TRUE(main.empty());
 }
 
 // The data file's name is outside input: a name with a blank, a double quote and a command
@@ -490,12 +559,14 @@ std::string UniformGridCdl() {
 }
 
 // A click on the grid map inside the grid at the second time: the map makes the sounding of
-// that place through its generator, writes it as VELT/CSV and the load reads it back.
+// that place through its generator, writes it as VELT/CSV and the load reads it back. The map's
+// gauge goes 10 further on with each dump but the terrain's.
 TEST_F(NetCdfRead, AClickOnTheGridMapLoadsThatPlacesSounding) {
     const std::string file = Ncgen("uniform.nc", UniformGridCdl());
     struct {
         bool shown = false, closed = false;
         std::string msg;
+        std::vector<DumpWatch::Seen> gauge;
     } seen;
     auto* poll = new QTimer();
     QObject::connect(poll, &QTimer::timeout, [&, poll] {
@@ -507,7 +578,13 @@ TEST_F(NetCdfRead, AClickOnTheGridMapLoadsThatPlacesSounding) {
         map->List1->setCurrentRow(1);
         GridMap.CursorLat = 32, GridMap.CursorLon = 12;
         GridMap.AwaitMouseDown = 0;
-        map->Picture2_MouseUp(1, 0, 0);
+        test::WaitUntilExposed(*map);
+        DumpWatch dumps(*map->SSPanel1);
+        {
+            platform::ScopedServices watched(dumps);
+            map->Picture2_MouseUp(1, 0, 0);
+        }
+        seen.gauge = dumps.seen;
         seen.msg = Words.MSG;
         seen.closed = !platform::Forms::IsLoaded("WorldMap");
     });
@@ -517,6 +594,9 @@ TEST_F(NetCdfRead, AClickOnTheGridMapLoadsThatPlacesSounding) {
     EXPECT_TRUE(seen.shown);
     EXPECT_EQ(seen.msg, "NewGRIB");
     EXPECT_TRUE(seen.closed);
+    const std::vector<DumpWatch::Seen> gauge = {{"ter", true, 10}, {"t", true, 20}, {"td", true, 30},
+                                                {"z", true, 40},   {"u", true, 50}, {"v", true, 60}};
+    EXPECT_EQ(seen.gauge, gauge);
     EXPECT_EQ(vb::ReadFileBytes(Paths.DriveUser + "DecodedBINARYfile.txt").compare(0, 15, "VELT/CSV/netCDF"), 0);
     EXPECT_EQ(Paths.DataFileName, "DecodedBINARYfile.txt");
     EXPECT_EQ(Snd.DataForm_s, "netCDF");

@@ -56,6 +56,7 @@
 #include "platform/Services.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/FloodBars.h"
 #include "sounding/ImageSave.h"
 #include "sounding/LoadState.h"
 #include "sounding/MountainParameters.h"
@@ -176,9 +177,12 @@ MountainWave::MountainWave() : platform::Form(kMountainWaveForm) {
     BuildMenus();
     resize(kPictureWidth, kPictureHeight + menuBar()->sizeHint().height());
     view_->surface().Resize(kPictureWidth, kPictureHeight);
+    // The long reads of this window's File > Open fill the bar of its own panel.
+    Flood.Bars[&view_->surface()].Shown = [this](const FloodBar& b) { Progress1->ShowFlood(b.FloodType, b.FloodPercent); };
 }
 
 MountainWave::~MountainWave() {
+    Flood.Bars.erase(&view_->surface());
     if (Draw.DrawSurface == &view_->surface()) Draw.DrawSurface = nullptr;
     if (Progress.ProgressForm == Progress1) Progress.ProgressForm = nullptr;
     ReleaseControls(this);

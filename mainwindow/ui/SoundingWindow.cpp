@@ -67,6 +67,8 @@
 #include "mainwindow/MergeCommands.h"
 #include "mainwindow/Scanner.h"
 #include "mainwindow/Sequencer.h"
+#include "sounding/FloodBars.h"
+#include "sounding/ProgressPanel.h"
 #include "sounding/LoadRequest.h"
 #include "mainwindow/ToolCommands.h"
 #include "mainwindow/WeatherDisplays.h"
@@ -180,6 +182,8 @@ SoundingWindow::SoundingWindow() : platform::Form(kWindowName) {
     CompareWindows.GotFocus = [this] { Form_GotFocus(); };
     InstallDisplayCommands();
     InstallHodographControls();
+    // The long reads' bar of this window is drawn in the program's progress panel.
+    Flood.Bars[&view_->surface()].Shown = [](const FloodBar& b) { ShowProgressFlood(b.FloodType, b.FloodPercent); };
 }
 
 // The user's logo (Image2) is placed by every build of the diagram, in the diagram's units.
@@ -455,6 +459,7 @@ void SoundingWindow::InstallLayerAnalyzerControls() {
 }
 
 SoundingWindow::~SoundingWindow() {
+    Flood.Bars.erase(&view_->surface());
     if (Draw.MainWindowSurface == &view_->surface()) {
         if (Draw.DrawSurface == Draw.MainWindowSurface) Draw.DrawSurface = nullptr;
         Draw.MainWindowSurface = nullptr;

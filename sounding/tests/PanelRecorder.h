@@ -30,6 +30,9 @@ struct PanelRecorder : ProgressListener {
         if (failHide) throw std::runtime_error("no panel on this window");
     }
     void SetForeColor(int n) override { calls.push_back("color " + std::to_string(n)); }
+    void ShowFlood(int type, double percent) override {
+        calls.push_back("flood " + std::to_string(type) + " " + std::to_string(percent));
+    }
 
     long count(const std::string& call) const {
         long n = 0;

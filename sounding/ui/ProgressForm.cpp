@@ -4,7 +4,11 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPalette>
+#include <QProgressBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 #include "platform/Text1252.h"
 
@@ -42,6 +46,13 @@ ProgressForm::ProgressForm(QWidget* host) : QWidget(host) {
     ProcessSSPanel1 = MakeLabel(ProcessPanel, "ProcessSSPanel1", true);
     ProcessSSPanel3 = MakeLabel(ProcessPanel, "ProcessSSPanel3", true);
     for (QLabel* label : {ProcessLabel2, ProcessLabel3, ProcessSSPanel1, ProcessSSPanel3}) inner->addWidget(label);
+    // The fill goes up in hundredths of a percent: some reads add 0.01 at a time.
+    ProcessSSPanel3Flood = new QProgressBar(ProcessPanel);
+    ProcessSSPanel3Flood->setObjectName("ProcessSSPanel3Flood");
+    ProcessSSPanel3Flood->setRange(0, 10000);
+    ProcessSSPanel3Flood->setTextVisible(false);
+    ProcessSSPanel3Flood->hide();
+    inner->addWidget(ProcessSSPanel3Flood);
     ProcessPanel->hide();
     hide();
 }
@@ -71,6 +82,8 @@ void ProgressForm::RestoreLayout() {
 
 void ProgressForm::ShowPanel(const std::string& fileName) {
     move(x(), TwipsY(400));
+    // A new load starts without the bar of the last one; its work sets the bar again.
+    ProcessSSPanel3Flood->hide();
     SetText(ProcessLabel2, fileName);
     ProcessSSPanel1->show();
     ProcessSSPanel3->show();
@@ -133,4 +146,18 @@ void ProgressForm::SetForeColor(int colorNumber) {
     QPalette p = palette();
     p.setColor(QPalette::WindowText, PaletteColor(colorNumber));
     setPalette(p);
+}
+
+void ProgressForm::ShowFlood(int floodType, double percent) {
+    const bool shown = floodType == 1;
+    // setValue paints the bar itself as soon as its fill moves.
+    if (shown) ProcessSSPanel3Flood->setValue(static_cast<int>(std::lround(std::clamp(percent, 0.0, 100.0) * 100)));
+    if (shown == ProcessSSPanel3Flood->isVisibleTo(this)) return;
+    ProcessSSPanel3Flood->setVisible(shown);
+    // The work that fills the bar gives the window no turn: the panel is laid out and painted
+    // now.
+    ProcessPanel->layout()->activate();
+    layout()->activate();
+    adjustSize();
+    ProcessPanel->repaint();
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The progress panel of a window: ProcessPanel with the file name (ProcessLabel2), the
 // information line (ProcessLabel3), the data type (ProcessSSPanel1) and the stage text
-// (ProcessSSPanel3). It sits on its host window and is installed as velt::Progress.ProgressForm
-// (or as the panel of the cross-section builder or the Custom View window).
+// (ProcessSSPanel3), under which the bar that long reads fill stands while ProcessSSPanel3 is a
+// flood bar (ProcessSSPanel3Flood). It sits on its host window and is installed as
+// velt::Progress.ProgressForm (or as the panel of the cross-section builder or the Custom View
+// window).
 
 #include <QWidget>
 
@@ -10,6 +12,7 @@
 
 class QFrame;
 class QLabel;
+class QProgressBar;
 
 class ProgressForm : public QWidget, public velt::ProgressListener {
     Q_OBJECT
@@ -21,6 +24,7 @@ public:
     QLabel* ProcessLabel3 = nullptr;
     QLabel* ProcessSSPanel1 = nullptr;
     QLabel* ProcessSSPanel3 = nullptr;
+    QProgressBar* ProcessSSPanel3Flood = nullptr;  // hundredths of a percent
 
     void ShowPanel(const std::string& fileName) override;
     void SetInfoText(const std::string& text) override;
@@ -31,6 +35,7 @@ public:
     void PlaceTypePanel() override;
     void HidePanel() override;
     void SetForeColor(int colorNumber) override;
+    void ShowFlood(int floodType, double percent) override;
 
 private:
     int TwipsX(int twips) const;

@@ -22,6 +22,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/Forms.h"
 #include "platform/QtText.h"
@@ -248,6 +249,28 @@ void PressKey(QWidget& window, int key, const QString& text) {
         QKeyEvent e(t, key, Qt::NoModifier, text);
         QApplication::sendEvent(target, &e);
     }
+}
+
+void WaitUntilExposed(QWidget& window) {
+    for (int k = 0; k < 200; ++k) {
+        const QWindow* handle = window.window()->windowHandle();
+        if (handle && handle->isExposed()) return;
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+}
+
+PaintedFills::PaintedFills(QProgressBar& bar) : bar_(&bar) { bar.installEventFilter(this); }
+
+PaintedFills::~PaintedFills() {
+    if (bar_) bar_->removeEventFilter(this);
+}
+
+bool PaintedFills::eventFilter(QObject* watched, QEvent* e) {
+    if (bar_ && watched == bar_ && e->type() == QEvent::Paint) {
+        const double range = bar_->maximum() - bar_->minimum();
+        fills.push_back(range > 0 ? 100.0 * (bar_->value() - bar_->minimum()) / range : 0.0);
+    }
+    return false;
 }
 
 }  // namespace velt::test

@@ -1,6 +1,9 @@
 #pragma once
 // Helpers of the window and printer tests.
 
+#include <QObject>
+#include <QPointer>
+#include <QProgressBar>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -45,5 +48,28 @@ void PressSpinArrow(QAbstractSpinBox& box, bool up);
 // A press and release of one key where the keyboard sends it: to the control of `window` that
 // has the focus, or to the window when none has. `text` is what the key types (Esc types 27).
 void PressKey(QWidget& window, int key, const QString& text = QString());
+
+// Runs window events until `window` is on the screen (exposed), as it is before a user can click
+// in it; at most about two seconds.
+void WaitUntilExposed(QWidget& window);
+
+// What a user saw of a progress bar: the fill it was painted with at each of its paints, in
+// percent of its range, from the moment this is made until it goes.
+class PaintedFills : public QObject {
+public:
+    explicit PaintedFills(QProgressBar& bar);
+    ~PaintedFills() override;
+    PaintedFills(const PaintedFills&) = delete;
+    PaintedFills& operator=(const PaintedFills&) = delete;
+    std::vector<double> fills;
+    // The fill of the last paint; -1 before any.
+    double last() const { return fills.empty() ? -1 : fills.back(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    QPointer<QProgressBar> bar_;
+};
 
 }  // namespace velt::test

@@ -68,6 +68,7 @@
 #include "sounding/AircraftSurface.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/FilePickers.h"
+#include "sounding/FloodBars.h"
 #include "sounding/RawFile.h"
 #include "sounding/SoundingIndex.h"
 #include "sounding/TextHelpers.h"
@@ -3059,6 +3060,22 @@ TEST_F(FusionSequencingTest, LiveAppendsReportInTheViewAndItsRealTimeItemOpensTh
     LiveAppendUi = {};
     XViewLinks = {};
     Live = {};
+}
+
+// A long read for the view (a netCDF file unpacked for it, a read while one of its panels is in
+// front) fills the same gauge while it runs, and the gauge goes when the read has ended.
+TEST_F(FusionSequencingTest, ALongReadFillsTheViewsGauge) {
+    WriteLayout({{"Cross-Section", "1500", "1500", "6000", "4500"}});
+    Fusion& w = Open("from Timer");
+    for (FloodBar* bar : {&Flood.CustomViewBar, &Flood.Bars[&w.Picture1[0]->surface()]}) {
+        SetFloodType(*bar, 1);
+        SetFloodPercent(*bar, 40);
+        EXPECT_TRUE(w.SSPanel3->isVisible());
+        EXPECT_EQ(w.ProgressBar2->value() * 100 / w.ProgressBar2->maximum(), 40);
+        SetFloodType(*bar, 0);
+        EXPECT_FALSE(w.SSPanel3->isVisible());
+    }
+    Flood.CustomViewBar = {};
 }
 
 // The three command buttons of the sequencer bar, and the Real-Time item without a section

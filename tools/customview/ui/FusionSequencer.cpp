@@ -27,6 +27,7 @@
 #include "platform/QtText.h"
 #include "platform/ScreenPointer.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/FloodBars.h"
 #include "sounding/SoundingIndex.h"
 #include "tools/customview/CustomViewLayout.h"
 #include "tools/text/ui/ReportWindows.h"
@@ -405,6 +406,22 @@ void Fusion::InstallLiveHooks() {
         self->SSPanel3->setVisible(shown);
         if (shown) self->SSPanel3->raise();
     };
+    // The long reads that run for the view (a netCDF file unpacked for it, a read while one of
+    // its panels is in front) fill the same gauge, painted at once since they give no turn.
+    const auto floodBar = [self](const FloodBar& b) {
+        if (!self) return;
+        const bool shown = b.FloodType == 1;
+        if (shown) {
+            self->ProgressBar2->setRange(0, 10000);
+            self->ProgressBar2->setValue(static_cast<int>(std::lround(std::clamp(b.FloodPercent, 0.0, 100.0) * 100)));
+        }
+        if (shown == self->SSPanel3->isVisibleTo(self)) return;
+        self->SSPanel3->setVisible(shown);
+        if (shown) self->SSPanel3->raise();
+        self->Client->repaint();
+    };
+    Flood.CustomViewBar.Shown = floodBar;
+    for (FusionPicture* p : Picture1) Flood.Bars[&p->surface()].Shown = floodBar;
     LiveAppendUi.Notice = [self](bool shown, const std::string& text) {
         if (!self) return;
         self->Label2->setText(platform::ToQString(text));

@@ -56,6 +56,7 @@
 #include "platform/QtText.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/FloodBars.h"
 #include "sounding/LoadDriver.h"
 #include "sounding/LoadState.h"
 #include "sounding/ProgressPanel.h"
@@ -166,8 +167,10 @@ Fusion::~Fusion() {
     // The events of the closing window's children are no longer the window's to handle.
     delete BackdropEvents;
     BackdropEvents = nullptr;
-    for (FusionPicture* p : Picture1)
+    for (FusionPicture* p : Picture1) {
         if (p && Draw.DrawSurface == &p->surface()) Draw.DrawSurface = nullptr;
+        if (p) Flood.Bars.erase(&p->surface());
+    }
 }
 
 // The window's own drawing surface: what the load road draws (its progress, an empty diagram

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -358,8 +359,8 @@ void WorldMap::Form_Load() {
         gridmap::MapProgress opener;
         opener.Gauge = [front = Draw.DrawSurface](double percent) {
             FloodBar& bar = Flood.Bars[front];
-            bar.FloodType = 1;
-            bar.FloodPercent = percent;
+            SetFloodType(bar, 1);
+            SetFloodPercent(bar, percent);
         };
         gridmap::MakeMap(Picture2->surface(), "begin", opener);
         SetScale();
@@ -398,11 +399,16 @@ void WorldMap::Form_Load() {
         SSPanel1->setValue(0);
         Label5->clear();
     };
+    // A pick's reads fill the gauge while they run; setValue paints it as soon as it moves.
+    Flood.GridMapBar.Shown = [self = QPointer<WorldMap>(this)](const FloodBar& b) {
+        if (self) self->SSPanel1->setValue(static_cast<int>(std::lround(std::clamp(b.FloodPercent, 0.0, 100.0) * 100)));
+    };
 }
 
 void WorldMap::Form_Unload(int&) {
     GridMapState& v = GridMap;
     GridMapWindow = {};
+    Flood.GridMapBar.Shown = nullptr;
     if (Words.MSG != "NewGRIB") {
         Words.MSG.clear();
         Paths.DataFileName.clear();
