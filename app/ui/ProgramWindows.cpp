@@ -13,6 +13,7 @@
 #include "automation/batch/BatchWindows.h"
 #include "automation/batch/FileSearch.h"
 #include "automation/internet/EmailSettings.h"
+#include "analysis/AlertCheck.h"
 #include "automation/internet/ui/AlertWindows.h"
 #include "automation/internet/ui/DownloadForm.h"
 #include "automation/ui/BatchWindowsInstall.h"
@@ -40,6 +41,7 @@
 #include "platform/ProgramLink.h"
 #include "platform/QtBitmaps.h"
 #include "platform/QtImageFiles.h"
+#include "platform/Prompts.h"
 #include "platform/QtPrompts.h"
 #include "platform/QtServices.h"
 #include "platform/QtText.h"
@@ -89,7 +91,7 @@ void InstallProgramWindows(bool headless, const std::function<bool()>& unattende
     RegisterBufrEncoderWindow();
     RegisterNetCdfEncoderWindow();
     // The aircraft surface entry, the ozone merge and the threshold dialog.
-    InstallSpecialDataLinks();
+    InstallSpecialDataLinks(headless);
     // The lidar scan window, the first window of the lidar display and the DOPPLER command.
     InstallLidarScanWindow();
     RegisterListingWindows();
@@ -146,7 +148,20 @@ void InstallProgramWindows(bool headless, const std::function<bool()>& unattende
     // The Batch & Timer window's netCDF button: the encoder window picks the timer runs' folder.
     BatchWindows.NetCdfEncoderWindow = ShowNetCdfEncoder;
     CommandWindows.Dialogs["WeatherAlertEditor"] = ShowAlertEditor;
-    Alerts.ShowAlertWindow = ShowAlertWindow;
+    // The alert window of an open waits for its Close: without a display the alerts met are
+    // printed instead, and the open goes on.
+    if (headless) {
+        Alerts.ShowAlertWindow = [] {
+            std::string met;
+            const auto& lines = AlertResults.MetAlerts;
+            if (lines.allocated())
+                for (long i = 1; i <= lines.ubound(); ++i) met += (met.empty() ? "" : "\r\n") + lines(i);
+            platform::CurrentPrompts().MsgBox(met, platform::style::Exclamation,
+                                              "  Weather Alert Message for:   " + Snd.VELTNAME);
+        };
+    } else {
+        Alerts.ShowAlertWindow = ShowAlertWindow;
+    }
     ThermoListLinks.ShowAlertEditor = ShowAlertEditor;
 }
 
