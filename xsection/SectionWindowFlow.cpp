@@ -31,6 +31,7 @@
 #include "core/TextSplit.h"
 #include "core/Vb.h"
 #include "core/VbDate.h"
+#include "core/settings/BatchSnapshot.h"
 #include "core/settings/SystemConfig.h"
 #include "diagram/AnalysisLayout.h"
 #include "diagram/DrawPrimitives.h"
@@ -532,7 +533,9 @@ bool CrossSection_Unload() {
     if (m == "Fusion" || m == "TransferToSounding" || m == "TransferToAreaMapPlot") return false;
     if (XWin.WindowSwitch) return false;
     LogCheck("CrossSection:Form_Unload:101");
-    SaveSystem();
+    // A TIME-SECTION command line is one run: the system settings go back to what the file held
+    // before it, so that later starts read and write where they did.
+    if (!PutBackStoredSystemSettings()) SaveSystem();
     LogCheck("CrossSection:Form_Unload:102");
     LogCheck("CrossSection:Form_Unload:103");
     if (XForm.ExitCleanUp) XForm.ExitCleanUp();

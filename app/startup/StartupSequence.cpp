@@ -326,9 +326,10 @@ StartOutcome RunStartup(StartHost& host) {
             host.ClearStartWindow();
             return {FirstWindow::None, transferred ? exitcode::Done : exitcode::NotWritten};
         }
-        // The system settings file as it was before this run, which a SOUNDINGRAM command line
-        // puts back at its end.
-        if (Start.SoundingramStart == -1) KeepStoredSystemSettings();
+        // The system settings file as it was before this run, which a SOUNDINGRAM, TIME-SECTION
+        // or DOPPLER command line puts back at its end.
+        if (Start.SoundingramStart == -1 || !Start.SectionFile.empty() || !Start.DopplerFile.empty())
+            KeepStoredSystemSettings();
         ReadSettingsAndCheckFiles(host, places);
         // The system configuration brought back the data folder of the last run; a file named
         // on the command line is loaded from its own.
