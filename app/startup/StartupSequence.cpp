@@ -37,6 +37,7 @@
 #include "core/settings/SnrValue.h"
 #include "core/settings/SystemConfig.h"
 #include "diagram/DrawColors.h"
+#include "platform/Printers.h"
 #include "platform/Prompts.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
@@ -207,6 +208,11 @@ void TakeAutoload() {
     }
 }
 
+void ReadDefaultPrinter() {
+    const std::string name = platform::DefaultPrinterName();
+    Start.PrinterName = name.empty() ? std::string("none") : name;
+}
+
 FirstWindow ChooseFirstWindow() {
     const std::string W = Start.TimerStart == -1 ? std::string("Sounding") : Sys.AutoType;
     const bool section = !Start.SectionFile.empty();
@@ -362,6 +368,7 @@ StartOutcome RunStartup(StartHost& host) {
         Password();
         LogCheck("VELTWIN/Load:555");
         Analysis.Water.redim(0);
+        ReadDefaultPrinter();
         const FirstWindow first = ChooseFirstWindow();
         NoteWhatAnotherWindowLeaves(first);
         return {first, exitcode::Done};

@@ -1,5 +1,7 @@
 #include "app/ui/ProgramWindows.h"
 
+#include <QPrinterInfo>
+
 #include "app/startup/CommandLine.h"
 #include "app/ui/CustomViewLinks.h"
 #include "app/ui/FirstWindows.h"
@@ -41,6 +43,7 @@
 #include "platform/ProgramLink.h"
 #include "platform/QtBitmaps.h"
 #include "platform/QtImageFiles.h"
+#include "platform/Printers.h"
 #include "platform/Prompts.h"
 #include "platform/QtPrompts.h"
 #include "platform/QtServices.h"
@@ -74,6 +77,8 @@
 namespace velt {
 
 void InstallProgramWindows(bool headless, const std::function<bool()>& unattended) {
+    // The default printer the start reads, from Qt's print support.
+    platform::SetDefaultPrinterSource([] { return platform::FromQString(QPrinterInfo::defaultPrinterName()); });
     RegisterSoundingWindow();
     // The prompt of the interactive dry-adiabatic mixing.
     InstallMixPrompt();

@@ -11,6 +11,7 @@
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
 #include "core/settings/SystemConfig.h"
+#include "platform/Printers.h"
 
 namespace fs = std::filesystem;
 
@@ -42,6 +43,25 @@ protected:
     }
     RecordingHost host;
 };
+
+// Every start reads the default printer, whichever road it takes: the print commands of the
+// first window are enabled by it (a start with a file skips the start window's activation).
+TEST_F(StartupSequenceTest, EveryStartRoadReadsTheDefaultPrinter) {
+    const std::string file = write("data/OUN_2011052212.Raw", "x");
+    for (const bool queue : {true, false}) {
+        const platform::ScopedPrinterList printers(queue ? std::vector<std::string>{"Office_PDF", "Lab"}
+                                                         : std::vector<std::string>{});
+        for (const std::string& line : {std::string(), file, file + ",SOUNDING/F", "TIME-SECTION," + file,
+                                        std::string("SOUNDINGRAM"), "DOPPLER," + file}) {
+            SCOPED_TRACE(line + (queue ? " with a print queue" : " without a printer"));
+            test::ResetStartup();
+            Paths.DriveP = Log.DriveLog = prog();
+            Start.PrinterName.clear();
+            Run(line);
+            EXPECT_EQ(Start.PrinterName, queue ? "Office_PDF" : "none");
+        }
+    }
+}
 
 TEST_F(StartupSequenceTest, AFirstStartInEmptyFoldersSetsUpEverything) {
     const StartOutcome out = Run("");
