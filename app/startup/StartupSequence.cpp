@@ -181,12 +181,11 @@ void TakeAutoload() {
     if (Sys.AutoDrive.empty()) Sys.Autoload.clear();
     if (!Start.CommandLine.empty() || Sys.Autoload.empty()) return;
     const std::string drive = FolderName(Sys.AutoDrive);
-    // The window of another start display (a saved section) opens its auto-load from Autoload
-    // and AutoDrive itself: a file named on the command line stays the one the main window
-    // loads when the user goes there, instead of giving way to a name the main window cannot
-    // open.
-    if (Sys.AutoType != "Sounding" && !Start.LoadQueue.empty() && !Start.CommandLineFolder.empty()) {
-        Paths.DriveX = drive;
+    // A file named on the command line is the one the main window loads, whatever the auto-load
+    // entry names. The window of another start display (a saved section) opens its auto-load
+    // from Autoload and AutoDrive itself; the named file waits for the main window there.
+    if (!Start.LoadQueue.empty() && !Start.CommandLineFolder.empty()) {
+        if (Sys.AutoType != "Sounding") Paths.DriveX = drive;
         return;
     }
     Start.LoadQueue = Sys.Autoload;
