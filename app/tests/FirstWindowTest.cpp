@@ -163,6 +163,9 @@ TEST_F(FirstWindowTest, BackFromASectionTheStartsSoundingReturnsAndTheAutoLoadEn
         d.segments.push_back(test::MadeSegment("s" + std::to_string(k) + ".csv", "info " + std::to_string(k),
                                                30 + 0.5 * k, 97, 3 + k % 3, 2));
     dir.write("sections/xs1", test::DatasetText(d));
+    Snd = {};
+    Index = {};
+    Sys = {};
     Sys.AutoType = "Sounding";
     Paths.DriveX = dir.path() + "/sections/";
     // The data folder the settings keep, as the start-up read it.
