@@ -203,6 +203,31 @@ TEST_F(MainWindowRunTest, AFileOfEachFamilyOpensAndTheRunEndsWithItsCaption) {
     }
 }
 
+// A weather alert the opened sounding meets: without a display its window would wait for its
+// Close; the alert is printed and the run ends with the sounding drawn.
+TEST_F(MainWindowRunTest, AnAlertAnOpenMeetsWithoutADisplayIsPrintedAndTheRunEnds) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    ASSERT_EQ(Velt(prog("SAMPLE.RAW")).exitCode, 0);
+    // One rule in the program settings, as the alert editor writes it: after the count of
+    // rules (0 on a first start), one line each.
+    std::string pgm = test::ReadAll(path("conf") + "VELT0.PGM");
+    const std::string none = "\r\n1000,2500,8545\r\n0\r\n";
+    const std::size_t at = pgm.find(none);
+    ASSERT_NE(at, std::string::npos) << pgm;
+    std::string rule = "Max Wind   - Maximum wind speed";
+    rule.resize(52, ' ');
+    rule += ">= 15 kts";
+    rule.resize(67, ' ');
+    rule += "       Any";
+    rule.resize(90, ' ');
+    pgm.replace(at, none.size(), "\r\n1000,2500,8545\r\n1\r\n\"" + rule + "\"\r\n");
+    std::ofstream(path("conf") + "VELT0.PGM", std::ios::binary) << pgm;
+    const Run r = Velt(oun, 60000);
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_NE(r.err.find("velt:   Weather Alert Message for:   OUN_2011052212.txt\n" + rule), std::string::npos) << r.err;
+    EXPECT_EQ(Caption(r.out).rfind(" VELT  -  OUN_2011052212.txt", 0), 0u) << r.out;
+}
+
 // A GRIB grid gives a sounding only at a point chosen on its map, which nobody can click
 // without a display: the run says so and ends at once, with no picture.
 TEST_F(MainWindowRunTest, AGridFileWithoutADisplaySaysThatAPointMustBeChosenAndEnds) {
