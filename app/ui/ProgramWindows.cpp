@@ -2,6 +2,7 @@
 
 #include <QPrinterInfo>
 
+#include "analysis/AlertCheck.h"
 #include "app/startup/CommandLine.h"
 #include "app/ui/CustomViewLinks.h"
 #include "app/ui/FirstWindows.h"
@@ -15,7 +16,6 @@
 #include "automation/batch/BatchWindows.h"
 #include "automation/batch/FileSearch.h"
 #include "automation/internet/EmailSettings.h"
-#include "analysis/AlertCheck.h"
 #include "automation/internet/ui/AlertWindows.h"
 #include "automation/internet/ui/DownloadForm.h"
 #include "automation/ui/BatchWindowsInstall.h"
