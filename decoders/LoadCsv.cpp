@@ -310,14 +310,19 @@ void CsvReading::readText() {
     }
     Check("150");
     if (lines_.size() == 1 && lines_[0].find('\n') != std::string::npos) {
-        // Line feeds alone: one piece per line, the text after the last line feed dropped.
+        // Line feeds alone: one piece per line. A last line without its line end is still a
+        // line (files from Linux tools often end so); only an empty rest is none.
         const std::string whole = lines_[0];
         lines_.clear();
         std::size_t from = 0;
         while (true) {
             const std::size_t lf = whole.find('\n', from);
-            if (lf == std::string::npos) break;
-            lines_.push_back(vb::Trim(whole.substr(from, lf - from)));
+            const std::string piece = vb::Trim(whole.substr(from, lf == std::string::npos ? std::string::npos : lf - from));
+            if (lf == std::string::npos) {
+                if (!piece.empty()) lines_.push_back(piece);
+                break;
+            }
+            lines_.push_back(piece);
             from = lf + 1;
         }
     }

@@ -51,24 +51,32 @@ protected:
     bool Loaded() const { return !Paths.DataFileName.empty(); }
 };
 
-TEST_F(LoadCsvTest, LineFeedsAloneReadLikeCrLfButLoseTheTextAfterTheLast) {
+TEST_F(LoadCsvTest, LineFeedsAloneReadLikeCrLfWithOrWithoutAFinalLineEnd) {
     const std::vector<std::string> lines =
         Text(kHeader, {"1000, 20.0, 10.0, 180, 10.0, 357", "850, 10.0, 5.0, 200, 20.0, 1857",
-                       "700, 0.0, -5.0, 220, 30.0, 3357"});
+                       "700, 0.0, -5.0, 220, 30.0, 3357", "600, -8.0, -15.0, 230, 35.0, 4557",
+                       "500, -20.0, -30.0, 240, 40.0, 5900"});
     std::string lf;
     for (const std::string& l : lines) lf += l + "\n";
+    const std::string crlf = Join(lines);
     struct Case {
+        const char* name;
         std::string bytes;
-        long levels;
     };
-    for (const Case& c : {Case{Join(lines), 3}, Case{lf, 3}, Case{lf + "500, -20.0, -30.0, 240, 40.0, 5900", 3}}) {
+    // Files from Linux tools often end their last line without a line end: its level stays.
+    for (const Case& c : {Case{"CR LF", crlf}, Case{"CR LF, no final line end", crlf.substr(0, crlf.size() - 2)},
+                          Case{"LF", lf}, Case{"LF, no final line end", lf.substr(0, lf.size() - 1)}}) {
+        SCOPED_TRACE(c.name);
         Snd = {};
         ReadBytes(c.bytes);
         ASSERT_TRUE(Loaded());
-        EXPECT_EQ(Snd.PresLvl, c.levels);
-        EXPECT_EQ(Snd.WindLvl, c.levels);
-        EXPECT_EQ(Snd.PRS(3), 700);
-        EXPECT_EQ(Snd.HGT(2), 1500);
+        EXPECT_EQ(Snd.PresLvl, 5);
+        EXPECT_EQ(Snd.WindLvl, 5);
+        EXPECT_FLOAT_EQ(Snd.PRS(5), 500);
+        EXPECT_FLOAT_EQ(Snd.TMP(5), -20);
+        EXPECT_EQ(Snd.DIR(5), 240);
+        EXPECT_DOUBLE_EQ(Snd.HGT(5), 5900 - 357);
+        EXPECT_DOUBLE_EQ(Snd.HGT(2), 1500);
         EXPECT_EQ(Snd.VELTINFO, "Test sounding");
     }
 }
