@@ -290,6 +290,32 @@ TEST_F(ProfilerDecodersTest, ScintecLevelsDropMissingFields) {
     }
 }
 
+TEST_F(ProfilerDecodersTest, ScintecTimesWithoutEmptyLinesBetweenThemLoadTheirOwnLevels) {
+    // The next time's date line follows the last data line directly.
+    const std::vector<std::string> lines = {"#", "# file info", "# site A", "height above sea: 120", "# file type",
+                                            "2016-05-12 10:20:00 start", kScintecHeader,
+                                            ScintecRow("   40", "   5.12", " 270.0", " -0.15"),
+                                            ScintecRow("   80", "   6.00", "   0.0", "  0.15"),
+                                            "2016-05-12 10:50:00 start", kScintecHeader,
+                                            ScintecRow("   30", "   4.00", " 180.0", "  0.10"),
+                                            ScintecRow("   60", "   5.00", " 190.0", "  0.20")};
+    selector.soundings.push_back({1, false});
+    Open("sc.txt", lines);
+    ASSERT_EQ(Snd.DataForm_s, "Scintec");
+    ASSERT_EQ(Index.NumVelts, 2);
+    EXPECT_EQ(Heights(), (std::vector<double>{40, 80}));
+    EXPECT_EQ(Directions(), (std::vector<int>{270, 360}));
+    EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2016-05-12 10:20:00");
+    std::string raw;
+    for (std::size_t i : {0, 1, 2, 3, 7, 8}) raw += lines[i] + "\r";
+    EXPECT_EQ(Retrieve(), raw + "\r\n");
+    Step(2);
+    EXPECT_EQ(Heights(), (std::vector<double>{30, 60}));
+    EXPECT_EQ(Directions(), (std::vector<int>{180, 190}));
+    EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2016-05-12 10:50:00");
+    EXPECT_TRUE(prompts.messages().empty());
+}
+
 TEST_F(ProfilerDecodersTest, ScintecHeaderWithoutItsColumnLoadsNoLevel) {
     std::vector<std::string> lines = ScintecFile(true);
     lines[6] = "#   z   speed    dir   sigW";
