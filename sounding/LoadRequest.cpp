@@ -382,7 +382,7 @@ LoadStep ScanPage(LoadContext& ctx) {
 // The first lines of a one-sounding coded file up to its first part header; the kind of report
 // follows from the header's letters.
 void FirstCodedLines(LoadContext& ctx) {
-    const std::vector<std::string> lines = SplitLines(FileText(ctx));
+    const std::vector<std::string> lines = JoinBareTags(SplitLines(FileText(ctx)));
     Load.FirstLine_s = lines.empty() ? std::string() : lines.front();
     if (Load.FileFormat != form::Coded) return;
     for (const auto& line : lines) {

@@ -41,6 +41,7 @@
 #include "platform/Prompts.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/SoundingIndex.h"
+#include "sounding/SoundingListing.h"
 
 namespace velt {
 
@@ -90,7 +91,7 @@ void ChooseSoundings(long& first, long& last) {
             // A file of one sounding has nothing to choose from: its reader may have listed nothing.
             if (Index.NumVelts > 1)
                 for (long i = 1; i <= Index.NumVelts && found == 0; ++i)
-                    if (vb::Left(vb::LTrim(Index.SoundingList(i)), 5) == wanted) found = i;
+                    if (ListedStationIs(Index.SoundingList(i), wanted)) found = i;
             Index.SoundingNum = found > 0 ? found : 1;
             first = last = Index.SoundingNum;
         }
