@@ -224,7 +224,12 @@ int SayWhatTheMainWindowShowed(velt::SoundingWindow& window, const std::string& 
         }
         const std::string shown = platform::ShownUtf8(given);
         if (!vb::FileExists(vb::ResolvePath(given))) {
-            std::fprintf(stderr, "velt: the file %s does not exist; no diagram was written.\n", shown.c_str());
+            const std::string kind = vb::OtherFileKind(vb::ResolvePath(given));
+            if (kind.empty())
+                std::fprintf(stderr, "velt: the file %s does not exist; no diagram was written.\n", shown.c_str());
+            else
+                std::fprintf(stderr, "velt: %s is %s, not a regular file; no diagram was written.\n", shown.c_str(),
+                             kind.c_str());
             std::fflush(stderr);
             return velt::exitcode::NothingLoaded;
         }

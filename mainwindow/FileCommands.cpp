@@ -630,10 +630,8 @@ std::string ProposedImageName() {
     const std::string& file = Load.SourceFileName.empty() ? Snd.VELTNAME : Load.SourceFileName;
     std::string name = file.substr(0, file.find('.'));
     if (AlertResults.BatchRun) {
-        name += "_" + Snd.VELTINFO;
         // ".." and "/" never reach a file name: the dot is no file-name character either.
-        for (char& c : name)
-            if (!FileCharCheck(c)) c = ' ';
+        name = FileCharsOnly(name + "_" + Snd.VELTINFO);
     }
     for (char& c : name)
         if (c == ' ') c = '_';

@@ -40,6 +40,7 @@
 #include "platform/Surface.h"
 #include "platform/Prompts.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/ImageSave.h"
 #include "sounding/SoundingIndex.h"
 #include "sounding/SoundingListing.h"
 
@@ -405,7 +406,7 @@ void DownloadTimerProcessor() {
                         });
                         if (!mergeInput)
                             NoteOutput(ran, "diagram picture", saved ? Net.F_s : "",
-                                       "it could not be written into " + Sys.DownloadPixDrive_s);
+                                       UnattendedSaveFailure(Sys.DownloadPixDrive_s));
                         Checkpoint("133  VELTinfo= " + Snd.VELTINFO);
                         if (saved && Sys.FTPSavedImage) {
                             Checkpoint("134");
@@ -441,7 +442,7 @@ void DownloadTimerProcessor() {
                     });
                     if ((saving || !ran) && Sys.DownloadDisplayOption_s == "File" && !Words.ErrorFlag)
                         NoteOutput(ran, "Custom View picture", ran ? Net.F_s : "",
-                                   "it could not be written into " + Sys.DownloadPixDrive_s);
+                                   UnattendedSaveFailure(Sys.DownloadPixDrive_s));
                 }
             }
             // Esc ends the file's soundings, not what they wrote: the consolidated files of the

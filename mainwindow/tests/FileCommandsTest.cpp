@@ -319,6 +319,7 @@ TEST_F(FileCommandsTest, TheProposedImageNameKeepsToFileNameCharacters) {
         {"MY FILE 1.RAW", "", false, "", "", "MY_FILE_1"},
         {"KSEA", "12Z 01 Jan", true, "", "", "KSEA_12Z_01_Jan"},
         {"KSEA.RAW", "../x/y", true, "", "", "KSEA____x_y"},
+        {"Z\xC3\xBCrich.RAW", "12Z", true, "", "", "Z_rich_12Z"},  // one "_" a letter, not a byte
         {"KSEA.RAW", "12Z", false, "Manual/Tokens", "../x", "VELT_.._x_20260102_1230"},
         {"KSEA.RAW", "12Z", false, "Manual/Tokens", "KSEA", "VELT_KSEA_20260102_1230"},
         {"KSEA.RAW", "12Z", false, "Manual", "", "Fixed_name"},

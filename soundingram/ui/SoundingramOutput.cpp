@@ -98,9 +98,7 @@ std::string Soundingram::ProposedImageName() {
     // line, the characters a file name cannot hold as blanks; blanks as "_".
     std::string name = Snd.VELTNAME.substr(0, Snd.VELTNAME.find('.'));
     if (Hot.Words.AutoProcessing) {
-        name += "_" + Snd.VELTINFO;
-        for (char& c : name)
-            if (!FileCharCheck(c)) c = ' ';
+        name = FileCharsOnly(name + "_" + Snd.VELTINFO);
     }
     std::replace(name.begin(), name.end(), ' ', '_');
     // 4. The naming of the Batch & Timer settings during a batch command.
