@@ -8,6 +8,7 @@
 #include "core/ScreenMetrics.h"
 #include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
+#include "core/settings/SystemConfig.h"
 #include "diagram/DrawPrimitives.h"
 #include "diagram/DrawText.h"
 #include "diagram/FontPalette.h"
@@ -97,7 +98,8 @@ void PrintTitles() {
     WHATSUB("PrintTitles");
     if (Draw.PrintFlag != -1) return;
     Fontz(FontTitle);
-    if (Draw.PrintTitleOn != -1) return;
+    // The print dialog's " Print a title above the diagram".
+    if (Sys.PrintTitle != -1) return;
     Words.MSG = Snd.VELTNAME.empty() ? std::string() : "VELT  -  " + Draw.ScreenTitle_s;
     // Fontz has made sure the printer is there.
     const bool portrait = Draw.Printer->Orientation() == kPortrait;

@@ -12,6 +12,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QProcess>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QStandardPaths>
 #include <algorithm>
 #include <filesystem>
@@ -65,6 +68,7 @@
 #include "platform/Forms.h"
 #include "platform/Menus.h"
 #include "platform/Prompts.h"
+#include "platform/tests/support/QtTestSupport.h"
 #include "platform/ScreenPointer.h"
 #include "platform/QtImageFiles.h"
 #include "platform/QtServices.h"
@@ -683,6 +687,43 @@ TEST_F(FileCommandsTest, ImageClipboardAndPrintoutOfTheDiagram) {
 
 // The printed sounding carries the analyses chosen on the Analyze toolbar, drawn again on the
 // page as the screen's redraw draws them.
+// File > Print Image...: the dialog's " Print a title above the diagram", ticked or unticked by
+// a click, decides whether the page carries "VELT  -  " and the screen title above the diagram.
+TEST_F(FileCommandsTest, ThePrintedDiagramCarriesItsTitleWhenTheDialogAsksForIt) {
+    SoundingWindow& w = OpenSmallSounding();
+    test::InstallPdfPrinting(data() + "/print.pdf");
+    PrintingWithTheToolbar kept;
+    AlertResults.BatchRun = 0;  // through the dialog, as the user prints
+    for (bool ticked : {true, false, true}) {
+        SCOPED_TRACE(ticked ? "ticked" : "unticked");
+        kept.printer.page.clearCalls();
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            platform::Form* f = platform::Forms::Find("PrintPlot");
+            if (!f) return;
+            shown = true;
+            auto* box = f->findChild<QCheckBox*>("SSCheck3");
+            ASSERT_NE(box, nullptr);
+            ASSERT_TRUE(box->isVisible() && box->isEnabled());
+            if (box->isChecked() != ticked) test::LeftClickAt(*box, QPointF(8, box->height() / 2.0));
+            EXPECT_EQ(box->isChecked(), ticked);
+            f->findChild<QPushButton*>("Command1")->click();
+        });
+        w.RunCommand("mnuPrint");
+        ASSERT_TRUE(shown);
+        std::vector<std::string> titles;
+        for (const std::string& c : kept.printer.page.calls())
+            if (c.rfind("Print \"VELT  -  ", 0) == 0) titles.push_back(c);
+        if (ticked) {
+            ASSERT_EQ(titles.size(), 1u);
+            // The title the window shows over its diagram.
+            EXPECT_EQ(titles[0].rfind("Print \"VELT  -  KSEA.RAW / Small test sounding\" at ", 0), 0u) << titles[0];
+        } else {
+            EXPECT_TRUE(titles.empty()) << titles[0];
+        }
+    }
+}
+
 TEST_F(FileCommandsTest, ThePrintedSoundingCarriesTheChosenAnalyses) {
     SoundingWindow& w = OpenSmallSounding();
     PrintingWithTheToolbar kept;
