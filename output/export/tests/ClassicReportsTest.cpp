@@ -40,6 +40,7 @@ protected:
         DumpRun = {};
         EncoderOpen = {};
         AlertResults = {};
+        RunOutputs = {};
     }
     // Levels from the surface at 1000 ft: 1000 mb, 900 mb, a wind-only level, 800 mb, and the
     // derived columns the reports write.
@@ -303,7 +304,6 @@ TEST_F(ClassicReportsTest, ARunThatListsNoSoundingWritesNoReportWhenNobodyWatche
             }
         }
     }
-    RunOutputs = {};
 }
 
 TEST_F(ClassicReportsTest, TheOldDosReportHasItsHeadBlocksAndAClosingEmptyLine) {
