@@ -24,6 +24,8 @@ constexpr int kMinimised = 1;
 
 // Every printed page keeps 400 units at the top; the left margin is 400 (portrait) or 500.
 constexpr float kPrintTopMargin = 400;
+// The smallest type a printed title that is too long for the page is set in.
+constexpr double kSmallestTitleType = 5;
 
 void FramePrinter() {
     if (!Draw.Printer) vb::Raise(kPrinterError, "no printer is set");
@@ -112,7 +114,15 @@ void PrintTitles() {
         above = 300;
         x += 800;
     }
+    // A title longer than the page has room for takes smaller type rather than run off the
+    // paper; the next drawing's type is its own again.
+    platform::Surface& page = Draw.Printer->Page();
+    const platform::Font kept = page.Font();
+    const double right = page.ScaleLeft() + page.ScaleWidth();
+    while (x / Screen.ws + PrintSizer(Words.MSG).Width > right && page.Font().size > kSmallestTitleType)
+        page.SetFontSize(page.Font().size - 0.5);
     Prints(x, Layout.DiagTop - above, Words.MSG, 0, 0);
+    page.SetFont(kept);
 }
 
 void MovieText() {
