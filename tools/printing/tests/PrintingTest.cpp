@@ -26,6 +26,7 @@
 #include "platform/Forms.h"
 #include "platform/ImageSurface.h"
 #include "platform/Prompts.h"
+#include "platform/tests/support/QtTestSupport.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadState.h"
@@ -305,6 +306,39 @@ TEST_F(PrintingTest, TheOptionBoxesFollowTheCallerWord) {
     // Without any reference line the darker-lines box is disabled.
     Cfg.DryAdiabats = Cfg.SatAdiabats = Cfg.MixRatioLines = 0;
     EXPECT_FALSE(Dialog("Sounding").SSCheck1->isEnabled());
+}
+
+// The dialog as the user reads and works it: every caption whole, and the Tab key from the
+// option boxes, top to bottom as the caller word placed them, to OK, Cancel, Setup... and Help.
+TEST_F(PrintingTest, TheDialogShowsItsCaptionsWholeAndTabsBoxesFirst) {
+    Cfg.DryAdiabats = 1;
+    struct Case {
+        const char* word;
+        std::vector<std::string> boxes;
+    };
+    const Case cases[] = {{"Sounding", {"SSCheck2", "SSCheck3", "SSCheck1"}},
+                          {"NoteRaw", {"SSCheck3", "SSCheck2"}},
+                          {"SummaryData", {"SSCheck3", "SSCheck2", "SSCheck4"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        PrintPlotForm& f = Dialog(c.word);
+        f.show();
+        f.activateWindow();
+        QApplication::processEvents();
+        EXPECT_EQ(test::ControlsThatDoNotFit(f), std::vector<std::string>{});
+        std::vector<std::string> order = c.boxes;
+        for (const char* b : {"Command1", "Command2", "Command3", "Command5"}) order.push_back(b);
+        order.push_back(order.front());  // and round again
+        f.findChild<QWidget*>(QString::fromStdString(order.front()))->setFocus();
+        std::vector<std::string> seen{order.front()};
+        for (std::size_t i = 1; i < order.size(); ++i) {
+            test::PressKey(f, Qt::Key_Tab, "\t");
+            seen.push_back(f.focusWidget() ? f.focusWidget()->objectName().toStdString() : "<none>");
+        }
+        EXPECT_EQ(seen, order);
+        platform::Forms::Unload("PrintPlot");
+        QApplication::processEvents();
+    }
 }
 
 // Cancel says so in AbortMSG, Esc does not; neither turns the user's directory updating off.
