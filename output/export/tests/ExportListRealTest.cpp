@@ -1868,8 +1868,9 @@ TEST_F(ExportListRealTest, EveryOpeningReadsTheElementSelectionFileAgain) {
         {"Esc", [](ExportListForm& f) { test::PressKey(f, Qt::Key_Escape, QString(QChar(27))); }},
         {"the close box", [](ExportListForm& f) { f.close(); }},
     };
-    for (const auto& [how, close] : closings) {
-        SCOPED_TRACE(how);
+    for (const auto& closing : closings) {
+        SCOPED_TRACE(closing.first);
+        const std::function<void(ExportListForm&)>& close = closing.second;
         fs::remove(user() + "/VELT0.EXS");
         openAnd([&](ExportListForm& f) {
             SelectionLists& e = *f.Elems;
@@ -1891,8 +1892,9 @@ TEST_F(ExportListRealTest, EveryOpeningReadsTheElementSelectionFileAgain) {
         });
         // The file edited meanwhile: its one entry, or none when its count is no number.
         std::string saved = ReadAll(user() + "/VELT0.EXS");
-        for (const auto& [count, expected] :
-             {std::pair<std::string, std::vector<std::string>>{"1", {"Pressure"}}, {"abc", {}}}) {
+        for (const auto& edit : {std::pair<std::string, std::vector<std::string>>{"1", {"Pressure"}}, {"abc", {}}}) {
+            const std::string& count = edit.first;
+            const std::vector<std::string>& expected = edit.second;
             const std::size_t from = saved.find("\r\n", saved.find("\r\n") + 2) + 2;
             const std::size_t to = saved.find("\r\n", from);
             saved.replace(from, to - from, count);
