@@ -175,6 +175,10 @@ LoadStep Reselect(LoadContext&) {
     if (!Modes.CrossXActive) StatusScreen();
     Paths.DriveFileName = Paths.DriveD + Snd.VELTNAME;
     Paths.DataFileName = Snd.VELTNAME;
+    // The chosen sounding starts from an empty one, as a sounding chosen at the file's first
+    // listing does: what was shown before does not pass into it (its analysis would make the
+    // reader's wind pressures pass for heights, and its wind-only levels keep old pressures).
+    ClearData();
     if (!ReadChosenSounding()) return LoadStep::Return;
     Paths.DataFileName = Snd.VELTNAME;
     return LoadStep::CommonEnd;
