@@ -5,6 +5,7 @@
 // one (Qt's offscreen platform with the windows kept as on a screen): the same ends.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -70,6 +71,22 @@ std::string TwisterCut() {
            "PRES\tHGHT\tTEMP\tDWPT\tRELH\tMIXR\tDRCT\tSKNT\t\r\n1000.0\t15";
 }
 
+// The share of the picture's width and of its height that its dark pixels span: a display
+// drawn at the window's size spans most of both, one drawn before the window took its size
+// stays in a corner.
+std::pair<double, double> DrawnSpan(const std::string& file) {
+    const QImage picture(QString::fromStdString(file));
+    int left = picture.width(), right = -1, top = picture.height(), bottom = -1;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qGray(picture.pixel(x, y)) < 128) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    if (right < 0) return {0, 0};
+    return {double(right - left + 1) / picture.width(), double(bottom - top + 1) / picture.height()};
+}
+
 // How a run must end: its status, the start of the name of its one picture (none when empty),
 // and what it says on the error output.
 struct End {
@@ -119,6 +136,9 @@ protected:
             ASSERT_EQ(written.size(), 1u) << r.out << r.err;
             EXPECT_EQ(written[0].rfind(end.picture, 0), 0u) << written[0];
             EXPECT_TRUE(Has(r.out, "the run wrote " + pictures() + written[0] + "\n")) << r.out;
+            const auto [across, down] = DrawnSpan(pictures() + written[0]);
+            EXPECT_GT(across, 0.4) << written[0];
+            EXPECT_GT(down, 0.4) << written[0];
         }
         for (const std::string& said : end.said) EXPECT_TRUE(Has(r.err, said)) << r.err;
         EXPECT_EQ(FilesIn(data()), inputs) << "nothing was saved beside the inputs";
