@@ -1216,7 +1216,10 @@ void SoundingWindow::Form_Load() {
             Guarded(BatchEntry.CommandLineBatch);
             // A Custom View run hands the screen over to the view: this window is unloaded and
             // its load ends here.
-            if (HandedOver()) return;
+            if (HandedOver()) {
+                w.LoadedBefore = -1;
+                return;
+            }
             if (!Sys.ExitAfterBatch && !w.DiagramDrawn) Guarded([] { Grapher(false); });
         } else {
             NotInThisVersion("The batch command \"" + Start.CommandLine + "\"");
@@ -1245,7 +1248,10 @@ void SoundingWindow::Form_Load() {
             LogCheck("Sounding/Load:266");
         }
     });
-    if (HandedOver()) return;
+    if (HandedOver()) {
+        w.LoadedBefore = -1;
+        return;
+    }
     // 24. Back from the Soundingram: the readouts follow the diagram drawn again.
     if (w.SoundingramVisited) {
         w.SoundingramVisited = 0;
