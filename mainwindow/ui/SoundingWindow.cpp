@@ -1214,6 +1214,12 @@ void SoundingWindow::Form_Load() {
                 if (!Refs.ISATable.allocated()) Curves();
             });
             Guarded(BatchEntry.CommandLineBatch);
+            // A Custom View run hands the screen over to the view: this window is unloaded and
+            // its load ends here.
+            if (HandedOver()) {
+                w.LoadedBefore = -1;
+                return;
+            }
             if (!Sys.ExitAfterBatch && !w.DiagramDrawn) Guarded([] { Grapher(false); });
         } else {
             NotInThisVersion("The batch command \"" + Start.CommandLine + "\"");
@@ -1242,6 +1248,10 @@ void SoundingWindow::Form_Load() {
             LogCheck("Sounding/Load:266");
         }
     });
+    if (HandedOver()) {
+        w.LoadedBefore = -1;
+        return;
+    }
     // 24. Back from the Soundingram: the readouts follow the diagram drawn again.
     if (w.SoundingramVisited) {
         w.SoundingramVisited = 0;
@@ -1273,6 +1283,8 @@ void SoundingWindow::SaveWindowState() {
     WriteWindowStateFile(Paths.DriveUser, WindowState(), TopTwips(), LeftTwips(), WidthTwips(), HeightTwips(),
                          Screen.FontRatio);
 }
+
+bool SoundingWindow::HandedOver() const { return platform::Forms::Find(kWindowName) != this; }
 
 void SoundingWindow::PlaceCustomDataButton() {
     auto* b = findChild<QPushButton*>("SSCommand19");

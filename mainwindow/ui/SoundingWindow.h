@@ -81,6 +81,8 @@ private:
     void ReturnToListedSounding();
     // Form_Load's last steps: the custom-data button above the diagram, the batch image save.
     void PlaceCustomDataButton();
+    // Whether another window took this one's place while it loaded (it is unloaded).
+    bool HandedOver() const;
 public:
     // The custom-data button and the Back-Space key: the selector, modally, then the redraw.
     void OpenDataDisplaySelector();
