@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <QTest>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -53,6 +54,7 @@
 #include "mainwindow/LayerAnalyzer.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
+#include "mainwindow/Readouts.h"
 #include "mainwindow/Scanner.h"
 #include "mainwindow/Sequencer.h"
 #include "mainwindow/WindowSwitch.h"
@@ -71,6 +73,7 @@
 #include "sounding/RawFile.h"
 #include "sounding/SoundingIndex.h"
 #include "sounding/SoundingListing.h"
+#include "tools/options/ui/ConfigWindow.h"
 
 namespace velt {
 namespace {
@@ -932,6 +935,73 @@ TEST_F(LayerAnalyzerWindowTest, TheMaximisedDiagramComesBackAtItsOwnStretch) {
     EXPECT_EQ(MainWin.LayerAnalyzerOn, 0);
     EXPECT_EQ(Screen.ws, before);
     Screen.wsSaved = keptSaved;
+}
+
+// Program Options opened over the maximised analyzer and cancelled: the analyzer opens again
+// without the readout boxes over its emagram, and Displays > Sounding afterwards draws the
+// diagram across the window at the window's own stretch, also after a second Ctrl+L.
+TEST_F(LayerAnalyzerWindowTest, ProgramOptionsCancelledOverTheAnalyzerPutNothingOverItNorKeepItsStretch) {
+    RegisterOptionWindows();
+    SoundingWindow& w = OpenOun();
+    Sys.CursorGrid = Sys.CursorData = -1;
+    Cursor.CursorGridOn = Cursor.CursorDataOn = Cursor.CursorDataFlag = -1;
+    w.showMaximized();
+    w.activateWindow();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    ASSERT_TRUE(w.isMaximized());
+    const float keptSaved = Screen.wsSaved;
+    Screen.wsSaved = 1.2f;  // a wide screen's own stretch
+    w.findChild<QAction*>("mnuSounding")->trigger();
+    const float own = Screen.ws;
+    ASSERT_NE(own, Screen.wsSaved);
+    const platform::ImageSurface& s = w.diagram()->surface();
+    // The right end of the diagram's frame, in pixels, as the window draws it at its own stretch.
+    const int frameRight = s.ToPixelX((Layout.DiagLeft + Layout.DiagFrameWidth) / Screen.ws);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        QTest::keyClick(&w, Qt::Key_L, Qt::ControlModifier);
+        ASSERT_EQ(MainWin.LayerAnalyzerOn, -1);
+        const QImage opened = s.shown().copy();
+        bool cancelled = false;
+        std::function<void()> look = [&] {
+            auto* c = platform::Forms::Find("Config");
+            auto* cancel = c ? c->findChild<QPushButton*>("Command2") : nullptr;
+            if (!cancel || !c->isVisible()) {
+                QTimer::singleShot(10, look);
+                return;
+            }
+            cancelled = true;
+            // The window system activates the dialog, and the main window again once it is gone.
+            QApplication::setActiveWindow(c);
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        };
+        QTimer::singleShot(10, look);
+        w.findChild<QAction*>("mnuProgram")->trigger();
+        ASSERT_TRUE(cancelled);
+        QApplication::setActiveWindow(&w);
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        EXPECT_EQ(MainWin.LayerAnalyzerOn, -1);
+        EXPECT_EQ(Cursor.CursorDataOn, 0);
+        EXPECT_EQ(Cursor.CursorGridOn, 0);
+        // Nothing of the main diagram's readouts lies over the analyzer's emagram.
+        const QImage after = s.shown();
+        int changed = 0;
+        for (int y = s.ToPixelY(DataBoxTop); y < s.ToPixelY(DataBoxTop + 1800); y += 3)
+            for (int x = s.ToPixelX(GridBoxLeft); x < s.ToPixelX(GridBoxLeft + 1000); x += 3)
+                if (after.pixel(x, y) != opened.pixel(x, y)) ++changed;
+        EXPECT_EQ(changed, 0);
+        w.findChild<QAction*>("mnuSounding")->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(MainWin.LayerAnalyzerOn, 0);
+        EXPECT_EQ(Screen.ws, own);
+        EXPECT_EQ(Cursor.CursorDataOn, -1);
+        EXPECT_EQ(Cursor.CursorGridOn, -1);
+        // The frame's right edge stands where it stood before the analyzer.
+        EXPECT_EQ(s.ToPixelX((Layout.DiagLeft + Layout.DiagFrameWidth) / Screen.ws), frameRight);
+    }
+    Screen.wsSaved = keptSaved;
+    Sys.CursorGrid = Sys.CursorData = 0;
+    Cursor = {};
 }
 
 // The ground reads as the ground: at the opening, and after the bars are paged below it.
