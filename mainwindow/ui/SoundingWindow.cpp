@@ -1074,7 +1074,12 @@ void SoundingWindow::Form_Load() {
         if (platform::Forms::IsLoaded("Fusion")) platform::Forms::Unload("Fusion");
         GetConfig("");
         GetThermo("");
-        if (Layout.HodoShown) GetHodo("");
+        // The hodograph settings hold the height reference the diagram is drawn with, as at
+        // start-up: read after the configuration, whatever the display.
+        GetHodo("");
+        // The view kept the text scale of this window's last size; the window scales its sizes
+        // from the screen's, as at its first opening.
+        if (w.NormalFontRatio > 0) Screen.FontRatio = w.NormalFontRatio;
     }
     // 9. The diagram is drawn on this window's picture.
     Draw.MainWindowSurface = &view_->surface();
