@@ -43,7 +43,9 @@
 #include "core/settings/SystemConfig.h"
 #include "core/tests/support/TestSupport.h"
 #include "diagram/DrawPrimitives.h"
+#include "diagram/HodoPlot.h"
 #include "diagram/HodoState.h"
+#include "diagram/HodoTable.h"
 #include "diagram/ReferenceCurves.h"
 #include "diagram/SequencePlot.h"
 #include "diagram/Transforms.h"
@@ -1002,6 +1004,35 @@ TEST_F(LayerAnalyzerWindowTest, ProgramOptionsCancelledOverTheAnalyzerPutNothing
     Screen.wsSaved = keptSaved;
     Sys.CursorGrid = Sys.CursorData = 0;
     Cursor = {};
+}
+
+// A turn of the 3-D hodogram leaves the window as its whole redraw at the new tilt and azimuth
+// draws it: the pressure scale, its unit and the height labels right of the view stay whole, at
+// the opening size and maximised.
+TEST_F(LayerAnalyzerWindowTest, TheHodogramsTurnsLeaveThePressureScaleBesideIt) {
+    SoundingWindow& w = OpenOun();
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "opening size");
+        if (maximised) w.showMaximized();
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        w.findChild<QAction*>("mnuHodogram")->trigger();
+        QApplication::processEvents();
+        ASSERT_TRUE(Checked("mnuHodogram"));
+        const platform::ImageSurface& s = w.diagram()->surface();
+        for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Left, Qt::Key_Up}) QTest::keyClick(&w, key);
+        QApplication::processEvents();
+        ASSERT_EQ(HodoView.Hodo3DTilt, 2);
+        ASSERT_EQ(HodoView.Hodo3DAzimuth, 1);
+        const QImage turned = s.shown().copy();
+        HodoRedraw();
+        ASSERT_EQ(HodoView.Hodo3DTilt, 2);
+        // From the pressure labels' left edge to the wind column, over the diagram's height and
+        // the unit under it.
+        const QRect scale(QPoint(s.ToPixelX(HodoPressureLabelsLeft() / Screen.ws), s.ToPixelY(Layout.DiagTop - 50)),
+                          QPoint(s.ToPixelX(HodoView.WindBarbX / Screen.ws) - 2, s.ToPixelY(Layout.DiagBottom + 150)));
+        EXPECT_TRUE(turned.copy(scale) == s.shown().copy(scale));
+        w.findChild<QAction*>("mnuSounding")->trigger();
+    }
 }
 
 // The ground reads as the ground: at the opening, and after the bars are paged below it.
