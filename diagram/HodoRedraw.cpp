@@ -115,6 +115,9 @@ void HodoRedraw() {
     v.RelButtonRight = static_cast<int16_t>(v.RelButtonLeft + 240);
     v.RelButtonBottom = static_cast<int16_t>(v.RelButtonTop + 160);
     HodoModeSet();
+    // A whole redraw is kept by the window (the frontal display leaves its front on the screen
+    // only).
+    if (!Printing()) DrawTarget().SetPersistent(true);
     Frame();
     const int16_t keptBottom = Layout.DiagBottom;
     if (Printing() && !On(v.HodoFrontMode)) Layout.DiagBottom = static_cast<int16_t>(Layout.DiagBottom - 200);

@@ -1447,6 +1447,9 @@ void SoundingWindow::ResizeHandler() {
     }
     if (MainView.Menus.Checked("mnuHodoFront")) {
         w.FrontResizePending = -1;
+        // The display is laid out again at the new size now, not only at the pointer's next
+        // move over the window.
+        Guarded([this] { FinishFrontResize(); });
         return;
     }
     // 3-4.
