@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 #include <filesystem>
 #include <string>
 
@@ -37,6 +38,7 @@
 #include "xsection/SectionWindowWords.h"
 #include "xsection/ui/CrossSectionForm.h"
 #include "xsection/ui/CrossSectionXForm.h"
+#include "xsection/ui/SoundingMini.h"
 #include "core/tests/support/TestSupport.h"
 #include "core/DiagramLayout.h"
 #include "core/settings/SoundingramSettings.h"
@@ -623,6 +625,43 @@ TEST_F(WindowHandOverTest, TwoViennaSoundingsAreComparedAndAnalyzeHandsTheToolba
     ASSERT_NE(gram, nullptr);
     EXPECT_EQ(GramNow.GramLoaded, 1);
     EXPECT_TRUE(GramWin.SoundingName(2).empty());
+    EXPECT_TRUE(platform::Forms::Unload(kGramFormName));
+    EXPECT_EQ(ended, 1);
+}
+
+// Mini Sounding #1 puts back the Soundingram's bottom pressure: the empty panel is drawn again
+// down to the held sounding's ground as before, not down to the mini diagram's 1050 mb.
+TEST_F(WindowHandOverTest, TheSoundingramsEmptyPanelKeepsItsGroundAfterAMiniSounding) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    int ended = 0;
+    MainView.EndProgram = [&] { ++ended; };
+    SoundingWindow& main = OpenInMainWindow(oun);
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    Trigger(&main, "mnuGram");
+    auto* gram = dynamic_cast<Soundingram*>(platform::Forms::Find(kGramFormName));
+    ASSERT_NE(gram, nullptr);
+    ASSERT_EQ(GramNow.GramLoaded, 1);
+    QApplication::processEvents();
+    const float ground = Layout.MBbase;
+    ASSERT_LT(ground, 1000.f);
+    const QImage before = gram->surface().image().copy();
+    // The mini sounding's window shows modally; the user closes it.
+    bool shown = false;
+    std::function<void()> close = [&] {
+        auto* mini = platform::Forms::Find(kSoundingMiniName);
+        if (!mini || !mini->isVisible()) {
+            QTimer::singleShot(10, close);
+            return;
+        }
+        shown = true;
+        mini->close();
+    };
+    QTimer::singleShot(10, close);
+    Trigger(gram, "mnuMini1");
+    EXPECT_TRUE(shown);
+    QApplication::processEvents();
+    EXPECT_FLOAT_EQ(Layout.MBbase, ground);
+    EXPECT_TRUE(gram->surface().image() == before) << "the panel is drawn as before the mini sounding";
     EXPECT_TRUE(platform::Forms::Unload(kGramFormName));
     EXPECT_EQ(ended, 1);
 }
