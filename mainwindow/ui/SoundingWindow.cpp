@@ -1079,7 +1079,12 @@ void SoundingWindow::Form_Load() {
         if (platform::Forms::IsLoaded("Fusion")) platform::Forms::Unload("Fusion");
         GetConfig("");
         GetThermo("");
-        if (Layout.HodoShown) GetHodo("");
+        // The hodograph settings hold the height reference the diagram is drawn with, as at
+        // start-up: read after the configuration, whatever the display.
+        GetHodo("");
+        // The view kept the text scale of this window's last size; the window scales its sizes
+        // from the screen's, as at its first opening.
+        if (w.NormalFontRatio > 0) Screen.FontRatio = w.NormalFontRatio;
     }
     // 9. The diagram is drawn on this window's picture.
     Draw.MainWindowSurface = &view_->surface();
@@ -1459,6 +1464,9 @@ void SoundingWindow::ResizeHandler() {
     }
     if (MainView.Menus.Checked("mnuHodoFront")) {
         w.FrontResizePending = -1;
+        // The display is laid out again at the new size now, not only at the pointer's next
+        // move over the window.
+        Guarded([this] { FinishFrontResize(); });
         return;
     }
     // 3-4.

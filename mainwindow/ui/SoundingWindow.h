@@ -71,6 +71,8 @@ private:
     // redraw, which runs after the handler (and Qt around it) has returned.
     void QueueResize();
     void ResizeHandler();
+    // The frontal display laid out again after a resize that waited for it.
+    void FinishFrontResize();
     void ApplyDisplayModeMarks();
     // Whether the file gave the window its font ratio.
     bool ApplyWindowStateFile();
