@@ -2,6 +2,11 @@
 // leaves in the settings, in the settings files and in the opener's change report.
 #include <gtest/gtest.h>
 
+// The test's clicks travel as the window system's do: to the window, which hands them to the
+// control under the mouse.
+#define QTEST_QPA_MOUSE_HANDLING
+#include <QTest>
+
 #include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
@@ -51,6 +56,7 @@
 #include "sounding/LoadState.h"
 #include "sounding/SoundingIndex.h"
 #include "tools/options/ui/AnalysisOptionWindows.h"
+#include "tools/options/ui/ConfigWindow.h"
 #include "tools/options/FogTableRules.h"
 #include "tools/options/ui/FogTableWindow.h"
 #include "tools/options/ui/FogsWindow.h"
@@ -929,6 +935,65 @@ TEST_F(AnalysisOptionWindowsTest, RightPressesOnTheToolbarsFogAndFreezeButtonsOp
         EXPECT_FLOAT_EQ(Analysis.FrzgPrs, Analysis.FrzgList(proceed ? 1 : n));
         EXPECT_FALSE(ToolbarWindow.Visible());
     }
+    platform::Forms::Unload(kToolbarForm);
+    ToolbarWindow = keptWindow;
+    AnalyzeToolbar = keptToolbar;
+}
+
+// A right click on the toolbar's Lift Parcel button opens the Program Options, whose OK with
+// Multi-Lift ticked unloads the toolbar while the toolbar is still handling that press: the
+// toolbar counts as unloaded at once, goes only once the press is over, and a new one comes up.
+TEST_F(AnalysisOptionWindowsTest, ProgramOptionsOpenedFromTheToolbarUnloadItOnlyOnceItsPressIsOver) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    const ToolbarWindowHooks keptWindow = ToolbarWindow;
+    const auto keptToolbar = AnalyzeToolbar;
+    InstallToolSkewT();
+    RegisterOptionWindows();
+    SoundingWindow& w = OpenSounding(sample);
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    ASSERT_EQ(Pgm.MultiLift, 0);
+    platform::FindMenuItem(&w, "mnuAnalyze")->trigger();
+    QApplication::processEvents();
+    const QPointer<platform::Form> bar = platform::Forms::Find(kToolbarForm);
+    ASSERT_TRUE(bar);
+    test::WaitUntilExposed(*bar);
+    auto* lift = bar->findChild<QPushButton*>("cmdLift");
+    ASSERT_NE(lift, nullptr);
+    ASSERT_EQ(lift->text().toStdString(), "Lift Parcel");
+
+    // The press opens the window; the button is let go while it is up.
+    bool unloadedAtOnce = false;
+    WhileOpen<Config>(
+        "Config", [&] { QTest::mousePress(lift, Qt::RightButton); },
+        [&](Config& c) {
+            QTest::mouseRelease(lift, Qt::RightButton);
+            test::WaitUntilExposed(c);
+            ASSERT_TRUE(c.LiftOpt4->isVisible()) << "the parcel tab is shown";
+            QTest::mouseClick(c.LiftOpt4, Qt::LeftButton, {}, QPoint(8, c.LiftOpt4->height() / 2));
+            EXPECT_TRUE(c.LiftOpt4->isChecked());
+            QTest::mouseClick(c.Command1, Qt::LeftButton);
+            unloadedAtOnce = bar && !platform::Forms::IsLoaded(kToolbarForm);
+        });
+    EXPECT_TRUE(unloadedAtOnce) << "the old toolbar is kept only for its press, out of the registry";
+    EXPECT_EQ(Pgm.MultiLift, -1);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(bar) << "the old toolbar is deleted once its press is over";
+
+    // The program goes on: the toolbar is back, a new window, with the Multi-Lift caption, and
+    // answers the next right click.
+    platform::Form* again = platform::Forms::Find(kToolbarForm);
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->isVisible());
+    auto* liftAgain = again->findChild<QPushButton*>("cmdLift");
+    ASSERT_NE(liftAgain, nullptr);
+    EXPECT_EQ(liftAgain->text().toStdString(), "Lift Options");
+    test::WaitUntilExposed(*again);
+    WhileOpen<Config>(
+        "Config", [&] { QTest::mousePress(liftAgain, Qt::RightButton); },
+        [&](Config& c) {
+            QTest::mouseRelease(liftAgain, Qt::RightButton);
+            QTest::mouseClick(c.Command2, Qt::LeftButton);
+        });
     platform::Forms::Unload(kToolbarForm);
     ToolbarWindow = keptWindow;
     AnalyzeToolbar = keptToolbar;
