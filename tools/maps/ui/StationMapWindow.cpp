@@ -570,6 +570,9 @@ void InstallStationMapWindow() {
     WorldLoadWindow = [] {
         platform::Forms::Unload(kForm);
         Index.SelectorWindow.clear();
+        // The stations of the file now loaded, whichever window its sounding was chosen in: only
+        // a choice made on the map itself copied its listing for the map.
+        Index.MapSoundingList = Index.SoundingList;
         ShowStationMap(Snd.VELTNAME);
     };
 }
