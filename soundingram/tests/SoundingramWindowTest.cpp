@@ -148,6 +148,32 @@ TEST_F(SoundingramWindowTest, ALongTitleStaysInsideThePictureAtTheOpeningSize) {
     EXPECT_EQ(edges, 0);
 }
 
+// The window opened from a small main window, whose text scale is far below the screen's: its
+// type grows when it is maximised, and shrinks again only when it is made smaller than it opened.
+TEST_F(SoundingramWindowTest, MaximisedItsTypeIsNoSmallerThanAtItsOpeningSize) {
+    Start.PrinterName = "none";
+    Screen.FontRatio = 0.45f;
+    platform::Forms::Load("VELTWIN");
+    Words.MSG = "veltwin";
+    platform::Forms::Show(kGramFormName);
+    auto& w = platform::Forms::Load<Soundingram>(kGramFormName);
+    w.resize(500, 380);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    const float opening = Screen.FontRatio;
+    w.showMaximized();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ASSERT_EQ(w.WindowState(), platform::windowstate::Maximized);
+    ASSERT_GT(w.width(), 500);
+    EXPECT_GE(Screen.FontRatio, opening);
+    w.showNormal();
+    w.resize(400, 300);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_LT(Screen.FontRatio, opening);
+}
+
 TEST_F(SoundingramWindowTest, ARightClickInTheMarginAnalyzesAndInThePanelsOpensTheOptions) {
     Soundingram& w = OpenFirst();
     prompts.clear();

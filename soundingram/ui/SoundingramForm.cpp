@@ -411,13 +411,18 @@ void Soundingram::ResizeRedraw(int state) {
     SoundingramWindowState& w = GramWin;
     if (state == platform::windowstate::Minimized) return;
     const vb::Array<int16_t> kept = Gram.GramItemCount;
+    const double width = this->width() * kTwips, height = this->height() * kTwips;
+    // The text scale of a window of this size: larger with the window.
+    const auto sized = [&] { return static_cast<float>((width / w.RefWidth + height / w.RefHeight) / 1.1); };
     if (state == platform::windowstate::Normal) {
         Screen.ws = 1;
-        const double width = this->width() * kTwips, height = this->height() * kTwips;
-        Screen.FontRatio = static_cast<float>((width / w.RefWidth + height / w.RefHeight) / 1.1);
+        Screen.FontRatio = sized();
     } else {
         if (!w.ResizedFromRef) return;
-        Screen.FontRatio = w.RefFontRatio;
+        // The reference scale back, but never a smaller type than the same window unmaximised
+        // would get: the reference is the scale the window was opened with, which a small main
+        // window it was opened from may have left far below the screen's.
+        Screen.FontRatio = std::max(w.RefFontRatio, sized());
         Screen.ws = w.RefScreenRatio;
     }
     SetFonts(true);
