@@ -257,36 +257,48 @@ Form& Forms::Load(const std::string& name) {
     return *f;
 }
 
-void Forms::Show(const std::string& name, bool modal) {
-    HandOver handOver(name);
-    QPointer<Form> f = &Load(name);
+Form* Forms::Prepared(const std::string& name) {
+    Form* f = &Load(name);
     // A form that unloaded itself while it loaded is not shown.
-    if (f->unloading_) f = nullptr;
+    if (f->unloading_) return nullptr;
     // A form its load left without a size takes its natural size before it is shown: sized while
     // it is shown, a window manager would put its inside, not its frame, where its load placed it,
     // and it would stand a title bar lower at every opening.
-    if (f && !f->testAttribute(Qt::WA_Resized) && !f->isVisible()) f->adjustSize();
-    if (!modal) {
-        if (f) {
-            f->show();
-            f->raise();
-            f->activateWindow();
-        }
-        handOver.Finish();
+    if (!f->testAttribute(Qt::WA_Resized) && !f->isVisible()) f->adjustSize();
+    return f;
+}
+
+void Forms::Show(const std::string& name, bool modal) {
+    if (modal) {
+        ShowWaiting(name, true);
         return;
     }
+    HandOver handOver(name);
+    if (Form* f = Prepared(name)) {
+        f->show();
+        f->raise();
+        f->activateWindow();
+    }
+    handOver.Finish();
+}
+
+void Forms::ShowAndWait(const std::string& name) { ShowWaiting(name, false); }
+
+void Forms::ShowWaiting(const std::string& name, bool blockOthers) {
+    HandOver handOver(name);
+    QPointer<Form> f = Prepared(name);
     if (!f) {
         handOver.Finish();
         return;
     }
-    f->setWindowModality(Qt::ApplicationModal);
+    if (blockOthers) f->setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     QObject::connect(f.data(), &Form::hiddenOrUnloaded, &loop, &QEventLoop::quit);
     f->show();
     f->activateWindow();
     handOver.Finish();
     if (f && f->isVisible()) loop.exec();
-    if (f) f->setWindowModality(Qt::NonModal);
+    if (f && blockOthers) f->setWindowModality(Qt::NonModal);
 }
 
 bool Forms::Unload(const std::string& name, int mode) {

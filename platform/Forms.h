@@ -142,6 +142,10 @@ public:
     // that the form unloads while it loads (the window it takes over from) closes once the
     // form is shown; when the load fails it stays, loaded as before.
     static void Show(const std::string& name, bool modal = false);
+    // Loads and shows the form and returns when it is hidden or unloaded, as a modal Show does,
+    // but leaves the other windows to the window system: the caller keeps from them what the
+    // form must hold back (a window that must still close while the form is up).
+    static void ShowAndWait(const std::string& name);
     // Unloads the form (false when it refused); true when it was not loaded.
     static bool Unload(const std::string& name, int mode = unloadmode::FormCode);
     // Unloads every loaded form; false when one refused.
@@ -153,6 +157,9 @@ private:
     class HandOver;
     static std::map<std::string, Factory>& factories();
     static std::map<std::string, QPointer<Form>>& loaded();
+    // The loaded form made ready to show, or nullptr when its load unloaded it.
+    static Form* Prepared(const std::string& name);
+    static void ShowWaiting(const std::string& name, bool blockOthers);
 };
 
 // Makes a push button at least as wide as its caption and the style's margins need: a layout

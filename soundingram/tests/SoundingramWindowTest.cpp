@@ -17,6 +17,7 @@
 #include "core/DrawState.h"
 #include "diagram/tests/ControlImage.h"
 #include "core/DiagramLayout.h"
+#include <QPointer>
 #include <QTimer>
 #include "platform/Services.h"
 #include "core/PrintHooks.h"
@@ -591,12 +592,12 @@ TEST_F(SoundingramWindowTest, AnalyzeShowsTheToolbarWhoseClicksDrawTheChosenPara
     w.mnuOpen[1]->trigger();
     ASSERT_EQ(GramNow.GramLoaded, 1) << Words.StoredError;
     ASSERT_EQ(Gram.GramPanels, 2);
-    bool modal = false, marked = false;
+    bool held = false, marked = false;
     QImage picture;
     QTimer::singleShot(0, &w, [&] {
         auto* t = dynamic_cast<ToolGram*>(platform::Forms::Find(kGramToolbarName));
         if (!t) return;
-        modal = t->isModal();
+        held = !w.menuBar()->isEnabled();
         for (const char* b : {"cmdTemp1", "cmdDew1", "cmdDew2"}) t->Button(b)->click();
         QApplication::processEvents();
         marked = ToolGram::WidthTwips(t->Button("cmdTemp1")) == 745 && ToolGram::WidthTwips(t->Button("cmdDew1")) == 745;
@@ -608,7 +609,8 @@ TEST_F(SoundingramWindowTest, AnalyzeShowsTheToolbarWhoseClicksDrawTheChosenPara
         t->hide();
     });
     w.mnuAnalyze->trigger();
-    EXPECT_TRUE(modal);
+    EXPECT_TRUE(held) << "the palette holds the window's commands while it is up";
+    EXPECT_TRUE(w.menuBar()->isEnabled());
     EXPECT_TRUE(marked);
     ASSERT_FALSE(picture.isNull());
     // The curves inside panel 1's box.
@@ -634,6 +636,43 @@ TEST_F(SoundingramWindowTest, AnalyzeShowsTheToolbarWhoseClicksDrawTheChosenPara
     ASSERT_EQ(Gram.GramItemCount(1), 2);
     EXPECT_EQ(Gram.GramItems(1, 1), 1);
     EXPECT_EQ(Gram.GramItems(1, 2), 17);
+}
+
+// The window's close box while the Analyze palette is up: nothing modal stands in its way, and the
+// close takes the palette and then the window, which ends the program as the window's close does.
+TEST_F(SoundingramWindowTest, TheCloseBoxClosesTheWindowWhileTheAnalyzePaletteIsUp) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    InstallRawFinders();
+    InstallArchiveDecoders();
+    Gram.GramSoundings = 1;
+    Soundingram& w = OpenFirst();
+    prompts.clear();
+    prompts.answerFiles({igra});
+    selector.soundings.push_back({1, false});
+    w.mnuOpen[1]->trigger();
+    ASSERT_EQ(GramNow.GramLoaded, 1) << Words.StoredError;
+    const QPointer<Soundingram> window(&w);
+    bool paletteUp = false, unblocked = false;
+    QTimer::singleShot(0, &w, [&] {
+        auto* t = dynamic_cast<ToolGram*>(platform::Forms::Find(kGramToolbarName));
+        paletteUp = t && t->isVisible();
+        unblocked = QGuiApplication::modalWindow() == nullptr;
+        w.close();
+    });
+    // A palette the close left up is taken down, so that the test ends either way.
+    QTimer::singleShot(500, [] {
+        if (platform::Form* t = platform::Forms::Find(kGramToolbarName)) t->hide();
+    });
+    w.mnuAnalyze->trigger();
+    for (int k = 0; k < 5 && window; ++k) {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(paletteUp);
+    EXPECT_TRUE(unblocked);
+    EXPECT_FALSE(platform::Forms::IsLoaded(kGramToolbarName));
+    EXPECT_FALSE(platform::Forms::IsLoaded(kGramFormName));
+    EXPECT_EQ(ends, 1);
 }
 
 // The window's Batch-Load Configuration Options item shows the batch-load dialog modally.

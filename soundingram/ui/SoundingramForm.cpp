@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -451,6 +452,11 @@ void Soundingram::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
         Cancel = 1;
         unloadAfterBatch_ = true;
     }
+    if (paletteUp_ && !Cancel) {
+        Cancel = 1;
+        unloadAfterPalette_ = true;
+        platform::Forms::Unload(kGramToolbarName);
+    }
 }
 
 void Soundingram::Form_Unload(int& /*Cancel*/) {
@@ -524,8 +530,26 @@ void Soundingram::mnuAnalyze_Click() {
             << w.SoundingPT(2) << ',' << w.SoundingWinds(2) << ',' << w.SoundingAll(1) << ',' << w.SoundingAll(2)
             << "\r\n";
     }
-    // 7.
-    platform::Forms::Show(kGramToolbarName, mode != -1);
+    // 7. Outside the scanner the palette holds the window's menus and picture until it closes,
+    // but not its close box: a close asked meanwhile closes the palette and then the window.
+    // Drawn for another window (a Custom View panel) it holds every window, as a modal window.
+    if (mode == -1) {
+        platform::Forms::Show(kGramToolbarName);
+    } else if (Modes.CustomViewMode || !isVisible()) {
+        platform::Forms::Show(kGramToolbarName, true);
+    } else {
+        const QPointer<Soundingram> self(this);
+        for (QWidget* held : {static_cast<QWidget*>(menuBar()), centralWidget()}) held->setEnabled(false);
+        paletteUp_ = true;
+        platform::Forms::ShowAndWait(kGramToolbarName);
+        if (!self) return;
+        paletteUp_ = false;
+        for (QWidget* held : {static_cast<QWidget*>(menuBar()), centralWidget()}) held->setEnabled(true);
+        if (unloadAfterPalette_) {
+            unloadAfterPalette_ = false;
+            QTimer::singleShot(0, this, [this] { Unload(platform::unloadmode::FormControlMenu); });
+        }
+    }
     // 8.
     SaveGIntervals(0, "");
     // In a Custom View the settings are the panel's; elsewhere the window's own.
