@@ -978,6 +978,35 @@ TEST_F(StationMapWindowTest, TheCaribbeanMapperSkipsJumpsOfTenDegreesAndWritesTh
               std::make_tuple(int16_t(-100), int16_t(0), int16_t(40), int16_t(-30)));
 }
 
+// The world map opens maximised, its picture inside the window; a region map after it stands in
+// a window of its own size again.
+TEST_F(StationMapPathTest, TheWorldMapIsMaximisedAndARegionMapIsNot) {
+    auto& main = OpenMain();
+    Cache("WO");
+    WriteSettings("WO");
+    Modes.NoDataChecks = 0;
+    bool worldMaximised = false, pictureInside = false, regionMaximised = true;
+    QSize regionWindow, regionPicture;
+    WhenShown("WorldLoad", [&](platform::Form& f) {
+        auto& w = static_cast<WorldLoad&>(f);
+        QApplication::processEvents();
+        worldMaximised = w.isMaximized();
+        pictureInside = w.rect().contains(QRect(w.Picture1->mapTo(&w, QPoint(0, 0)), w.Picture1->size()));
+        platform::FindMenuItem(&w, "mnuUS")->trigger();
+        QApplication::processEvents();
+        regionMaximised = w.isMaximized();
+        regionWindow = w.size();
+        regionPicture = w.Picture1->size();
+        QTest::keyClick(&w, Qt::Key_Escape);
+    });
+    platform::FindMenuItem(&main, "mnuMAP")->trigger();
+    EXPECT_TRUE(worldMaximised);
+    EXPECT_TRUE(pictureInside);
+    EXPECT_FALSE(regionMaximised);
+    EXPECT_EQ(regionWindow.width(), regionPicture.width());
+    EXPECT_LT(regionWindow.height(), regionPicture.height() + 60);
+}
+
 TEST_F(StationMapPathTest, TheMainWindowsMapCommandOpensTheMapAndNoPlaceableStationGoesToTheList) {
     auto& main = OpenMain();
     Snd.VELTNAME = "listed.txt";
