@@ -7,10 +7,12 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 #include <stdexcept>
 
 #include "platform/Events.h"
 #include "platform/QtText.h"
+#include "platform/ScreenFit.h"
 #include "platform/Surface.h"
 
 namespace platform {
@@ -126,13 +128,36 @@ void Form::resizeEvent(QResizeEvent* e) {
     const HandlerScope handler;
     QMainWindow::resizeEvent(e);
     if (!unloading_) Form_Resize();
+    // Grown by its program while it is shown (a dialog that opens its next part), or given back
+    // its normal size: the window stays inside the screen's usable part, its frame too.
+    const bool grew = e->oldSize().isValid() &&
+                      (e->size().width() > e->oldSize().width() || e->size().height() > e->oldSize().height());
+    if (!unloading_ && isVisible() && WindowState() == windowstate::Normal && (grew || restoring_)) {
+        KeepInsideScreenLater(restoring_);
+        restoring_ = false;
+    }
 }
 
 void Form::changeEvent(QEvent* e) {
     const HandlerScope handler;
     QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange) {
+        const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(e)->oldState();
+        restoring_ = (before & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) &&
+                     WindowState() == windowstate::Normal;
+        if (restoring_ && isVisible() && !unloading_) KeepInsideScreenLater(true);
+    }
     // Minimising changes no size, yet the old Resize event came with it.
     if (e->type() == QEvent::WindowStateChange && isMinimized() && !unloading_) Form_Resize();
+}
+
+void Form::KeepInsideScreenLater(bool shrink) {
+    if (keepQueued_) return;
+    keepQueued_ = true;
+    QTimer::singleShot(0, this, [this, shrink] {
+        keepQueued_ = false;
+        if (!unloading_ && isVisible() && WindowState() == windowstate::Normal) KeepWithinScreen(*this, shrink);
+    });
 }
 
 void Form::hideEvent(QHideEvent* e) {
@@ -297,7 +322,11 @@ void Forms::ShowWaiting(const std::string& name, bool blockOthers) {
     f->show();
     f->activateWindow();
     handOver.Finish();
-    if (f && f->isVisible()) loop.exec();
+    if (f && f->isVisible()) {
+        f->waitedOn_ = true;
+        loop.exec();
+        if (f) f->waitedOn_ = false;
+    }
     if (f && blockOthers) f->setWindowModality(Qt::NonModal);
 }
 

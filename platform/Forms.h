@@ -55,6 +55,8 @@ public:
     void SetKeyPreview(bool on) { keyPreview_ = on; }
 
     int WindowState() const;
+    // True while a modal Show or a ShowAndWait waits for the form to go.
+    bool WaitedOn() const { return waitedOn_; }
 
     // Makes w the client area: it fills the window under the menus, and its mouse events
     // become the form's mouse events, in the scale of surface when one is given (else twips).
@@ -117,6 +119,11 @@ private:
     QPointer<QWidget> lastKeyReceiver_;
     bool redelivering_ = false;
     MouseAdapter* mouse_ = nullptr;
+    // A window that grows while it is shown, or comes back from maximised or minimised, is kept
+    // inside the screen's usable part once the size has arrived.
+    void KeepInsideScreenLater(bool shrink);
+    bool restoring_ = false, keepQueued_ = false;
+    bool waitedOn_ = false;
 };
 
 // The forms of the program by name.
