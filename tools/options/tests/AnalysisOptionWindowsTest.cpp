@@ -999,7 +999,12 @@ TEST_F(AnalysisOptionWindowsTest, OptionWindowsOpenedFromTheToolbarUnloadItOnlyO
              click(d, "SSCommand6");
              click(d, "SSCommand2");
          },
-         [] { EXPECT_EQ(Cfg.AnalysesBox, 0); }},
+         [&] {
+             EXPECT_EQ(Cfg.AnalysesBox, 0);
+             // The new layout closes the toolbar; the menu brings it back.
+             EXPECT_FALSE(platform::Forms::IsLoaded(kToolbarForm));
+             EXPECT_TRUE(platform::FindMenuItem(&w, "mnuAnalyze")->isEnabled());
+         }},
     };
     for (const Road& road : roads) {
         SCOPED_TRACE(road.window);
