@@ -190,7 +190,7 @@ std::optional<int> ReportEventFailure() {
         // Wiring forgotten: named where the developer and the user both see it.
         platform::SetProgramPointer(platform::kDefaultPointer);
         const std::string text = "Unexpected error from " + Proc.WhatSub + ": " + e.what();
-        LogWrite(text);
+        LogCheck(text);
         std::fprintf(stderr, "%s\n", text.c_str());
         std::fflush(stderr);
         if (!Modes.quiet()) platform::CurrentPrompts().MsgBox(text, st::Critical, std::string(ProgramTitle));

@@ -183,7 +183,11 @@ TEST_P(UnattendedEndTest, EveryImmediateTimerDisplayEndsWithItsPicture) {
 // View picture; the run says why and ends with status 4. The same file whole is drawn and saved.
 TEST_P(UnattendedEndTest, ARefusedSoundingMakesNoOutputAndSaysWhy) {
     VELT_REQUIRE_SAMPLE(arm, "netcdf/sgpsondewnpnC1.b1.20190101.053200.cdf");
+    VELT_REQUIRE_SAMPLE(grib, "grib/eta_2004120812_f24.grb");
+    VELT_REQUIRE_SAMPLE(bufr, "bufr/temp_small.bufr");
     fs::copy_file(arm, data("sgp.cdf"));
+    fs::copy_file(grib, data("eta.grb"));
+    fs::copy_file(bufr, data("temp.bufr"));
     const std::string whole = velt::test::ReadAll(arm);
     std::ofstream(data("sgp_half.cdf"), std::ios::binary) << whole.substr(0, 230656);
     std::ofstream(data("cut.txt"), std::ios::binary) << TwisterCut();
@@ -195,8 +199,8 @@ TEST_P(UnattendedEndTest, ARefusedSoundingMakesNoOutputAndSaysWhy) {
     std::ofstream(data("hot.raw"), std::ios::binary) << hot;
     // Text that no reader takes for a sounding.
     std::ofstream(data("junk.txt"), std::ios::binary) << "a shopping list\r\nbread\r\nmilk\r\n";
-    const std::vector<std::string> inputs = {"cut.txt",  "hot.raw", "junk.txt",
-                                             "profiler.txt", "sgp.cdf", "sgp_half.cdf"};
+    const std::vector<std::string> inputs = {"cut.txt",      "eta.grb", "hot.raw",     "junk.txt",
+                                             "profiler.txt", "sgp.cdf", "sgp_half.cdf", "temp.bufr"};
     const std::string hotWhy = "Temperature is greater than 100 degrees C.";
     const std::string halfWhy = "No outputs were made of sgp_half.cdf: Some wind data have no Pressure or Height";
     const struct {
@@ -212,10 +216,18 @@ TEST_P(UnattendedEndTest, ARefusedSoundingMakesNoOutputAndSaysWhy) {
         {"hot.raw,SOUNDING/F,ENCODE,EXPORT", {4, "", {"No outputs were made of hot.raw: " + hotWhy}}},
         {"hot.raw,HODOGRAPH/F", {4, "", {hotWhy}}},
         {"junk.txt,SOUNDING/F", {4, "", {"junk.txt"}}},
+        // The Custom View's open names the file and the reader's reason, not the view's notice.
+        {"junk.txt,CUSTOM/F", {4, "", {"No outputs were made of junk.txt"}}},
+        {"eta.grb,CUSTOM/F", {4, "", {"No outputs were made of eta.grb: A grid point of"}}},
+        {"temp.bufr,CUSTOM/F", {4, "", {"No outputs were made of temp.bufr: Table C data Operand 222000"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         ClearOutputs();
+        // Each line meets the Custom View as a first start does, with no layout stored yet and
+        // the view's first notice still to give.
+        for (const auto& e : fs::directory_iterator(conf()))
+            if (e.path().filename().string().find("_CV") != std::string::npos) fs::remove(e.path());
         ExpectEnd(Run({QString::fromStdString(c.line)}), c.end, inputs);
     }
     // The immediate timer run over a refused sounding ends as the batch line does.

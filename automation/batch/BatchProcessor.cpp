@@ -158,8 +158,11 @@ void NoteNotRead(const std::string& which, const std::string& file) {
     RunOutputs.DidNotWrite("No outputs were made of " + which + file + ": " + why);
 }
 
-void NoteSkippedSounding(long k) {
-    NoteNotRead(Index.NumVelts > 1 ? "sounding" + vb::Str(k) + " of " : std::string(), GivenFileName());
+// `given` names the file where its open left no name of its own (a Custom View open that the
+// file's reader refused).
+void NoteSkippedSounding(long k, const std::string& given) {
+    NoteNotRead(Index.NumVelts > 1 ? "sounding" + vb::Str(k) + " of " : std::string(),
+                GivenFileName().empty() ? given : GivenFileName());
 }
 
 // A sounding the load or the data check refused stays in memory half analysed: every drawing
@@ -242,6 +245,9 @@ void DownloadTimerProcessor() {
         Index.NumVelts = 0;
         Snd.VELTNAME.clear();
         Words.ErrorFlag = 0;
+        // The file as the run was given it, for the report of a Custom View open that loaded
+        // nothing.
+        const std::string givenName = vb::Mid(Paths.DataFileName, vb::InStrRev(Paths.DataFileName, "/") + 1);
         if (!DisplayIs({"Soundingram"}) && !custom && !Batch.MergeLoadTF && !mergeInput) {
             Graph("");
             if (DisplayIs({"None"}) && Sys.StartMode_s == "Now") {
@@ -272,6 +278,9 @@ void DownloadTimerProcessor() {
                 continue;
             }
             Need(BatchWindows.FusionOpen, "BatchWindows.FusionOpen");
+            // A file no reader took leaves the view as empty as it came: the file is refused as
+            // the main window's open refuses it, and no picture is made of the empty view.
+            if (Snd.VELTNAME.empty()) Words.ErrorFlag = -1;
         } else {
             if (!DisplayIs({"Soundingram"}) && !mergeInput) {
                 Words.OtherMSG = "unloader";
@@ -371,7 +380,7 @@ void DownloadTimerProcessor() {
                     ++Batch.SoundingsSkipped;
                     ++skippedHere;
                     SetRefusedSoundingAside();
-                    NoteSkippedSounding(k);
+                    NoteSkippedSounding(k, givenName);
                 }
                 if (!Words.ErrorFlag && !custom) {
                     Checkpoint("131");
@@ -497,7 +506,7 @@ void DownloadTimerProcessor() {
         }
         // G. Once per file. A file whose every sounding was refused has nothing to export.
         const bool fileRefused = steppedHere > 0 ? skippedHere == steppedHere : openRefused && Index.NumVelts <= 1;
-        if (fileRefused && steppedHere == 0) NoteSkippedSounding(1);
+        if (fileRefused && steppedHere == 0) NoteSkippedSounding(1, givenName);
         if (!escaped && Sys.DownloadDumpOptionTF && !custom && !fileRefused) {
             ResumeNext("dump", [] {
                 Words.OtherMSG.clear();

@@ -524,7 +524,9 @@ void Fusion::Form_Load() {
 
 void Fusion::Form_Activate() {
     Check("Activate:100");
-    if (CVLayout.ShowInitMessage) {
+    // The notice is for a person at the window: a run nobody watches neither shows it nor keeps
+    // it as the reason of the run's outcome.
+    if (CVLayout.ShowInitMessage && !Modes.unattended()) {
         CVLayout.ShowInitMessage = 0;
         Tell("Use the PANELS menu to add/delete panel views." + std::string(vb::CrLf2) +
                  "Use the ARRANGE menu to resize/position panel views.",
