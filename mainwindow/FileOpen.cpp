@@ -819,4 +819,16 @@ void OpenSounding() {
     finish();
 }
 
+void OpenListedSounding(long number) {
+    Index.SoundingNum = number;
+    Modes.MultiFileRun = -1;
+    try {
+        OpenSounding();
+    } catch (...) {
+        Modes.MultiFileRun = 0;
+        throw;
+    }
+    Modes.MultiFileRun = 0;
+}
+
 }  // namespace velt

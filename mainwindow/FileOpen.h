@@ -16,6 +16,9 @@ inline constexpr const char* kDataErrorTitle = " Data Error Options . . .";
 
 // The Click of mnuOpen.
 void OpenSounding();
+// Sounding `number` of the listed file read, analysed and shown through File > Open, without the
+// sounding list: a command that opened other soundings of the file brings back the one it showed.
+void OpenListedSounding(long number);
 // Loads what the user asked for, analyses it and shows it or leaves the window empty.
 void DataAccess();
 // Redraws the main window's diagram.
