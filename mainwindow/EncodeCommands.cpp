@@ -1,11 +1,14 @@
 #include "mainwindow/EncodeCommands.h"
 
 #include <map>
+#include <string>
+#include <utility>
 
 #include "core/ProgramState.h"
 #include "core/Vb.h"
 #include "diagram/ReferenceCurves.h"
 #include "mainwindow/FileCommands.h"
+#include "mainwindow/FileOpen.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "platform/Prompts.h"
@@ -36,6 +39,29 @@ bool ShowWith(int pointer, const std::function<void()>& show, const std::string&
     return true;
 }
 
+// The encoders that run over soundings of a listed file read each of them as the current
+// sounding, drawing none (their loads are quiet), and leave the last one read behind the
+// diagram of the one shown: the sounding the user chose is read and drawn again.
+class ShownSounding {
+public:
+    ShownSounding()
+        : count_(Index.NumVelts), number_(Index.SoundingNum), name_(Snd.VELTNAME), folder_(Paths.DriveD) {}
+    void GiveBack() const {
+        if (count_ < 2 || Index.NumVelts != count_ || Index.SoundingNum == number_) return;
+        if (Snd.VELTNAME != name_ || Paths.DriveD != folder_ || Modes.DownloadMode) return;
+        // As after the export: the sounding read again raises no weather alert.
+        struct NoAlerts {
+            int16_t kept = std::exchange(MainWin.SkipAlertsSession, int16_t{-1});
+            ~NoAlerts() { MainWin.SkipAlertsSession = kept; }
+        } noAlerts;
+        OpenListedSounding(number_);
+    }
+
+private:
+    long count_, number_;
+    std::string name_, folder_;
+};
+
 }  // namespace
 
 void SetMainWindowPointer(int pointer) {
@@ -52,9 +78,11 @@ void EncodeWithWindow(int16_t& mark, const std::function<void()>& show, const st
         NotInThisVersion(caption);
         return;
     }
+    const ShownSounding shown;
     mark = -1;
     ShowWith(kNoDropPointer, show, caption);
     mark = 0;
+    shown.GiveBack();
     ReferenceFolderRule();
 }
 
@@ -104,12 +132,18 @@ void InstallEncodeCommands() {
     c["mnuBUFKIT"] = [] { EncodeWithWindow(EncoderOpen.BUFKIT, EncoderWindows.EncodeBUFKIT, Caption("mnuBUFKIT")); };
     c["mnuBUFR"] = [] {
         if (!EncoderWindows.BUFRform) return NotInThisVersion(Caption("mnuBUFR"));
+        const ShownSounding shown;
         EncoderOpen.BUFR = -1;
         EncoderWindows.BUFRform();
         EncoderOpen.BUFR = 0;
+        shown.GiveBack();
     };
     // netCDF and STANAG: the hourglass over the main window (the STANAG window raises its own mark).
-    c["mnuCDF"] = [] { ShowWith(platform::kBusyPointer, EncoderWindows.EncodeNetCDF, Caption("mnuCDF")); };
+    c["mnuCDF"] = [] {
+        const ShownSounding shown;
+        ShowWith(platform::kBusyPointer, EncoderWindows.EncodeNetCDF, Caption("mnuCDF"));
+        shown.GiveBack();
+    };
     c["mnuNATO"] = [] { ShowWith(platform::kBusyPointer, EncoderWindows.EncodeSTANAG, Caption("mnuNATO")); };
     c["mnuReader"] = [] {
         // The window's next focus event comes from the placeholder closing: it is skipped.
