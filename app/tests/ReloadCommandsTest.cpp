@@ -127,7 +127,7 @@ public:
         QObject::connect(&timer_, &QTimer::timeout, [this] { Answer(); });
         timer_.start();
     }
-    long row = 0;  // the sounding to choose (1 = the first row)
+    long row = 0;  // the sounding to choose (1 = the first row); none: the list is closed
     int shown = 0;
 
 private:
@@ -136,7 +136,7 @@ private:
         if (!list || !list->isVisible() || list == answered_) return;
         answered_ = list;
         ++shown;
-        QListWidgetItem* item = list->List1->item(static_cast<int>(row) - 1);
+        QListWidgetItem* item = row > 0 ? list->List1->item(static_cast<int>(row) - 1) : nullptr;
         if (!item) {
             list->close();
             return;
@@ -287,7 +287,7 @@ TEST_F(ReloadCommandsTest, TheSoundingOnDisplayComesBackLevelForLevel) {
         std::function<void()> open;
         const char* mode = "Advanced";  // the export mode of the Program Options
         const char* writes = nullptr;   // the file the command writes
-        long choose = 0;                // the sounding the user chooses in the list, if it shows
+        long choose = 0;  // the row the user chooses in the sounding list; -1: the list closed unchosen
     };
     const Command commands[] = {
         {"advanced export, Cancel", "ExportList", advanced([](ExportListForm& f) { f.SSCommand1->click(); }),
@@ -369,6 +369,12 @@ TEST_F(ReloadCommandsTest, TheSoundingOnDisplayComesBackLevelForLevel) {
          }},
         {"File > Open, the same sounding chosen again", nullptr, nullptr, [&] { menu("mnuOpen"); }, "Advanced", nullptr,
          2},
+        {"File > Open, the list closed and the open dialog cancelled", nullptr, nullptr,
+         [&] {
+             prompts.answerFiles({});
+             menu("mnuOpen");
+         },
+         "Advanced", nullptr, -1},
     };
     for (const Command& c : commands) {
         SCOPED_TRACE(c.what);
@@ -390,7 +396,7 @@ TEST_F(ReloadCommandsTest, TheSoundingOnDisplayComesBackLevelForLevel) {
         }
         prompts.clear();
         // Only the commands that choose a sounding show the list.
-        EXPECT_EQ(list.shown, c.choose ? 1 : 0);
+        EXPECT_EQ(list.shown, c.choose != 0 ? 1 : 0);
         if (Shown() == shown) continue;
         ADD_FAILURE() << "the sounding on display changed:" << Differences(shown, Shown());
         // The next command starts from the sounding the user chose, the file listed afresh.
