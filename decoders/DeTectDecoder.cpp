@@ -343,7 +343,10 @@ void LoadDeTect(std::string kind) {
     } catch (const DeTectFailure&) {
     } catch (const vb::RuntimeError&) {
     }
-    if (!Silent()) DecoderNotice(message, platform::style::Exclamation, "DeTect Decoder Error");
+    // A batch run keeps the reason where its box is not shown: the profile cut where the
+    // decoder stopped is no sounding to draw.
+    const bool batch = DecoderUnattended() && !frame::MergeUtilityRun() && Words.LoadType_s != "VELTmultiCROS";
+    if (!Silent() || batch) DecoderNotice(message, platform::style::Exclamation, "DeTect Decoder Error");
     Load.c_s = "NODATA";
     Words.MSG = "ERROR";
     if (frame::MergeUtilityRun()) {

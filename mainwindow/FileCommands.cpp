@@ -259,6 +259,9 @@ void EditSourceData() {
         w.SoundingAltered = 0;
     }
     if (!w.FusionMode) {
+        // The diagram's title names the file the sounding is in now, as the caption does.
+        if (Paths.DriveFileName != keptPath)
+            w.OverlayTitle = (binary ? Load.SourceFileName : Snd.VELTNAME) + " / " + RemoveBlankExtras_s(Snd.VELTINFO);
         AfterEditor();
         MainView.Caption = (binary ? Load.SourceFileName : Snd.VELTNAME) + "  --  " + RemoveBlankExtras_s(Snd.VELTINFO);
         SoundingTitle();

@@ -139,12 +139,15 @@ void Soundingram::mnuMini_Click(int16_t n) {
     // The upper limit exactly as it was: the display allows tops below 1 mb, which a whole
     // number would turn into 0 (or into another top).
     const float keptLimit = Cfg.MBLimit;
+    // The mini diagram lays out its own bottom pressure; the panels keep the held soundings'.
+    const float keptBottom = Layout.MBbase;
     const std::string keptFormat = velt::Load.FileFormat, keptForm = Snd.DataForm_s;
     RecallSounding(n);
     CrossSection_MiniSoundingPlot();
     platform::Forms::Unload(kSoundingMiniName);
     Draw.DrawSurface = &surface();
     Cfg.MBLimit = keptLimit;
+    Layout.MBbase = keptBottom;
     velt::Load.FileFormat = keptFormat;
     Snd.DataForm_s = keptForm;
     Frame();
