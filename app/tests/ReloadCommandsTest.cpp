@@ -40,6 +40,7 @@
 #include "sounding/LoadState.h"
 #include "sounding/SoundingIndex.h"
 #include "tools/selector/ui/FileListWindow.h"
+#include "xsection/ui/CrossSectionForm.h"
 
 namespace velt {
 namespace {
@@ -240,16 +241,21 @@ protected:
 // Every command that opens other soundings of the file and then the one on display gives that
 // sounding back level for level, with its caption: the export windows closed or run over all
 // soundings, the encoders run over all soundings or stopped during the run, Refresh after a
-// comparison or an overlay with another sounding of the file, the sequencer left for the
-// sounding display, and the same sounding chosen again through File > Open. The IGRA file's
-// winds come by pressure, most of them at levels without a temperature.
+// comparison or an overlay with another sounding of the file (on the diagram and on the
+// hodograph), the sequencer left for the sounding display, the way back from the section
+// window, the time-height plot and the Soundingram, and the same sounding chosen again through
+// File > Open. The IGRA file's winds come by pressure, most of them at levels without a
+// temperature.
 TEST_F(ReloadCommandsTest, TheSoundingOnDisplayComesBackLevelForLevel) {
     VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
-    auto& w = platform::Forms::Load<SoundingWindow>("Sounding");
+    platform::Forms::Load<SoundingWindow>("Sounding");
     platform::Forms::Show("Sounding");
     QApplication::processEvents();
-    auto menu = [&w](const char* item) {
-        QAction* a = platform::FindMenuItem(&w, item);
+    // The main window is looked up at each command: the section window's way back loads it anew.
+    auto menu = [](const char* item, const char* form = "Sounding") {
+        platform::Form* f = platform::Forms::Find(form);
+        ASSERT_NE(f, nullptr) << form;
+        QAction* a = platform::FindMenuItem(f, item);
         ASSERT_NE(a, nullptr) << item;
         a->trigger();
     };
@@ -362,10 +368,38 @@ TEST_F(ReloadCommandsTest, TheSoundingOnDisplayComesBackLevelForLevel) {
              menu("mnuRefreshed");
          },
          "Advanced", nullptr, 1},
+        {"Hodograph, Compare Another Sounding (the first), then Refresh and Sounding", nullptr, nullptr,
+         [&] {
+             menu("mnuHodograph");
+             // The hodograph's comparison asks for the file first.
+             prompts.answerFiles({igra});
+             menu("mnuCompare");
+             menu("mnuRefreshed");
+             menu("mnuSounding");
+         },
+         "Advanced", nullptr, 1},
         {"Sounding Sequencer, then Sounding", nullptr, nullptr,
          [&] {
              menu("mnuSequencer");
              menu("mnuSounding");
+         }},
+        {"Cross-Sections, then back by Sounding Main Diagram", nullptr, nullptr,
+         [&] {
+             menu("mnuCross");
+             QApplication::processEvents();
+             menu("mnuXSounding", kSectionFormName);
+         }},
+        {"Time-Height Quick Plot, then back by Sounding Main Diagram", nullptr, nullptr,
+         [&] {
+             menu("mnuQuick");
+             QApplication::processEvents();
+             menu("mnuXSounding", kSectionFormName);
+         }},
+        {"Soundingram, then back by Main Sounding Diagram", nullptr, nullptr,
+         [&] {
+             menu("mnuGram");
+             QApplication::processEvents();
+             menu("mnuMain", "Soundingram");
          }},
         {"File > Open, the same sounding chosen again", nullptr, nullptr, [&] { menu("mnuOpen"); }, "Advanced", nullptr,
          2},
