@@ -1,8 +1,6 @@
 #include "mainwindow/EncodeCommands.h"
 
 #include <map>
-#include <string>
-#include <utility>
 
 #include "core/ProgramState.h"
 #include "core/Vb.h"
@@ -38,29 +36,6 @@ bool ShowWith(int pointer, const std::function<void()>& show, const std::string&
     platform::SetProgramPointer(platform::kDefaultPointer);
     return true;
 }
-
-// The encoders that run over soundings of a listed file read each of them as the current
-// sounding, drawing none (their loads are quiet), and leave the last one read behind the
-// diagram of the one shown: the sounding the user chose is read and drawn again.
-class ShownSounding {
-public:
-    ShownSounding()
-        : count_(Index.NumVelts), number_(Index.SoundingNum), name_(Snd.VELTNAME), folder_(Paths.DriveD) {}
-    void GiveBack() const {
-        if (count_ < 2 || Index.NumVelts != count_ || Index.SoundingNum == number_) return;
-        if (Snd.VELTNAME != name_ || Paths.DriveD != folder_ || Modes.DownloadMode) return;
-        // As after the export: the sounding read again raises no weather alert.
-        struct NoAlerts {
-            int16_t kept = std::exchange(MainWin.SkipAlertsSession, int16_t{-1});
-            ~NoAlerts() { MainWin.SkipAlertsSession = kept; }
-        } noAlerts;
-        OpenListedSounding(number_);
-    }
-
-private:
-    long count_, number_;
-    std::string name_, folder_;
-};
 
 }  // namespace
 

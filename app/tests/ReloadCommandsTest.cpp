@@ -401,6 +401,8 @@ TEST_F(ReloadCommandsTest, TheSoundingOnDisplayComesBackLevelForLevel) {
              QApplication::processEvents();
              menu("mnuMain", "Soundingram");
          }},
+        {"Merge > Create a single composite sounding, its dataset window closed", "CrossSectionX",
+         [](platform::Form& f) { f.close(); }, [&] { menu("mnuMergeOne"); }},
         {"File > Open, the same sounding chosen again", nullptr, nullptr, [&] { menu("mnuOpen"); }, "Advanced", nullptr,
          2},
         {"File > Open, the list closed and the open dialog cancelled", nullptr, nullptr,
