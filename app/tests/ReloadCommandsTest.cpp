@@ -243,8 +243,8 @@ protected:
 // soundings, the encoders run over all soundings or stopped during the run, Refresh after a
 // comparison or an overlay with another sounding of the file (on the diagram and on the
 // hodograph), the sequencer left for the sounding display, the way back from the section
-// window, the time-height plot and the Soundingram, and the same sounding chosen again through
-// File > Open. The IGRA file's winds come by pressure, most of them at levels without a
+// window, the time-height plot, the Soundingram and the Custom View, the composite merge left
+// without a merge, and the same sounding chosen again through File > Open. The IGRA file's winds come by pressure, most of them at levels without a
 // temperature.
 TEST_F(ReloadCommandsTest, TheSoundingOnDisplayComesBackLevelForLevel) {
     VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
@@ -294,6 +294,7 @@ TEST_F(ReloadCommandsTest, TheSoundingOnDisplayComesBackLevelForLevel) {
         const char* mode = "Advanced";  // the export mode of the Program Options
         const char* writes = nullptr;   // the file the command writes
         long choose = 0;  // the row the user chooses in the sounding list; -1: the list closed unchosen
+        const char* notice = nullptr;  // the title of a notice the command shows, answered OK
     };
     const Command commands[] = {
         {"advanced export, Cancel", "ExportList", advanced([](ExportListForm& f) { f.SSCommand1->click(); }),
@@ -401,6 +402,14 @@ TEST_F(ReloadCommandsTest, TheSoundingOnDisplayComesBackLevelForLevel) {
              QApplication::processEvents();
              menu("mnuMain", "Soundingram");
          }},
+        {"Custom View, then its Sounding Diagram in the main window", nullptr, nullptr,
+         [&] {
+             menu("mnuCustom");
+             QApplication::processEvents();
+             menu("mnuSoundingMain", "Fusion");
+             QApplication::processEvents();
+         },
+         "Advanced", nullptr, 0, "Custom View initialization message"},
         {"Merge > Create a single composite sounding, its dataset window closed", "CrossSectionX",
          [](platform::Form& f) { f.close(); }, [&] { menu("mnuMergeOne"); }},
         {"File > Open, the same sounding chosen again", nullptr, nullptr, [&] { menu("mnuOpen"); }, "Advanced", nullptr,
@@ -417,6 +426,7 @@ TEST_F(ReloadCommandsTest, TheSoundingOnDisplayComesBackLevelForLevel) {
         Pgm.ExportMode = c.mode;
         list.row = c.choose;
         list.shown = 0;
+        if (c.notice) prompts.answer(platform::answer::OK);
         if (c.form) WhenShown(c.form, c.drive, c.open);
         else c.open();
         QApplication::processEvents();
@@ -424,9 +434,10 @@ TEST_F(ReloadCommandsTest, TheSoundingOnDisplayComesBackLevelForLevel) {
             EXPECT_FALSE(platform::Forms::IsLoaded(c.form));
         }
         EXPECT_FALSE(prompts.pending());
-        // No question but the export's report.
+        // No question but the export's report and the command's own notice.
         for (const platform::AskedQuestion& q : prompts.asked())
-            if (q.kind == "MsgBox" && q.title != "VELT Data Export") ADD_FAILURE() << q.title << ": " << q.text;
+            if (q.kind == "MsgBox" && q.title != "VELT Data Export" && (!c.notice || q.title != c.notice))
+                ADD_FAILURE() << q.title << ": " << q.text;
         if (c.writes) {
             EXPECT_GT(fs::file_size(out(c.writes)), 0u);
         }
