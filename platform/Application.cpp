@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/Forms.h"
+
 namespace platform {
 
 namespace {
@@ -33,6 +35,8 @@ bool StayOpenWhenHeadless() {
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
+    // A window unloaded while this event is being handled is deleted only once it is over.
+    const FormEventScope delivery(receiver);
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {

@@ -22,7 +22,8 @@ bool StayOpenWhenHeadless();
 // slot, a menu command, a timer, a paint) stops at the event that ran it: Qt cannot carry an
 // exception through its own code, which would leave it half way (a modal loop, a widget's
 // state) and hand it to whatever caught it further out, far from its cause. The handler set
-// by SetEventFailureHandler reports it; without one it goes on as it came.
+// by SetEventFailureHandler reports it; without one it goes on as it came. Every delivery is
+// marked for the forms (FormEventScope): a window is never deleted under its own handler.
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv);

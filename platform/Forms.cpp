@@ -95,10 +95,8 @@ void Form::Load() {
     // the event loop inside it would delete the form under the load and its caller.
     struct Loading {
         Form& f;
-        explicit Loading(Form& form) : f(form) { ++f.busy_; }
-        ~Loading() {
-            if (--f.busy_ == 0 && f.deleteWhenDone_) f.deleteLater();
-        }
+        explicit Loading(Form& form) : f(form) { f.Hold(); }
+        ~Loading() { f.Release(); }
     } loading(*this);
     Form_Load();
 }
@@ -124,9 +122,9 @@ bool Form::event(QEvent* e) {
         g_lastActive = this;
         // An activation may open a modal window in which this form is unloaded. Its deletion
         // waits until the activation is over: the window system sends the form more of it.
-        ++busy_;
+        Hold();
         Form_Activate();
-        if (--busy_ == 0 && deleteWhenDone_) deleteLater();
+        Release();
     }
     return QMainWindow::event(e);
 }
@@ -221,6 +219,25 @@ void Form::DeleteLater() {
         deleteWhenDone_ = true;
     else
         deleteLater();
+}
+
+void Form::Release() {
+    if (--busy_ == 0 && deleteWhenDone_) deleteLater();
+}
+
+FormEventScope::FormEventScope(QObject* receiver) {
+    QObject* o = receiver;
+    while (o && !o->isWidgetType()) o = o->parent();
+    for (auto* w = static_cast<QWidget*>(o); w; w = w->parentWidget())
+        if (auto* f = qobject_cast<Form*>(w)) {
+            f->Hold();
+            forms_.append(f);
+        }
+}
+
+FormEventScope::~FormEventScope() {
+    for (const QPointer<Form>& f : forms_)
+        if (f) f->Release();
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* e) {

@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QMainWindow>
 #include <QPointer>
+#include <QVarLengthArray>
 #include <functional>
 #include <map>
 #include <string>
@@ -95,6 +96,7 @@ protected:
 
 private:
     friend class Forms;
+    friend class FormEventScope;
     void MouseDown(int b, int s, double x, double y) override { Form_MouseDown(b, s, x, y); }
     void MouseMove(int b, int s, double x, double y) override { Form_MouseMove(b, s, x, y); }
     void MouseUp(int b, int s, double x, double y) override { Form_MouseUp(b, s, x, y); }
@@ -104,16 +106,20 @@ private:
     bool askToUnload(int mode);
     // Closes and deletes the form once its unload events have run.
     void CloseUnloaded();
-    // Deletes the form from the event loop, though not while its activation is being handled
-    // (the window system still sends the form the rest of that activation) nor while its load
-    // runs (the load and its caller go on with the form).
+    // Deletes the form from the event loop, though not while it is busy: while its activation
+    // is being handled (the window system still sends the form the rest of that activation),
+    // while its load runs (the load and its caller go on with the form), nor while an event of
+    // the form or of one of its controls is being delivered (see FormEventScope).
     void DeleteLater();
+    void Hold() { ++busy_; }
+    // Ends what Hold began; the form unloaded meanwhile goes when nothing holds it any more.
+    void Release();
 
     bool loadRan_ = false;
     bool keyPreview_ = false;
     bool unloading_ = false;
     bool closingByCode_ = false;
-    int busy_ = 0;  // the load and the activations being handled
+    int busy_ = 0;  // the load, the activations and the events being handled
     bool deleteWhenDone_ = false;
     const QEvent* lastKeyEvent_ = nullptr;
     QEvent::Type lastKeyType_ = QEvent::None;
@@ -168,6 +174,23 @@ private:
     // The loaded form made ready to show, or nullptr when its load unloaded it.
     static Form* Prepared(const std::string& name);
     static void ShowWaiting(const std::string& name, bool blockOthers);
+};
+
+// Marks the delivery of one event to receiver. The forms receiver belongs to (its window, and
+// the forms that window lies in: the owner of a menu or of a box) hold themselves until the
+// delivery is over, so that a form unloaded meanwhile -- in a modal window the handler opened,
+// say -- leaves the registry at once (not loaded, a new Load makes a new one) but is deleted
+// only then: the handler, and Qt after it, go on using the control that got the event. The
+// program's application object marks every event so.
+class FormEventScope {
+public:
+    explicit FormEventScope(QObject* receiver);
+    ~FormEventScope();
+    FormEventScope(const FormEventScope&) = delete;
+    FormEventScope& operator=(const FormEventScope&) = delete;
+
+private:
+    QVarLengthArray<QPointer<Form>, 2> forms_;
 };
 
 // Makes a push button at least as wide as its caption and the style's margins need: a layout

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QShowEvent>
@@ -268,6 +269,49 @@ TEST(FormsLoad, AFormUnloadedWhileItsLoadRunsGoesOnlyAfterIt) {
     EXPECT_FALSE(Forms::IsLoaded("frmUnloadedWhileLoading"));
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(kept) << "the unloaded form is deleted once its load is over";
+}
+
+// A form whose button opens a modal window in which the form is unloaded, as the Analyze
+// toolbar's right click opens the Program Options, whose OK unloads the toolbar.
+class UnloadedUnderItsButton : public Form {
+public:
+    UnloadedUnderItsButton() : Form("frmUnloadedUnderItsButton") {
+        button = new QPushButton("Options", this);
+        QObject::connect(button, &QPushButton::pressed, this, [this] {
+            const QPointer<QPushButton> self(button);
+            QEventLoop modal;
+            QTimer::singleShot(0, &modal, [&modal] {
+                Forms::Unload("frmUnloadedUnderItsButton");
+                modal.quit();
+            });
+            modal.exec();
+            // What the window does after its box, and the event loop's turns it gives meanwhile.
+            QApplication::processEvents();
+            aliveAfterBox = self;
+        });
+    }
+    QPushButton* button = nullptr;
+    bool aliveAfterBox = false;
+};
+
+TEST(FormsEvents, AFormUnloadedWhileOneOfItsControlsHandlesAnEventGoesOnlyAfterIt) {
+    Forms::Register<UnloadedUnderItsButton>("frmUnloadedUnderItsButton");
+    auto& f = Forms::Load<UnloadedUnderItsButton>("frmUnloadedUnderItsButton");
+    f.show();
+    QPointer<Form> kept(&f);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(4, 4), f.button->mapToGlobal(QPointF(4, 4)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.button, &press);
+    ASSERT_TRUE(kept) << "the press is still being handled when the event loop turns";
+    EXPECT_TRUE(f.aliveAfterBox);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_FALSE(Forms::IsLoaded("frmUnloadedUnderItsButton")) << "unloaded at once";
+    auto& next = Forms::Load<UnloadedUnderItsButton>("frmUnloadedUnderItsButton");
+    EXPECT_NE(&next, kept.data()) << "a new load makes a new window";
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(kept) << "the unloaded form is deleted once the press is over";
+    Forms::Unload("frmUnloadedUnderItsButton");
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // Nor a resize: the window system may still report a size change of a window that is gone.

@@ -2,6 +2,12 @@
 // leaves in the settings, in the settings files and in the opener's change report.
 #include <gtest/gtest.h>
 
+// The test's clicks travel as the window system's do: to the window, which hands them to the
+// control under the mouse.
+#define QTEST_QPA_MOUSE_HANDLING
+#include <QTest>
+
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
@@ -9,6 +15,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
@@ -28,6 +36,7 @@
 #include "core/settings/MaxTempOptions.h"
 #include "core/settings/DisplayOptions.h"
 #include "core/ScreenMetrics.h"
+#include "diagram/DiagramOptionsLoader.h"
 #include "diagram/Transforms.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SettingsFile.h"
@@ -50,7 +59,9 @@
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadState.h"
 #include "sounding/SoundingIndex.h"
+#include "tools/diagram/ui/DiagramWindow.h"
 #include "tools/options/ui/AnalysisOptionWindows.h"
+#include "tools/options/ui/ConfigWindow.h"
 #include "tools/options/FogTableRules.h"
 #include "tools/options/ui/FogTableWindow.h"
 #include "tools/options/ui/FogsWindow.h"
@@ -932,6 +943,107 @@ TEST_F(AnalysisOptionWindowsTest, RightPressesOnTheToolbarsFogAndFreezeButtonsOp
     platform::Forms::Unload(kToolbarForm);
     ToolbarWindow = keptWindow;
     AnalyzeToolbar = keptToolbar;
+}
+
+// The toolbar's right clicks that open an options window whose change unloads the toolbar while
+// the toolbar is still handling that press: the Program Options of Lift Parcel (Multi-Lift ticked,
+// OK) and the Diagram Options of WetBulb Profile (the analyses box taken off, Apply, Close). The
+// toolbar counts as unloaded at once, goes only once the press is over, and the program goes on.
+TEST_F(AnalysisOptionWindowsTest, OptionWindowsOpenedFromTheToolbarUnloadItOnlyOnceItsPressIsOver) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    const ToolbarWindowHooks keptWindow = ToolbarWindow;
+    const auto keptToolbar = AnalyzeToolbar;
+    const auto keptCommands = CommandWindows;
+    const auto keptDiagramOptions = DiagramOptions;
+    InstallToolSkewT();
+    RegisterOptionWindows();
+    InstallDiagramOptions();
+    SoundingWindow& w = OpenSounding(sample);
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    ASSERT_EQ(Pgm.MultiLift, 0);
+    ASSERT_EQ(Cfg.AnalysesBox, -1);
+    platform::FindMenuItem(&w, "mnuAnalyze")->trigger();
+    QApplication::processEvents();
+
+    const auto click = [](platform::Form& f, const char* name) {
+        auto* c = f.findChild<QAbstractButton*>(name);
+        ASSERT_NE(c, nullptr) << name;
+        ASSERT_TRUE(c->isVisible()) << name;
+        QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(8, c->height() / 2));
+    };
+    struct Road {
+        const char* button;
+        const char* window;
+        std::function<void(platform::Form&)> change;  // what the user does there, the closing included
+        std::function<void()> after;
+    };
+    const Road roads[] = {
+        {"cmdLift", "Config",
+         [&](platform::Form& c) {
+             click(c, "LiftOpt4");
+             click(c, "Command1");
+         },
+         [] {
+             EXPECT_EQ(Pgm.MultiLift, -1);
+             // A new toolbar, with the Multi-Lift caption.
+             platform::Form* again = platform::Forms::Find(kToolbarForm);
+             ASSERT_NE(again, nullptr);
+             EXPECT_TRUE(again->isVisible());
+             EXPECT_EQ(again->findChild<QPushButton*>("cmdLift")->text().toStdString(), "Lift Options");
+         }},
+        {"cmdWetBulb", "Diagram",
+         [&](platform::Form& d) {
+             QTabBar* tabs = d.findChild<QTabWidget*>("SSTab1")->tabBar();
+             QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+             click(d, "SSCheck12");
+             click(d, "SSCommand6");
+             click(d, "SSCommand2");
+         },
+         [&] {
+             EXPECT_EQ(Cfg.AnalysesBox, 0);
+             // The new layout closes the toolbar; the menu brings it back.
+             EXPECT_FALSE(platform::Forms::IsLoaded(kToolbarForm));
+             EXPECT_TRUE(platform::FindMenuItem(&w, "mnuAnalyze")->isEnabled());
+         }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.window);
+        if (!ToolbarWindow.Visible()) ToolbarWindow.Show(false);
+        const QPointer<platform::Form> bar = platform::Forms::Find(kToolbarForm);
+        ASSERT_TRUE(bar);
+        test::WaitUntilExposed(*bar);
+        auto* button = bar->findChild<QPushButton*>(road.button);
+        ASSERT_NE(button, nullptr);
+        // The press opens the window; the mouse button is let go while it is up.
+        bool seen = false, unloadedAtOnce = false;
+        QObject lookout;
+        std::function<void()> look = [&] {
+            platform::Form* f = platform::Forms::Find(road.window);
+            if (!f || !f->isVisible()) {
+                QTimer::singleShot(10, &lookout, look);
+                return;
+            }
+            seen = true;
+            QTest::mouseRelease(button, Qt::RightButton);
+            test::WaitUntilExposed(*f);
+            road.change(*f);
+            unloadedAtOnce = bar && !platform::Forms::IsLoaded(kToolbarForm);
+        };
+        QTimer::singleShot(10, &lookout, look);
+        QTest::mousePress(button, Qt::RightButton);
+        ASSERT_TRUE(seen);
+        EXPECT_FALSE(platform::Forms::Find(road.window) && platform::Forms::Find(road.window)->isVisible());
+        EXPECT_TRUE(unloadedAtOnce) << "the old toolbar is kept only for its press, out of the registry";
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(bar) << "the old toolbar is deleted once its press is over";
+        road.after();
+    }
+    platform::Forms::Unload(kToolbarForm);
+    platform::Forms::Unload("Diagram");
+    ToolbarWindow = keptWindow;
+    AnalyzeToolbar = keptToolbar;
+    CommandWindows = keptCommands;
+    DiagramOptions = keptDiagramOptions;
 }
 
 TEST_F(AnalysisOptionWindowsTest, TheStartUpsMessagePixIsAnEmptyWindowCreatedWithoutBeingShown) {
