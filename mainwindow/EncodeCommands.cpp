@@ -6,6 +6,7 @@
 #include "core/Vb.h"
 #include "diagram/ReferenceCurves.h"
 #include "mainwindow/FileCommands.h"
+#include "mainwindow/FileOpen.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "platform/Prompts.h"
@@ -52,9 +53,11 @@ void EncodeWithWindow(int16_t& mark, const std::function<void()>& show, const st
         NotInThisVersion(caption);
         return;
     }
+    const ShownSounding shown;
     mark = -1;
     ShowWith(kNoDropPointer, show, caption);
     mark = 0;
+    shown.GiveBack();
     ReferenceFolderRule();
 }
 
@@ -104,12 +107,18 @@ void InstallEncodeCommands() {
     c["mnuBUFKIT"] = [] { EncodeWithWindow(EncoderOpen.BUFKIT, EncoderWindows.EncodeBUFKIT, Caption("mnuBUFKIT")); };
     c["mnuBUFR"] = [] {
         if (!EncoderWindows.BUFRform) return NotInThisVersion(Caption("mnuBUFR"));
+        const ShownSounding shown;
         EncoderOpen.BUFR = -1;
         EncoderWindows.BUFRform();
         EncoderOpen.BUFR = 0;
+        shown.GiveBack();
     };
     // netCDF and STANAG: the hourglass over the main window (the STANAG window raises its own mark).
-    c["mnuCDF"] = [] { ShowWith(platform::kBusyPointer, EncoderWindows.EncodeNetCDF, Caption("mnuCDF")); };
+    c["mnuCDF"] = [] {
+        const ShownSounding shown;
+        ShowWith(platform::kBusyPointer, EncoderWindows.EncodeNetCDF, Caption("mnuCDF"));
+        shown.GiveBack();
+    };
     c["mnuNATO"] = [] { ShowWith(platform::kBusyPointer, EncoderWindows.EncodeSTANAG, Caption("mnuNATO")); };
     c["mnuReader"] = [] {
         // The window's next focus event comes from the placeholder closing: it is skipped.

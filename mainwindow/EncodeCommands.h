@@ -47,7 +47,8 @@ void SetMainWindowPointer(int pointer);
 void ReferenceFolderRule();
 
 // An encoder window opened from the File menu: the no-drop pointer over the main window, the
-// mark raised while `show` runs the window modally, then the pointer back and the reference
+// mark raised while `show` runs the window modally, then the pointer back, the sounding shown
+// before read again when the run left another sounding of the file current, and the reference
 // rule. Without a window the item answers with NotInThisVersion.
 void EncodeWithWindow(int16_t& mark, const std::function<void()>& show, const std::string& caption);
 

@@ -819,4 +819,31 @@ void OpenSounding() {
     finish();
 }
 
+void OpenListedSounding(long number) {
+    Index.SoundingNum = number;
+    Modes.MultiFileRun = -1;
+    try {
+        OpenSounding();
+    } catch (...) {
+        Modes.MultiFileRun = 0;
+        throw;
+    }
+    Modes.MultiFileRun = 0;
+}
+
+ShownSounding::ShownSounding()
+    : count_(Index.NumVelts), number_(Index.SoundingNum), name_(Snd.VELTNAME), folder_(Paths.DriveD) {}
+
+bool ShownSounding::GiveBack(bool always) const {
+    if (count_ < 2 || Index.NumVelts != count_ || (!always && Index.SoundingNum == number_)) return false;
+    if (Snd.VELTNAME != name_ || Paths.DriveD != folder_ || Modes.DownloadMode) return false;
+    // As after the export: the sounding read again raises no weather alert.
+    struct NoAlerts {
+        int16_t kept = std::exchange(MainWin.SkipAlertsSession, int16_t{-1});
+        ~NoAlerts() { MainWin.SkipAlertsSession = kept; }
+    } noAlerts;
+    OpenListedSounding(number_);
+    return true;
+}
+
 }  // namespace velt

@@ -16,6 +16,23 @@ inline constexpr const char* kDataErrorTitle = " Data Error Options . . .";
 
 // The Click of mnuOpen.
 void OpenSounding();
+// Sounding `number` of the listed file read, analysed and shown through File > Open, without the
+// sounding list: a command that opened other soundings of the file brings back the one it showed.
+void OpenListedSounding(long number);
+// The sounding of a listed file on display, kept before a command that reads other soundings of
+// the file as the current sounding, drawing none of them. GiveBack reads the kept one again
+// through OpenListedSounding, raising no weather alert, when the command left another sounding
+// of the same file current, or with `always` whatever the command left; it answers whether it
+// did. A file no longer current, or another count of soundings, is left as the command left it.
+class ShownSounding {
+public:
+    ShownSounding();
+    bool GiveBack(bool always = false) const;
+
+private:
+    long count_, number_;
+    std::string name_, folder_;
+};
 // Loads what the user asked for, analyses it and shows it or leaves the window empty.
 void DataAccess();
 // Redraws the main window's diagram.

@@ -60,12 +60,14 @@ void mnuMergeOne_Click() {
     WHATSUB("mnuMergeOne");
     LogCheck("Sounding:mnuMerge:100");
     const long keptCount = Index.NumVelts;
+    const bool altered = w.SoundingAltered != 0;
     if (w.SoundingAltered) {
         SaveAlteredSounding();
         if (Words.MSG == "Cancel") return;
     }
     std::string interactive = kInteractiveFile;
     if (!Snd.VELTNAME.empty()) SaveRAWquick(interactive);
+    const ShownSounding shown;
     Call(MergeWindows.GetCrossSectionSys);
     Modes.MergeMode = -1;
     Words.MSG.clear();
@@ -81,7 +83,9 @@ void mnuMergeOne_Click() {
         if (Snd.VELTNAME.empty() || Index.NumVelts < 1) {
             Snd.VELTNAME.clear();
             RefreshCommand();
-        } else {
+        } else if (altered || !shown.GiveBack(true)) {
+            // A sounding of a listed file comes back from the file itself, level for level: the
+            // snapshot keeps seven digits of each value and the start of the information line.
             RestoreCommand();
         }
         return;

@@ -107,19 +107,6 @@ void EraseToolbarBoxes() {
     if (ToolWindows.EraseBoxes) ToolWindows.EraseBoxes();
 }
 
-// One sounding of the file by number through File > Open.
-void OpenNumber(long n) {
-    Index.SoundingNum = n;
-    Modes.MultiFileRun = -1;
-    try {
-        OpenSounding();
-    } catch (...) {
-        Modes.MultiFileRun = 0;
-        throw;
-    }
-    Modes.MultiFileRun = 0;
-}
-
 }  // namespace
 
 void mnuGram_Click() {
@@ -223,7 +210,7 @@ void mnuQuick_Click() {
         double lat = 0, lon = 0;
         const long last = Index.NumVelts >= 3 ? 3 : 2;
         for (long i = 1; i <= last && series; ++i) {
-            OpenNumber(i);
+            OpenListedSounding(i);
             if (i == 1) {
                 lat = Snd.LatDM;
                 lon = Snd.LonDM;
@@ -231,7 +218,7 @@ void mnuQuick_Click() {
                 series = false;
             }
         }
-        OpenNumber(kept);
+        OpenListedSounding(kept);
         Graph("");
         SoundingTitle();
         SetMainWindowPointer(0);

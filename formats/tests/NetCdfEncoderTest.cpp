@@ -522,7 +522,7 @@ std::string RadiometerFile(int n, int bad = 0) {
 
 class NetCdfRadiometerRangeTest : public NetCdfEncoderTest {
 protected:
-    void OpenRadiometerFile(int bad = 0) {
+    void OpenRadiometerFile(int bad = 0, const char* chosen = "1") {
         InstallRadiometerDecoders();
         RegisterNetCdfEncoderWindow();
         // Files without GPS elevation take the program's fixed elevation.
@@ -533,7 +533,7 @@ protected:
         platform::Forms::Show("Sounding");
         QApplication::processEvents();
         prompts.answerFiles({source});
-        prompts.answerText("1");
+        prompts.answerText(chosen);
         platform::FindMenuItem(platform::Forms::Find("Sounding"), "mnuOpen")->trigger();
         for (const auto& q : prompts.asked())
             if (q.kind == "MsgBox") ADD_FAILURE() << q.text << " / " << q.title;
@@ -610,6 +610,41 @@ TEST_F(NetCdfRadiometerRangeTest, CancelDuringTheRangeMakesNoFile) {
     EXPECT_FALSE(fs::exists(Paths.DriveUser + "nc.txt"));
     EXPECT_FALSE(platform::Forms::IsLoaded("EncodeNetCDF"));
     EXPECT_EQ(Index.NumVelts, 12);
+}
+
+// The range run from File > "netCDF (binary) format" reads other soundings of the file: the one
+// on display before comes back afterwards, drawn, with its own levels and caption.
+TEST_F(NetCdfRadiometerRangeTest, TheSoundingShownBeforeTheRangeComesBack) {
+    OpenRadiometerFile(0, "5");
+    ASSERT_EQ(Index.SoundingNum, 5);
+    const std::string info = Snd.VELTINFO, caption = MainView.Caption;
+    const auto levels = [] {
+        std::vector<float> v;
+        for (long i = 1; i <= Snd.PresLvl; ++i)
+            for (float x : {Snd.PRS(i), Snd.TMP(i), Snd.DPT(i)}) v.push_back(x);
+        return v;
+    };
+    const std::vector<float> shown = levels();
+    prompts.answerFiles({Paths.DriveD + "range.nc"});
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        auto* w = dynamic_cast<EncodeNetCDF*>(platform::Forms::Find("EncodeNetCDF"));
+        if (!w) return;
+        ran = true;
+        w->SSTab1->setCurrentIndex(1);
+        w->SSOption5->click();
+        w->Text3->setText("6");
+        w->Text4->setText("8");
+        w->Command1->click();
+    });
+    platform::FindMenuItem(platform::Forms::Find("Sounding"), "mnuCDF")->trigger();
+    ASSERT_TRUE(ran);
+    EXPECT_NE(vb::ReadFileBytes(Paths.DriveUser + "nc.txt").find("\tvelts = 3 ;\r\n"), std::string::npos);
+    EXPECT_EQ(Index.NumVelts, 12);
+    EXPECT_EQ(Index.SoundingNum, 5);
+    EXPECT_EQ(Snd.VELTINFO, info);
+    EXPECT_EQ(MainView.Caption, caption);
+    EXPECT_TRUE(levels() == shown);
 }
 
 }  // namespace

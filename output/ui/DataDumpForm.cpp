@@ -96,12 +96,7 @@ void ExportAndDumpRoad() {
     if (Display.SurfaceName_s == "soundingram") return;
     CursorSetup();
     SoundingTitle();
-    if (keptCount > 1 && !Modes.DownloadMode) {
-        Modes.MultiFileRun = -1;
-        Index.SoundingNum = keptNumber;
-        OpenSounding();
-        Modes.MultiFileRun = 0;
-    }
+    if (keptCount > 1 && !Modes.DownloadMode) OpenListedSounding(keptNumber);
     Words.MSG.clear();
     if (keptCount > 1) Sys.Autoload = keptAutoload;
 }
