@@ -246,13 +246,17 @@ TEST_F(TextWindowsTest, TheDataFileModesOnARealMultiSoundingFile) {
 // over the diagram reads as the title that opening the saved file draws.
 TEST_F(TextWindowsTest, SaveAsOfTheSourceDataRenamesTheDiagramsTitle) {
     VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    // A copy in the test's data folder: the Save As writes beside the file it edits.
+    const std::string copy = Paths.DriveD + "OUN_2011052212.txt";
+    fs::copy_file(oun, copy);
     RegisterSoundingWindow();
     auto& w = platform::Forms::Load<SoundingWindow>("Sounding");
     platform::Forms::Show("Sounding");
     QApplication::processEvents();
-    prompts.answerFiles({oun});
+    prompts.answerFiles({copy});
     platform::FindMenuItem(&w, "mnuOpen")->trigger();
     ASSERT_EQ(Snd.VELTNAME, "OUN_2011052212.txt") << Words.StoredError;
+    ASSERT_EQ(Paths.DriveD, dir.path() + "/data/");
     const platform::ImageSurface& s = w.diagram()->surface();
     const auto title = [&s] {
         QApplication::processEvents();
