@@ -247,7 +247,10 @@ protected:
 // without a merge, and the same sounding chosen again through File > Open. The IGRA file's winds come by pressure, most of them at levels without a
 // temperature.
 TEST_F(ReloadCommandsTest, TheSoundingOnDisplayComesBackLevelForLevel) {
-    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    VELT_REQUIRE_SAMPLE(sample, "igra2/AUM00011035_first3.txt");
+    // A copy in the test's own data folder: the time-height plot writes its dataset beside it.
+    const std::string igra = dir.path() + "/data/AUM00011035_first3.txt";
+    fs::copy_file(sample, igra);
     platform::Forms::Load<SoundingWindow>("Sounding");
     platform::Forms::Show("Sounding");
     QApplication::processEvents();
