@@ -711,6 +711,27 @@ protected:
         return x;
     }
 
+    // The section window on a section along three stations, opened from its dataset file.
+    platform::Form* OpenStationSection() {
+        CloseAll();
+        keep_.clear();
+        ResetState();
+        auto& x = platform::Forms::Load<CrossSectionForm>(kSectionFormName);
+        keep_.insert(&x);
+        platform::Forms::Show(kSectionFormName);
+        Settle();
+        test::MadeDataset d;
+        d.stamp = "6946/XS01";
+        for (int k = 1; k <= 3; ++k)
+            d.segments.push_back(test::MadeSegment("7235" + std::to_string(k) + "_OUN_2011052212.txt",
+                                                   "info " + std::to_string(k), 30 + 0.5 * k, 97 + k, 8, 6));
+        prompts.answerFiles({dir.write("sections/three.crx", test::DatasetText(d))});
+        seen_.clear();
+        platform::FindMenuItem(&x, "mnuOpenSection")->trigger();
+        Settle();
+        return &x;
+    }
+
     std::map<std::string, std::string> found_;  // fault -> where it was seen
     std::string opening_;
     std::set<QWidget*> keep_;
@@ -804,23 +825,8 @@ TEST_F(TextsFitTest, EveryWindowAndDisplayShowsItsTextsWhole) {
     }
     // A section along three stations, opened from its dataset, and its meteogram.
     if (!std::getenv("VELT_TEXTFIT_NODISPLAYS")) {
-        CloseAll();
-        keep_.clear();
-        ResetState();
-        auto& x = platform::Forms::Load<CrossSectionForm>(kSectionFormName);
-        keep_.insert(&x);
-        platform::Forms::Show(kSectionFormName);
-        Settle();
-        test::MadeDataset d;
-        d.stamp = "6946/XS01";
-        for (int k = 1; k <= 3; ++k)
-            d.segments.push_back(test::MadeSegment("s" + std::to_string(k) + ".csv", "info " + std::to_string(k),
-                                                   30 + 0.5 * k, 97 + k, 8, 6));
-        prompts.answerFiles({dir.write("sections/three.crx", test::DatasetText(d))});
-        seen_.clear();
         opening_ = "a section of three stations";
-        platform::FindMenuItem(&x, "mnuOpenSection")->trigger();
-        Settle();
+        platform::Form& x = *OpenStationSection();
         Inspect(x, opening_);
         for (int j = 1; j <= 100; ++j) XStore.MeteoIndexTF(j) = 0;
         XStore.MeteoIndexTF(6) = XStore.MeteoIndexTF(17) = -1;
@@ -876,11 +882,11 @@ TEST_F(TextsFitTest, EveryWindowAndDisplayShowsItsTextsWhole) {
         {"DiagramG", [] { platform::Forms::Show("DiagramG", true); }},
         // The composite map of the section's soundings, as its command opens it, and with its
         // elevation entry open (Interpolate > Distance Weighted).
-        {"AreaMapForm", [&] { platform::FindMenuItem(OpenSection(series), "mnuMap")->trigger(); }},
+        {"AreaMapForm", [&] { platform::FindMenuItem(OpenStationSection(), "mnuMap")->trigger(); }},
         {"AreaMapForm",
          [&] {
              beforeLook_["AreaMapForm"] = [](QWidget& w) { platform::FindMenuItem(&w, "mnuDistance")->trigger(); };
-             platform::FindMenuItem(OpenSection(series), "mnuMap")->trigger();
+             platform::FindMenuItem(OpenStationSection(), "mnuMap")->trigger();
              beforeLook_.clear();
          }},
     };
@@ -905,10 +911,11 @@ TEST_F(TextsFitTest, EveryWindowAndDisplayShowsItsTextsWhole) {
             std::vector<std::function<void()>> roads;
             for (auto [o, end] = openers.equal_range(name); o != end; ++o) roads.push_back(o->second);
             if (roads.empty()) roads.push_back([&name] { platform::Forms::Show(name, true); });
-            for (const auto& road : roads) {
+            for (size_t k = 0; k < roads.size(); ++k) {
+                const auto& road = roads[k];
                 ready();
                 seen_.clear();
-                opening_ = std::string("opened over ") + with;
+                opening_ = std::string("opened over ") + with + (k > 0 ? ", way " + std::to_string(k + 1) : "");
                 if (trace) std::fprintf(stderr, "form %s over %s\n", name.c_str(), with);
                 try {
                     road();

@@ -181,6 +181,16 @@ ToolXSprsForm::ToolXSprsForm() : platform::Form(kPressureSelectorForm) {
     close->setObjectName("Command13");
     close->setGeometry(Px(600), Px(5280), Px(975), Px(315));
     connect(close, &QPushButton::clicked, this, [this] { QTimer::singleShot(0, this, [this] { Unload(); }); });
+    // The check boxes as wide as their captions need, the frame and the window around them.
+    int widest = 0;
+    for (int k = 1; k <= 12; ++k) {
+        QCheckBox* box = checks_[size_t(k)];
+        box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
+        widest = std::max(widest, box->x() + box->width());
+    }
+    frame->resize(std::max(frame->width(), widest + Px(120)), frame->height());
+    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+    resize(std::max({width(), frame->x() + frame->width() + Px(360), label->x() + label->width() + Px(120)}), height());
 }
 
 void ToolXSprsForm::Form_Load() {
