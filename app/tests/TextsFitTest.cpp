@@ -27,9 +27,12 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTableView>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QTimer>
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -234,17 +237,30 @@ std::vector<std::string> CellsCut(const QTableView& grid) {
             if (text.trimmed().isEmpty()) continue;
             const QVariant f = at.data(Qt::FontRole);
             const QFontMetrics fm(f.isValid() ? f.value<QFont>() : grid.font());
+            // The text stands inside the margins; a wrapped text is laid out line by line as the
+            // grid lays it out, and a line wider than the room, or lines below the cell, are cut.
             const int room = cell.width() - 2 * margin;
             int wide = 0, high = 0;
             if (grid.wordWrap()) {
-                for (const QString& word : text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
-                    wide = std::max(wide, fm.horizontalAdvance(word));
-                high = fm.boundingRect(QRect(0, 0, std::max(room, 1), 100000), Qt::TextWordWrap, text).height();
+                QTextLayout layout(text, f.isValid() ? f.value<QFont>() : grid.font());
+                QTextOption wrap;
+                wrap.setWrapMode(QTextOption::WordWrap);
+                layout.setTextOption(wrap);
+                layout.beginLayout();
+                double down = 0, across = 0;
+                for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                    line.setLineWidth(std::max(room, 1));
+                    down += line.height();
+                    across = std::max(across, line.naturalTextWidth());
+                }
+                layout.endLayout();
+                wide = static_cast<int>(std::ceil(across));
+                high = static_cast<int>(std::ceil(down));
             } else {
                 wide = fm.horizontalAdvance(text);
                 high = fm.height();
             }
-            if (wide > room + 2 || high > cell.height() + 2)
+            if (wide > room || high > cell.height())
                 out.push_back(NameOf(grid) + " cell " + std::to_string(r) + "," + std::to_string(c) + " " + Quoted(text) +
                               " is " + std::to_string(cell.width()) + "x" + std::to_string(cell.height()) +
                               ", its text needs " + std::to_string(wide + 2 * margin) + "x" + std::to_string(high));
