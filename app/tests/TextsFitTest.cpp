@@ -632,6 +632,8 @@ protected:
         }
         note("opening size");
         if (!window) return;
+        // A window of a set size cannot be maximised (the window manager keeps its size).
+        if (window->minimumSize() == window->maximumSize()) return;
         const QSize normal = window->size();
         window->showMaximized();
         Settle();
@@ -862,6 +864,16 @@ TEST_F(TextsFitTest, EveryWindowAndDisplayShowsItsTextsWhole) {
              w.Slot = 2;
              if (!XPanelForm.IntervalSet) InstallIntervalSet();
              XPanelForm.IntervalSet(w);
+         }},
+        // The interval dialog with its style and thickness frames opened.
+        {"IntervalSet",
+         [&] {
+             beforeLook_["IntervalSet"] = [](QWidget& w) { w.findChild<QPushButton*>("Command4")->click(); };
+             IntervalDialogWords w;
+             w.Name = "Temperature";
+             w.Slot = 2;
+             XPanelForm.IntervalSet(w);
+             beforeLook_.clear();
          }},
         // The section's Properties, on the dataset the section window shows.
         {"FileXInfo", [&] { platform::FindMenuItem(OpenSection(series), "mnuProperty")->trigger(); }},
