@@ -68,12 +68,13 @@ PrintPlotForm::PrintPlotForm() : platform::Form("PrintPlot") {
     Label4 = Label("", "Label4", area_);
     Label6 = Label("Paper Size:", "Label6", area_);
     Label9 = Label("", "Label9", area_);
-    Label1->setGeometry(Px(120), Px(120), Px(1500), Px(250));
-    Label2->setGeometry(Px(1700), Px(120), Px(3600), Px(250));
-    Label3->setGeometry(Px(120), Px(400), Px(1500), Px(250));
-    Label4->setGeometry(Px(1700), Px(400), Px(2000), Px(250));
-    Label6->setGeometry(Px(120), Px(680), Px(1500), Px(250));
-    Label9->setGeometry(Px(1700), Px(680), Px(2000), Px(250));
+    // The captions' column as wide as "Paper Orientation:" needs, the values after it.
+    Label1->setGeometry(Px(120), Px(120), Px(1680), Px(250));
+    Label2->setGeometry(Px(1840), Px(120), Px(3460), Px(250));
+    Label3->setGeometry(Px(120), Px(400), Px(1680), Px(250));
+    Label4->setGeometry(Px(1840), Px(400), Px(2000), Px(250));
+    Label6->setGeometry(Px(120), Px(680), Px(1680), Px(250));
+    Label9->setGeometry(Px(1840), Px(680), Px(2000), Px(250));
 
     Frame1 = new QGroupBox(" Options ", area_);
     Frame1->setObjectName("Frame1");
