@@ -109,9 +109,8 @@ QRect SeenPart(const QWidget& w) {
     QRect seen(w.mapTo(window, QPoint(0, 0)), w.size());
     const QWidget* p = w.parentWidget();
     for (; p && p != window; p = p->parentWidget()) {
-        if (p->parentWidget() && qobject_cast<const QAbstractScrollArea*>(p->parentWidget()->parentWidget()) &&
-            !qobject_cast<const QAbstractItemView*>(p->parentWidget()->parentWidget()))
-            break;
+        const auto* area = qobject_cast<const QAbstractScrollArea*>(p->parentWidget());
+        if (area && area->viewport() == p && !qobject_cast<const QAbstractItemView*>(area)) break;
         seen &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
     }
     if (p == window) seen &= window->rect();
