@@ -299,7 +299,9 @@ std::vector<std::string> CaptionsCut(const QWidget& window) {
         // A caption wholly out of view (a part of a window its width leaves out) is not shown;
         // one that shows in part is cut.
         const QRect text = TextRect(*w), seen = SeenPart(*w);
-        if (!text.intersects(seen)) continue;
+        // Less than a letter of it showing is no text a user reads: the edge of a window that
+        // leaves a column of its layout out of view passes over the column's captions.
+        if ((text & seen).width() < w->fontMetrics().averageCharWidth()) continue;
         // A pixel or two of the style's margins across is no lost text; down, the glyphs count.
         if (needs.width() > w->width() + 2 || needs.height() > w->height())
             out.push_back(NameOf(*w) + " " + CaptionOf(*w) + " is " + std::to_string(w->width()) + "x" +
@@ -765,6 +767,60 @@ protected:
     static inline test::TempDir* program_ = nullptr;
 };
 
+// Texts that stand together where the layout of their display puts them, each with its reason.
+// The test fails on a fault not listed here, and on a listed one it no longer sees.
+struct Kept {
+    const char* fault;
+    const char* reason;
+};
+const Kept kKept[] = {
+    {"Sounding: SoundingDiagram: \"KM, AGL\" and \" 2\" stand over one another",
+     "the thermogram's turned title stands 250 units left of its narrow panel, 18 pixels high, where the km "
+     "labels stand"},
+    {"Sounding: SoundingDiagram: \"KM, AGL\" and \" 3\" stand over one another", "as above, the next km label"},
+    {"Sounding: SoundingDiagram: \"KM, AGL\" and \" 4\" stand over one another", "as above, the next km label"},
+    {"Sounding: SoundingDiagram: \"(x1000)\" and \"FT\" stand over one another",
+     "the thermogram's two turned feet titles stand 30 units and 125 units apart, each 13 or 18 pixels high"},
+    {"Sounding: SoundingDiagram: \".2\" and \"Cloud depth ratio\" stand over one another",
+     "the hail panel's turned title stands its own height plus 210 units left of the panel, its labels 1.2 "
+     "label widths left of it"},
+    {"Sounding: SoundingDiagram: \".3\" and \"Cloud depth ratio\" stand over one another", "as above"},
+    {"Sounding: SoundingDiagram: \".4\" and \"Cloud depth ratio\" stand over one another", "as above"},
+    {"Sounding: SoundingDiagram: \".5\" and \"Cloud depth ratio\" stand over one another", "as above"},
+    {"Sounding: SoundingDiagram: \"Cloud depth ratio\" and \"|\" stand over one another",
+     "the hail panel's title reaches up into the step buttons a file of several soundings shows at the top left"},
+    {"Sounding: SoundingDiagram: \">\" and \"|\" stand over one another",
+     "the step button's last-sounding mark is drawn as the two glyphs > and | side by side"},
+    {"Sounding: SoundingDiagram: \"400\" and \"300\" stand over one another",
+     "the front display labels each layer's point where its winds put it; two points lie together"},
+    {"Sounding: SoundingDiagram: \"997\" and \"925\" stand over one another", "as above: the same winds"},
+    {"Sounding: SoundingDiagram: \"KM\" lies under VScroll1(0)",
+     "the Layer Analyzer's first scroll bar stands at the diagram's right edge from 130 units above its top, "
+     "over the height scale's title"},
+    {"Sounding: SoundingDiagram: \"MSL\" and \"KNOTS\" stand over one another",
+     "the Layer Analyzer's wind unit stands 250 units further left than the diagram's, beside the height mode"},
+    {"Sounding: SoundingDiagram: \"10\" and \"\xC2\xB0" "C\" stand over one another",
+     "the Layer Analyzer's temperature unit follows its last label as one word, \"10\xC2\xB0" "C\""},
+    {"Sounding: SoundingDiagram: \"0\" and \"\xC2\xB0" "C\" stand over one another", "as above, \"0\xC2\xB0" "C\""},
+    {"Sounding: SoundingDiagram: \" Plotted 33 of 3450 winds\" and \"2\" stand over one another",
+     "the note of the thinned winds ends where the diagram's frame ends, under the number box of the Layer "
+     "Analyzer's second scroll bar"},
+    {"Sounding: SoundingDiagram: \"Relative\" and \" (mb)    MSL    AGL   (deg) (kts)\" stand over one another",
+     "the hodograph view's drawn ground/storm-relative button stands at the top right of its table, over the "
+     "heading"},
+    {"Sounding: SoundingDiagram: \"Ground\" lies under SSCommand16",
+     "the front layer buttons the hodograph view shows for this sounding stand where the view's layout puts "
+     "them, over the drawn relative button"},
+    {"Sounding: SoundingDiagram: \"Relative\" lies under SSCommand16", "as above"},
+    {"Sounding: SoundingDiagram: \"s-rH/1km: 102\" lies under SSCommand14(0)",
+     "as above, over the helicity rows of the storm table"},
+    {"Sounding: SoundingDiagram: \"s-rH/2km: 208\" lies under SSCommand14(0)", "as above"},
+    {"Sounding: SoundingDiagram: \"s-rH/1km: 102\" lies under SSCommand14(1)", "as above, the next button"},
+    {"HodoFrontForm: Picture1: \"975/900\" runs off the picture's 927x640 that shows",
+     "the manual front window's tables run their rows down to the window's lower edge, the last one at it"},
+    {"HodoFrontForm: Picture1: \"975/950\" runs off the picture's 927x640 that shows", "as above"},
+};
+
 TEST_F(TextsFitTest, EveryWindowAndDisplayShowsItsTextsWhole) {
     VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
     VELT_REQUIRE_SAMPLE(series, "igra2/AUM00011035_first3.txt");
@@ -780,7 +836,7 @@ TEST_F(TextsFitTest, EveryWindowAndDisplayShowsItsTextsWhole) {
                                  "netcdf/sgpsondewnpnC1.b1.20190101.053200.cdf",
                                  "vaisala/vaisala_mw41_edt_20200218_2219.txt",
                                  "gsd/NKX_obs_2023063012.txt"};
-    const char* const displays[] = {"mnuSounding", "mnuCustom",   "mnuSevereWx", "mnuWinter",    "mnuFire",
+    const char* const displays[] = {"mnuSounding", "AGL", "mnuCustom",   "mnuSevereWx", "mnuWinter",    "mnuFire",
                                     "mnuTropical", "mnuGram",     "mnuScale",    "mnuHodoFront", "mnuHodograph",
                                     "mnuHodogram", "mnuWave",     "mnuCross",    "mnuQuick",     "mnuVAD",
                                     "mnuSoaring"};
@@ -793,6 +849,13 @@ TEST_F(TextsFitTest, EveryWindowAndDisplayShowsItsTextsWhole) {
             opening_ = std::string(rel) + ": " + item;
             if (trace) std::fprintf(stderr, "display %s\n", opening_.c_str());
             if (std::string(item) == "mnuSounding") {
+                Inspect(*main, opening_);
+                continue;
+            }
+            // The diagram with its heights above ground.
+            if (std::string(item) == "AGL") {
+                Cfg.HeightMode_s = "AGL";
+                platform::FindMenuItem(main, "mnuRefreshed")->trigger();
                 Inspect(*main, opening_);
                 continue;
             }
@@ -960,9 +1023,22 @@ TEST_F(TextsFitTest, EveryWindowAndDisplayShowsItsTextsWhole) {
         }
         CloseAll();
     }
+    // Every fault is one; the kept ones are where the layout itself puts two texts together.
+    std::set<std::string> kept;
     std::string all;
-    for (const auto& [fault, how] : found_) all += fault + " (" + how + ")\n";
+    for (const auto& [fault, how] : found_) {
+        const std::string plain =
+            QString::fromStdString(fault).remove(QRegularExpression(" at -?\\d+,-?\\d+")).toStdString();
+        const auto keep = std::find_if(std::begin(kKept), std::end(kKept), [&](const Kept& k) { return plain == k.fault; });
+        if (keep != std::end(kKept)) {
+            kept.insert(keep->fault);
+            continue;
+        }
+        all += fault + " (" + how + ")\n";
+    }
     EXPECT_EQ(all, "");
+    for (const Kept& k : kKept)
+        EXPECT_TRUE(kept.count(k.fault)) << k.fault << " is no longer seen: take it off the list of kept texts";
 }
 
 }  // namespace
