@@ -3,7 +3,8 @@
 // grid heading has the room its text needs, and no two texts of a drawing stand over one another,
 // run off the picture or lie under a control. The program is set up as `velt` sets itself up;
 // every form of the registry is opened, and every display of the main window is drawn on each of
-// the shared real files.
+// the shared real files. VELT_TEXTFIT_TRACE set prints each window read and each fault as it is
+// found; VELT_TEXTFIT_SHOTS names a folder that receives a picture of each window read.
 
 #include <gtest/gtest.h>
 
@@ -842,7 +843,6 @@ TEST_F(TextsFitTest, EveryWindowAndDisplayShowsItsTextsWhole) {
                                     "mnuSoaring"};
     for (const char* rel : files) {
         VELT_REQUIRE_SAMPLE(file, rel);
-        if (std::getenv("VELT_TEXTFIT_NODISPLAYS")) break;
         for (const char* item : displays) {
             platform::Form* main = OpenMain(file);
             seen_.clear();
@@ -882,7 +882,6 @@ TEST_F(TextsFitTest, EveryWindowAndDisplayShowsItsTextsWhole) {
     }
     // The lidar display on the scans of each kind it draws.
     for (const char* scan : {"rhi.hpl", "vad.hpl"}) {
-        if (std::getenv("VELT_TEXTFIT_NODISPLAYS")) break;
         const std::string copy = dir.path() + "/data/" + scan;
         if (!fs::exists(copy)) fs::copy_file(std::string(VELT_FIXTURES_DIR) + "/lidar/" + scan, copy);
         platform::Form* main = OpenMain(sample);
@@ -904,7 +903,7 @@ TEST_F(TextsFitTest, EveryWindowAndDisplayShowsItsTextsWhole) {
         Inspect(*lidar, opening_);
     }
     // A section along three stations, opened from its dataset, and its meteogram.
-    if (!std::getenv("VELT_TEXTFIT_NODISPLAYS")) {
+    {
         opening_ = "a section of three stations";
         platform::Form& x = *OpenStationSection();
         Inspect(x, opening_);
@@ -981,7 +980,6 @@ TEST_F(TextsFitTest, EveryWindowAndDisplayShowsItsTextsWhole) {
          }},
     };
     for (const char* with : {"Sounding", "CrossSection"}) {
-        if (std::getenv("VELT_TEXTFIT_NOFORMS")) break;
         auto ready = [&] {
             if (std::string(with) == "Sounding") {
                 if (!platform::Forms::IsLoaded("Sounding")) OpenMain(sample);
@@ -992,12 +990,6 @@ TEST_F(TextsFitTest, EveryWindowAndDisplayShowsItsTextsWhole) {
         ready();
         for (const std::string& name : platform::Forms::RegisteredNames()) {
             if (name == "Sounding" || name == "VELTWIN" || name == kSectionFormName) continue;
-            if (const char* only = std::getenv("VELT_TEXTFIT_ONLY");
-                only && ("," + std::string(only) + ",").find("," + name + ",") == std::string::npos)
-                continue;
-            if (const char* skip = std::getenv("VELT_TEXTFIT_SKIP");
-                skip && ("," + std::string(skip) + ",").find("," + name + ",") != std::string::npos)
-                continue;
             std::vector<std::function<void()>> roads;
             for (auto [o, end] = openers.equal_range(name); o != end; ++o) roads.push_back(o->second);
             if (roads.empty()) roads.push_back([&name] { platform::Forms::Show(name, true); });
