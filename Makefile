@@ -21,7 +21,7 @@ WERROR ?= OFF
 FUZZ_DIR ?= build/fuzz
 FUZZ_TIME ?= 60
 FUZZ_TARGETS ?=
-FUZZ_CXX ?= $(shell command -v clang++ 2>/dev/null || echo c++)
+FUZZ_CXX ?= $(shell command -v clang++ 2>/dev/null || command -v clang++-14 2>/dev/null || echo c++)
 # Line tables only (-g1 means that to clang++ and g++ alike): sanitizer reports keep file and line.
 FUZZ_FLAGS := -O1 -g1
 

@@ -13,6 +13,7 @@
 #include "core/Vb.h"
 #include "core/Monitors.h"
 #include "core/ScreenMetrics.h"
+#include "core/settings/BatchSnapshot.h"
 #include "core/settings/ProgramPreferences.h"
 #include "diagram/FontPalette.h"
 #include "core/CoreHooks.h"
@@ -175,6 +176,9 @@ void InstallLoadHooks() {
     // The lidar window's end of the run, the program options' redraw request and the section
     // window's take-over.
     LidarLinks.EndProgram = [] {
+        // A DOPPLER command line is one run: the system settings go back to what the file held
+        // before it.
+        PutBackStoredSystemSettings();
         if (MainView.SecurityChecker) MainView.SecurityChecker();
         if (MainView.EndProgram) MainView.EndProgram();
     };

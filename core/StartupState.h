@@ -23,7 +23,7 @@ struct StartupState {
     int16_t SoundingramStart = 0;  // -1 after SOUNDINGRAM
     std::string BatchRDXscan_s;    // radar scan type of a TIME-SECTION command
     int16_t BatchSectionFile = 0;  // -1 when a command named the file of the section or lidar window
-    std::string SectionFile;       // the file of a TIME-SECTION command, as typed
+    std::string SectionFile;       // the file of a TIME-SECTION command (a bare name: the working folder's)
     std::string DopplerFile;       // the file of a DOPPLER command, as typed
     bool LogSuffix = false;        // a trailing "/LOG" asked for the log without its notice
     // The configuration chosen on the command line ("0".."7"), applied once the path file

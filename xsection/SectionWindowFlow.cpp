@@ -31,6 +31,7 @@
 #include "core/TextSplit.h"
 #include "core/Vb.h"
 #include "core/VbDate.h"
+#include "core/settings/BatchSnapshot.h"
 #include "core/settings/SystemConfig.h"
 #include "diagram/AnalysisLayout.h"
 #include "diagram/DrawPrimitives.h"
@@ -129,6 +130,18 @@ void ReadActiveList(vb::ItemReader& r) {
         }
     }
 }
+
+// The Open command reopens the dataset that the auto-load word names. A command that names its
+// dataset there for the Open gives the user's auto-load entry, which the next start loads, back
+// once the Open has read it: that entry changes only by the Auto-Load commands.
+struct UsersAutoLoad {
+    std::string autoload = Sys.Autoload, drive = Sys.AutoDrive, type = Sys.AutoType;
+    void PutBack() const {
+        Sys.Autoload = autoload;
+        Sys.AutoDrive = drive;
+        Sys.AutoType = type;
+    }
+};
 
 }  // namespace
 
@@ -404,6 +417,7 @@ void CrossSection_LoadCode() {
         if (Words.MSG == "sizing") Words.MSG.clear();
     }
     const bool returning = XWin.KeepSectionTF || XWin.ReturnToSectionTF;
+    const UsersAutoLoad users;
     if (returning) {
         Sys.Autoload = XWin.ReturnDataSet_s;
         SectionAnalyses.BosXC = XWin.ReturnXCount;
@@ -443,7 +457,7 @@ void CrossSection_LoadCode() {
         mnuOpenSection_Click();
         // Back from the main window the analyses chosen before are drawn again.
         if (returning) {
-            Sys.Autoload.clear();
+            users.PutBack();
             SectionAnalyses.BosXC = XWin.ReturnXCount;
             if (XView.SectionPanels > 1) {
                 LoadMultiPanels(false);
@@ -532,7 +546,9 @@ bool CrossSection_Unload() {
     if (m == "Fusion" || m == "TransferToSounding" || m == "TransferToAreaMapPlot") return false;
     if (XWin.WindowSwitch) return false;
     LogCheck("CrossSection:Form_Unload:101");
-    SaveSystem();
+    // A TIME-SECTION command line is one run: the system settings go back to what the file held
+    // before it, so that later starts read and write where they did.
+    if (!PutBackStoredSystemSettings()) SaveSystem();
     LogCheck("CrossSection:Form_Unload:102");
     LogCheck("CrossSection:Form_Unload:103");
     if (XForm.ExitCleanUp) XForm.ExitCleanUp();
@@ -1066,10 +1082,11 @@ void mnuSaveDataset_Click() {
     Paths.DriveFileName = chosen;
     ClearAfterSave();
     XWin.ZoomedTF = 0;
+    const UsersAutoLoad users;
     Sys.Autoload = name;
     XWin.AutoLoadDone = 0;
     mnuOpenSection_Click();
-    Sys.Autoload.clear();
+    users.PutBack();
     Pointer(platform::kDefaultPointer);
 }
 
@@ -1087,7 +1104,9 @@ void mnuProperty_Click() {
     XData.KeepEmptyX = -1;
     CrossSection_Initialize();
     XData.KeepEmptyX = keepEmpty;
-    // What the auto-load entry records while the properties run.
+    // What the auto-load entry records while the properties run, for the Open that reopens the
+    // dataset after them.
+    const UsersAutoLoad users;
     Sys.Autoload = Words.DataSet_s;
     Sys.AutoDrive = Paths.DriveX;
     if (Section.StatusMSG != "error" && !Words.DataSet_s.empty()) {
@@ -1103,6 +1122,7 @@ void mnuProperty_Click() {
     XWin.PropertiesRun = 0;
     XWin.AutoLoadDone = 0;
     mnuOpenSection_Click();
+    users.PutBack();
     if (XView.SectionPanels > 1) LoadMultiPanels(false);
     Pointer(platform::kDefaultPointer);
 }

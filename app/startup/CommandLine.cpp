@@ -75,6 +75,14 @@ std::string SectionConfig(const std::string& text) {
     return ConfigOfDigit(digit < text.size() ? text[digit] : '\0', text);
 }
 
+// A file named without its folder, or with a relative one, is the working folder's.
+std::string InWorkingFolder(const std::string& file) {
+    if (file.empty()) return file;
+    std::error_code ec;
+    const std::string full = std::filesystem::absolute(file, ec).lexically_normal().string();
+    return ec ? file : full;
+}
+
 void ParseTimeSection() {
     const std::string text = TakeLogSuffix(Start.CommandLine);
     const std::vector<std::size_t> comma = CommaPositions(text);
@@ -93,7 +101,7 @@ void ParseTimeSection() {
         file = Between(text, comma[1] + 1, comma[2]);
         Start.BatchRDXscan_s = Between(text, comma[2] + 1);
     }
-    Start.SectionFile = file;
+    Start.SectionFile = InWorkingFolder(file);
 }
 
 void ParseDoppler() {
@@ -106,9 +114,7 @@ void ParseDoppler() {
 void TakePlainFile() {
     const std::string& cmd = Start.CommandLine;
     if (cmd.find(',') != std::string::npos || !vb::FileExists(cmd)) return;
-    std::error_code ec;
-    std::string full = std::filesystem::absolute(cmd, ec).lexically_normal().string();
-    if (ec) full = cmd;
+    const std::string full = InWorkingFolder(cmd);
     const std::size_t slash = full.rfind('/');
     Start.LoadQueue = slash == std::string::npos ? full : full.substr(slash + 1);
     Paths.DriveD = slash == std::string::npos ? std::string() : full.substr(0, slash + 1);

@@ -37,6 +37,7 @@
 #include "core/settings/SnrValue.h"
 #include "core/settings/SystemConfig.h"
 #include "diagram/DrawColors.h"
+#include "platform/Printers.h"
 #include "platform/Prompts.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
@@ -180,12 +181,11 @@ void TakeAutoload() {
     if (Sys.AutoDrive.empty()) Sys.Autoload.clear();
     if (!Start.CommandLine.empty() || Sys.Autoload.empty()) return;
     const std::string drive = FolderName(Sys.AutoDrive);
-    // The window of another start display (a saved section) opens its auto-load from Autoload
-    // and AutoDrive itself: a file named on the command line stays the one the main window
-    // loads when the user goes there, instead of giving way to a name the main window cannot
-    // open.
-    if (Sys.AutoType != "Sounding" && !Start.LoadQueue.empty() && !Start.CommandLineFolder.empty()) {
-        Paths.DriveX = drive;
+    // A file named on the command line is the one the main window loads, whatever the auto-load
+    // entry names. The window of another start display (a saved section) opens its auto-load
+    // from Autoload and AutoDrive itself; the named file waits for the main window there.
+    if (!Start.LoadQueue.empty() && !Start.CommandLineFolder.empty()) {
+        if (Sys.AutoType != "Sounding") Paths.DriveX = drive;
         return;
     }
     Start.LoadQueue = Sys.Autoload;
@@ -205,6 +205,11 @@ void TakeAutoload() {
         Start.LoadQueue.clear();
         Sys.Autoload.clear();
     }
+}
+
+void ReadDefaultPrinter() {
+    const std::string name = platform::DefaultPrinterName();
+    Start.PrinterName = name.empty() ? std::string("none") : name;
 }
 
 FirstWindow ChooseFirstWindow() {
@@ -326,9 +331,10 @@ StartOutcome RunStartup(StartHost& host) {
             host.ClearStartWindow();
             return {FirstWindow::None, transferred ? exitcode::Done : exitcode::NotWritten};
         }
-        // The system settings file as it was before this run, which a SOUNDINGRAM command line
-        // puts back at its end.
-        if (Start.SoundingramStart == -1) KeepStoredSystemSettings();
+        // The system settings file as it was before this run, which a SOUNDINGRAM, TIME-SECTION
+        // or DOPPLER command line puts back at its end.
+        if (Start.SoundingramStart == -1 || !Start.SectionFile.empty() || !Start.DopplerFile.empty())
+            KeepStoredSystemSettings();
         ReadSettingsAndCheckFiles(host, places);
         // The system configuration brought back the data folder of the last run; a file named
         // on the command line is loaded from its own.
@@ -361,6 +367,7 @@ StartOutcome RunStartup(StartHost& host) {
         Password();
         LogCheck("VELTWIN/Load:555");
         Analysis.Water.redim(0);
+        ReadDefaultPrinter();
         const FirstWindow first = ChooseFirstWindow();
         NoteWhatAnotherWindowLeaves(first);
         return {first, exitcode::Done};

@@ -59,6 +59,10 @@ FirstWindow ChooseFirstWindow();
 // The auto-load file of the system configuration becomes the file the main window loads.
 void TakeAutoload();
 
+// PrinterName: the default printer's device name, "none" where there is no printer. Every start
+// reads it, whichever window it opens first: the print commands are enabled by it.
+void ReadDefaultPrinter();
+
 // The log started from the command line (/LOG), in the program folder; `notice` tells the
 // user where it is.
 void StartCommandLineLog(bool notice);

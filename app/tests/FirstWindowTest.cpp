@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTimer>
+#include <QWidget>
 #include <filesystem>
 #include <string>
 #include <vector>
+#include <utility>
 
 #include "app/startup/CommandLine.h"
 #include "app/startup/StartupSequence.h"
@@ -132,6 +135,108 @@ TEST_F(FirstWindowTest, AnAutoLoadedSectionOpensWithItsDatasetAndTheNamedFileWai
     EXPECT_EQ(Snd.VELTNAME, "OUN_2011052212.txt");
     EXPECT_GT(Snd.PresLvl, 0);
     EXPECT_FALSE(ended);
+}
+
+// The auto-load record of the system settings as the next start reads it: its line of
+// VELT0.SYS, written now.
+std::string StoredAutoLoadLine() {
+    const bool writable = std::exchange(Paths.SettingsWritable, int16_t{-1});
+    SaveSystem();
+    Paths.SettingsWritable = writable ? -1 : 0;
+    const std::string sys = test::ReadAll(Paths.DriveConfigs + "VELT0.SYS");
+    std::size_t at = 0;
+    for (int n = 1; n < 14 && at != std::string::npos; ++n) at = sys.find("\r\n", at) + 2;
+    return sys.substr(at, sys.find("\r\n", at) - at);
+}
+
+// A start with a file of one folder while the settings keep another data folder; the main
+// window shows it, Displays > Cross-Sections, File > Open of a saved section there, and F6 back:
+// the main window shows the same sounding, read from its own folder, and the auto-load entry
+// stays as the user left it. The next start with that file loads it, also where the settings
+// keep an auto-load entry of the main window.
+TEST_F(FirstWindowTest, BackFromASectionTheStartsSoundingReturnsAndTheAutoLoadEntryStaysTheUsers) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    const std::string file = dir.path() + "/data/OUN_2011052212.txt";
+    fs::copy_file(oun, file);
+    test::MadeDataset d;
+    for (int k = 1; k <= 3; ++k)
+        d.segments.push_back(test::MadeSegment("s" + std::to_string(k) + ".csv", "info " + std::to_string(k),
+                                               30 + 0.5 * k, 97, 3 + k % 3, 2));
+    dir.write("sections/xs1", test::DatasetText(d));
+    Snd = {};
+    Index = {};
+    Sys = {};
+    Sys.AutoType = "Sounding";
+    Paths.DriveX = dir.path() + "/sections/";
+    // The data folder the settings keep, as the start-up read it.
+    Paths.SavedDriveD = Paths.DriveD;
+    const std::string entry = StoredAutoLoadLine();
+    Start.CommandLine = file;
+    ParseCommandLine();
+    Paths.DriveD = Start.CommandLineFolder;
+    TakeAutoload();
+    ASSERT_EQ(ChooseFirstWindow(), FirstWindow::Sounding);
+    auto& main = platform::Forms::Load<SoundingWindow>("Sounding");
+    platform::Forms::Show("Sounding");
+    QApplication::processEvents();
+    ASSERT_EQ(Snd.VELTNAME, "OUN_2011052212.txt");
+    const long levels = Snd.PresLvl;
+    const float lowest = Snd.TMP(1);
+
+    platform::FindMenuItem(&main, "mnuCross")->trigger();
+    QApplication::processEvents();
+    auto* section = dynamic_cast<CrossSectionForm*>(platform::Forms::Find(kSectionFormName));
+    ASSERT_NE(section, nullptr);
+    prompts.answerFiles({dir.path() + "/sections/xs1"});
+    platform::FindMenuItem(section, "mnuOpenSection")->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(Words.DataSet_s, "xs1");
+    // File > Properties... over the section, its window closed again.
+    bool propertiesShown = false;
+    QTimer::singleShot(0, [&propertiesShown] {
+        if (QWidget* shown = QApplication::activeModalWidget()) {
+            propertiesShown = true;
+            shown->close();
+        }
+    });
+    platform::FindMenuItem(section, "mnuProperty")->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(propertiesShown);
+    ASSERT_EQ(Words.DataSet_s, "xs1");
+    prompts.clear();
+    platform::FindMenuItem(section, "mnuXSounding")->trigger();
+    QApplication::processEvents();
+    for (const auto& m : prompts.messages()) ADD_FAILURE() << m;
+    ASSERT_TRUE(platform::Forms::IsLoaded("Sounding"));
+    EXPECT_EQ(Snd.VELTNAME, "OUN_2011052212.txt");
+    EXPECT_EQ(Snd.PresLvl, levels);
+    EXPECT_FLOAT_EQ(Snd.TMP(1), lowest);
+    EXPECT_EQ(StoredAutoLoadLine(), entry);
+    CloseSoundingWindow();
+    platform::Forms::UnloadAll(platform::unloadmode::FormCode);
+    QApplication::processEvents();
+
+    // The next start with the file, the settings keeping an auto-load entry of the main window.
+    Snd = {};
+    Start = {};
+    MainWin = {};
+    Sys.Autoload = "xs1";
+    Sys.AutoDrive = dir.path() + "/sections/";
+    Sys.AutoType = "Sounding";
+    Paths.DriveD = dir.path() + "/elsewhere/";
+    Start.CommandLine = file;
+    ParseCommandLine();
+    Sys.AutoType = "Sounding";
+    Paths.DriveD = Start.CommandLineFolder;
+    TakeAutoload();
+    ASSERT_EQ(ChooseFirstWindow(), FirstWindow::Sounding);
+    prompts.clear();
+    platform::Forms::Load<SoundingWindow>("Sounding");
+    platform::Forms::Show("Sounding");
+    QApplication::processEvents();
+    for (const auto& m : prompts.messages()) ADD_FAILURE() << m;
+    EXPECT_EQ(Snd.VELTNAME, "OUN_2011052212.txt");
+    EXPECT_EQ(Snd.PresLvl, levels);
 }
 
 // Takes the sounding `pick` of a multi-sounding file; counts how often the user was asked.

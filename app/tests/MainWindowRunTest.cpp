@@ -12,6 +12,8 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "analysis/tests/PipelineTestSupport.h"
 #include "analysis/tests/WyomingListing.h"
@@ -137,6 +139,93 @@ TEST_F(MainWindowRunTest, AFileItCannotShowLeavesTheWindowEmptyAndTheRunSaysSo) 
         EXPECT_FALSE(fs::exists(path("user") + "Sounding.png"));
         EXPECT_TRUE(!fs::exists(path("home") + "Pictures") || fs::is_empty(path("home") + "Pictures"));
     }
+}
+
+// An aircraft profile of four reports, in the columns of an ACARS listing: altitude (ft),
+// pressure, temperature, dew point, wind direction and speed.
+constexpr const char* kAcarsProfile =
+    "DEN ascent flight 1234\r\n"
+    " P_alt   mb    T    Td     dir  kt\r\n"
+    "    ft   mb    C     C     deg  kt\r\n"
+    "------------------------------------\r\n"
+    "  5000  850  15.0  10.0    270   20\r\n"
+    " 10000  700   5.0  -2.0    280   30\r\n"
+    " 18000  500 -12.0 -20.0    290   40\r\n"
+    " 30000  300 -40.0 -50.0    300   60\r\n";
+
+// Without a display no window of an open waits for a person: a file of each family opens and
+// the run ends by itself with the main window's caption. A file that gave a sounding is named
+// in the caption and drawn (an aircraft profile without the surface level its dialog offers);
+// one of many soundings asks which through the console and, unanswered, loads none.
+TEST_F(MainWindowRunTest, AFileOfEachFamilyOpensAndTheRunEndsWithItsCaption) {
+    struct Case {
+        std::string file;
+        bool drawn;
+    };
+    std::ofstream(data("acars.txt"), std::ios::binary) << kAcarsProfile;
+    // The same profile cut inside its third report.
+    const std::string acars = kAcarsProfile;
+    std::ofstream(data("acars_cut.txt"), std::ios::binary) << acars.substr(0, acars.find(" 18000") + 9);
+    std::vector<Case> cases = {
+        {prog("SAMPLE.RAW"), true},
+        {data("acars.txt"), true},
+        {data("acars_cut.txt"), true},
+        {test::Fixture("csv/missing_dew_ms.csv"), true},
+        {test::Fixture("radiosonde/class.txt"), true},
+        {test::Fixture("radiosonde/vaisala_eol.txt"), true},
+        {test::Fixture("lidar/vad.hpl"), false},
+    };
+    for (const auto& [rel, drawn] : std::vector<std::pair<const char*, bool>>{
+             {"wyoming/OUN_2011052212.txt", true},
+             {"sharp/14061619.OAX", true},
+             {"gsd/NKX_obs_2023063012.txt", true},
+             {"netcdf/sgpsondewnpnC1.b1.20190101.053200.cdf", true},
+             {"igra2/AUM00011035_first3.txt", false},
+             {"bufkit/rap_oun.buf", false},
+             {"temp/gts_TEMP_PILOT_part1.txt", false},
+             {"grib/eta_2004120812_f24.grb", false}}) {
+        const std::string real = test::RealSample(rel);
+        if (!real.empty()) cases.push_back({real, drawn});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        fs::remove(path("user") + "Sounding.png");
+        const Run r = Velt(c.file, 60000);
+        const std::string name = fs::path(c.file).filename().string();
+        if (c.drawn) {
+            EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+            EXPECT_EQ(Caption(r.out).rfind(" VELT  -  " + name, 0), 0u) << r.out << r.err;
+            EXPECT_TRUE(fs::exists(path("user") + "Sounding.png")) << r.out;
+        } else {
+            EXPECT_EQ(r.exitCode, 3) << r.out << r.err;
+            EXPECT_EQ(Caption(r.out), " VELT") << r.out << r.err;
+        }
+    }
+}
+
+// A weather alert the opened sounding meets: without a display its window would wait for its
+// Close; the alert is printed and the run ends with the sounding drawn.
+TEST_F(MainWindowRunTest, AnAlertAnOpenMeetsWithoutADisplayIsPrintedAndTheRunEnds) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    ASSERT_EQ(Velt(prog("SAMPLE.RAW")).exitCode, 0);
+    // One rule in the program settings, as the alert editor writes it: after the count of
+    // rules (0 on a first start), one line each.
+    std::string pgm = test::ReadAll(path("conf") + "VELT0.PGM");
+    const std::string none = "\r\n1000,2500,8545\r\n0\r\n";
+    const std::size_t at = pgm.find(none);
+    ASSERT_NE(at, std::string::npos) << pgm;
+    std::string rule = "Max Wind   - Maximum wind speed";
+    rule.resize(52, ' ');
+    rule += ">= 15 kts";
+    rule.resize(67, ' ');
+    rule += "       Any";
+    rule.resize(90, ' ');
+    pgm.replace(at, none.size(), "\r\n1000,2500,8545\r\n1\r\n\"" + rule + "\"\r\n");
+    std::ofstream(path("conf") + "VELT0.PGM", std::ios::binary) << pgm;
+    const Run r = Velt(oun, 60000);
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_NE(r.err.find("velt:   Weather Alert Message for:   OUN_2011052212.txt\n" + rule), std::string::npos) << r.err;
+    EXPECT_EQ(Caption(r.out).rfind(" VELT  -  OUN_2011052212.txt", 0), 0u) << r.out;
 }
 
 // A GRIB grid gives a sounding only at a point chosen on its map, which nobody can click

@@ -150,6 +150,41 @@ TEST_F(ProgramStartRuns, ASoundingramRunLeavesTheStoredSettingsAsTheyWere) {
     EXPECT_EQ(velt::test::ReadAll(conf("VELT0.SYS")), stored);
 }
 
+// The third folder of the system settings' folder line: the section folder.
+std::string StoredSectionFolder(const std::string& sys) {
+    std::istringstream in(sys);
+    std::string line;
+    for (int n = 1; n <= 3 && std::getline(in, line); ++n) {
+    }
+    const std::size_t third = line.rfind(",\"");
+    if (third == std::string::npos) return "(unreadable: " + line + ")";
+    return line.substr(third + 2, line.rfind('"') - third - 2);
+}
+
+// A TIME-SECTION or DOPPLER command line moves no stored setting either. The section file,
+// named without its folder, is the working folder's, and the section's dataset goes into the
+// stored section folder, made when a first start left it unmade.
+TEST_F(ProgramStartRuns, SectionAndLidarRunsLeaveTheStoredSettingsAndTheDatasetGoesToTheSectionFolder) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    std::filesystem::copy_file(igra, data("AUM00011035_first3.txt"));
+    std::filesystem::copy_file(std::string(VELT_SOURCE_DIR) + "/testdata/lidar/vad.hpl",
+                               data("VAD_46_20181031_001500.hpl"));
+    ASSERT_EQ(Velt({}).exitCode, 0);
+    const std::string stored = velt::test::ReadAll(conf("VELT0.SYS"));
+    const std::string sections = StoredSectionFolder(stored);
+    ASSERT_EQ(sections, prog("crosdata/"));
+    const velt::test::ProgramRun section = Velt({"TIME-SECTION,AUM00011035_first3.txt"}, 120000, {}, data());
+    EXPECT_EQ(section.exitCode, 0) << section.out << section.err;
+    EXPECT_EQ(velt::test::ReadAll(conf("VELT0.SYS")), stored);
+    const std::string dataset = "VELT_TimeSection_AUM00011035_first3.txt";
+    EXPECT_TRUE(std::filesystem::exists(sections + dataset)) << section.out << section.err;
+    EXPECT_FALSE(std::filesystem::exists(prog(dataset)));
+    EXPECT_FALSE(std::filesystem::exists(data(dataset)));
+    const velt::test::ProgramRun lidar = Velt({"DOPPLER,VAD_46_20181031_001500.hpl"}, 120000, {}, data());
+    EXPECT_EQ(lidar.exitCode, 0) << lidar.out << lidar.err;
+    EXPECT_EQ(velt::test::ReadAll(conf("VELT0.SYS")), stored);
+}
+
 // A file named for the main window at a start whose settings open another window first: the
 // run that ends there says that it did not load the file.
 TEST_F(ProgramStartRuns, AFileNamedWhereAnotherWindowOpensFirstIsNotReportedAsShown) {

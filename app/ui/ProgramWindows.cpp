@@ -1,5 +1,8 @@
 #include "app/ui/ProgramWindows.h"
 
+#include <QPrinterInfo>
+
+#include "analysis/AlertCheck.h"
 #include "app/startup/CommandLine.h"
 #include "app/ui/CustomViewLinks.h"
 #include "app/ui/FirstWindows.h"
@@ -40,6 +43,8 @@
 #include "platform/ProgramLink.h"
 #include "platform/QtBitmaps.h"
 #include "platform/QtImageFiles.h"
+#include "platform/Printers.h"
+#include "platform/Prompts.h"
 #include "platform/QtPrompts.h"
 #include "platform/QtServices.h"
 #include "platform/QtText.h"
@@ -72,6 +77,8 @@
 namespace velt {
 
 void InstallProgramWindows(bool headless, const std::function<bool()>& unattended) {
+    // The default printer the start reads, from Qt's print support.
+    platform::SetDefaultPrinterSource([] { return platform::FromQString(QPrinterInfo::defaultPrinterName()); });
     RegisterSoundingWindow();
     // The prompt of the interactive dry-adiabatic mixing.
     InstallMixPrompt();
@@ -89,7 +96,7 @@ void InstallProgramWindows(bool headless, const std::function<bool()>& unattende
     RegisterBufrEncoderWindow();
     RegisterNetCdfEncoderWindow();
     // The aircraft surface entry, the ozone merge and the threshold dialog.
-    InstallSpecialDataLinks();
+    InstallSpecialDataLinks(headless);
     // The lidar scan window, the first window of the lidar display and the DOPPLER command.
     InstallLidarScanWindow();
     RegisterListingWindows();
@@ -146,7 +153,20 @@ void InstallProgramWindows(bool headless, const std::function<bool()>& unattende
     // The Batch & Timer window's netCDF button: the encoder window picks the timer runs' folder.
     BatchWindows.NetCdfEncoderWindow = ShowNetCdfEncoder;
     CommandWindows.Dialogs["WeatherAlertEditor"] = ShowAlertEditor;
-    Alerts.ShowAlertWindow = ShowAlertWindow;
+    // The alert window of an open waits for its Close: without a display the alerts met are
+    // printed instead, and the open goes on.
+    if (headless) {
+        Alerts.ShowAlertWindow = [] {
+            std::string met;
+            const auto& lines = AlertResults.MetAlerts;
+            if (lines.allocated())
+                for (long i = 1; i <= lines.ubound(); ++i) met += (met.empty() ? "" : "\r\n") + lines(i);
+            platform::CurrentPrompts().MsgBox(met, platform::style::Exclamation,
+                                              "  Weather Alert Message for:   " + Snd.VELTNAME);
+        };
+    } else {
+        Alerts.ShowAlertWindow = ShowAlertWindow;
+    }
     ThermoListLinks.ShowAlertEditor = ShowAlertEditor;
 }
 

@@ -14,6 +14,7 @@
 #include "mainwindow/MergeCommands.h"
 #include "mainwindow/ToolCommands.h"
 #include "platform/Forms.h"
+#include "platform/Prompts.h"
 #include "sounding/CurrentSounding.h"
 #include "xsection/SectionAnalysis.h"
 #include "xsection/SectionMenus.h"
@@ -47,15 +48,24 @@ void RefreshSnrDisplay() {
     }
 }
 
-void InstallSpecialDataLinks() {
+void InstallSpecialDataLinks(bool headless) {
     RegisterSpecialDataWindows();
     auto modal = [](const char* name) { return [name] { platform::Forms::Show(name, true); }; };
     ToolWindows.ToolSNR = modal("ToolSNR");
     XMenu.ToolSNR = modal("ToolSNR");
     MergeWindows.VaisalaOzoneMerge = modal("VaisalaOzoneMerge");
-    // A sounding without pressure levels has nothing to put a surface under: as "Skip".
-    CommandWindows.Dialogs["ACARSform"] = [] {
-        if (Snd.PresLvl >= 1) platform::Forms::Show("ACARSform", true);
+    // A sounding without pressure levels has nothing to put a surface under: as "Skip". Without
+    // a display nobody can enter a surface either: the open goes on as after "Skip", and the
+    // run's output says so.
+    CommandWindows.Dialogs["ACARSform"] = [headless] {
+        if (Snd.PresLvl < 1) return;
+        if (headless) {
+            platform::CurrentPrompts().MsgBox("No surface level was added to this aircraft sounding: nobody can enter "
+                                              "one in a run without a display (the dialog's \"Skip\").",
+                                              platform::style::Information, "  ACARS Sounding:  " + Snd.VELTNAME);
+            return;
+        }
+        platform::Forms::Show("ACARSform", true);
     };
     RefreshSnrDisplays = RefreshSnrDisplay;
 }

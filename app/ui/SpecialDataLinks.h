@@ -9,6 +9,7 @@ namespace velt {
 // Redraws the current display with the threshold now set.
 void RefreshSnrDisplay();
 
-void InstallSpecialDataLinks();
+// headless: nobody sees the windows, so the aircraft surface dialog is not shown.
+void InstallSpecialDataLinks(bool headless);
 
 }  // namespace velt

@@ -6,7 +6,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTimer>
 
@@ -169,11 +168,7 @@ void VeltWin::ClearStartWindow() {
     hide();
 }
 
-void VeltWin::Form_Activate() {
-    Start.PrinterName = "none";
-    const QString name = QPrinterInfo::defaultPrinterName();
-    if (!name.isEmpty()) Start.PrinterName = platform::FromQString(name);
-}
+void VeltWin::Form_Activate() { ReadDefaultPrinter(); }
 
 void VeltWin::Form_QueryUnload(int& Cancel, int UnloadMode) {
     // The first window unloads the start window by code; the close box only asks the

@@ -114,13 +114,14 @@ HodoHeldDiagramSettings::HodoHeldDiagramSettings() {
 }
 
 void HodoHeldDiagramSettings::PutBack() const {
-    for (const auto& [slot, value] : kept_) {
+    for (const auto& held : kept_) {
+        const settings::Value& value = held.second;
         std::visit(
-            [&](auto field) {
+            [&value](auto field) {
                 if constexpr (!std::is_same_v<decltype(field), std::monostate>)
                     *field = std::get<std::remove_pointer_t<decltype(field)>>(value);
             },
-            slot);
+            held.first);
     }
 }
 

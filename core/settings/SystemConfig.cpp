@@ -6,6 +6,7 @@
 #include "core/DiagnosticLog.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
+#include "core/StartupState.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SettingsDump.h"
 #include "core/settings/SettingsLayouts.h"
@@ -191,7 +192,9 @@ void ReplaceMissing(std::string& folder, const std::string& by) {
 void CheckFolders() {
     ReplaceMissing(Paths.DriveD, Paths.DriveP);
     ReplaceMissing(Sys.DriveSave, Paths.DriveP);
-    ReplaceMissing(Paths.DriveX, Paths.DriveP);
+    // A TIME-SECTION command writes its dataset into the stored section folder, which the save
+    // makes when it is not there yet (as on a fresh installation).
+    if (Start.SectionFile.empty()) ReplaceMissing(Paths.DriveX, Paths.DriveP);
     ReplaceMissing(Sys.LidarDataFolder, Paths.DriveD);
     ReplaceMissing(Sys.DownloadPixDrive_s, Paths.DrivePix);
     for (std::string* f : {&Sys.WMOEncodeFolder, &Sys.CSVEncodeFolder, &Sys.GSDEncodeFolder, &Sys.NetCDFFolder})

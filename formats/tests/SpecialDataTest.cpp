@@ -76,7 +76,7 @@ protected:
         for (const char* f : {"VELT.IKO", "REFERENCE.DAT", "VELT.STN", "velt.ico"})
             fs::copy_file(std::string(VELT_BIN_DIR) + "/" + f, Paths.DriveP + f);
         RegisterSoundingWindow();
-        InstallSpecialDataLinks();
+        InstallSpecialDataLinks(false);
     }
     void TearDown() override {
         for (const char* f : {"ACARSform", "VaisalaOzoneMerge", "ToolSNR"}) platform::Forms::Unload(f);

@@ -242,6 +242,34 @@ TEST(FormsActivation, AFormUnloadedWhileItsActivationRunsGoesOnlyAfterIt) {
     EXPECT_FALSE(kept) << "the unloaded form is deleted once its activation is over";
 }
 
+// A form whose load hands the screen over to another window, which unloads it, and then gives
+// the event loop a turn (a progress panel, a modal box), as a batch run of the main window's
+// load does with the Custom View.
+class UnloadedWhileLoading : public Form {
+public:
+    UnloadedWhileLoading() : Form("frmUnloadedWhileLoading") {}
+    bool aliveAfterLoad = false;
+    void Form_Load() override {
+        const QPointer<Form> self(this);
+        Unload();
+        QEventLoop turn;
+        QTimer::singleShot(20, &turn, &QEventLoop::quit);
+        turn.exec();
+        aliveAfterLoad = self;
+    }
+};
+
+TEST(FormsLoad, AFormUnloadedWhileItsLoadRunsGoesOnlyAfterIt) {
+    Forms::Register<UnloadedWhileLoading>("frmUnloadedWhileLoading");
+    auto& f = Forms::Load<UnloadedWhileLoading>("frmUnloadedWhileLoading");
+    QPointer<Form> kept(&f);
+    ASSERT_TRUE(kept) << "the caller of the load still has the form";
+    EXPECT_TRUE(f.aliveAfterLoad);
+    EXPECT_FALSE(Forms::IsLoaded("frmUnloadedWhileLoading"));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(kept) << "the unloaded form is deleted once its load is over";
+}
+
 // Nor a resize: the window system may still report a size change of a window that is gone.
 TEST_F(FormsTest, AnUnloadedFormWaitingForItsDeletionRunsNoActivation) {
     auto& f = Forms::Load<TestForm>("frmTest");
@@ -431,4 +459,33 @@ TEST(Forms, AWindowPlacedByItsLoadHasItsSizeBeforeItIsShown) {
     ASSERT_TRUE(Forms::Unload("frmPlaced"));
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(kept);
+}
+
+// A window that grows while it is shown (a dialog opening its next part) and a maximised window
+// given back a normal size larger than the screen: each ends inside the screen's usable part.
+TEST(Forms, AWindowThatGrowsOrIsRestoredStaysInsideTheScreen) {
+    Forms::Register("frmGrowing", [] { return new Form("frmGrowing"); });
+    Forms::Show("frmGrowing", false);
+    Form* f = Forms::Find("frmGrowing");
+    ASSERT_NE(f, nullptr);
+    const QRect usable = f->screen()->availableGeometry();
+    f->resize(300, 100);
+    f->move(usable.left() + 200, usable.bottom() - 150);
+    QApplication::processEvents();
+    f->resize(320, 400);
+    for (int k = 0; k < 3; ++k) QApplication::processEvents();
+    EXPECT_TRUE(usable.contains(f->frameGeometry())) << f->frameGeometry().y() << " + " << f->frameGeometry().height();
+    EXPECT_EQ(f->size(), QSize(320, 400)) << "a window that fits keeps its size";
+    ASSERT_TRUE(Forms::Unload("frmGrowing"));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Laid out for the whole screen before it was shown maximised, then given its normal size.
+    Form* g = &Forms::Load("frmGrowing");
+    g->setGeometry(usable.adjusted(0, 40, 0, 40));
+    g->showMaximized();
+    QApplication::processEvents();
+    g->showNormal();
+    for (int k = 0; k < 3; ++k) QApplication::processEvents();
+    EXPECT_TRUE(usable.contains(g->frameGeometry())) << g->frameGeometry().y() << " + " << g->frameGeometry().height();
+    ASSERT_TRUE(Forms::Unload("frmGrowing"));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -686,18 +686,27 @@ TEST_F(CrossSectionFormTest, EditRefusesDatasetsOlderThanTheBuilderTakes) {
     EXPECT_EQ(Words.DataSet_s, "old.crx");
 }
 
-TEST_F(CrossSectionFormTest, PropertiesAreRefusedForALiveSectionAndRecordTheDataset) {
+// The properties record the dataset in the auto-load words for the Open that reopens it after
+// them; the user's auto-load entry, which the next start loads, comes back unchanged.
+TEST_F(CrossSectionFormTest, PropertiesAreRefusedForALiveSectionAndRecordTheDatasetForTheirReopen) {
     Window();
     OpenFile(Write("three.crx", Along(3)));
+    const SystemConfig kept = Sys;
+    Sys.Autoload = "OUN_2011052212.txt";
+    Sys.AutoDrive = "/data/";
+    Sys.AutoType = "Sounding";
     bool shown = false;
     XWindowLinks.ShowProperties = [&] {
         shown = true;
         EXPECT_EQ(FileXInfo.PropertiesX.ubound(1), 3);
+        EXPECT_EQ(Sys.Autoload, "three.crx");
+        EXPECT_EQ(Sys.AutoDrive, Paths.DriveX);
     };
     mnuProperty_Click();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(Sys.Autoload, "three.crx");
-    EXPECT_EQ(Sys.AutoDrive, Paths.DriveX);
+    EXPECT_EQ(Sys.Autoload, "OUN_2011052212.txt");
+    EXPECT_EQ(Sys.AutoDrive, "/data/");
+    EXPECT_EQ(Sys.AutoType, "Sounding");
     EXPECT_EQ(Words.DataSet_s, "three.crx");
     EXPECT_EQ(Section.iSetX, 3);
     Modes.RealTimeMode = -1;
@@ -707,6 +716,7 @@ TEST_F(CrossSectionFormTest, PropertiesAreRefusedForALiveSectionAndRecordTheData
     Modes.RealTimeMode = 0;
     EXPECT_FALSE(shown);
     EXPECT_EQ(prompts.messages().back(), "Not available during Real-Time operations.");
+    Sys = kept;
 }
 
 TEST_F(CrossSectionFormTest, AMissingBatchFileIsRecordedAndTheWindowKeepsItsSection) {

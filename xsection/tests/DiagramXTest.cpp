@@ -76,10 +76,12 @@ protected:
         xtool::XTool = {};
         XSys = {};
         keptWs = Screen.ws;
+        keptMeasured = Screen.wsMeasured;
     }
     void TearDown() override {
         answering.reset();
         Screen.ws = keptWs;
+        Screen.wsMeasured = keptMeasured;
         Pgm = {};
         ShowGradientEditor = nullptr;
         TexasSectionWindowTest::TearDown();
@@ -129,7 +131,7 @@ protected:
     platform::RecordingServices services;
     platform::ScopedServices servicesScope{services};
     CrossSectionForm* window = nullptr;
-    float keptWs = 1;
+    float keptWs = 1, keptMeasured = 1;
 };
 
 TEST(SectionOptionsLadder, TheArrowsStepTheUpperLimitAlongTheLadder) {
@@ -251,6 +253,46 @@ TEST_F(DiagramXTest, TheArrowsAndTheTypedLimitOnTheDialog) {
     EXPECT_EQ(XView.TopPressure, 700);
 }
 
+// " Manually enter upper limit" puts the box in the panel's place: the panel goes while the box
+// shows, and comes back with the typed limit when the check is cleared.
+TEST_F(DiagramXTest, TheTypedLimitsBoxTakesThePanelsPlace) {
+    VELT_REQUIRE_SAMPLE(gts, kTexasSoundings);
+    OpenTexas(gts);
+    XView.TopPressure = 100;
+    XView.AutoTopTF = 0;
+    XView.ManualTopTF = 0;
+    Options([&](DiagramXForm& f) {
+        auto* panel = Control<QLabel>(f, "SSPanel1");
+        auto* text = Control<QLineEdit>(f, "Text1");
+        auto* manual = Control<QCheckBox>(f, "SSCheck9");
+        const auto click = [](QWidget* w) {
+            const QPointF at(8, w->height() / 2.0);
+            QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                              Qt::NoModifier);
+            QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                                Qt::NoModifier);
+            QApplication::sendEvent(w, &press);
+            QApplication::sendEvent(w, &release);
+            QApplication::processEvents();
+        };
+        ASSERT_TRUE(panel->isVisible());
+        ASSERT_FALSE(text->isVisible());
+        const int left = panel->mapTo(&f, QPoint(0, 0)).x();
+        click(manual);
+        ASSERT_TRUE(manual->isChecked());
+        EXPECT_TRUE(text->isVisible());
+        EXPECT_FALSE(panel->isVisible()) << "the old limit stays beside the box";
+        EXPECT_EQ(text->mapTo(&f, QPoint(0, 0)).x(), left);
+        EXPECT_EQ(text->text(), "100");
+        text->setText("500");
+        click(manual);
+        EXPECT_FALSE(text->isVisible());
+        EXPECT_TRUE(panel->isVisible());
+        EXPECT_EQ(panel->text(), "500");
+        Control<QPushButton>(f, "SSCommand2")->click();
+    });
+}
+
 TEST_F(DiagramXTest, FillingTheControlsOfADistanceAndATimeSection) {
     VELT_REQUIRE_SAMPLE(gts, kTexasSoundings);
     OpenTexas(gts);
@@ -298,12 +340,13 @@ TEST_F(DiagramXTest, FillingTheControlsOfADistanceAndATimeSection) {
 TEST_F(DiagramXTest, ScreenWindAndCursorLineRules) {
     VELT_REQUIRE_SAMPLE(gts, kTexasSoundings);
     OpenTexas(gts);
-    Screen.ws = 1.6f;
+    Screen.wsMeasured = 1.6f;
     XView.WideSkewT = -1;
     XView.WidescreenTF = 0;
     XView.SectionPanels = 2;
     Options([&](DiagramXForm& f) {
-        Screen.ws = 1.6f;  // the window's resize measured the offscreen screen
+        // The window at its normal size draws at the stretch 1; the screen is still a wide one.
+        Screen.ws = 1;
         Control<QCheckBox>(f, "SSCheck13(0)")->click();
         EXPECT_EQ(XView.WidescreenTF, -1);
         EXPECT_EQ(XView.WideSkewT, 0);
@@ -335,7 +378,7 @@ TEST_F(DiagramXTest, ScreenWindAndCursorLineRules) {
         EXPECT_TRUE(Enabled(f, "cmdApply"));
     });
     // A screen no wider than 4 to 3 refuses either layout, also the one stored on.
-    Screen.ws = 1;
+    Screen.wsMeasured = 1;
     XView.WidescreenTF = -1;
     XView.WideSkewT = 0;
     Options([&](DiagramXForm& f) {

@@ -11,6 +11,7 @@
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
 #include "core/settings/SystemConfig.h"
+#include "platform/Printers.h"
 
 namespace fs = std::filesystem;
 
@@ -42,6 +43,25 @@ protected:
     }
     RecordingHost host;
 };
+
+// Every start reads the default printer, whichever road it takes: the print commands of the
+// first window are enabled by it (a start with a file skips the start window's activation).
+TEST_F(StartupSequenceTest, EveryStartRoadReadsTheDefaultPrinter) {
+    const std::string file = write("data/OUN_2011052212.Raw", "x");
+    for (const bool queue : {true, false}) {
+        const platform::ScopedPrinterList printers(queue ? std::vector<std::string>{"Office_PDF", "Lab"}
+                                                         : std::vector<std::string>{});
+        for (const std::string& line : {std::string(), file, file + ",SOUNDING/F", "TIME-SECTION," + file,
+                                        std::string("SOUNDINGRAM"), "DOPPLER," + file}) {
+            SCOPED_TRACE(line + (queue ? " with a print queue" : " without a printer"));
+            test::ResetStartup();
+            Paths.DriveP = Log.DriveLog = prog();
+            Start.PrinterName.clear();
+            Run(line);
+            EXPECT_EQ(Start.PrinterName, queue ? "Office_PDF" : "none");
+        }
+    }
+}
 
 TEST_F(StartupSequenceTest, AFirstStartInEmptyFoldersSetsUpEverything) {
     const StartOutcome out = Run("");
@@ -249,7 +269,6 @@ TEST_F(StartupSequenceTest, TheAutoLoadFile) {
         Sys.AutoDrive = c.autoDrive;
         Sys.AutoType = c.autoType;
         Start.CommandLine = c.commandLine;
-        Start.LoadQueue = "named on the command line.raw";
         if (c.problem) prompts.answer(platform::answer::OK);
         TakeAutoload();
         SCOPED_TRACE(c.autoload + " " + c.autoType);
@@ -260,26 +279,28 @@ TEST_F(StartupSequenceTest, TheAutoLoadFile) {
                       "VELT can not auto-load this file because it no longer exists:\r\n\r\n" + data + "gone.raw");
             EXPECT_EQ(Sys.Autoload, "");
         }
-        if (!c.queue.empty() || c.problem) {
-            EXPECT_EQ(Start.LoadQueue, c.queue);  // the auto-load file wins over a command-line file
+        EXPECT_EQ(Start.LoadQueue, c.queue);
+        if (!c.queue.empty()) {
             EXPECT_EQ(Start.AutoloadSounding, c.sounding);
             EXPECT_EQ(c.autoType == "Sounding" ? Paths.DriveD : Paths.DriveX, data);
-        } else {
-            EXPECT_EQ(Start.LoadQueue, "named on the command line.raw");
         }
     }
-    // The window of another start display opens its auto-load itself: a file named on the
-    // command line stays the one the main window loads.
-    test::ResetStartup();
-    Sys.Autoload = "OUN_multi.csv";
-    Sys.AutoDrive = data;
-    Sys.AutoType = "XSection";
-    Start.LoadQueue = "named.raw";
-    Start.CommandLineFolder = "/from/the/command/line/";
-    TakeAutoload();
-    EXPECT_EQ(Start.LoadQueue, "named.raw");
-    EXPECT_EQ(Paths.DriveX, data);
-    EXPECT_EQ(Sys.Autoload, "OUN_multi.csv");
+    // A file named on the command line stays the one the main window loads, whatever the
+    // auto-load entry; the window of another start display opens its auto-load itself.
+    for (const char* type : {"Sounding", "XSection"}) {
+        SCOPED_TRACE(type);
+        test::ResetStartup();
+        Sys.Autoload = "OUN_multi.csv";
+        Sys.AutoDrive = data;
+        Sys.AutoType = type;
+        Start.LoadQueue = "named.raw";
+        Start.CommandLineFolder = Paths.DriveD = "/from/the/command/line/";
+        TakeAutoload();
+        EXPECT_EQ(Start.LoadQueue, "named.raw");
+        EXPECT_EQ(Paths.DriveD, "/from/the/command/line/");
+        EXPECT_EQ(Paths.DriveX, std::string(type) == "XSection" ? data : "");
+        EXPECT_EQ(Sys.Autoload, "OUN_multi.csv");
+    }
 }
 
 }  // namespace

@@ -16,12 +16,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "core/DiagramDisplay.h"
@@ -29,12 +31,17 @@
 #include "diagram/analyze/AnalyzeToolbar.h"
 #include "diagram/analyze/ui/ToolSkewT.h"
 #include "core/MakerAddresses.h"
+#include "core/Monitors.h"
 #include "diagram/Graph.h"
 #include "diagram/ReferenceCurves.h"
 #include "core/DiagramLayout.h"
 #include "core/DrawState.h"
 #include "core/ProgramState.h"
 #include "core/ScreenMetrics.h"
+#include "platform/ImageSurface.h"
+#include "platform/Colors.h"
+#include "diagram/DrawPrimitives.h"
+#include "diagram/StabilityBar.h"
 #include "core/StartupState.h"
 #include "core/Vb.h"
 #include "core/settings/AnalysisBoxFiles.h"
@@ -47,6 +54,7 @@
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/KeyCommands.h"
 #include "mainwindow/MainWindowState.h"
+#include "mainwindow/MainWindowView.h"
 #include "mainwindow/tests/SoundingWindowFixture.h"
 #include "mainwindow/ui/SoundingWindow.h"
 #include "mainwindow/ui/ThermoList.h"
@@ -306,6 +314,68 @@ TEST_F(DiagramWindowTest, ApplyRedrawsTheEmagramAndUndoReturnsToTheOpeningSettin
         EXPECT_FALSE(Enabled(d, "SSCommand1"));
     });
     EXPECT_EQ(Picture(w), skewT);
+}
+
+// Each radio row of the Format tab is a choice of its own: " Winds" takes the place of
+// " Stability" and of nothing else, and Apply then draws the wind-speed colour bar right of the
+// sounding in place of the stability bar.
+TEST_F(DiagramWindowTest, TheFormatTabsRadioRowsChooseEachOnTheirOwnAndWindsDrawsTheSpeedBar) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    Cfg.StabilityBars = -1;
+    Cfg.BarsMode_s = "Temp";
+    DiagramWin.DiagramLastTab = 0;
+    // The wind-speed bar as the program draws it (its gradient files are the start-up's, which
+    // this program folder has not got): a strip of one colour where the stability bar has four.
+    const StabilityBarState keptBar = StabilityBarSettings;
+    int speedBars = 0;
+    StabilityBarSettings.WindSpeedBar = [&speedBars] {
+        ++speedBars;
+        const double x = Layout.DiagLeft + Layout.DiagWidth + 40;
+        Lines(x - 36, Layout.DiagTop, x + 115, Layout.DiagBottom, 13, 2);
+    };
+    const auto barColours = [&w] {
+        const platform::ImageSurface& s = w.diagram()->surface();
+        const double x0 = Layout.DiagLeft + Layout.DiagFrameWidth + 10, x1 = x0 + 100;
+        std::set<long> colours;
+        for (double y = Layout.DiagTop + 50; y < Layout.DiagBottom - 50; y += 10)
+            for (double x = x0; x <= x1; x += 20) colours.insert(s.Point(x / Screen.ws, y));
+        return colours;
+    };
+    Redrawn(w);
+    ASSERT_EQ(speedBars, 0);
+    ASSERT_EQ(barColours().count(platform::QBColor(13)), 0u) << "the stability bar's columns";
+    WhileShown(w, [&](Diagram& d) {
+        ASSERT_EQ(d.SSTab1->currentIndex(), 0);
+        auto* winds = Find<QRadioButton>(d, "SSOption16(1)");
+        ASSERT_NE(winds, nullptr);
+        ASSERT_TRUE(Find<QRadioButton>(d, "SSOption16(0)")->isChecked());
+        // The other rows' choices as the window opened with them.
+        std::vector<std::string> others;
+        for (const char* row : {"Option5", "SSOption18", "SSOption5", "SSOption4"})
+            for (int i = 0; i < 3; ++i)
+                if (auto* b = d.findChild<QRadioButton*>(QString("%1(%2)").arg(row).arg(i)); b && b->isChecked())
+                    others.push_back(b->objectName().toStdString());
+        EXPECT_EQ(others.size(), 4u);
+        const QPoint at(8, winds->height() / 2);
+        QMouseEvent press(QEvent::MouseButtonPress, at, winds->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, winds->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(winds, &press);
+        QApplication::sendEvent(winds, &release);
+        EXPECT_TRUE(winds->isChecked());
+        EXPECT_FALSE(Find<QRadioButton>(d, "SSOption16(0)")->isChecked());
+        for (const std::string& name : others)
+            EXPECT_TRUE(d.findChild<QRadioButton*>(QString::fromStdString(name))->isChecked()) << name;
+        EXPECT_EQ(Cfg.BarsMode_s, "Wind");
+        Click(d, "SSCommand6");
+    });
+    EXPECT_GE(speedBars, 1);
+    EXPECT_EQ(barColours(), std::set<long>{platform::QBColor(13)});
+    StabilityBarSettings = keptBar;
+    Cfg = {};
 }
 
 TEST_F(DiagramWindowTest, EscDiscardsAnUnappliedChangeAndCloseKeepsIt) {
@@ -1114,6 +1184,80 @@ TEST_F(DiagramWindowTest, FormatTabWideBoxRefusalElevationLayerAndBars) {
         EXPECT_EQ(Cfg.UVWmode, 2);
         Click(d, "SSCommand2");
     });
+    Screen = {};
+}
+
+// Whether the screen is wide is its measure, not the drawing's stretch, which the maximised
+// window of one data column sets to 1 on any screen: that window takes the wide analyses box, the
+// hodograph at the right of the screen and the second data column on a 1600 x 1000 screen, and
+// refuses them on a 1024 x 768 one.
+TEST_F(DiagramWindowTest, TheWideChoicesFollowTheMeasuredScreenOnTheMaximisedWindow) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    struct FixedScreen : ScreenProvider {
+        ScreenFacts facts;
+        ScreenFacts Facts() const override { return facts; }
+    } screen;
+    ScreenProvider* kept = SetScreenProvider(&screen);
+    SoundingWindow& w = OpenSounding(sample);
+    const struct Case {
+        int width, height;
+        bool wide;
+    } cases[] = {{1600, 1000, true}, {1024, 768, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        screen.facts.widthPixels = c.width;
+        screen.facts.heightPixels = c.height;
+        ASSERT_TRUE(MainView.ResolutionFind);
+        w.showNormal();
+        QApplication::processEvents();
+        MainView.ResolutionFind();
+        w.showMaximized();
+        QApplication::processEvents();
+        ASSERT_EQ(Screen.ws, 1.0f);
+        ASSERT_EQ(w.WindowState(), platform::windowstate::Maximized);
+        Cfg.AnalysesBoxWide = 0;
+        Cfg.ThermoColumns = 1;
+        Cfg.PlotHodo = -1;
+        Cfg.HodoLocation_s = "Left";
+        prompts.clear();
+        if (!c.wide) prompts.answer(platform::answer::OK).answer(platform::answer::OK).answer(platform::answer::OK);
+        WhileShown(w, [&](Diagram& d) {
+            d.SSTab1->setCurrentIndex(0);
+            auto* wideBox = Find<QRadioButton>(d, "Option5(1)");
+            QTest::mouseClick(wideBox, Qt::LeftButton, Qt::NoModifier, QPoint(8, wideBox->height() / 2));
+            EXPECT_EQ(Cfg.AnalysesBoxWide, c.wide ? -1 : 0);
+            Cfg.AnalysesBoxWide = 0;
+            // The hodograph at the right of the screen, on its own tab.
+            auto* right = Find<QRadioButton>(d, "HodoLoc(2)");
+            for (int page = 0; page < d.SSTab1->count(); ++page)
+                if (d.SSTab1->widget(page)->isAncestorOf(right)) d.SSTab1->setCurrentIndex(page);
+            QApplication::processEvents();
+            ASSERT_TRUE(right->isEnabled());
+            // On its round mark: the caption is shorter than the button is wide.
+            QTest::mouseClick(right, Qt::LeftButton, Qt::NoModifier, QPoint(8, right->height() / 2));
+            EXPECT_EQ(Cfg.HodoLocation_s, c.wide ? "Wide" : "Left");
+            Cfg.HodoLocation_s = "Left";
+            Click(d, "SSCommand2");
+        });
+        // The Columns button of the data display selector.
+        bool clicked = false;
+        QTimer::singleShot(10, [&clicked] {
+            auto* list = dynamic_cast<ThermoList*>(platform::Forms::Find("ThermoList"));
+            if (!list) return;
+            QTest::mouseClick(list->SSCommand[12], Qt::LeftButton);
+            clicked = true;
+            platform::Forms::Unload("ThermoList");
+        });
+        ShowThermoList();
+        EXPECT_TRUE(clicked);
+        EXPECT_EQ(Cfg.ThermoColumns, c.wide ? 2 : 1);
+        std::vector<std::string> titles;
+        for (const auto& a : prompts.asked()) titles.push_back(a.title);
+        EXPECT_EQ(titles, c.wide ? std::vector<std::string>{}
+                                 : (std::vector<std::string>{"Screen display limitation", "No widescreen monitor",
+                                                             "No widescreen monitor"}));
+    }
+    SetScreenProvider(kept);
     Screen = {};
 }
 

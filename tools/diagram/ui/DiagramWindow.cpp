@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -256,6 +257,7 @@ void Diagram::BuildFormatTab() {
         SetChanged();
     });
     g->addWidget(box);
+    // Each row of options is a choice of its own: the rows share the page, so each has its group.
     auto* widths = new QHBoxLayout;
     auto* narrow = Add(new QRadioButton(" Narrow", page), "Option5", 0);
     narrow->setToolTip("Standard display");
@@ -271,6 +273,9 @@ void Diagram::BuildFormatTab() {
     widths->addWidget(narrow);
     widths->addWidget(wide);
     g->addLayout(widths);
+    auto* width = new QButtonGroup(page);
+    width->addButton(narrow);
+    width->addButton(wide);
     struct Group {
         const char* check;
         int index;
@@ -304,8 +309,10 @@ void Diagram::BuildFormatTab() {
         });
         g->addWidget(c);
         auto* row = new QHBoxLayout;
+        auto* choices = new QButtonGroup(page);
         for (int i = 0; i < n; ++i) {
             auto* b = Add(new QRadioButton(gr.choices[i].first, page), gr.options, i);
+            choices->addButton(b);
             b->setToolTip(gr.choices[i].second);
             auto word = gr.word;
             const std::string value = gr.words[i];
@@ -348,8 +355,10 @@ void Diagram::BuildFormatTab() {
     }
     g->addWidget(cursors);
     auto* heights = new QHBoxLayout;
+    auto* references = new QButtonGroup(page);
     for (int i = 0; i < 2; ++i) {
         auto* b = Add(new QRadioButton(i == 0 ? " MSL" : " AGL", page), "SSOption5", i);
+        references->addButton(b);
         b->setToolTip("Mean Sea Level ");
         const std::string mode = i == 0 ? "MSL" : "AGL";
         connect(b, &QAbstractButton::clicked, this, [this, mode] {
@@ -364,8 +373,10 @@ void Diagram::BuildFormatTab() {
         {" Standard diagram only", "Classic temperataure and wind profiles"},
         {" Automatic diagramming", "Automatic detection and plotting"},
         {" UVW diagram only", "Only plots wind data and hodograph"}};
+    auto* modes = new QButtonGroup(page);
     for (int i = 0; i < 3; ++i) {
         auto* b = Add(new QRadioButton(uvw[i].first, page), "SSOption4", i);
+        modes->addButton(b);
         b->setToolTip(uvw[i].second);
         connect(b, &QAbstractButton::clicked, this, [this, i] {
             Cfg.UVWmode = static_cast<int16_t>(i);
@@ -402,9 +413,10 @@ void Diagram::WideBoxClick() {
     if (!DrawnElsewhere()) {
         auto* main = platform::Forms::Find("Sounding");
         const int state = main ? main->WindowState() : platform::windowstate::Normal;
-        LogCheck("Diagram:Option5_Click:200   ws =" + vb::Str(Screen.ws));
+        // The screen's measured ratio: the drawing's own stretch is 1 after several views.
+        LogCheck("Diagram:Option5_Click:200   ws =" + vb::Str(Screen.wsMeasured));
         LogCheck("Diagram:Option5_Click:210   Win-Stat = " + std::to_string(state));
-        if (Screen.ws == 1 || state != platform::windowstate::Maximized) {
+        if (Screen.wsMeasured == 1 || state != platform::windowstate::Maximized) {
             platform::CurrentPrompts().MsgBox(
                 "The expanded analyses can only be displayed on a widescreen monitor, and the VELT window must be "
                 "maximized.",
@@ -1506,7 +1518,7 @@ void Diagram::HodoLocationClick(int index) {
         if (!DrawnElsewhere()) {
             Cfg.AnalysesBoxWide = 0;
             auto* main = platform::Forms::Find("Sounding");
-            if (Screen.ws == 1 && main && main->WindowState() != platform::windowstate::Normal) {
+            if (Screen.wsMeasured == 1 && main && main->WindowState() != platform::windowstate::Normal) {
                 platform::CurrentPrompts().MsgBox("This hodograph can only be displayed on a widescreen monitor.",
                                                   st::Information, "No widescreen monitor");
                 refused = true;
