@@ -438,23 +438,27 @@ std::vector<std::string> TextsSpoilt(const platform::SurfaceView& view, const Te
     const std::vector<platform::DrawnText>* drawn = recorder.On(surface);
     if (!drawn) return out;
     const QImage& image = surface.shown();
-    std::vector<Ink> inks;
+    std::vector<Ink> drawnInks;
     for (const platform::DrawnText& t : *drawn) {
         if (t.text.trimmed().isEmpty()) continue;
         Ink ink = InkOf(t);
-        if (ink.dots.empty()) continue;
-        // A text still there: most of its glyphs' pixels in its colour (a text drawn over since
-        // then, or cleared by a box, is gone).
-        int kept = 0;
-        for (const QPoint& d : ink.dots)
-            if (image.rect().contains(d) && (image.pixel(d) & 0xFFFFFF) == ink.color) ++kept;
-        const int inside = static_cast<int>(std::count_if(ink.dots.begin(), ink.dots.end(),
-                                                          [&](const QPoint& d) { return image.rect().contains(d); }));
-        if (inside == 0 || kept * 4 < inside * 3) continue;
-        // The same text drawn again in the same place is one text.
-        if (std::any_of(inks.begin(), inks.end(), [&](const Ink& i) { return i.text == ink.text && i.box == ink.box; }))
-            continue;
-        inks.push_back(std::move(ink));
+        if (!ink.dots.empty()) drawnInks.push_back(std::move(ink));
+    }
+    // A text still there: more than a quarter of its glyphs' pixels in its colour and not under
+    // a text drawn after it. A text cleared by a box, or written over by a later one, is gone;
+    // one that a later text or line covers in part still shows, and is read with what covers it.
+    std::vector<Ink> inks;
+    std::set<std::pair<int, int>> later;
+    for (auto it = drawnInks.rbegin(); it != drawnInks.rend(); ++it) {
+        int kept = 0, inside = 0;
+        for (const QPoint& d : it->dots) {
+            if (!image.rect().contains(d)) continue;
+            ++inside;
+            if ((image.pixel(d) & 0xFFFFFF) == it->color && !later.count({d.x(), d.y()})) ++kept;
+        }
+        later.insert(it->at.begin(), it->at.end());
+        if (inside == 0 || kept * 4 <= inside) continue;
+        inks.insert(inks.begin(), std::move(*it));
     }
     const QRect seen = SeenPart(view) & image.rect();
     std::vector<const QWidget*> over;
@@ -794,7 +798,7 @@ const Kept kKept[] = {
      "the step button's last-sounding mark is drawn as the two glyphs > and | side by side"},
     {"Sounding: SoundingDiagram: \"400\" and \"300\" stand over one another",
      "the front display labels each layer's point where its winds put it; two points lie together"},
-    {"Sounding: SoundingDiagram: \"997\" and \"925\" stand over one another", "as above: the same winds"},
+    {"Sounding: SoundingDiagram: \"925\" and \"900\" stand over one another", "as above: the same winds"},
     {"Sounding: SoundingDiagram: \"KM\" lies under VScroll1(0)",
      "the Layer Analyzer's first scroll bar stands at the diagram's right edge from 130 units above its top, "
      "over the height scale's title"},
