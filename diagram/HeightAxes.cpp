@@ -476,7 +476,9 @@ void PrintUnits() {
         x += 50;
         m += 120;
     }
-    Prints(x - s - m - a, y + m, Pgm.PressureUnits_s, Draw.ForeColorNum);
+    // Never left of the picture: the narrow mini sounding puts the word past its left edge.
+    Prints(std::max(x - s - m - a, DrawTarget().ScaleLeft() * Screen.ws + 15), y + m, Pgm.PressureUnits_s,
+           Draw.ForeColorNum);
 }
 
 }  // namespace velt

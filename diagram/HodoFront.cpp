@@ -118,6 +118,30 @@ std::string FrontRowCaption(double bottom, double top, const std::string& order)
     return order == "Lo/Hi" ? b + "/" + t : t + "/" + b;
 }
 
+namespace {
+
+// The table's two heading lines.
+std::string FrontHeading(int line) {
+    if (line == 1) return "  Layer     Frontal   Thermal Wind   Gradient*    Advection";
+    const std::string deg = "\xB0";
+    return std::string("  ") + (Pgm.PressureUnits_s != "mb" ? "(hPa)" : "(mb) ") + "   Orientation    " +
+           (Cfg.WindUnits_s != "KNOTS" ? "(m/s)" : "(kts)") + "       (" + deg + "C/nm)        (" + deg + "C/hr)";
+}
+
+// On the screen the table's type is made smaller where its headings would run past the table's
+// right side: a larger window's type grows faster than the table, and past it the texts fall on
+// the pressure scale's labels. The rows' columns follow the type's letters, so every text of the
+// table takes the same size.
+void FitTypeToTable() {
+    if (Printing()) return;
+    platform::Surface& s = DrawTarget();
+    const double room = HodoGeo.HodoBoxRight - HodoFront.FrontTableX - 36;
+    const auto widest = [] { return std::max(PrintSizer(FrontHeading(1)).Width, PrintSizer(FrontHeading(2)).Width); };
+    while (widest() > room && s.Font().size > 4) s.SetFontSize(s.Font().size - 0.25);
+}
+
+}  // namespace
+
 void FrontLayerTable() {
     WHATSUB("FrontLayerTable");
     HodoFrontState& f = HodoFront;
@@ -130,14 +154,11 @@ void FrontLayerTable() {
     Lines(x0, y0, x1, y0 + kRow * (n + 2), text, 1);
     for (int i = 2; i <= n + 2; ++i) Lines(x0, y0 + kRow * i, x1, y0 + kRow * i, text, 0);
     Fontz(portrait ? FontFixedSmall : FontFixed);
+    FitTypeToTable();
     const std::string spacer = portrait ? "" : "  ";
     TransY();
-    const std::string deg = "\xB0";
-    Prints(x0 + 18, y0 + 38, "  Layer     Frontal   Thermal Wind   Gradient*    Advection", text);
-    Prints(x0 + 18, y0 + 141,
-           std::string("  ") + (Pgm.PressureUnits_s != "mb" ? "(hPa)" : "(mb) ") + "   Orientation    " +
-               (Cfg.WindUnits_s != "KNOTS" ? "(m/s)" : "(kts)") + "       (" + deg + "C/nm)        (" + deg + "C/hr)",
-           text);
+    Prints(x0 + 18, y0 + 38, FrontHeading(1), text);
+    Prints(x0 + 18, y0 + 141, FrontHeading(2), text);
     f.FrontButtonCaptions.clear();
     for (FrontButton& b : FrontPanel.Rows) b.Caption.clear(), b.Visible = false;
     for (int k = 0; k <= 4; ++k) f.FrontRowText[k].clear(), f.FrontRowX[k] = f.FrontRowY[k] = 0;
@@ -229,6 +250,7 @@ void FrontDraw(int16_t row) {
         if (f.FrontRowText[k].empty()) continue;
         const double x = f.FrontRowX[k], y = f.FrontRowY[k];
         Fontz(k == row ? Fonts.FontCourier5Bold : FontFixed);
+        FitTypeToTable();
         // A row of a wide type may run past the table's right side: its cell reaches as far.
         const double cellTop = f.FrontTableY + kRow * (k + 1);
         const double textEnd = x + target.TextWidth(f.FrontRowText[k]) * Screen.ws + 20;

@@ -306,7 +306,12 @@ void ReferenceCurveFamilies() {
 
 std::string NumberText(double v) { return vb::CStr(static_cast<float>(v)); }
 
-void ScaleLabel(double x, double v, double o, bool secondary) {
+// A label of the scale at x, unless it would run into the label before it (right edge
+// lastRight), as the labels of a narrow diagram would: it is left out, and false says so.
+bool ScaleLabel(double x, double v, double o, bool secondary, double& lastRight) {
+    const double width = PrintSizer(NumberText(v)).Width;
+    if (x - width / 2 < lastRight + PrintSizer(" ").Width) return false;
+    lastRight = x + width / 2;
     const double y = Layout.DiagBottom + o;
     if (!secondary) {
         Layout.UnitLabelX = CenterText(NumberText(v), vb::CInt(x), vb::CInt(y + 30), Draw.ForeColorNum);
@@ -315,6 +320,7 @@ void ScaleLabel(double x, double v, double o, bool secondary) {
         Layout.DualLabelX = CenterText(NumberText(v), vb::CInt(x), vb::CInt(y + 150), Draw.ShadeColor2);
         Layout.DualLabelValue = vb::CInt(v);
     }
+    return true;
 }
 
 double ScaleRight() { return Layout.DiagLeft + Layout.DiagWidth; }
@@ -349,6 +355,7 @@ void CelsiusScale(double o, bool secondary) {
         s = 20;
     }
     const bool sequence = On(Modes.SequenceBusy);
+    double lastRight = -1e9;
     for (double t = Cfg.TempMin - a; t <= Cfg.TempMax - e; t += s) {
         double x;
         if (SkewT()) {
@@ -367,10 +374,8 @@ void CelsiusScale(double o, bool secondary) {
             x = temp(t);
             if (!sequence) EmagramIsotherm(x, secondary, On(Cfg.EmagramTempLines));
         }
-        if (Layout.DiagLeft - 10 < x && x <= ScaleRight()) {
-            ScaleLabel(x, t, o, secondary);
+        if (Layout.DiagLeft - 10 < x && x <= ScaleRight() && ScaleLabel(x, t, o, secondary, lastRight))
             Layout.UnitLabelY = vb::CInt(Layout.DiagBottom + o + 30);
-        }
     }
 }
 
@@ -384,6 +389,7 @@ void FahrenheitScale(double o, bool secondary) {
     double s = f1 - f0 > 100 ? 20 : 10;
     if (Modes.MiniSoundingMode) s = 10;
     const double e = EndTrim();
+    double lastRight = -1e9;
     for (double f = f0 - a; f <= f1 - e; f += s) {
         const double t = (f - 32) * 0.555556;
         double x;
@@ -400,10 +406,8 @@ void FahrenheitScale(double o, bool secondary) {
             x = temp(t);
             EmagramIsotherm(x, secondary, On(Cfg.EmagramTempLines) && x >= Layout.DiagLeft);
         }
-        if (Layout.DiagLeft - 10 < x && x <= ScaleRight()) {
-            ScaleLabel(x, f, o, secondary);
-            if (!secondary) Layout.UnitLabelY = vb::CInt(Layout.DiagBottom + o + 30);
-        }
+        if (Layout.DiagLeft - 10 < x && x <= ScaleRight() && ScaleLabel(x, f, o, secondary, lastRight) && !secondary)
+            Layout.UnitLabelY = vb::CInt(Layout.DiagBottom + o + 30);
     }
 }
 
@@ -584,7 +588,9 @@ void StandardIsobars(IsobarRun& run) {
         double labelY = y - h / 2;
         if (p == 925) labelY += 20;
         if (p == 900 && On(Cfg.AllTTAALines)) labelY -= 10;
-        const bool clears = labelY <= run.lastLabelY - h / 2 || (p == 100 && top <= 0.01f);
+        // The figures of a label fill about two thirds of its height from its baseline up: a label
+        // clears the last one when it stands that far above it, or its figures touch the last's.
+        const bool clears = labelY <= run.lastLabelY - h * 2 / 3 || (p == 100 && top <= 0.01f);
         if (!clears || run.strip) return;
         if (top >= 0.1f || (p == 100 && top <= 0.01f)) {
             if (!text.empty()) {

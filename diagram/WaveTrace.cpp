@@ -124,6 +124,8 @@ void Labels(long color, bool drawn) {
 void WaveTracePlot(int mode, int upperLimit, long level) {
     const auto& a = Analysis;
     long color = Draw.ColorNumber, first = 1, last = a.AllLvl;
+    // The shown wave alone, traced over the column that the trace of every level has labelled.
+    const bool oneWave = Modes.MountainWaveMode && Words.MSG != "AllWave";
     if (Modes.MountainWaveMode) {
         if (Words.MSG == "AllWave") {
             color = 44;
@@ -152,7 +154,10 @@ void WaveTracePlot(int mode, int upperLimit, long level) {
             if (trace.inRun()) trace.close(p, upperLimit);
         }
     }
-    if (mode != 2 && !(Modes.DragEdit && !Modes.ForecastMode)) Labels(color, trace.drawn());
+    // Where the shown wave's own trace draws nothing, the column keeps its label: a "NO WAVE"
+    // would be written over the "WAVE" of a column that has waves.
+    if (mode != 2 && !(Modes.DragEdit && !Modes.ForecastMode) && !(oneWave && !trace.drawn()))
+        Labels(color, trace.drawn());
     Words.MSG.clear();
     Draw.PolyPoints.erase();
 }

@@ -374,6 +374,12 @@ std::vector<std::string> Forms::LoadedNames() {
     return names;
 }
 
+std::vector<std::string> Forms::RegisteredNames() {
+    std::vector<std::string> names;
+    for (const auto& [n, make] : factories()) names.push_back(n);
+    return names;
+}
+
 void FitCaption(QPushButton& b) {
     QString shown = b.text();
     shown.replace("&&", QString(QChar(1))).remove('&').replace(QChar(1), '&');

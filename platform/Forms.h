@@ -165,6 +165,8 @@ public:
     // Unloads every loaded form; false when one refused.
     static bool UnloadAll(int mode);
     static std::vector<std::string> LoadedNames();
+    // The names of every registered form, in order.
+    static std::vector<std::string> RegisteredNames();
 
 private:
     friend class Form;

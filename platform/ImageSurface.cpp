@@ -78,6 +78,7 @@ const QImage& ImageSurface::image() const {
 
 void ImageSurface::ClearTo(long rgb) {
     flush();
+    if (Watch && persistent_) Watch->Cleared(*this);
     target().fill(ToQRgb(rgb));
     changed();
 }

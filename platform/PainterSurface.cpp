@@ -63,6 +63,10 @@ QStringList SplitLines(const std::string& text) {
 }
 }  // namespace
 
+PainterSurface::~PainterSurface() {
+    if (Watch) Watch->Gone(*this);
+}
+
 long PainterSurface::resolve(long color) const {
     if (DrawMode() == drawmode::Blackness) return 0;
     if (DrawMode() == drawmode::Whiteness) return 0xFFFFFF;
@@ -223,6 +227,7 @@ void PainterSurface::textLines(QPainter& p, const std::string& text, bool newLin
         lastWidth = fm.horizontalAdvance(lines[i]);
         if (!FontTransparent()) p.fillRect(QRect(px, py, lastWidth, fm.height()), ToQColor(BackColor()));
         p.drawText(QPoint(px, py + fm.ascent()), lines[i]);
+        if (Watch) Watch->Drawn(*this, DrawnText{lines[i], f, ToQColor(ForeColor()), QTransform(), QPoint(px, py + fm.ascent())});
     }
     if (newLine) {
         SetCurrentX(ScaleLeft());
@@ -257,6 +262,7 @@ void PainterSurface::PrintRotated(const std::string& text, double angleDegrees, 
     if (!FontTransparent()) p.fillRect(QRect(0, 0, fm.horizontalAdvance(s), fm.height()), ToQColor(BackColor()));
     p.setPen(ToQColor(ForeColor()));
     p.drawText(QPoint(0, fm.ascent()), s);
+    if (Watch) Watch->Drawn(*this, DrawnText{s, f, ToQColor(ForeColor()), p.transform(), QPoint(0, fm.ascent())});
     p.restore();
     changed();
 }

@@ -4,16 +4,46 @@
 // twice, and text is drawn without smoothing, so that flood fills and pixel probes see the
 // plain colours.
 
+#include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QString>
+#include <QTransform>
 
 #include "platform/Surface.h"
 
 namespace platform {
 
+class PainterSurface;
+
+// One line of text as a surface drew it: the line, its font and colour, and where its baseline
+// starts, in device pixels after the transform (a turned text is drawn turned about its corner).
+struct DrawnText {
+    QString text;
+    QFont font;
+    QColor color;
+    QTransform transform;
+    QPoint baseline;
+};
+
+// Sees every text the surfaces draw, and every surface that goes: the tests that look for texts
+// drawn over one another or cut off install one.
+class TextWatch {
+public:
+    virtual ~TextWatch() = default;
+    virtual void Drawn(const PainterSurface& on, const DrawnText& text) = 0;
+    // The surface was cleared whole: what it drew before is gone.
+    virtual void Cleared(const PainterSurface& surface) = 0;
+    virtual void Gone(const PainterSurface& surface) = 0;
+};
+
 class PainterSurface : public Surface {
 public:
+    ~PainterSurface() override;
+    // The watch of the texts drawn, or null (the program's own runs).
+    static inline TextWatch* Watch = nullptr;
+
     void Line(double x1, double y1, double x2, double y2, long color = UseForeColor,
               Shape shape = Shape::Line) override;
     void PSet(double x, double y, long color = UseForeColor) override;

@@ -331,7 +331,11 @@ void SoundingLabels() {
             const std::string& info = XData.InfoX(j);
             text = info.size() > 7 ? info.substr(7) : "";
         }
-        Prints(XDraw.PosX(j) - 100, XDraw.GraphBottom + 25 * Screen.FontRatio, text, Fore());
+        // The last stations' labels end inside the picture rather than run out of it.
+        const platform::Surface& t = DrawTarget();
+        const double right = (t.ScaleLeft() + t.ScaleWidth()) * Screen.ws - 30;
+        const double x = std::min(XDraw.PosX(j) - 100.0, right - PrintSizer(text).Width);
+        Prints(x, XDraw.GraphBottom + 25 * Screen.FontRatio, text, Fore());
     }
 }
 

@@ -6,6 +6,7 @@
 #include "core/DrawState.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
+#include "core/ScreenMetrics.h"
 #include "core/Vb.h"
 #include "core/settings/ProgramPreferences.h"
 #include "diagram/DrawColors.h"
@@ -281,7 +282,14 @@ void GraphMeteo() {
         name = m.ConsolidatedUnit;
     }
     const TextSize nameSize = PrintSizer(name);
-    const double nameX = leftAxis ? d.GraphLeft - 250 - nameSize.Height : R + 280;
+    double nameX = leftAxis ? d.GraphLeft - 250 - nameSize.Height : R + 280;
+    if (!leftAxis) {
+        // A turned name takes a line of its type to the right of where it starts: it keeps that
+        // room inside the picture's right edge.
+        const platform::Surface& t = DrawTarget();
+        const double perPixel = t.ScaleWidth() / std::max(1, t.PixelWidth()) * Screen.ws;
+        nameX = std::min(nameX, (t.ScaleLeft() + t.ScaleWidth()) * Screen.ws - 1.25 * f * perPixel);
+    }
     Prints(nameX, mid + nameSize.Width / 2, name, m.MeteoLabelColor, 90, f);
     if (nodata) {
         Fontz(Printing() ? XFonts.SectionTinyFont : XFonts.PrintTextFont);

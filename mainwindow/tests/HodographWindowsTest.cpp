@@ -707,6 +707,15 @@ TEST_F(HodographWindowsTest, TheFrontalDisplaysButtonsShowOneFrontAndAWholeTable
         EXPECT_EQ(frontsShown(), std::vector<int>{2});
         const std::vector<QImage> inverted = rowCells();
         for (int k = 1; k <= 3; ++k) EXPECT_EQ(glyphCorner(k), 0xFFFFFF) << "glyph box " << k;
+        // The table's headings and rows end inside it: the strip just right of its right side
+        // is blank along the whole table (the pressure scale's labels stand further right).
+        const int right = s.ToPixelX(HodoGeo.HodoBoxRight / Screen.ws);
+        const int top = s.ToPixelY(HodoFront.FrontTableY) + 2;
+        const int bottom = s.ToPixelY(HodoFront.FrontTableY + 143.0 * (HodoFront.FrontCandidateMax + 2)) - 2;
+        int past = 0;
+        for (int x = right + 2; x <= right + 5; ++x)
+            for (int y = top; y <= bottom; ++y) past += platform::FromQColor(QColor(s.shown().pixel(x, y))) != 0xFFFFFF;
+        EXPECT_EQ(past, 0) << "texts of the table run past its right side at x " << right;
         // The same table drawn afresh: the view again with the inverted order and the same pick.
         platform::FindMenuItem(&w, "mnuHodoFront")->trigger();
         settle();

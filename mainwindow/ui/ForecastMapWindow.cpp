@@ -73,7 +73,9 @@ ForecastMap::ForecastMap() : platform::Form(kForecastMapForm), map_(kClientWidth
     Label1->hide();
     Label2 = MapLabel(picture_, "Label2");
     Label2->setWordWrap(true);
-    Label2->setGeometry(Px(kMapLeft), Px(kMapTop + kMapSize + 750), Px(kMapSize), 40);
+    // Under the map, as wide as the picture leaves beside the map's left edge: in the width of
+    // the map alone the hint takes four lines, more than the window holds below the map.
+    Label2->setGeometry(Px(kMapLeft), Px(kMapTop + kMapSize + 750), kClientWidth - Px(kMapLeft) - 8, 40);
     resize(kMapWidthTwips / kTwips, kMapHeightTwips / kTwips);
 }
 
@@ -176,6 +178,8 @@ void ForecastMap::Show() {
     for (char& c : hint)
         if (c == '\r') c = '\n';
     Label2->setText(platform::ToQString(hint));
+    // As high as its wrapped lines need: the whole hint shows.
+    Label2->resize(Label2->width(), std::max(40, Label2->heightForWidth(Label2->width())));
     Label2->setVisible(m.Label2Visible);
     mnuRestore->setVisible(m.RestoreVisible);
     if (!m.Caption.empty()) setWindowTitle(platform::ToQString(m.Caption));

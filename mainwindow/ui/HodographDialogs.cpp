@@ -320,19 +320,26 @@ QLabel* FrontLabelControl(QWidget* parent, const char* name, const char* text, d
 HodoFrontForm::HodoFrontForm() : platform::Form("HodoFrontForm") {
     auto* area = new QWidget(this);
     area->setFixedSize(Px(kFrontClientWidth), Px(kFrontClientHeight));
+    // The window's controls stand close together: in the 8-point type of their layout their
+    // captions fit them.
+    QFont small = area->font();
+    small.setPointSize(8);
+    area->setFont(small);
     setCentralWidget(area);
     picture_ = new platform::SurfaceView(area);
     picture_->setObjectName("Picture1");
     picture_->setGeometry(0, 0, Px(kFrontClientWidth), Px(kFrontClientHeight));
+    // The picture has its size before the window first shows: the panels are drawn while it loads.
+    picture_->surface().Resize(Px(kFrontClientWidth), Px(kFrontClientHeight));
     auto* title = FrontLabelControl(area, "Label3", "Hodo-Front Manual Screen", 960, 120, 2655, 255);
     title->setFont(QFont("Arial", 10, QFont::Bold));
     FrontLabelControl(area, "Label10",
                       "Select the front with the highest gradient values and best matches the orientation of the "
                       "surface front.",
-                      120, 450, 4215, 495)
+                      120, 450, 4215, 600)
         ->setWordWrap(true);
-    auto* frame1 = Place(new QGroupBox("Frontal Parameters", area), "Frame1", 4680, 30, 1695, 975);
-    auto* frame2 = Place(new QGroupBox("Frontal Zones with", area), "Frame2", 6720, 30, 2655, 975);
+    auto* frame1 = Place(new QGroupBox("Frontal Parameters", area), "Frame1", 4680, 30, 1815, 975);
+    auto* frame2 = Place(new QGroupBox("Frontal Zones with", area), "Frame2", 6720, 30, 3030, 975);
     auto option = [](QGroupBox* frame, const char* name, const char* text, double top, double width) {
         auto* r = Place(new QRadioButton(text, frame), name, 120, top, width, 240);
         r->setAutoExclusive(true);
@@ -341,10 +348,10 @@ HodoFrontForm::HodoFrontForm() : platform::Form("HodoFrontForm") {
     auto* o2 = option(frame1, "Option2", "Gradient*", 240, 1500);
     auto* o3 = option(frame1, "Option3", "Advection", 480, 1500);
     auto* o1 = option(frame1, "Option1", "Thermal Wind", 720, 1500);
-    auto* o5 = option(frame2, "Option5", "The highest Gradient* values", 240, 2450);
-    auto* o4 = option(frame2, "Option4", "2nd highest Gradient* values", 480, 2450);
-    auto* o6 = option(frame2, "Option6", "3rd highest Gradient* values", 720, 2450);
-    FrontLabelControl(area, "Label11", "Gradient* threshold = ", 9840, 120, 2535, 255);
+    auto* o5 = option(frame2, "Option5", "The highest Gradient* values", 240, 2850);
+    auto* o4 = option(frame2, "Option4", "2nd highest Gradient* values", 480, 2850);
+    auto* o6 = option(frame2, "Option6", "3rd highest Gradient* values", 720, 2850);
+    FrontLabelControl(area, "Label11", "Gradient* threshold = ", 9840, 120, 2955, 255);
     auto* c1 = Place(new QCheckBox(" Shade frontal zones", area), "Check1", 9840, 440, 2535, 255);
     auto* c2 = Place(new QCheckBox(" Shade inversion layers", area), "Check2", 9840, 720, 2535, 255);
     auto* help = Place(Button(area, "SSCommand7", "Help"), "SSCommand7", 13080, 120, 735, 255);
@@ -368,7 +375,7 @@ HodoFrontForm::HodoFrontForm() : platform::Form("HodoFrontForm") {
         auto* panel = Place(new QFrame(area), panelName.c_str(), 0, 1100, 1575, 1455);
         panel->setFrameShape(QFrame::Panel);
         const std::string label1 = "Label1(" + std::to_string(n) + ")";
-        FrontLabelControl(panel, label1.c_str(), "", 120, 120, 1335, 255);
+        FrontLabelControl(panel, label1.c_str(), "", 30, 120, 1530, 255);
         const std::string b2 = "SSCommand2(" + std::to_string(n) + ")", b3 = "SSCommand3(" + std::to_string(n) + ")";
         auto* toDiagram = Place(Button(panel, b2.c_str(), ""), b2.c_str(), 120, 600, 480, 675);
         toDiagram->setToolTip("Return to Sounding diagram");

@@ -1,5 +1,6 @@
 #include "mainwindow/ui/WaveListWindow.h"
 
+#include <QStyle>
 #include <QFont>
 #include <algorithm>
 
@@ -116,10 +117,23 @@ void MountainList::Form_Resize() {
     const int below = listTop + listHeight + Px(60);
     Label2->setGeometry(Px(120), below, w, Px(250));
     Label4->setGeometry(Px(120), below + Px(260), w, Px(250));
+    // Each button as wide as the layout makes it, or as its caption needs; when the row would
+    // then run past the window, the two wide ones give up their spare room.
+    QPushButton* const row[] = {SSCommand1, SSCommand3, SSCommand5, SSCommand4, SSCommand7,
+                                      SSCommand6, SSCommand8, SSCommand9, SSCommand2};
+    auto caption = [this](const QPushButton* b) {
+        return b->fontMetrics().horizontalAdvance(b->text()) + 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 4;
+    };
+    auto widthOf = [&](const QPushButton* b, bool spare) {
+        const bool wide = b == SSCommand1 || b == SSCommand3;
+        return std::max(wide ? (spare ? Px(1700) : 0) : Px(950), caption(b));
+    };
+    int total = Px(120);
+    for (const QPushButton* b : row) total += widthOf(b, true) + Px(60);
+    const bool spare = total <= width();
     int x = Px(120);
-    for (QPushButton* b :
-         {SSCommand1, SSCommand3, SSCommand5, SSCommand4, SSCommand7, SSCommand6, SSCommand8, SSCommand9, SSCommand2}) {
-        const int bw = b == SSCommand1 || b == SSCommand3 ? Px(1700) : Px(950);
+    for (QPushButton* b : row) {
+        const int bw = widthOf(b, spare);
         b->setGeometry(x, below + Px(540), bw, Px(360));
         x += bw + Px(60);
     }

@@ -507,17 +507,25 @@ void DiagramG::PanelsChosen(int16_t n) {
         optThree->setEnabled(true);
         optFour->setEnabled(true);
         fraTwo->setVisible(false);
-        fraCount->setFixedHeight(static_cast<int>(1355 / kTwips));
+        CountFrameHeight(1355);
         return;
     }
     if (Gram.GramSoundings != 1 && Gram.GramSoundings != 2) optOne->setChecked(true);
-    fraCount->setFixedHeight(static_cast<int>(855 / kTwips));
+    CountFrameHeight(855);
     ScaleRule();
     SSTab1->setTabText(2, "Panel 2");
     SSTab1->setTabText(3, n == 3 ? "Panel 3" : "not used");
     fraTwo->setVisible(n == 2 && Gram.GramSoundings == 2);
     optThree->setEnabled(false);
     optFour->setEnabled(false);
+}
+
+void DiagramG::CountFrameHeight(int twips) {
+    // The short frame leaves the scanner row out of view; the rows it shows keep their height.
+    optScanner->setVisible(twips > 855);
+    fraCount->setMinimumHeight(0);
+    fraCount->setMaximumHeight(QWIDGETSIZE_MAX);
+    fraCount->setFixedHeight(std::max(static_cast<int>(twips / kTwips), fraCount->layout()->minimumSize().height()));
 }
 
 void DiagramG::CountChosen(int16_t mode) {
@@ -527,7 +535,7 @@ void DiagramG::CountChosen(int16_t mode) {
     ScaleRule();
     if (mode == 1 || mode == 2) {
         optPanels[2]->setEnabled(true);
-        fraCount->setFixedHeight(static_cast<int>((Gram.GramPanels == 1 ? 1355 : 855) / kTwips));
+        CountFrameHeight(Gram.GramPanels == 1 ? 1355 : 855);
         fraTwo->setVisible(mode == 2 && Gram.GramPanels == 2);
     } else if (mode == 3 || mode == 4) {
         optPanels[1]->setChecked(true);

@@ -74,6 +74,8 @@ private:
     void Changed();
     void PanelsChosen(int16_t n);
     void CountChosen(int16_t mode);
+    // The sounding-count frame made `twips` high, or as high as the rows it shows need.
+    void CountFrameHeight(int twips);
     void LayoutChosen(int16_t layout);
     void ScaleChosen(int p, int side, const std::string& word);
     void HeightChosen(const std::string& word);

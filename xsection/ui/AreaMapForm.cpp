@@ -2,7 +2,10 @@
 
 #include "xsection/SectionMenus.h"
 
+#include <algorithm>
+
 #include <QEvent>
+#include <QStyle>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenuBar>
@@ -113,13 +116,23 @@ AreaMapForm::AreaMapForm() : platform::Form(kAreaMapFormName) {
     Place(Command2, 240, 3120, 1335, 255);
     Place(Label4, frameLeft, 360, 1935, 1335);
     Place(Label6, frameLeft, 5500, 1935, 1575);
+    // The column beside the map as wide as its captions need: the frame's controls take the
+    // room of the widest caption, the texts above and below the frame the frame's width.
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, Command1);
+    const int inner = std::max(Px(1335), Command1->fontMetrics().horizontalAdvance(Command1->text()) + 2 * frame + 8);
+    for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label5),
+                       static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2)})
+        w->resize(inner, w->height());
+    Frame1->resize(std::max(Frame1->width(), inner + 2 * Px(240)), Frame1->height());
+    for (QLabel* l : {Label4, Label6}) l->resize(std::max(l->width(), Frame1->width()), l->height());
+    const int grow = std::max(0, Frame1->width() - Px(1815));
     ProgressBar1->hide();
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(300);
     Text1->installEventFilter(this);
     SetKeyPreview(true);
-    resize(Px(m.WindowWidth), Px(m.WindowHeight));
+    resize(Px(m.WindowWidth) + grow, Px(m.WindowHeight));
 
     connect(Timer1, &QTimer::timeout, this, [this] {
         AreaMap.Timer1_Timer();
@@ -166,7 +179,7 @@ void AreaMapForm::Form_Load() {
     m = {};
     ReverseColors();
     platform::ImageSurface& picture = Picture->surface();
-    picture.Resize(Px(m.WindowWidth), Px(m.WindowHeight));
+    picture.Resize(std::max(Px(m.WindowWidth), Picture->width()), Px(m.WindowHeight));
     const bool white = Pgm.ScreenColor == 15;
     picture.SetBackColor(white ? kWhiteScreenBack : kDarkScreenBack);
     const QString back = ColorName(white ? kWhiteScreenBack : kDarkScreenBack);

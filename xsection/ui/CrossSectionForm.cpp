@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QPixmap>
+#include <QScrollArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -87,11 +88,18 @@ CrossSectionForm::CrossSectionForm() : platform::Form(kSectionFormName) {
     column->addWidget(strip);
     view_ = Named(new SectionPicture(client), "Picture");
     column->addWidget(view_, 1);
-    lblDataset = Named(new QLabel(client), "lblDataset");
+    // The dataset's summary under the picture, at most 160 pixels high: a long list of soundings
+    // scrolls there rather than being cut off.
+    auto* summary = Named(new QScrollArea(client), "DatasetSummary");
+    summary->setFrameShape(QFrame::NoFrame);
+    summary->setWidgetResizable(true);
+    summary->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    summary->setFixedHeight(summary->fontMetrics().height());
+    lblDataset = Named(new QLabel(summary), "lblDataset");
     lblDataset->setWordWrap(true);
     lblDataset->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    lblDataset->setMaximumHeight(160);
-    column->addWidget(lblDataset);
+    summary->setWidget(lblDataset);
+    column->addWidget(summary);
     setCentralWidget(client);
     Panels = new SectionPanelControls(view_, view_->surface());
     PresBox = Named(new QLabel(view_), "PresBox");
@@ -344,6 +352,10 @@ void CrossSectionForm::ApplyTitles() {
         // A dataset named but not (or no longer) in memory shows no summary.
     }
     lblDataset->setText(platform::ToQString(summary));
+    // As high as the summary's lines, up to 160 pixels; beyond that it scrolls.
+    if (auto* area = findChild<QScrollArea*>("DatasetSummary"))
+        area->setFixedHeight(
+            std::min(160, std::max(lblDataset->fontMetrics().height(), lblDataset->heightForWidth(area->width()))));
 }
 
 void CrossSectionForm::ShowRecent() {

@@ -6,6 +6,8 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QStyle>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -91,15 +93,46 @@ void FileXInfoForm::Sync() {
             item->setText(platform::ToQString(f.Cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
             if (c >= 2) item->setTextAlignment(Qt::AlignCenter);
         }
-    // A number column is never narrower than its widest number: a level count or top cut to
-    // "1..." tells nothing.
+    // A number column is never narrower than its widest number, nor than the longest word of
+    // its heading: a level count or top cut to "1...", or a heading cut to "Lev...", tells
+    // nothing. The file column shows its names whole as well, and the heading row is as high as
+    // its wrapped headings.
     const QFontMetrics metrics(Grid1->font());
-    for (int c = 2; c < kFileXInfoColumns; ++c) {
+    // The text stands inside the cell's margins and its grid line.
+    const int margins = 2 * (Grid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Grid1) + 1) + 1;
+    // The height of a heading wrapped as the grid wraps it, line by line.
+    auto wrapped = [&](const QString& text, int width) {
+        QTextLayout layout(text, Grid1->font());
+        QTextOption wrap;
+        wrap.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(wrap);
+        layout.beginLayout();
+        double down = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(std::max(width, 1));
+            down += line.height();
+        }
+        layout.endLayout();
+        return static_cast<int>(std::ceil(down));
+    };
+    for (int c = 0; c < kFileXInfoColumns; ++c) {
         int widest = 0;
-        for (int r = 1; r < static_cast<int>(f.Cells.size()); ++r)
-            widest = std::max(widest, metrics.horizontalAdvance(Grid1->item(r, c)->text()));
-        const int needed = widest + 2 * Grid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Grid1) + 8;
-        if (Grid1->columnWidth(c) < needed) Grid1->setColumnWidth(c, needed);
+        for (int r = 0; r < static_cast<int>(f.Cells.size()); ++r) {
+            const QString text = Grid1->item(r, c)->text();
+            if (r == 0) {
+                for (const QString& word : text.split(' ', Qt::SkipEmptyParts))
+                    widest = std::max(widest, metrics.horizontalAdvance(word) + margins);
+            } else if (c != 1) {
+                widest = std::max(widest, metrics.horizontalAdvance(text) + margins + (c == 0 ? 0 : 6));
+            }
+        }
+        if (Grid1->columnWidth(c) < widest) Grid1->setColumnWidth(c, widest);
+    }
+    if (!f.Cells.empty()) {
+        int tallest = Pixels(f.Row0Height);
+        for (int c = 0; c < kFileXInfoColumns; ++c)
+            tallest = std::max(tallest, wrapped(Grid1->item(0, c)->text(), Grid1->columnWidth(c) - margins) + 2);
+        Grid1->setRowHeight(0, tallest);
     }
     Grid1->setCurrentCell(f.Row, f.Col);
     Grid1->viewport()->update();

@@ -1,5 +1,6 @@
 #include "xsection/ui/IntervalSetForm.h"
 
+#include <QStyle>
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QComboBox>
@@ -175,6 +176,12 @@ IntervalSetForm::IntervalSetForm() : platform::Form(kIntervalSetForm) {
     Label6 = Place(new QLabel("First parameter analyzed will be painted with the gradient pattern shown below.", area),
                    "Label6", 5640, 120, 3015, 495);
     Label6->setWordWrap(true);
+    // The captions as their texts need: the label above the gradient is as high as its lines.
+    for (QLabel* l : {Label9, Label10}) l->resize(std::max(l->width(), l->sizeHint().width()), l->height());
+    Command4->resize(std::max(Command4->width(), Command4->fontMetrics().horizontalAdvance("Change Line Style & Thickness") +
+                                                     2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8),
+                     Command4->height());
+    Label6->resize(Label6->width(), std::max(Label6->height(), Label6->heightForWidth(Label6->width())));
     Picture2 = Place(new QLabel(area), "Picture2", 5640, 840, 3015, 285);
     Label7 = Place(new QLabel("Gradient: ", area), "Label7", 5760, 1320, 2775, 255);
     Command5 = Place(new QPushButton("Change Gradient", area), "Command5", 6240, 1800, 1815, 375);
@@ -356,7 +363,15 @@ IntervalSetForm::~IntervalSetForm() {
 
 void IntervalSetForm::SetHeight(int twips) {
     heightTwips_ = twips;
-    resize(width(), Px(twips));
+    SizeTo(width(), Px(twips));
+}
+
+void IntervalSetForm::SizeTo(int w, int h) {
+    // A dialog of a set size: the program opens its lower frames and the parts beside it, the
+    // user does not (a larger window would show the parts the layout leaves out of view).
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setFixedSize(w, h);
 }
 
 void IntervalSetForm::Form_Load() {
@@ -392,7 +407,7 @@ void IntervalSetForm::Form_Load() {
 
     const std::string& a = w.Name;
     move(Px(XView.IntervalLeft), Px(XView.IntervalTop));
-    resize(Px(5100), Px(2800));
+    SizeTo(Px(5100), Px(2800));
     heightTwips_ = 2800;
     setWindowTitle(QString::fromLatin1((" " + a + "  analysis").c_str()));
     Label2->setText(QString::fromLatin1(w.Unit.c_str()));
@@ -405,7 +420,7 @@ void IntervalSetForm::Form_Load() {
         for (QWidget* c : std::initializer_list<QWidget*>{Label1, Combo1, Label2, SSCheck1, SSCheck2, Frame1, SSFrame1})
             c->setVisible(false);
         Command4->setText("Change Line Thickness");
-        resize(Px(7800), height());
+        SizeTo(Px(7800), height());
         SSFrame7->move(Px(5520), Px(120));
         SSFrame7->setVisible(true);
         Text2Max->clear();
@@ -490,10 +505,12 @@ void IntervalSetForm::Form_Load() {
     ShowLineExample();
     const bool gradient = !gram_ && colorize && !meteo_ && !XStore.XGradient_s(std::clamp<int>(code_, 0, kSectionStoreSize)).empty();
     if (gradient) {
-        resize(Px(9075), height());
         bar_.Scale(0, 0, 1000, 10);
         ColorGradient(XStore.XGradient_s(std::clamp<int>(code_, 0, kSectionStoreSize)));
-        SSFrame2->resize(Px(noContour_ ? 2415 : 6135), SSFrame2->height());
+        // The wide thickness frame holds the two notes beside the options whole.
+        const int notes = Label9->x() + std::max(Label9->sizeHint().width(), Label10->sizeHint().width()) + Px(120);
+        SSFrame2->resize(noContour_ ? Px(2415) : std::max(Px(6135), notes), SSFrame2->height());
+        SizeTo(std::max(Px(9075), SSFrame2->x() + SSFrame2->width() + Px(240)), height());
     } else {
         SSFrame2->resize(Px(2415), SSFrame2->height());
     }

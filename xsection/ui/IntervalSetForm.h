@@ -61,6 +61,8 @@ private:
     void SetThickness(int16_t t);
     void SetStyle(int16_t s);
     void SetHeight(int twips);
+    // Gives the dialog this size, which the user cannot change.
+    void SizeTo(int w, int h);
     void AutoscaleEnable();
     bool ShearDepthLeave();
     void OkGramScaling();

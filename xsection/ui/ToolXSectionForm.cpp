@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTimer>
+#include <algorithm>
 
 #include "core/ErrorReporter.h"
 #include "core/Procedure.h"
@@ -180,6 +181,16 @@ ToolXSprsForm::ToolXSprsForm() : platform::Form(kPressureSelectorForm) {
     close->setObjectName("Command13");
     close->setGeometry(Px(600), Px(5280), Px(975), Px(315));
     connect(close, &QPushButton::clicked, this, [this] { QTimer::singleShot(0, this, [this] { Unload(); }); });
+    // The check boxes as wide as their captions need, the frame and the window around them.
+    int widest = 0;
+    for (int k = 1; k <= 12; ++k) {
+        QCheckBox* box = checks_[size_t(k)];
+        box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
+        widest = std::max(widest, box->x() + box->width());
+    }
+    frame->resize(std::max(frame->width(), widest + Px(120)), frame->height());
+    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+    resize(std::max({width(), frame->x() + frame->width() + Px(360), label->x() + label->width() + Px(120)}), height());
 }
 
 void ToolXSprsForm::Form_Load() {
@@ -210,11 +221,13 @@ ToolXSindicieForm::ToolXSindicieForm() : platform::Form(xtool::kMeteoSelectorFor
     frame2->setGeometry(Px(10560), Px(240), Px(2055), Px(2775));
     auto* title2 = new QLabel("Special Parameters", frame2);
     title2->setGeometry(Px(120), Px(60), Px(1800), Px(255));
+    frame1_ = frame1;
+    frame2_ = frame2;
     static const int columns[] = {360, 2040, 3600, 5160, 6720, 8640};
     for (const xtool::MeteoParameter& m : xtool::MeteogramCatalogue()) {
         const std::string place = m.place;
         QWidget* parent = frame1;
-        int left = 0, top = 0, boxLeft = 0;
+        int left = 0, top = 0, boxLeft = 0, column = -1;
         if (place.rfind("S.", 0) == 0) {
             parent = frame2;
             left = 360;
@@ -222,7 +235,8 @@ ToolXSindicieForm::ToolXSindicieForm() : platform::Form(xtool::kMeteoSelectorFor
             boxLeft = 240;
         } else if (!place.empty()) {
             const std::size_t dot = place.find('.');
-            left = columns[std::stoi(place.substr(0, dot)) - 1];
+            column = std::stoi(place.substr(0, dot)) - 1;
+            left = columns[column];
             top = 360 * std::stoi(place.substr(dot + 1));
             boxLeft = left - 120;
         }
@@ -240,6 +254,7 @@ ToolXSindicieForm::ToolXSindicieForm() : platform::Form(xtool::kMeteoSelectorFor
         configure->setObjectName(m.box);
         configure->setGeometry(Px(boxLeft), Px(top + 30), Px(135), Px(195));
         connect(configure, &QPushButton::clicked, this, [index] { Guarded([&] { xtool::MeteoConfigure(index); }); });
+        if (column >= 0) columns_[size_t(column)].emplace_back(box, configure);
     }
     smoothing_ = new QCheckBox(" Apply simple smoothing function", area);
     smoothing_->setObjectName("Check1(0)");
@@ -260,14 +275,49 @@ ToolXSindicieForm::ToolXSindicieForm() : platform::Form(xtool::kMeteoSelectorFor
     connect(help, &QPushButton::clicked, this, [] { Guarded(xtool::MeteoUnitsHelp); });
     auto* label = new QLabel("<--  Configure boxes", area);
     label->setGeometry(Px(720), Px(5880), Px(1800), Px(255));
+    close_ = close;
+    help_ = help;
+    hint_ = label;
     auto* sample = new QPushButton(area);
     sample->setObjectName("SSCommand36");
     sample->setGeometry(Px(480), Px(5910), Px(135), Px(195));
 }
 
+int ToolXSindicieForm::LayOut(bool special) {
+    // Each column as wide as its widest caption; a column starts where the one before ends, its
+    // configure boxes clear of that column's captions, or where the layout puts it if further.
+    static const int columns[] = {360, 2040, 3600, 5160, 6720, 8640};
+    const int gap = Px(120) + Px(135) + Px(60);
+    int right = 0;
+    for (size_t c = 0; c < columns_.size(); ++c) {
+        int widest = Px(855);
+        for (const auto& [box, configure] : columns_[c]) widest = std::max(widest, box->sizeHint().width());
+        const int left = std::max(Px(columns[c]), c == 0 ? 0 : right + gap);
+        for (const auto& [box, configure] : columns_[c]) {
+            box->setGeometry(left, box->y(), widest, box->height());
+            configure->move(left - Px(120), configure->y());
+        }
+        right = left + widest;
+    }
+    frame1_->resize(std::max(Px(10095), right + Px(120)), frame1_->height());
+    const int frame1Right = frame1_->x() + frame1_->width();
+    frame2_->move(std::max(Px(10560), frame1Right + Px(345)), frame2_->y());
+    for (QCheckBox* box : {checks_[74], checks_[75], checks_[77], checks_[78], checks_[79], checks_[80]})
+        box->resize(std::max(Px(1560), box->sizeHint().width()), box->height());
+    frame2_->resize(std::max(Px(2055), checks_[74]->x() + checks_[74]->width() + Px(120)), frame2_->height());
+    // The row below the frames: the options as their captions need, the buttons after them.
+    for (QCheckBox* box : {smoothing_, shadow_}) box->resize(std::max(Px(2655), box->sizeHint().width()), Px(255));
+    hint_->resize(std::max(Px(1800), hint_->sizeHint().width()), hint_->height());
+    close_->move(std::max(Px(6480), smoothing_->x() + std::max(smoothing_->width(), shadow_->width()) + Px(240)), close_->y());
+    help_->move(std::max(Px(8280), close_->x() + close_->width() + Px(345)), help_->y());
+    // The narrow window leaves the special frame out; the wide one ends beyond it.
+    const int width = special ? std::max(frame2_->x() + frame2_->width(), help_->x() + help_->width()) + Px(285)
+                              : std::max(frame1Right, help_->x() + help_->width()) + Px(225);
+    return width;
+}
+
 void ToolXSindicieForm::Form_Load() {
     const xtool::MeteoSelectorPlace p = xtool::MeteoSelectorLoad();
-    resize(Px(p.Width), Px(6345));
     move(Px(p.Left), Px(p.Top));
     smoothing_->setChecked(XStore.MeteoSmoothing != 0);
     shadow_->setChecked(XStore.MeteoShadow != 0);
@@ -279,6 +329,7 @@ void ToolXSindicieForm::Form_Load() {
         box->setToolTip(QString::fromLatin1(xtool::MeteoToolTip(j).c_str()));
         box->setEnabled(xtool::MeteoEnabled(j));
     }
+    resize(std::max(Px(p.Width), LayOut(p.Width > 10440)), Px(6345));
 }
 
 void ToolXSindicieForm::Form_KeyDown(int& KeyCode, int /*Shift*/) {

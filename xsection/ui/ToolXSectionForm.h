@@ -8,6 +8,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/Forms.h"
 #include "platform/ImageSurface.h"
@@ -86,9 +87,16 @@ public:
     void Form_Unload(int& Cancel) override;
 
 private:
+    // Sizes each check box as its caption needs and moves the columns, the frames and the row
+    // below them apart as far as that takes; returns the window's width.
+    int LayOut(bool special);
+
     std::array<QCheckBox*, 87> checks_{};
     QCheckBox* smoothing_ = nullptr;
     QCheckBox* shadow_ = nullptr;
+    // The check boxes of each column of the parameter frame, with their configure boxes.
+    std::array<std::vector<std::pair<QCheckBox*, QPushButton*>>, 6> columns_;
+    QWidget *frame1_ = nullptr, *frame2_ = nullptr, *close_ = nullptr, *help_ = nullptr, *hint_ = nullptr;
 };
 
 // Registers the three windows and installs the toolbar's hooks and the section window's Analyze

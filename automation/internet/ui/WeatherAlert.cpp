@@ -1,5 +1,7 @@
 #include "automation/internet/ui/WeatherAlert.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QFont>
 #include <QPalette>
 
@@ -59,6 +61,12 @@ WeatherAlert::WeatherAlert() : platform::Form("WeatherAlert") {
                               "Threshold Met                   Layer",
                               SSFrame1),
                    "Label2");
+    // The heading stands over the list's columns in one fixed-pitch size, the largest at which
+    // the whole heading fits its 11000 twips.
+    for (double points = QFontInfo(fixed).pointSizeF(); points > 6; points -= 0.5) {
+        fixed.setPointSizeF(points);
+        if (QFontMetrics(fixed).horizontalAdvance(Label2->text()) <= TwipsToPixels(11000)) break;
+    }
     Label2->setFont(fixed);
     List1 = named(new QListWidget(SSFrame1), "List1");
     List1->setFont(fixed);

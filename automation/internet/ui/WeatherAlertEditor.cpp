@@ -1,5 +1,7 @@
 #include "automation/internet/ui/WeatherAlertEditor.h"
 
+#include <QStyle>
+#include <algorithm>
 #include <QFont>
 #include <QWidget>
 #include <cmath>
@@ -165,9 +167,13 @@ void WeatherAlertEditor::PlaceControls() {
     List1->setGeometry(Twips(60, 120, 11355, H - 3825));
     Frame1->setGeometry(Twips(60, H - 2995, 8160, 600));
     int x = 60;
+    // Each button as wide as its caption needs, at least 1300 twips; the gaps give up a little
+    // for the wider ones, so the row stays in its frame.
     for (QPushButton* b : {SSCommand1, SSCommand7, SSCommand2, SSCommand6, SSCommand3, SSCommand11}) {
-        b->setGeometry(Twips(x, 120, 1300, 400));
-        x += 1350;
+        const int caption = b->fontMetrics().horizontalAdvance(b->text()) + 2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 4;
+        const int width = std::max(1300, caption * 1440 / std::max(1, TwipsToPixels(1440)));
+        b->setGeometry(Twips(x, 120, width, 400));
+        x += width + 40;
     }
     SSFrame2->setGeometry(Twips(60, ruleTop, 8160, 2200));
     Combo1->setGeometry(Twips(120, 180, 6600, 330));

@@ -135,12 +135,13 @@ Supplemental::Supplemental() : platform::Form("Supplemental") {
     Place(FrameCoordinates, 120, 900, 3000, 1300);
     Place(lat, 120, 300, 500, 300);
     Place(Text12, 650, 260, 1000, 330);
-    Place(Option12, 1750, 260, 500, 330);
-    Place(Option11, 2300, 260, 500, 330);
+    // Each hemisphere option as wide as its mark and letter need, up to the next one.
+    Place(Option12, 1750, 260, 550, 330);
+    Place(Option11, 2300, 260, 550, 330);
     Place(lon, 120, 800, 500, 300);
     Place(Text11, 650, 760, 1000, 330);
-    Place(Option14, 1750, 760, 500, 330);
-    Place(Option13, 2300, 760, 500, 330);
+    Place(Option14, 1750, 760, 550, 330);
+    Place(Option13, 2300, 760, 550, 330);
     Place(FrameElevation, 3240, 900, 2600, 1300);
     Place(elev, 120, 300, 600, 300);
     Place(Text1, 750, 260, 1000, 330);
