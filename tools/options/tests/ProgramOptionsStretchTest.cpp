@@ -146,7 +146,7 @@ protected:
     QtScreens screens;
     ScreenProvider* keptScreens = nullptr;
     test::TempDir dir;
-    platform::ScriptedPrompts prompts{false};
+    platform::ScriptedPrompts prompts;
     platform::ScopedPrompts scoped{prompts};
     platform::RecordingServices services;
     platform::ScopedServices scopedServices{services};
