@@ -22,8 +22,8 @@ struct MainWindowView {
     std::function<void()> ResolutionFind;            // the start window's screen measurement
     // Reads the user's logo picture (Cfg.LogoFile_s) into the window's Image2 again.
     std::function<void()> LoadLogo;
-    // After the screen was measured again: the font ratio and stretch of the window's present
-    // size, as a resize to it sets them (the measurement's are those of a maximised window).
+    // After the screen was measured again: the stretch of the window's present size, as a resize
+    // to it sets it (the measurement's is the screen's own), and at a normal size its font ratio.
     std::function<void()> FitToWindowSize;
     // Removes the work files of the per-user folder at the end of the program (installed by the
     // program's start-up, which owns the list of work files).

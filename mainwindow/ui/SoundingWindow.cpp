@@ -1433,7 +1433,16 @@ void SoundingWindow::Form_LostFocus() {
 
 void SoundingWindow::FitToWindowSize() {
     const MainWindowState& w = MainWin;
-    if (w.NormalWidth == 0 || WindowState() != platform::windowstate::Normal) return;
+    if (w.NormalWidth == 0) return;
+    const int state = WindowState();
+    // A new measure of the screen leaves the screen's own stretch behind; the maximised window
+    // draws at the stretch its maximising gave it, or its diagram comes out narrower than the
+    // window.
+    if (state == platform::windowstate::Maximized) {
+        Screen.ws = MaximisedXStretch(w.NormalXStretch, Cfg.HodoLocation_s, Cfg.ThermoColumns, w.Hodogram3DOn);
+        return;
+    }
+    if (state != platform::windowstate::Normal) return;
     Screen.FontRatio = NormalResizeFontRatio(WidthTwips(), HeightTwips(), w.NormalWidth, w.NormalHeight,
                                              Cfg.HodoLocation_s, Cfg.ThermoColumns, Screen.ws);
 }

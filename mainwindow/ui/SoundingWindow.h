@@ -51,7 +51,7 @@ public:
     platform::SurfaceView* diagram() const { return view_; }
     // Writes the window-state file (placement and font ratio) for the next start.
     void SaveWindowState();
-    // The font ratio and stretch of the window's present size, when it is not maximised.
+    // The stretch of the window's present size, and its font ratio when it is not maximised.
     void FitToWindowSize();
     // Geometry in twips, as the window-state file holds it.
     double TopTwips() const;
