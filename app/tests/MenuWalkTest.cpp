@@ -30,6 +30,7 @@
 #include "app/startup/CommandLine.h"
 #include "app/startup/StartupSequence.h"
 #include "app/startup/SupportFiles.h"
+#include "app/tests/support/WalkState.h"
 #include "app/ui/FirstWindows.h"
 #include "app/ui/ProgramWindows.h"
 #include "app/ui/VeltWin.h"
@@ -423,52 +424,7 @@ protected:
     // The program's words as a fresh start has them, with the test's folders: each item of a
     // walk starts from there, not from the state the item before left (a cleared sounding, the
     // Layer Analyzer's mode, an altered sounding).
-    void ResetState() {
-        ClearData();
-        Snd = {};
-        Index = {};
-        Words = {};
-        Modes = {};
-        Start = {};
-        Load = {};
-        Display = {};
-        Layout = {};
-        MainWin = {};
-        FileCmd = {};
-        Hot = {};
-        Cfg = {};
-        ToolReplay = {};
-        Proc = {};
-        Screen = {};
-        Refs = {};
-        Section = {};
-        XWin = {};
-        GramNow = {};
-        GramWin = {};
-        Gram = {};
-        Pgm = {};
-        const std::string tables = Paths.DriveAllUsers;
-        Paths = {};
-        Paths.DriveAllUsers = tables;
-        Paths.ServerPC = -1;
-        Paths.DriveP = program_->path() + "/";
-        // The log of what does not work out (a video that does not open) in the program folder.
-        Log = {};
-        Log.DriveLog = Paths.DriveP;
-        Paths.DriveUser = Paths.DriveConfigs = dir.path() + "/user/";
-        Paths.DriveD = dir.path() + "/data/";
-        Paths.DriveX = dir.path() + "/sections/";
-        Paths.DrivePix = dir.path() + "/pix/";
-        for (const std::string& f : {Paths.DriveUser, Paths.DriveD, Paths.DriveX, Paths.DrivePix})
-            fs::create_directories(f);
-        // The placement a closed window left is for the next start of the program, not for the
-        // next item: each opens its windows at their first size.
-        fs::remove(Paths.DriveUser + "WindowState.txt");
-        // The settings files stay as they are: no item's choice carries over to the next.
-        Paths.SettingsWritable = 0;
-        Pgm.ScreenColor = 15;
-        Start.PrinterName = "Printer";
-    }
+    void ResetState() { test::ResetWalkState(program_->path(), dir.path()); }
     void TearDown() override {
         CloseSoundingWindow();
         Words.OtherMSG = "unloader";

@@ -44,6 +44,7 @@
 #include <vector>
 
 #include "app/startup/SupportFiles.h"
+#include "app/tests/support/WalkState.h"
 #include "app/ui/ProgramWindows.h"
 #include "core/DiagramDisplay.h"
 #include "core/DiagramLayout.h"
@@ -551,45 +552,7 @@ protected:
         platform::Forms::Register<CrossSectionForm>(kSectionFormName);
         QApplication::setQuitOnLastWindowClosed(keptQuit_);
     }
-    void ResetState() {
-        ClearData();
-        Snd = {};
-        Index = {};
-        Words = {};
-        Modes = {};
-        Start = {};
-        Load = {};
-        Display = {};
-        Layout = {};
-        MainWin = {};
-        FileCmd = {};
-        Hot = {};
-        Cfg = {};
-        ToolReplay = {};
-        Proc = {};
-        Screen = {};
-        Refs = {};
-        Section = {};
-        XWin = {};
-        GramNow = {};
-        GramWin = {};
-        Gram = {};
-        Pgm = {};
-        const std::string tables = Paths.DriveAllUsers;
-        Paths = {};
-        Paths.DriveAllUsers = tables;
-        Paths.ServerPC = -1;
-        Paths.DriveP = program_->path() + "/";
-        Paths.DriveUser = Paths.DriveConfigs = dir.path() + "/user/";
-        Paths.DriveD = dir.path() + "/data/";
-        Paths.DriveX = dir.path() + "/sections/";
-        Paths.DrivePix = dir.path() + "/pix/";
-        for (const std::string& f : {Paths.DriveUser, Paths.DriveD, Paths.DriveX, Paths.DrivePix}) fs::create_directories(f);
-        fs::remove(Paths.DriveUser + "WindowState.txt");
-        Paths.SettingsWritable = 0;
-        Pgm.ScreenColor = 15;
-        Start.PrinterName = "Printer";
-    }
+    void ResetState() { test::ResetWalkState(program_->path(), dir.path()); }
     void CloseAll() {
         for (int pass = 0; pass < 3; ++pass) {
             Words.OtherMSG.clear();
