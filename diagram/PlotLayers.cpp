@@ -557,11 +557,21 @@ void StandardIsobars(IsobarRun& run) {
     const float top = Cfg.MBLimit;
     const double bottomY = Layout.DiagBottom;
     IsobarTick(bottomY);
-    if (!run.strip) {
-        IsobarLabel(vb::CStr(Layout.BottomMB), bottomY);
-        run.lastLabelY = bottomY - PrintSizer("1").Height / 2;
-    }
     const double start = Modes.Zoomed ? Layout.BottomMB : 1000;
+    if (!run.strip) {
+        const double h = PrintSizer("1").Height;
+        // The label of the diagram's bottom gives way to the 1000 mb label where the two would
+        // stand over one another: the standard level keeps its figures.
+        const double y1000 = Skew(1000, "");
+        const bool yields = top >= 0.1f && !Modes.Zoomed && Layout.BottomMB > 1000 && 0 < y1000 && y1000 <= Layout.DiagBottom &&
+                            y1000 - h / 2 > bottomY - h / 2 - h * 2 / 3;
+        if (yields) {
+            run.lastLabelY = bottomY + h;
+        } else {
+            IsobarLabel(vb::CStr(Layout.BottomMB), bottomY);
+            run.lastLabelY = bottomY - h / 2;
+        }
+    }
     int floor = PlotState.IsobarFloor;
     // A floor ending in 50 gets its line after the pass, which runs in whole steps of 100
     // down to the next higher hundred. A top of 700 mb or more keeps its floor, and the line

@@ -193,8 +193,9 @@ bool Has(const std::vector<std::string>& v, const std::string& s) { return std::
 TEST_F(PlotLayersTest, TheIsobarGridLabelsTheStandardPressuresAndTheDecadesOfAHighDiagram) {
     SetFonts();
     PlotScaleLines(0, Layout.DiagLeft);
+    // The bottom's 1050 would stand over 1000 on so high a diagram: it gives way to the standard level.
     EXPECT_EQ(IsobarLabels(screen),
-              (std::vector<std::string>{"1050", "1000", "900", "800", "700", "600", "500", "400", "300", "200", "100"}));
+              (std::vector<std::string>{"1000", "900", "800", "700", "600", "500", "400", "300", "200", "100"}));
     EXPECT_EQ(Layout.DiagLeft, 1300);
     EXPECT_EQ(PlotState.IsobarY.ubound(), 10);  // the bottom has a tick only, no line
 
@@ -203,8 +204,9 @@ TEST_F(PlotLayersTest, TheIsobarGridLabelsTheStandardPressuresAndTheDecadesOfAHi
     screen.clearCalls();
     Cfg.AllTTAALines = -1;
     PlotScaleLines(0, Layout.DiagLeft);
-    EXPECT_EQ(IsobarLabels(screen), (std::vector<std::string>{"1050", "1000", "925", "900", "850", "800", "700",
-                                                              "600", "500", "400", "300", "250", "200", "150", "100"}));
+    // 900 stands too close above 925 to carry its figures.
+    EXPECT_EQ(IsobarLabels(screen), (std::vector<std::string>{"1000", "925", "850", "800", "700", "600", "500",
+                                                              "400", "300", "250", "200", "150", "100"}));
     EXPECT_EQ(PlotState.IsobarY.ubound(), 14);
     Cfg.AllTTAALines = 0;
 
@@ -214,7 +216,7 @@ TEST_F(PlotLayersTest, TheIsobarGridLabelsTheStandardPressuresAndTheDecadesOfAHi
     PlotScaleLines(0, Layout.DiagLeft);
     std::vector<std::string> decades;
     for (const std::string& t : IsobarLabels(screen))
-        if (t == "1050") break;  // the standard pass begins at the bottom
+        if (t == "1000") break;  // the standard pass begins at the bottom
         else decades.push_back(t);
     EXPECT_EQ(decades, (std::vector<std::string>{".1", ".2", ".3", ".4", ".5", ".6", ".8", "1", "2", "3", "4", "5",
                                                  "6", "8", "10", "20", "30", "40", "50", "60", "80"}));
@@ -250,7 +252,7 @@ TEST_F(PlotLayersTest, TheWindProfileGetsOnlyTheLabelsAndTheTephigramItsStripOfI
             n += l.y1 == l.y2 && std::abs(l.x1 - from) < 0.5 && std::abs(l.x2 - to) < 0.5 ? 1 : 0;
         return n;
     };
-    const std::vector<std::string> standard{"1050", "1000", "900", "800", "700", "600", "500", "400", "300", "200", "100"};
+    const std::vector<std::string> standard{"1000", "900", "800", "700", "600", "500", "400", "300", "200", "100"};
     const double L = Layout.DiagLeft, R = Layout.DiagLeft + Layout.DiagWidth;
     // The wind profile: the labels, no line.
     Layout.WindOnlyDiagram = -1;
