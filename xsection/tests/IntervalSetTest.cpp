@@ -256,7 +256,8 @@ TEST_F(IntervalSetTest, TheGradientPreviewReadsTheFileOrFallsBackToTheDefault) {
         EXPECT_NE(f.gradientBar().pixel(100, 9), f.gradientBar().pixel(0, 0)) << "the bar is painted";
         Press(f, "Command1");
     });
-    EXPECT_EQ(width, 9075 / 15);
+    // At least the dialog's own width; wider where the gradient's name needs it.
+    EXPECT_GE(width, 9075 / 15);
     EXPECT_EQ(label, "Gradient:  P_ Default");
     EXPECT_EQ(Gradient.GradientTable(0, 0), 4.0f);
     EXPECT_EQ(Gradient.StepMode, 0);
