@@ -361,16 +361,16 @@ int main(int argc, char** argv) {
         velt::Sys.DownloadTypeMode_s = mode;
         return found;
     };
-    if (outcome.window == velt::FirstWindow::CrossSection && !velt::Start.SectionFile.empty())
-        velt::XWin.TimeSectionBatch = -1;
+    const bool sectionRun = outcome.window == velt::FirstWindow::CrossSection && !velt::Start.SectionFile.empty();
+    if (sectionRun) velt::XWin.TimeSectionBatch = -1;
     // Without a display the run says what it did once, when it ends: the first window's results,
     // and for the main window its caption and diagram. A batch command that ends the program
     // is reported before the main window closes, since closing clears its sounding. A
     // START-TIMER run waits for its minute: it ends (and reports) when its run ends the program.
-    // Where there is a display, a batch line or a START-TIMER run that ends the program names
+    // Where there is a display, a batch line, a START-TIMER run or a TIME-SECTION command names
     // what it wrote and did not write, and ends with the same status.
     const bool endsOffscreen = reportsAtEnd && !timerRun;
-    const bool reportsOutcome = reportsAtEnd || batchLine || timerRun;
+    const bool reportsOutcome = reportsAtEnd || batchLine || timerRun || sectionRun;
     bool reported = false;
     int reportedStatus = velt::exitcode::Done;
     auto reportOnce = [&] {
@@ -395,7 +395,7 @@ int main(int argc, char** argv) {
             if (batchLine && ShowsASounding() && !AskedByLine(batchText).files)
                 nothingAsked = "The run wrote no file: its batch line asks for none (ENCODE, EXPORT, a display keyword "
                                "with /F), and the Batch & Timer options write no CSV or GSD file.";
-            if (outcome.window == velt::FirstWindow::CrossSection && !velt::Start.SectionFile.empty()) {
+            if (sectionRun) {
                 const std::string problem = SectionFileProblem(velt::Start.SectionFile);
                 if (!problem.empty()) velt::RunOutputs.CouldNotRead(problem);
             }
@@ -414,6 +414,33 @@ int main(int argc, char** argv) {
     velt::InstallProgramEnd();
     QPointer<platform::Form> first = &platform::Forms::Load(name);
     velt::EndWhenLeftWithoutWindow(*first);
+    // A TIME-SECTION command where there is a display: its outcome is said as soon as its batch
+    // is over, as without a display. A file it could not read (not there, no file matching its
+    // pattern, one the section window cannot build from) ends the run with that status; a
+    // section it built stays on screen for the user unless its settings end the program, and
+    // the window's close ends the run with the status the outcome gave. The notices of that
+    // outcome are shown in a box too, for a user who started it without a terminal.
+    if (sectionRun && !reportsAtEnd) {
+        velt::XForm.TimeSectionBatchOver = [&] {
+            if (reported) return;
+            reportOnce();
+            if (!velt::RunOutputs.NotRead.empty()) {
+                QTimer::singleShot(0, &app, [&first] {
+                    if (first) first->Unload(platform::unloadmode::FormCode);
+                });
+                return;
+            }
+            if (headless) return;
+            std::string notices;
+            for (const auto* list : {&velt::RunOutputs.NotWritten, &velt::RunOutputs.NotAskedFor})
+                for (const std::string& why : *list) notices += (notices.empty() ? "" : std::string(vb::CrLf2)) + why;
+            if (notices.empty()) return;
+            // Shown after the activation that ran the batch, not inside it.
+            QTimer::singleShot(0, &app, [&dialogs, notices] {
+                dialogs.MsgBox(notices, platform::style::Information, "Time-Section Batch");
+            });
+        };
+    }
     // The loads report their progress on the first window's panel.
     auto* progress = new ProgressForm(first.data());
     velt::Progress.ProgressForm = progress;
@@ -445,6 +472,7 @@ int main(int argc, char** argv) {
     const int rc = app.exec();
     // Windows still loaded, shown or not (the start-up's empty MessagePix), end with the run.
     platform::Forms::UnloadAll(platform::unloadmode::AppWindows);
+    velt::XForm.TimeSectionBatchOver = nullptr;
     velt::MainView.EndProgram = nullptr;
     velt::Progress.ProgressForm = nullptr;
     velt::Flood.ScreenPointer = nullptr;

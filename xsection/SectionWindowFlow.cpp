@@ -200,7 +200,12 @@ void ReadBatchAuto() {
     }
 }
 
-void RunTimeSectionBatch() {
+// The batch of a command line is over: the program is told before the batch ends it.
+void BatchOver(bool commandLine) {
+    if (commandLine && XForm.TimeSectionBatchOver) XForm.TimeSectionBatchOver();
+}
+
+void RunTimeSectionBatch(bool commandLine) {
     XWin.BatchDone = -1;
     // The file: a "*" in its name stands for the newest matching file of the folder.
     const std::string given = Paths.DriveFileName;
@@ -220,6 +225,7 @@ void RunTimeSectionBatch() {
         SectionWindowBox(text, st::Information, "Time-Section Batch Problem");
         XWin.TimeSectionBatch = 0;
         XWin.QuickSectionTF = 0;
+        BatchOver(commandLine);
         return;
     }
     LogCheck("CrossSection:Form_Activate:200");
@@ -240,6 +246,7 @@ void RunTimeSectionBatch() {
         RunOutputs.CouldNotRead("No time section was built from " + Paths.DriveFileName +
                                 ": the section window could not read it; no time-section picture was written.");
         XWin.TimeSectionBatch = 0;
+        BatchOver(commandLine);
         return;
     }
     // From here the print and save commands take the batch settings.
@@ -318,6 +325,7 @@ void RunTimeSectionBatch() {
     Modes.BatchActive = 0;
     XWin.TimeSectionBatch = 0;
     if (image.BatchBeep) Step([] { platform::CurrentServices().PlaySound(Paths.DriveP + "complete.wav", true); });
+    BatchOver(commandLine);
     if (image.BatchExit && XForm.EndProgram) XForm.EndProgram();
 }
 
@@ -502,13 +510,15 @@ void CrossSection_Activate() {
     if (XWin.QuickSectionTF) XWin.TimeSectionBatch = -1;
     if (XWin.TimeSectionBatch && !XWin.BatchDone) {
         const bool quickPlot = Section.QuickTimeHeight != 0;
+        const bool commandLine = !XWin.QuickSectionTF;
         const std::string keptError = Words.StoredError;
         try {
-            RunTimeSectionBatch();
+            RunTimeSectionBatch(commandLine);
         } catch (const vb::RuntimeError& e) {
             LogCheck("CrossSection:Form_Activate: " + std::string(e.what()));
             XWin.TimeSectionBatch = 0;
             Modes.BatchActive = 0;
+            BatchOver(commandLine);
         } catch (...) {
             if (quickPlot) EndQuickPlot();
             throw;

@@ -916,6 +916,8 @@ const Slot kOptional[] = {
     OPTIONAL(XDrawHooks.PersistentDrawing),
     // Installed by velt's main() for a TIME-SECTION command's newest matching file.
     OPTIONAL(XForm.MostRecentFile),
+    // Installed by velt's main() for a TIME-SECTION command where there is a display.
+    OPTIONAL(XForm.TimeSectionBatchOver),
     // Replacements; empty, the window's own Interpolate and Resume commands run.
     OPTIONAL(XInputLinks.Interpolate),
     OPTIONAL(XInputLinks.Resume),

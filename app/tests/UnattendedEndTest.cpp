@@ -247,6 +247,34 @@ TEST_P(UnattendedEndTest, ARefusedSoundingMakesNoOutputAndSaysWhy) {
     }
 }
 
+// A TIME-SECTION command whose settings end the program after the batch: its picture drawn at
+// the window's size and named. One over a file that is not there, a pattern that matches none or
+// a file the section window cannot build from makes no picture, says why and ends with status 3.
+TEST_P(UnattendedEndTest, ATimeSectionCommandEndsWithItsPictureOrSaysWhyItMadeNone) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    VELT_REQUIRE_SAMPLE(arm, "netcdf/sgpsondewnpnC1.b1.20190101.053200.cdf");
+    fs::copy_file(igra, data("sec.txt"));
+    fs::copy_file(arm, data("sgp.cdf"));
+    // A JPG in the pictures folder, and the end of the program after the batch.
+    std::ofstream(conf("VELT0Batch.XXX"), std::ios::binary)
+        << "\"This is a VELT system file -- Do Not Alter.\"\r\n\"6946\"\r\n\"JPG\",\"" << pictures()
+        << "\",\"Batch Image\",0\r\n0,-1\r\n0,0,0,0,\"Last\",\"\"\r\n0,0,-1,0,\"Automatic\",\"VELT_@Y@M@D_@H@N\"\r\n\"\"\r\n";
+    const struct {
+        std::string line;
+        End end;
+    } cases[] = {
+        {"TIME-SECTION,sec.txt", {0, "VELT_TimeSection_sec.JPG", {}}},
+        {"TIME-SECTION,gone.txt", {3, "", {"The file " + data("gone.txt") + " does not exist: no time section was built."}}},
+        {"TIME-SECTION,none*.txt", {3, "", {"No file matches " + data("none*.txt")}}},
+        {"TIME-SECTION,sgp.cdf", {3, "", {"No time section was built from " + data("sgp.cdf")}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        ClearOutputs();
+        ExpectEnd(Run({QString::fromStdString(c.line)}), c.end, {"sec.txt", "sgp.cdf"});
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Runs, UnattendedEndTest, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? "WhereADisplayIs" : "WithoutADisplay";

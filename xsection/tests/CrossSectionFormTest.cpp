@@ -742,6 +742,27 @@ TEST_F(CrossSectionFormTest, AMissingBatchFileIsRecordedAndTheWindowKeepsItsSect
     EXPECT_EQ(Titles().back(), "Time-Section Batch Problem");
 }
 
+// The start draws the blank section before the window is shown, and a time-section batch still
+// to run lets no Resize draw it again: that drawing is made at the window's opening size, not
+// in a corner of it.
+TEST_F(CrossSectionFormTest, TheFirstDrawingOfABatchStartTakesTheWindowsSize) {
+    XForm.GraphX = nullptr;
+    XWin.TimeSectionBatch = -1;
+    Paths.DriveFileName = dir.file("gone.txt");
+    auto& w = Window();
+    w.show();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    EXPECT_EQ(XWin.TimeSectionBatch, 0) << "the batch has run";
+    const QImage picture = w.surface().image();
+    ASSERT_EQ(picture.size(), w.picture()->size());
+    int right = -1, bottom = -1;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qGray(picture.pixel(x, y)) < 128) right = std::max(right, x), bottom = std::max(bottom, y);
+    EXPECT_GT(right, picture.width() / 2) << picture.width() << "x" << picture.height();
+    EXPECT_GT(bottom, picture.height() / 2) << picture.width() << "x" << picture.height();
+}
+
 TEST_F(CrossSectionFormTest, TheBatchImageIsNamedAsTheNamingAsks) {
     Words.DataSet_s = "VELT_TimeSection_sec2.txt";
     EXPECT_EQ(BatchImageStem("Automatic", "", ""), "VELT_TimeSection_sec2");

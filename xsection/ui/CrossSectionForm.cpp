@@ -168,6 +168,9 @@ void CrossSectionForm::Install() {
         if (WindowState() != platform::windowstate::Normal) return;
         setGeometry(static_cast<int>(left / kTwips), static_cast<int>(top / kTwips), static_cast<int>(width / kTwips),
                     static_cast<int>(height / kTwips));
+        // The start draws the section before the window is shown, and a time-section batch still
+        // to run lets no Resize draw it again: the picture takes the placed size now.
+        FitPicture();
     };
     XForm.UnloadWindow = [](const std::string& name) {
         if (name == kSectionFormName) return;
@@ -264,12 +267,16 @@ void CrossSectionForm::Form_Activate() {
     Titles();
 }
 
-void CrossSectionForm::Form_Resize() {
+void CrossSectionForm::FitPicture() {
     // The picture takes its new place before the redraw: a window not shown yet would lay it
     // out only afterwards, and the first picture would stay drawn at the old size.
     if (layout()) layout()->activate();
     if (centralWidget()->layout()) centralWidget()->layout()->activate();
     view_->surface().Resize(view_->width(), view_->height());
+}
+
+void CrossSectionForm::Form_Resize() {
+    FitPicture();
     const int state = WindowState();
     XWin.ResizeRedraw = -1;
     try {

@@ -91,6 +91,8 @@ private:
     void InstallSoundingCommands(bool on);
     void Install();
     void RunPendingBatch();
+    // The picture laid out in the window and its drawing surface made its size.
+    void FitPicture();
     void PlaceLogo(const LogoPlacement& logo);
     SectionPicture* view_ = nullptr;
     SectionMenuBar menus_;
