@@ -536,7 +536,6 @@ void EditUnitsClick(bool ticked) {
 bool OkClick() {
     auto& s = S();
     Cfg.ThermoDisplayType = 2;
-    ThermoListLinks.DiagramReturnTab = 2;
     SaveConfig("");
     if (s.DepthChanged && !WideSkewT()) {
         if (ReFitData) ReFitData();
@@ -586,7 +585,6 @@ bool ClassicClick() {
 }
 
 void OptionsClick() {
-    ThermoListLinks.DiagramStartTab = 4;
     if (ThermoListLinks.ShowDiagramOptions)
         ThermoListLinks.ShowDiagramOptions();
     else

@@ -561,7 +561,6 @@ void PrintImage() {
     MainWindowState& w = MainWin;
     WHATSUB("mnuPrint");
     Words.MSG = "Sounding";
-    FileCmd.PrintMarker = 2;
     if (Checked("mnuHodograph")) Words.MSG = "Hodograph";
     if (Checked("mnuHodoFront")) Words.MSG = "Hodofront";
     if (Checked("mnuHodogram")) Words.MSG = "Hodograph";
@@ -590,7 +589,6 @@ void PrintImage() {
         Layout.DiagTop = keptTop;
         Layout.DiagHeight = keptHeight;
         Layout.DiagBottom = keptBottom;
-        FileCmd.PrintMarker = 0;
         throw;
     }
     Pgm.Resolution = keptResolution;
@@ -620,7 +618,6 @@ void PrintImage() {
         SoundingTitle();
         Words.MSG = word;
     }
-    FileCmd.PrintMarker = 0;
 }
 
 std::string ProposedImageName() {
@@ -701,10 +698,7 @@ void CopyImageToClipboard() {
     if (CommandWindows.CopyToClipboard) Notice("Image has been saved to your ClipBoard", "VELT");
 }
 
-void PrintSourceData() {
-    if (!Window(CommandWindows.NotePadPrint, Caption("mnuPrintDataFile"))) return;
-    FileCmd.EditorChanged = 0;
-}
+void PrintSourceData() { Window(CommandWindows.NotePadPrint, Caption("mnuPrintDataFile")); }
 
 // ---- File menu -------------------------------------------------------------------------------------
 
@@ -728,15 +722,8 @@ void DownloadData() {
     }
     Paths.DriveFileName = full;
     Index.NumVelts = 0;
-    FileCmd.DownloadOpen = -1;
     MainWin.PresetFile = -1;
-    try {
-        OpenSounding();
-    } catch (...) {
-        FileCmd.DownloadOpen = 0;
-        throw;
-    }
-    FileCmd.DownloadOpen = 0;
+    OpenSounding();
 }
 
 void Properties() {
@@ -789,7 +776,6 @@ void AutoLoadThisSounding() {
         Pgm.DefaultDiagram_s = "Main";
     if (MainView.Apply) MainView.Apply();
     if (keptOther != "DUMP") {
-        FileCmd.AutoLoadCount = Index.NumVelts;
         // Titled with the sounding that will come back ("VELT" when none will).
         Notice(Words.MSG, Load.c_s);
     }
@@ -847,7 +833,6 @@ void DiagramVideo() {
 }
 
 void TurnBeeperOff() {
-    FileCmd.BeeperOn = 0;
     Menus().Hide("mnuBeep");
     if (MainView.Apply) MainView.Apply();
 }
@@ -873,8 +858,6 @@ void SaveSoundingAs() {
         Snd.VELTNAME = Load.SourceFileName;
         Paths.DriveD = Load.SourceDrive;
     }
-    FileCmd.EditorCaller = "Sounding";
-    FileCmd.EditorChanged = 0;
     Words.MSG = "FromSoundingSaveAs";
     std::string quick = kInteractiveFile;
     SaveRAWquick(quick);
@@ -895,7 +878,6 @@ void SaveSoundingAs() {
     }
     Paths.DriveFileName = Paths.DriveD + Snd.VELTNAME;
     if (Words.MSG == "Cancel") return;
-    FileCmd.EditorChanged = 0;
     if (!w.EmbeddedDiagram && FileCmd.NoRedrawAfterSave != -1) {
         if (Checked("mnuHodograph")) Run("mnuHodograph");
         else if (Checked("mnuHodogram")) Run("mnuHodogram");

@@ -235,9 +235,8 @@ void mnuWMO_Click() {
 }
 
 void PrintDeCodedData_Click() {
+    // The printing editor closes without offering to save.
     Open(ToolWindows.PrintNoteRaw, "PrintDeCodedData");
-    // Closing the editor offers no save.
-    FileCmd.EditorChanged = 0;
 }
 
 void InstallToolCommands() {

@@ -81,7 +81,6 @@ void WriteMiniVELT() {
     platform::SetProgramPointer(platform::kBusyPointer);
     XViews.AppendLoadTF = 0;
     XViews.ReloadName = kMiniName;
-    XViews.TaskMSG = Snd.VELTINFO;
     XViews.ReloadTF = -1;
 }
 
@@ -160,7 +159,6 @@ void mnuXSounding_Click() {
             XWin.ReturnToSectionTF = -1;
         }
     }
-    XViews.ShowFlag = -1;
     LogCheck("CrossSection:mnuXSounding:900  LoadQueue = " + Start.LoadQueue);
     if (Start.LoadQueue.find(".multiple.") != std::string::npos)
         ShowChoosingHandedOverSounding(Start.LoadQueue, [] { Run(XViewLinks.ShowMainWindow); });

@@ -1000,22 +1000,17 @@ void SoundingWindow::ReturnToListedSounding() {
     } else {
         listed = w.SoundingramVisited && !Start.LoadQueue.empty() && !Start.AutoloadSounding.empty();
     }
-    if (listed) {
-        w.MultipleTail = Start.AutoloadSounding;
-        if (Snd.DataForm_s == "CODED") {
-            // Coded bulletins are not listed again: the index kept in the user folder comes
-            // back and the load steps onto the sounding that was shown.
-            long shown = 0;
-            std::ifstream in(Paths.DriveUser + "DATMreturn.Dat", std::ios::binary);
-            if (in >> shown && ReadIndexFile() && shown >= 1 && shown <= Index.NumVelts) {
-                Start.LoadQueue.clear();
-                Start.AutoloadSounding.clear();
-                Index.SoundingNum = shown - 1;
-                w.StepAtEnd = 39;
-            }
+    if (listed && Snd.DataForm_s == "CODED") {
+        // Coded bulletins are not listed again: the index kept in the user folder comes back and
+        // the load steps onto the sounding that was shown.
+        long shown = 0;
+        std::ifstream in(Paths.DriveUser + "DATMreturn.Dat", std::ios::binary);
+        if (in >> shown && ReadIndexFile() && shown >= 1 && shown <= Index.NumVelts) {
+            Start.LoadQueue.clear();
+            Start.AutoloadSounding.clear();
+            Index.SoundingNum = shown - 1;
+            w.StepAtEnd = 39;
         }
-    } else {
-        w.MultipleTail.clear();
     }
     PlotState.PlotCount = 0;
 }
@@ -1502,8 +1497,8 @@ void SoundingWindow::ResizeHandler() {
         platform::Surface& s = view_->surface();
         s.ScaleReset();
         const DrawRatios r = DrawingRatios(s.ScaleWidth(), s.ScaleHeight(), s.TwipsPerPixelX(), s.TwipsPerPixelY());
-        w.XRatio = w.XRatio2 = r.x;
-        w.YRatio = w.YRatio2 = r.y;
+        w.XRatio = r.x;
+        w.YRatio = r.y;
         w.Resizing = -1;
         ++resizeRedraws_;
         fittedWidth_ = s.PixelWidth();

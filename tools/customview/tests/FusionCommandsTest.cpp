@@ -1773,11 +1773,9 @@ TEST_F(FusionCommandsTest, TheSmallMenuCommands) {
     }
     EXPECT_EQ(prompts.messages(), std::vector<std::string>{});
     ToolWindows = {};
-    // The beeper item switches the beeper off and goes.
-    FileCmd.BeeperOn = -1;
+    // The beeper item goes once used.
     w.mnuBeep->setVisible(true);
     w.mnuBeep->trigger();
-    EXPECT_EQ(FileCmd.BeeperOn, 0);
     EXPECT_FALSE(w.mnuBeep->isVisible());
 }
 
