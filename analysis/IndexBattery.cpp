@@ -201,8 +201,8 @@ void EffectiveInflow(int16_t quick) {
     const bool esrh = Pgm.EffectiveSRHflag != 0;
     if (Modes.NoDataChecks) {
         if (sp.SectionPanel) {
-            sp.SectionPanel->SetVisible(true);
             sp.SectionPanel->SetLine(1, std::string(kEsrhText));
+            sp.SectionPanel->SetVisible(true);
         }
         sp.ESRHcount = sp.ESRHtick = 0;
         EffectiveSRH();

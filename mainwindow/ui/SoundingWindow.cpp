@@ -81,6 +81,7 @@
 #include "mainwindow/TitleArea.h"
 #include "mainwindow/EncodeCommands.h"
 #include "mainwindow/FileOpen.h"
+#include "mainwindow/ProcessPanelHost.h"
 #include "mainwindow/HotSpots.h"
 #include "diagram/analyze/AnalyzeToolbar.h"
 #include "mainwindow/LayerAnalyzer.h"
@@ -182,8 +183,10 @@ SoundingWindow::SoundingWindow() : platform::Form(kWindowName) {
     CompareWindows.GotFocus = [this] { Form_GotFocus(); };
     InstallDisplayCommands();
     InstallHodographControls();
-    // The long reads' bar of this window is drawn in the program's progress panel.
+    // The long reads' bar of this window is drawn in the program's progress panel, and so is the
+    // progress of the long analysis searches.
     Flood.Bars[&view_->surface()].Shown = [](const FloodBar& b) { ShowProgressFlood(b.FloodType, b.FloodPercent); };
+    SearchProgress.ProcessPanel = &MainProcessPanel();
 }
 
 // The user's logo (Image2) is placed by every build of the diagram, in the diagram's units.
@@ -460,6 +463,7 @@ void SoundingWindow::InstallLayerAnalyzerControls() {
 
 SoundingWindow::~SoundingWindow() {
     Flood.Bars.erase(&view_->surface());
+    if (SearchProgress.ProcessPanel == &MainProcessPanel()) SearchProgress.ProcessPanel = nullptr;
     if (Draw.MainWindowSurface == &view_->surface()) {
         if (Draw.DrawSurface == Draw.MainWindowSurface) Draw.DrawSurface = nullptr;
         Draw.MainWindowSurface = nullptr;
