@@ -908,7 +908,8 @@ void SaveSoundingAsCommand() {
     SaveSoundingAs();
     if (Display.BosX > 0) ReplayAnalyses();
     Words.OtherMSG.clear();
-    FileCmd.InteractiveEdited = 0;
+    // The saved sounding is the one shown: Restore no longer goes back behind the drag.
+    MainWin.DragEdited = 0;
     Readout.CursorActive = -1;
     CursorSetup();
     if (Cfg.ShowMETAR == -1 && CommandWindows.METARdisplayer) CommandWindows.METARdisplayer();

@@ -34,7 +34,6 @@ struct FileCommandState {
     int16_t WideCapture = 0;      // the image includes the area right of the diagram
     std::string LastImagePath;    // the full path of the image the last save wrote (F$); "" when none
     int16_t AnalysesStale = 0;    // the analysis boxes lay themselves out again
-    int16_t InteractiveEdited = 0;
     int16_t RawFormatChosen = 0;  // the user chose the RAW format: no format-change warning
     int16_t CompositeShown = 0;   // a composite sounding of the composite merge is shown
     int16_t ConfigTab = 0;        // the tab the Program Options open at

@@ -52,6 +52,7 @@
 #include "mainwindow/tests/RecordingPrintDevice.h"
 #include "mainwindow/tests/SoundingWindowFixture.h"
 #include "platform/tests/support/QtTestSupport.h"
+#include "sounding/QuickFiles.h"
 #include "sounding/ui/ProgressForm.h"
 #include "diagram/HodoState.h"
 #include "mainwindow/FileCommands.h"
@@ -1520,6 +1521,29 @@ TEST_F(FileCommandsTest, TheParcelSearchOfAnOpenShowsOnTheProgressPanel) {
     EXPECT_FALSE(panel.ProcessLabel7->isVisible());
     EXPECT_FALSE(panel.ProcessSSPanel3Flood->isVisible());
     Progress.ProgressForm = nullptr;
+}
+
+// A layer-lifted sounding dragged with the mouse and then saved: Restore brings back the
+// sounding as it was saved, no longer the lift's result from before the drag.
+TEST_F(FileCommandsTest, RestoreAfterSaveAsShowsTheSavedDrag) {
+    SoundingWindow& w = OpenSmallSounding();
+    const CurrentSounding lift = Snd;
+    Snd.TMP(1) = 11;  // the lift's result as the work file keeps it
+    std::string name = kLiftedSoundingFile;
+    SaveRAWquick(name);
+    Snd = lift;
+    Modes.LiftedSoundingFlag = -1;
+    // The drag: the surface temperature moved and the marks of a drag raised.
+    Snd.TMP(1) = 25;
+    MainWin.DragEdited = -1;
+    MainWin.SoundingAltered = -1;
+    prompts.clear();
+    prompts.answerFiles({data() + "/DRAGGED.RAW"});
+    Item(w, "mnuSaveAs")->trigger();
+    ASSERT_TRUE(fs::exists(data() + "/DRAGGED.RAW")) << ::testing::PrintToString(prompts.asked().size());
+    Item(w, "mnuRestore")->trigger();
+    EXPECT_EQ(Snd.TMP(1), 25) << "Restore went back to the lift's result";
+    Modes.LiftedSoundingFlag = 0;
 }
 
 }  // namespace
