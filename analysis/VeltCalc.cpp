@@ -65,8 +65,8 @@ void BusyPointer() {
 float TwoDecimals(double p) { return static_cast<float>(vb::RoundAsFormatted(p, 2)); }
 
 // A sounding with no level at all. A multi-file run (a loop over the soundings of a file, an
-// export) has nobody to answer the box: it stores the reason and flags the sounding instead,
-// so that the run passes it over or ends its loop.
+// export) or a batch run has nobody to answer the box: it stores the reason and flags the
+// sounding instead, so that the run passes it over or ends its loop and makes nothing of it.
 StageEnd InsufficientData() {
     bool quietTail = false;
     if (Modes.TimerMode || Modes.ScanMode || Modes.MergeMode || Modes.MultiFileRun) {
@@ -77,8 +77,8 @@ StageEnd InsufficientData() {
     }
     if (quietTail) {
         Engine.RecalcMode = 0;
-        if (Modes.MultiFileRun) Words.ErrorFlag = -1;
-        else Paths.DataFileName.clear();
+        if (Modes.MultiFileRun || Modes.TimerMode) Words.ErrorFlag = -1;
+        if (!Modes.MultiFileRun) Paths.DataFileName.clear();
         return StageEnd::Return;
     }
     if (!Modes.ForecastMode && !Snd.VELTINFO.empty() && !Modes.SectionBuild && !Modes.MultiSelectLoad) {

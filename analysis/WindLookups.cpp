@@ -31,6 +31,14 @@ void Unwrap(double& a, double& b) {
     }
 }
 
+// An interpolated direction in whole degrees, rounded before it is taken back across north: a
+// value just past north (360.4) stays 360, which a 0 would turn into calm or no wind.
+int16_t Direction(double d) {
+    int16_t whole = vb::CInt(d);
+    if (whole > 360) whole = static_cast<int16_t>(whole - 360);
+    return whole;
+}
+
 // The wind level a merged level carries; a merged level carries a wind when its direction is
 // above 0.
 long WindOf(long merged) { return Analysis.AllToWind(merged); }
@@ -104,9 +112,7 @@ void GetWIND(double pressure, double height, int16_t& dir, float& spd, double& h
         spd = static_cast<float>(vb::Round(sL + (sU - sL) * f, 1));
         double a = Snd.DIR(WindOf(U)), b = Snd.DIR(WindOf(L));
         Unwrap(a, b);
-        double d = b + (a - b) * f;
-        if (d > 360) d -= 360;
-        dir = vb::CInt(d);
+        dir = Direction(b + (a - b) * f);
         if (mode != "hodo") return;
 
         // The speed where the direction meets the straight chord between the two reported
@@ -140,9 +146,7 @@ void GetWINDY(double z1, double d1, double s1, double z2, double d2, double s2, 
     if (w1 != -999) wOut = vb::Round(w1 + (w2 - w1) * f, 1);
     double a = d2, b = d1;
     Unwrap(a, b);
-    double d = b + (a - b) * f;
-    if (d > 360) d -= 360;
-    dir = vb::CInt(d);
+    dir = Direction(b + (a - b) * f);
 }
 
 void SortWinds() {

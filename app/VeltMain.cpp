@@ -203,54 +203,68 @@ bool ShowsASounding() {
 // The text a batch line's parse refused it with: the line was not run.
 bool LineRefused() { return velt::Words.StoredError.rfind("Batch command error:", 0) == 0; }
 
-// The main window's caption, and its diagram as a picture in the per-user folder when it shows
-// a sounding. A file given on the command line that gave no sounding ends the run with a status
-// that says so: nothing was drawn that a caller could take for the file's diagram. A batch line
+// Why the main window shows no sounding at the end of the run, and the status that says so: a
+// file given on the command line that gave no sounding ends the run with a status that says
+// so, since nothing was drawn that a caller could take for the file's diagram. A batch line
 // whose file gave none made nothing it asked for.
+int SayWhyNoSoundingIsShown(const std::string& given, const std::string& batchText) {
+    const std::string kept = platform::ShownUtf8(OneLine(velt::Words.StoredError));
+    if (!batchText.empty() && LineRefused()) {
+        std::fprintf(stderr, "velt: %s\nvelt: the batch line was not run; no diagram was written.\n", kept.c_str());
+        std::fflush(stderr);
+        return velt::exitcode::CommandLine;
+    }
+    if (given.empty()) {
+        std::printf("velt: no file was given, so no diagram was written.\n");
+        std::fflush(stdout);
+        return velt::exitcode::Done;
+    }
+    const std::string shown = platform::ShownUtf8(given);
+    if (!vb::FileExists(vb::ResolvePath(given))) {
+        const std::string kind = vb::OtherFileKind(vb::ResolvePath(given));
+        if (kind.empty())
+            std::fprintf(stderr, "velt: the file %s does not exist; no diagram was written.\n", shown.c_str());
+        else
+            std::fprintf(stderr, "velt: %s is %s, not a regular file; no diagram was written.\n", shown.c_str(),
+                         kind.c_str());
+        std::fflush(stderr);
+        return velt::exitcode::NothingLoaded;
+    }
+    // Why, where the run kept it instead of asking (the batch road's data check, a reader's
+    // notice); an open has printed its boxes already.
+    const std::string why = batchText.empty() || kept.empty() ? std::string() : ": " + kept;
+    std::fprintf(stderr, "velt: no sounding was loaded from %s%s; no diagram was written.\n", shown.c_str(),
+                 why.c_str());
+    std::fflush(stderr);
+    if (!batchText.empty()) {
+        const AskedOutputs asked = AskedByLine(batchText);
+        if (asked.files || asked.prints) {
+            // Said once: the batch road may have named the outputs it did not make.
+            if (velt::RunOutputs.NotWritten.empty())
+                velt::RunOutputs.DidNotWrite("The batch line's outputs were not made: the file " + shown +
+                                             " was not loaded.");
+            return velt::exitcode::Done;
+        }
+    }
+    return velt::exitcode::NothingLoaded;
+}
+
+// What the run kept instead of asking of the sounding it shows (a station the command named
+// that the file lacks).
+void SayWhatWasKept() {
+    const std::string kept = platform::ShownUtf8(OneLine(velt::Words.StoredError));
+    if (kept.empty()) return;
+    std::printf("velt: %s\n", kept.c_str());
+    std::fflush(stdout);
+}
+
+// The main window's caption, and its diagram as a picture in the per-user folder when it shows
+// a sounding; else why it shows none.
 int SayWhatTheMainWindowShowed(velt::SoundingWindow& window, const std::string& given, const std::string& batchText) {
     std::printf("velt: the main window's caption: \"%s\"\n", window.windowTitle().toLocal8Bit().constData());
     std::fflush(stdout);
-    const std::string kept = platform::ShownUtf8(OneLine(velt::Words.StoredError));
-    if (!ShowsASounding()) {
-        if (!batchText.empty() && LineRefused()) {
-            std::fprintf(stderr, "velt: %s\nvelt: the batch line was not run; no diagram was written.\n", kept.c_str());
-            std::fflush(stderr);
-            return velt::exitcode::CommandLine;
-        }
-        if (given.empty()) {
-            std::printf("velt: no file was given, so no diagram was written.\n");
-            std::fflush(stdout);
-            return velt::exitcode::Done;
-        }
-        const std::string shown = platform::ShownUtf8(given);
-        if (!vb::FileExists(vb::ResolvePath(given))) {
-            std::fprintf(stderr, "velt: the file %s does not exist; no diagram was written.\n", shown.c_str());
-            std::fflush(stderr);
-            return velt::exitcode::NothingLoaded;
-        }
-        // Why, where the run kept it instead of asking (the batch road's data check, a reader's
-        // notice); an open has printed its boxes already.
-        const std::string why = batchText.empty() || kept.empty() ? std::string() : ": " + kept;
-        std::fprintf(stderr, "velt: no sounding was loaded from %s%s; no diagram was written.\n", shown.c_str(),
-                     why.c_str());
-        std::fflush(stderr);
-        if (!batchText.empty()) {
-            const AskedOutputs asked = AskedByLine(batchText);
-            if (asked.files || asked.prints) {
-                // Said once: the batch road may have named the outputs it did not make.
-                if (velt::RunOutputs.NotWritten.empty())
-                    velt::RunOutputs.DidNotWrite("The batch line's outputs were not made: the file " + shown +
-                                                 " was not loaded.");
-                return velt::exitcode::Done;
-            }
-        }
-        return velt::exitcode::NothingLoaded;
-    }
-    // What the run kept instead of asking (a station the command named that the file lacks).
-    if (!kept.empty()) {
-        std::printf("velt: %s\n", kept.c_str());
-        std::fflush(stdout);
-    }
+    if (!ShowsASounding()) return SayWhyNoSoundingIsShown(given, batchText);
+    SayWhatWasKept();
     const std::string picture = velt::Paths.DriveUser + "Sounding.png";
     if (!window.diagram() || !window.diagram()->surface().image().save(platform::PathToQString(picture), "PNG")) {
         std::fprintf(stderr, "velt: its diagram could not be written to %s\n", picture.c_str());
@@ -350,22 +364,31 @@ int main(int argc, char** argv) {
     // and for the main window its caption and diagram. A batch command that ends the program
     // is reported before the main window closes, since closing clears its sounding. A
     // START-TIMER run waits for its minute: it ends (and reports) when its run ends the program.
+    // Where there is a display, a batch line or a START-TIMER run that ends the program names
+    // what it wrote and did not write, and ends with the same status.
     const bool endsOffscreen = reportsAtEnd && !timerRun;
+    const bool reportsOutcome = reportsAtEnd || batchLine || timerRun;
     bool reported = false;
-    int headlessStatus = velt::exitcode::Done;
+    int reportedStatus = velt::exitcode::Done;
     auto reportOnce = [&] {
         if (reported) return;
         reported = true;
         console.Flush();
-        SayWhereResultsWent(name);
+        if (reportsAtEnd) SayWhereResultsWent(name);
         std::string nothingAsked;
         if (timerRun) {
             if (!AskedBySettings().files)
                 nothingAsked = "The run wrote no file: the Batch & Timer options ask for none (a picture of the "
                                "display, a coded TEMP, a data export, a CSV or GSD file).";
         } else {
-            if (auto* main = qobject_cast<velt::SoundingWindow*>(platform::Forms::Find(name)))
-                headlessStatus = SayWhatTheMainWindowShowed(*main, given, batchText);
+            if (auto* main = qobject_cast<velt::SoundingWindow*>(platform::Forms::Find(name))) {
+                if (reportsAtEnd)
+                    reportedStatus = SayWhatTheMainWindowShowed(*main, given, batchText);
+                else if (!ShowsASounding())
+                    reportedStatus = SayWhyNoSoundingIsShown(given, batchText);
+                else
+                    SayWhatWasKept();
+            }
             if (batchLine && ShowsASounding() && !AskedByLine(batchText).files)
                 nothingAsked = "The run wrote no file: its batch line asks for none (ENCODE, EXPORT, a display keyword "
                                "with /F), and the Batch & Timer options write no CSV or GSD file.";
@@ -375,9 +398,9 @@ int main(int argc, char** argv) {
             }
         }
         const int written = SayWhatTheRunWrote(nothingAsked);
-        if (headlessStatus == velt::exitcode::Done) headlessStatus = written;
+        if (reportedStatus == velt::exitcode::Done) reportedStatus = written;
     };
-    if (reportsAtEnd && velt::BatchWindows.ExitProgram) {
+    if (reportsOutcome && velt::BatchWindows.ExitProgram) {
         velt::BatchWindows.ExitProgram = [&reportOnce, exitProgram = velt::BatchWindows.ExitProgram] {
             reportOnce();
             exitProgram();
@@ -394,7 +417,9 @@ int main(int argc, char** argv) {
     QObject::connect(progress, &QObject::destroyed, [] { velt::Progress.ProgressForm = nullptr; });
     // Long list operations show the hourglass over every window.
     velt::Flood.ScreenPointer = platform::SetProgramPointer;
-    platform::Forms::Show(name);
+    // A first window that handed the screen over while it loaded (a batch line's Custom View)
+    // is not loaded again.
+    if (platform::Forms::Find(name) == first.data()) platform::Forms::Show(name);
 
     // The merge utility finds this window under the program's name and may ask it to close.
     platform::ProgramLink link("VELT", [&] { return first ? first->Unload(platform::unloadmode::FormControlMenu) : true; });
@@ -425,5 +450,5 @@ int main(int argc, char** argv) {
     platform::SetImageFiles(nullptr);
     platform::SetPictureBits(nullptr);
     velt::SetScreenProvider(nullptr);
-    return rc != 0 ? rc : headlessStatus;
+    return rc != 0 ? rc : reportedStatus;
 }

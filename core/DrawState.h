@@ -94,7 +94,6 @@ struct DrawState {
 
     // Printing and image saving.
     int16_t PrintFontReduce = 0;         // points taken off every font copied to the printer
-    int16_t PrintTitleOn = 0;            // -1: the printout gets its title line
     std::string PrintResolution = "BitMap";  // print method: "BitMap" or "MetaFile"
     int16_t ImageSaveMode = 0;           // -1 while an image-save command captures a window
     std::string ScreenTitle_s;           // title of the display now shown

@@ -1,5 +1,6 @@
 #include "core/InputChecks.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/ProgramState.h"
@@ -23,6 +24,16 @@ bool FileCharCheck(char c) {
     if (code >= '0' && code <= '9') return true;
     if ((code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z')) return true;
     return std::string_view(" !#$%&()-<>@_{|}~").find(static_cast<char>(code)) != std::string_view::npos;
+}
+
+std::string FileCharsOnly(std::string_view text) {
+    std::string out;
+    while (!text.empty()) {
+        const std::size_t bytes = std::max<std::size_t>(platform::LeftCharacters(text, 1).size(), 1);
+        out += bytes == 1 && FileCharCheck(text[0]) ? text[0] : ' ';
+        text.remove_prefix(bytes);
+    }
+    return out;
 }
 
 int16_t FileNameCheck(std::string_view name, int16_t quiet) {

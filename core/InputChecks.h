@@ -3,6 +3,7 @@
 // names.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace velt {
@@ -16,6 +17,10 @@ void NumberCheck();
 // One character allowed in a file name: the blank, ! # $ % & ( ) - < > @ _ { | } ~, digits
 // and ASCII letters. "." and every code above 126 are not.
 bool FileCharCheck(char c);
+
+// The text with every character FileCharCheck refuses as one blank: a letter a file name
+// spells in UTF-8 ("ü" in "Zürich") is one character, whatever its bytes.
+std::string FileCharsOnly(std::string_view text);
 
 // -1 when every character of `name` but "." is allowed, else 0, and then the
 // first bad character is named in a warning unless `quiet` is set. An empty name gives 0.

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -242,6 +243,32 @@ bool FileExists(const std::string& path) {
     return fs::is_regular_file(path, ec);
 }
 
+std::string OtherFileKind(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return {};
+    if (S_ISFIFO(st.st_mode)) return "a named pipe";
+    if (S_ISDIR(st.st_mode)) return "a folder";
+    if (S_ISSOCK(st.st_mode)) return "a socket";
+    if (S_ISCHR(st.st_mode)) return "a character device";
+    if (S_ISBLK(st.st_mode)) return "a block device";
+    return "a special file";
+}
+
+std::string WhyNotWritable(const std::string& path) {
+    const fs::path p(path);
+    const fs::path dir = p.has_parent_path() ? p.parent_path() : fs::path(".");
+    const std::string name = p.filename().string();
+    long longest = ::pathconf(dir.c_str(), _PC_NAME_MAX);
+    if (longest <= 0) longest = NAME_MAX;
+    if (name.size() > static_cast<std::size_t>(longest))
+        return "the name is too long for the file system (" + std::to_string(name.size()) + " bytes; it takes " +
+               std::to_string(longest) + ")";
+    std::error_code ec;
+    if (fs::is_directory(dir, ec) && ::access(dir.c_str(), W_OK) != 0)
+        return "the folder " + dir.string() + " cannot be written";
+    return {};
+}
+
 std::string ResolvePath(const std::string& path) {
     std::error_code ec;
     if (path.empty() || fs::exists(path, ec)) return path;
@@ -328,7 +355,11 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes) {
     fs::path tmp = dir / ("." + target.filename().string() + ".tmp" + std::to_string(::getpid()));
     ::unlink(tmp.c_str());
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) Raise(errno == ENOSPC ? err::DiskFull : err::PathFileAccess, path);
+    if (fd < 0) {
+        if (errno == ENOSPC) Raise(err::DiskFull, path);
+        const std::string why = WhyNotWritable(target.string());
+        Raise(err::PathFileAccess, why.empty() ? path : path + ": " + why);
+    }
     bool ok = WriteAll(fd, bytes);
     if (ok && replacing) ok = ::fchmod(fd, old.st_mode & 07777) == 0;
     // On disk before the rename, so that a crash leaves the old file or the new one whole.

@@ -97,9 +97,16 @@ std::string ReadFileBytes(const std::string& path);
 // folder only a link of the writing user or of the folder's owner is followed: another user's
 // link there fails the write with "Path/File access error" (75).
 void WriteFileAtomic(const std::string& path, std::string_view bytes);
+// Why no file can be made at `path`, in words, or "" when nothing tells: its name is longer
+// than the file system of its folder takes, or the folder cannot be written.
+std::string WhyNotWritable(const std::string& path);
 // The path itself when it exists; otherwise a file in the same folder whose name matches
 // without regard to case (files copied from Windows); otherwise the path unchanged.
 std::string ResolvePath(const std::string& path);
 bool FileExists(const std::string& path);
+// What a path names that is there but is no regular file, in words ("a named pipe", "a folder",
+// "a socket", "a character device", "a block device", "a special file"); "" for a regular
+// file or nothing.
+std::string OtherFileKind(const std::string& path);
 
 }  // namespace vb

@@ -57,7 +57,7 @@ std::string PadTo(std::string s, long width) {
     return s;
 }
 
-std::string UnknownStation() { return "99...   zzzz - Unknown Station" + vb::Space(KeyWidth - 10); }
+std::string UnknownStation() { return std::string(kUnknownStationField) + vb::Space(KeyWidth - 10); }
 std::string UnknownDropsonde() { return "99...   zzzz - Unknown Dropsonde" + vb::Space(16); }
 
 std::vector<std::string> Tokens(const std::string& text) {

@@ -10,6 +10,7 @@
 #include "core/settings/ProgramPreferences.h"
 #include "decoders/DecoderHelpers.h"
 #include "platform/Prompts.h"
+#include "sounding/BulletinScan.h"
 #include "sounding/CodedParts.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/FloodBars.h"
@@ -286,7 +287,7 @@ void PartReader::Run(std::string first) {
 }
 
 // The lines a text is read as; line feeds inside a line are line ends too.
-std::vector<std::string> SplitAll(const std::string& text) { return SplitLines(text); }
+std::vector<std::string> SplitAll(const std::string& text) { return JoinBareTags(SplitLines(text)); }
 
 bool TooShort() {
     return Coded.TTAAcount < 4 && Coded.TTBBcount < 5 && Coded.PPAAcount < 5 && Coded.PPBBcount < 5;

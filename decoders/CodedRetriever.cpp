@@ -13,6 +13,7 @@
 #include "decoders/CodedPartReader.h"
 #include "decoders/CodedValues.h"
 #include "decoders/TextBlockCopy.h"
+#include "sounding/BulletinScan.h"
 #include "sounding/CodedParts.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadState.h"
@@ -172,7 +173,7 @@ std::string Retriever(CodedDataFile* chosen) {
         if (!haveLines) {
             haveLines = true;
             try {
-                lines = SplitLines(vb::ReadFileBytes(CodedDataPath()));
+                lines = JoinBareTags(SplitLines(vb::ReadFileBytes(CodedDataPath())));
             } catch (const vb::RuntimeError&) {
                 lines.clear();  // a missing file adds no part
             }
@@ -218,7 +219,7 @@ void ReadCodedFile() {
         const std::string listingLine = Load.c_s;
         const std::string key = vb::Right(listingLine, KeyWidth);
         CodedDataFile file;
-        file.lines = SplitLines(vb::ReadFileBytes(CodedDataPath()));
+        file.lines = JoinBareTags(SplitLines(vb::ReadFileBytes(CodedDataPath())));
         bool found = false;
         for (std::size_t k = 0; k < file.lines.size() && !found; ++k) {
             if (file.lines[k].empty()) continue;

@@ -227,8 +227,9 @@ void SurfaceWind() {
     frame::InsertSurfaceWind(Pgm.SurfaceWindPct);
 }
 
-// A ground level under a RASS profile that starts above the ground, its pressure extrapolated
-// from the two lowest levels.
+// A ground level under a RASS profile that starts above the ground. Every measured level has
+// the standard pressure of its height above sea level, so the ground level takes the standard
+// pressure of the station elevation: the levels above it then stand at their measured heights.
 void SurfaceTemperature(std::string& message) {
     if (Snd.PresLvl < 2 || Snd.LaunchHeightFlag == 0) return;
     if (Snd.HT(1) > 1000) {
@@ -249,8 +250,7 @@ void SurfaceTemperature(std::string& message) {
     }
     Snd.HT(1) = 0;
     ++Snd.PresLvl;
-    const double p1 = Snd.PRS(2), h1 = Snd.HT(2), p2 = Snd.PRS(3), h2 = Snd.HT(3);
-    Snd.PRS(1) = static_cast<float>(p1 - (h1 / h2) * (p2 - p1));
+    Snd.PRS(1) = StandardPressure(Snd.ElevM);
     Snd.DPT(1) = 999.9f;
 }
 
@@ -343,7 +343,10 @@ void LoadDeTect(std::string kind) {
     } catch (const DeTectFailure&) {
     } catch (const vb::RuntimeError&) {
     }
-    if (!Silent()) DecoderNotice(message, platform::style::Exclamation, "DeTect Decoder Error");
+    // A batch run keeps the reason where its box is not shown: the profile cut where the
+    // decoder stopped is no sounding to draw.
+    const bool batch = DecoderUnattended() && !frame::MergeUtilityRun() && Words.LoadType_s != "VELTmultiCROS";
+    if (!Silent() || batch) DecoderNotice(message, platform::style::Exclamation, "DeTect Decoder Error");
     Load.c_s = "NODATA";
     Words.MSG = "ERROR";
     if (frame::MergeUtilityRun()) {

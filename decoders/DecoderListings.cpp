@@ -12,6 +12,7 @@
 #include "core/TextSplit.h"
 #include "core/Vb.h"
 #include "decoders/DecoderState.h"
+#include "decoders/ProfilerSteps.h"
 #include "platform/Prompts.h"
 #include "platform/ScreenPointer.h"
 #include "sounding/CurrentSounding.h"
@@ -769,8 +770,7 @@ ListingEnd Scintec(const DecoderCall& call) {
         std::string date;
         for (long k = Load.StoredLineCount - 1; k >= 1 && date.empty(); --k) {
             const std::string& above = Load.StoredLines(k);
-            const long first = vb::InStr(above, "-");
-            if (first == 5 && FindCharacterN(above, "-", 2, 0) == 8) date = vb::Left(above, 19);
+            if (frame::ScintecDateLine(above)) date = vb::Left(above, 19);
         }
         if (date.empty()) {
             Index.NumVelts = 0;

@@ -176,6 +176,19 @@ std::string CleanLine(std::string line) {
     return line;
 }
 
+// Whether a line holds a field whose value is not 0: the fields after "VELT/DATA" are column
+// names up to the first such field, which is the first data value.
+bool HoldsNumber(const std::string& line) {
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t comma = line.find(',', from);
+        if (vb::Val(vb::Trim(line.substr(from, comma == std::string::npos ? std::string::npos : comma - from))) != 0)
+            return true;
+        if (comma == std::string::npos) return false;
+        from = comma + 1;
+    }
+}
+
 // ---- Fields ------------------------------------------------------------------------------
 
 // The text read as one stream of comma-separated fields; blank lines give none.
@@ -272,6 +285,7 @@ private:
     std::string multiDtg_;
     bool multiDtgTaken_ = false;
     long dataHeader_ = -1;    // line index of "VELT/DATA"
+    long descriptor_ = -1;    // of the column-description line, of "VELT/DATA" without one
     bool columnLine_ = false;
     std::string columnText_;
     long dataLines_ = 0;
@@ -310,14 +324,19 @@ void CsvReading::readText() {
     }
     Check("150");
     if (lines_.size() == 1 && lines_[0].find('\n') != std::string::npos) {
-        // Line feeds alone: one piece per line, the text after the last line feed dropped.
+        // Line feeds alone: one piece per line. A last line without its line end is still a
+        // line (files from Linux tools often end so); only an empty rest is none.
         const std::string whole = lines_[0];
         lines_.clear();
         std::size_t from = 0;
         while (true) {
             const std::size_t lf = whole.find('\n', from);
-            if (lf == std::string::npos) break;
-            lines_.push_back(vb::Trim(whole.substr(from, lf - from)));
+            const std::string piece = vb::Trim(whole.substr(from, lf == std::string::npos ? std::string::npos : lf - from));
+            if (lf == std::string::npos) {
+                if (!piece.empty()) lines_.push_back(piece);
+                break;
+            }
+            lines_.push_back(piece);
             from = lf + 1;
         }
     }
@@ -355,9 +374,18 @@ void CsvReading::headerPass() {
                 QuietAwareExit("The VELT/DATA header must immediately preceed the Data Column Descriptions line.",
                                "VELT/DATA format error", kFormatHelpTopic);
             dataHeader_ = static_cast<long>(n);
-            if (n + 1 < lines_.size() && vb::InStr(vb::UCase(lines_[n + 1]), "PRES") > 0) {
-                columnLine_ = true;
-                columnText_ = lines_[n + 1];
+            descriptor_ = static_cast<long>(n);
+            // The column-description line: the lines the pre-scan passes over before it (empty
+            // ones, blanks, commas, words without a number) are passed over here too, so that
+            // both read the file in the same columns. The first line with a number is data.
+            for (std::size_t m = n + 1; m < lines_.size(); ++m) {
+                if (vb::InStr(vb::UCase(lines_[m]), "PRES") > 0) {
+                    columnLine_ = true;
+                    columnText_ = lines_[m];
+                    descriptor_ = static_cast<long>(m);
+                    break;
+                }
+                if (HoldsNumber(lines_[m])) break;
             }
             continue;
         }
@@ -368,7 +396,7 @@ void CsvReading::headerPass() {
                     st::Information, "SCALAR data format error", kFormatHelpTopic);
                 ErrorExit();
             }
-        } else if (!(columnLine_ && static_cast<long>(n) == dataHeader_ + 1) && !vb::Trim(line).empty()) {
+        } else if (static_cast<long>(n) > descriptor_ && !vb::Trim(line).empty()) {
             ++dataLines_;
         }
     }

@@ -9,6 +9,8 @@
 #include "core/TextSplit.h"
 #include "core/Vb.h"
 #include "decoders/BulletinDecoders.h"
+#include "decoders/DecoderHelpers.h"
+#include "platform/Prompts.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadState.h"
 #include "sounding/TextHelpers.h"
@@ -17,13 +19,15 @@ namespace velt {
 
 namespace {
 
-// A message line without its time stamp: 13 characters, 18 when the line begins with a blank.
-// A line shorter than that is a fault.
-std::string Cut(const std::string& line) {
-    const long stamp = BeginsWith(line, " ") ? 18 : 13;
-    if (vb::Len(line) < stamp) vb::Raise(vb::err::InvalidCall, "Ogimet line shorter than its time stamp");
-    return line.substr(static_cast<std::size_t>(stamp));
-}
+// The time stamp in front of a message: 13 characters, 18 when the line begins with a blank.
+long StampLength(const std::string& line) { return BeginsWith(line, " ") ? 18 : 13; }
+
+// A message line without its time stamp.
+std::string Cut(const std::string& line) { return line.substr(static_cast<std::size_t>(StampLength(line))); }
+
+// A line shorter than its time stamp holds no message: a download cut inside its last line
+// ends so. It is passed over, so the messages before it still load.
+bool Fragment(const std::string& line) { return vb::Len(line) < StampLength(line); }
 
 bool HeaderLine(const std::string& line) {
     return vb::Trim(line).empty() || BeginsWith(line, "#") || Contains(line, "{") || Contains(line, "}");
@@ -43,10 +47,13 @@ void LoadOgimet() {
     try {
         const std::vector<std::string> lines = SplitLines(vb::ReadFileBytes(vb::ResolvePath(Paths.DriveFileName)));
         std::size_t k = 0;
-        while (k < lines.size() && HeaderLine(lines[k])) ++k;
+        while (k < lines.size() && (HeaderLine(lines[k]) || Fragment(lines[k]))) ++k;
         if (k == lines.size()) {
-            // No message at all: a work file of an earlier query must not be read as this one.
+            // No message at all: a work file of an earlier query must not be read as this one,
+            // and the user learns why nothing is drawn.
             std::remove(vb::ResolvePath(work).c_str());
+            DecoderNotice("The Ogimet query " + Paths.DataFileName + " holds no TEMP or PILOT message.",
+                          platform::style::Information, "Ogimet query");
             Words.MSG.clear();
             return;
         }
@@ -54,9 +61,8 @@ void LoadOgimet() {
         // Each message is followed by an empty line.
         out += Cut(lines[k]) + "\r\n\r\n";
         for (++k; k < lines.size(); ++k) {
-            // A line of blanks is passed over as an empty one is; cut as a message it was shorter
-            // than its time stamp and lost the whole query.
-            if (vb::Trim(lines[k]).empty() || Contains(lines[k], "NIL")) continue;
+            // A line of blanks is passed over as an empty one is, and so is a fragment.
+            if (vb::Trim(lines[k]).empty() || Contains(lines[k], "NIL") || Fragment(lines[k])) continue;
             out += Cut(lines[k]) + "\r\n\r\n";
         }
         vb::WriteFileAtomic(work, out);

@@ -9,6 +9,7 @@
 #include "decoders/DecoderHelpers.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/ProfilerState.h"
+#include "sounding/TextHelpers.h"
 
 namespace velt::frame {
 
@@ -55,5 +56,9 @@ void InsertSurfaceWind(double percent) {
 }
 
 bool MergeUtilityRun() { return Modes.MergeMode != 0 || Profiler.MergeInputRun != 0; }
+
+bool ScintecDateLine(const std::string& line) {
+    return vb::InStr(line, "-") == 5 && FindCharacterN(line, "-", 2, 0) == 8;
+}
 
 }  // namespace velt::frame

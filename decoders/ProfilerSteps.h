@@ -28,6 +28,10 @@ void ReverseProfilerWinds();
 // conditions for when the level is added.
 void InsertSurfaceWind(double percent);
 
+// A Scintec date-time line, "yyyy-mm-dd hh:mm:ss ...": its first "-" at position 5, its second
+// at position 8.
+bool ScintecDateLine(const std::string& line);
+
 // The program runs as the merge utility: its own mode, or its input run, which decodes the
 // input files with the merge mode off.
 bool MergeUtilityRun();

@@ -9,8 +9,9 @@
 // Scintec: a header part up to the line "# file type" ("height above sea: <m>" the station
 // elevation), then per time a date line, a column header line beginning "#   z " that places
 // the columns by the names " z ", " speed ", " dir " and " W ", and the data lines up to the
-// next column header line; a line shorter than 10 characters ends them. Missing: height 99999,
-// speed "99.99", direction "999.9", vertical wind "99.99" - any of them drops the level.
+// next column header line; a line shorter than 10 characters or the next date line ends them.
+// Missing: height 99999, speed "99.99", direction "999.9", vertical wind "99.99" - any of them
+// drops the level.
 //
 // Any field that is no number leaves the time without levels, silently.
 #include <string>
@@ -104,7 +105,9 @@ void DecodeScintec() {
     const long dir = ColumnStart(header, " dir ", 2), w = ColumnStart(header, " W ", 4);
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::string& line = lines[i];
-        if (vb::Len(line) < kScintecShortestLine) break;
+        // The next time's date line ends the data as an empty line does: files without empty
+        // lines between their times have no other end before the next column header.
+        if (vb::Len(line) < kScintecShortestLine || frame::ScintecDateLine(line)) break;
         raw += line + "\r";
         const double height = Number(line, z, 5);
         const std::string s = Cut(line, speed, 7), d = Cut(line, dir, 6), v = Cut(line, w, 6);

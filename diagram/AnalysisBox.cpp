@@ -120,11 +120,14 @@ void ThermoDatam(const std::string& Label) {
     BoxResults.TextColor = Draw.ForeColorNum;
     if (fusion && !On(WindColumn.WideSkewT) && BoxDisplay.FusionPicture) Draw.DrawSurface = BoxDisplay.FusionPicture;
     WindOnlyList windList(windOnly && !fusion);
+    s.RowStep = 80;
+    if (Pgm.FontAdjustAuto == 0 && !fusion) s.RowStep = vb::CInt(80 * Screen.FontRatio * 0.7);
     if (!panel) {
         if (Printing()) {
             PenWidth(Pgm.ThickLines + 1, 1);
             DrawTarget().SetForeColor(0);
             Fontz(Draw.Printer->Orientation() == kPortrait ? BoxFont() : BoxFontLarge());
+            FitPrintedTypeToRows(s.RowStep);
         } else {
             Fontz(BoxFont());
             PenWidth(Pgm.ThickLines + 1, 1);
@@ -142,8 +145,6 @@ void ThermoDatam(const std::string& Label) {
     const bool hodoRight = Cfg.HodoLocation_s == "Right" && Cfg.PlotHodo == -1 && Snd.WindLvl >= 1;
     const double hodoShift = hodoRight ? BoxDisplay.HodoFrameBottom - 100 : 0;
     y += hodoShift;
-    s.RowStep = 80;
-    if (Pgm.FontAdjustAuto == 0 && !fusion) s.RowStep = vb::CInt(80 * Screen.FontRatio * 0.7);
     const long col2Color = Pgm.ScreenColor == 15 ? 9 : 11;
     if (s.compare) {
         s.BoxLeft = 80;

@@ -324,6 +324,7 @@ void ThermoData(const std::string& Panel) {
             PenWidth(Pgm.ThickLines + 1, 1);
             DrawTarget().SetForeColor(0);
             Fontz(Draw.Printer->Orientation() == kPortrait ? BoxFont() : BoxFontLarge());
+            FitPrintedTypeToRows(c.RowStep);
         } else {
             Fontz(BoxFont());
             PenWidth(Pgm.ThickLines + 1, 1);

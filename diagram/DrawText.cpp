@@ -122,6 +122,14 @@ TextSize PrintSizer(std::string_view Text) {
     return TextSize{NominalWidth(text), t.TextHeight(text)};
 }
 
+void FitPrintedTypeToRows(double rowStep) {
+    if (!Printing()) return;
+    constexpr double kRowFill = 1.15, kSmallest = 5;
+    platform::Surface& page = DrawTarget();
+    while (page.TextHeight("Xg") > kRowFill * rowStep && page.Font().size > kSmallest)
+        page.SetFontSize(page.Font().size - 0.25);
+}
+
 int16_t CenterText(std::string_view Text, int16_t CenterX, int16_t Y, int32_t Color) {
     WHATSUB("CenterText");
     const std::string s = vb::Trim(Text);

@@ -39,6 +39,12 @@ void CenterTextWrap(std::string_view Text, int16_t CenterX, int16_t TopY, int16_
 // Prints the trimmed Text so that it ends at RightX.
 void PrintRightShift(int16_t RightX, int16_t Y, std::string_view Text, int32_t Color);
 
+// While printing: the printer's current type made smaller, in quarter points down to 5 points,
+// until a line of it (its letters with the font's own spacing) is at most 1.15 times rowStep:
+// the letters of rows that far apart then stand clear of each other on paper, where type sized
+// for the screen's rows made them touch.
+void FitPrintedTypeToRows(double rowStep);
+
 // The legend of the overlaid soundings at the top left of the diagram: each name in its
 // overlay colour behind a small box of that colour.
 void OverlayPrint();

@@ -8,6 +8,7 @@
 #include "core/ScreenMetrics.h"
 #include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
+#include "core/settings/SystemConfig.h"
 #include "diagram/DrawPrimitives.h"
 #include "diagram/DrawText.h"
 #include "diagram/FontPalette.h"
@@ -23,6 +24,8 @@ constexpr int kMinimised = 1;
 
 // Every printed page keeps 400 units at the top; the left margin is 400 (portrait) or 500.
 constexpr float kPrintTopMargin = 400;
+// The smallest type a printed title that is too long for the page is set in.
+constexpr double kSmallestTitleType = 5;
 
 void FramePrinter() {
     if (!Draw.Printer) vb::Raise(kPrinterError, "no printer is set");
@@ -97,7 +100,8 @@ void PrintTitles() {
     WHATSUB("PrintTitles");
     if (Draw.PrintFlag != -1) return;
     Fontz(FontTitle);
-    if (Draw.PrintTitleOn != -1) return;
+    // The print dialog's " Print a title above the diagram".
+    if (Sys.PrintTitle != -1) return;
     Words.MSG = Snd.VELTNAME.empty() ? std::string() : "VELT  -  " + Draw.ScreenTitle_s;
     // Fontz has made sure the printer is there.
     const bool portrait = Draw.Printer->Orientation() == kPortrait;
@@ -110,7 +114,15 @@ void PrintTitles() {
         above = 300;
         x += 800;
     }
+    // A title longer than the page has room for takes smaller type rather than run off the
+    // paper; the next drawing's type is its own again.
+    platform::Surface& page = Draw.Printer->Page();
+    const platform::Font kept = page.Font();
+    const double right = page.ScaleLeft() + page.ScaleWidth();
+    while (x / Screen.ws + PrintSizer(Words.MSG).Width > right && page.Font().size > kSmallestTitleType)
+        page.SetFontSize(page.Font().size - 0.5);
     Prints(x, Layout.DiagTop - above, Words.MSG, 0, 0);
+    page.SetFont(kept);
 }
 
 void MovieText() {

@@ -152,7 +152,10 @@ void PreFrontSymbols(int16_t& position) {
     if (!measure) {
         platform::Surface& target = DrawTarget();
         if (Words.OtherMSG != "preFront" && shown) {
+            // The front goes to the main window's screen only, over its kept picture: the next
+            // drawing kept there (the next layer's table) takes it away again.
             s.FrontTempDrawn = -1;
+            target.SetPersistent(false);
             target.SetDrawMode(platform::drawmode::CopyPen);
         }
         s.HodoFrontOn = 0;

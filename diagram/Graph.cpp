@@ -637,6 +637,9 @@ void Graph(const std::string& Mode_s) {
     if (Modes.ScrollKey.empty()) {
         if (!On(Display.MiniWindow) && !Layout.XSectionMode && Draw.MainWindowSurface)
             Draw.DrawSurface = Draw.MainWindowSurface;
+        // The diagram is kept by its window (the frontal display leaves its front on the
+        // screen only).
+        if (!Draw.PrintFlag && Draw.DrawSurface) Draw.DrawSurface->SetPersistent(true);
         Frame();
     } else if (windOnly) {
         ScreenSurface().Cls();

@@ -146,7 +146,12 @@ void HeightLine() {
     // more than the blank quarter at the top of its line is left out, so the top "100" of the
     // feet never stands over "FT (x1000)".
     double headingBottom = y0 + km.Height;
-    if (units == "Both" || units == "KM") Prints(hsx - w, y0, "KM", c);
+    // On paper the label starts no further left than the stability bars' column, whose bars are
+    // drawn over it afterwards: the printer's wider type would otherwise put its "K" under them.
+    double kmX = hsx - w;
+    const bool besideBars = Printing() && !compact && !Layout.XSectionMode && !On(Display.HodoView);
+    if (besideBars && Layout.StabilityBarRight < hsx) kmX = std::max(kmX, static_cast<double>(Layout.StabilityBarRight));
+    if (units == "Both" || units == "KM") Prints(kmX, y0, "KM", c);
     if (units == "Both" || units == "KFT") {
         const double s = units == "Both" ? 0 : Screen.ws * 200;
         if (!compact) {

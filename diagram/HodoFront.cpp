@@ -10,6 +10,7 @@
 #include "core/Vb.h"
 #include "core/settings/HodographSettings.h"
 #include "core/settings/SystemConfig.h"
+#include "diagram/DrawColors.h"
 #include "diagram/DrawText.h"
 #include "diagram/DrawPrimitives.h"
 #include "diagram/FontPalette.h"
@@ -183,6 +184,10 @@ void FrontDraw(int16_t row) {
     if (row < 1 || row > f.FrontCandidateCount || On(FrontButtons.FrontTableRebuild) || !On(HodoView.HodoDisplay))
         return;
     const long text = Draw.ForeColorNum, back = Draw.BackColorNum;
+    // The window keeps this drawing; the front of the layer shown before, which stood on the
+    // screen only, goes with it.
+    platform::Surface& target = DrawTarget();
+    if (!Printing()) target.SetPersistent(true);
     const long r = f.FrontCandidates(row);
     const int16_t b = vb::CInt(Cell(r, kBottomLevel)), t = vb::CInt(Cell(r, kTopLevel));
     s.FrontColour = Cell(r, kWarm) == 1 ? 12 : 9;
@@ -214,15 +219,21 @@ void FrontDraw(int16_t row) {
         PenWidth(width, width);
     }
     s.FrontLayerRow = 0;
-    // The rows, the shown one in bold, each with its orientation glyph.
-    platform::Surface& target = DrawTarget();
-    target.SetFillColor(back);
+    // The rows, the shown one in bold, each with its orientation glyph; each on its own cell
+    // cleared first, so that no text of the order before stays under it.
+    target.SetFillColor(ResolveColor(back));
     s.FrontGlyphMode = -1;
     const std::string keptMsg = Words.MSG;
+    constexpr double kRow = 143;
     for (int k = 1; k <= 4; ++k) {
         if (f.FrontRowText[k].empty()) continue;
         const double x = f.FrontRowX[k], y = f.FrontRowY[k];
         Fontz(k == row ? Fonts.FontCourier5Bold : FontFixed);
+        // A row of a wide type may run past the table's right side: its cell reaches as far.
+        const double cellTop = f.FrontTableY + kRow * (k + 1);
+        const double textEnd = x + target.TextWidth(f.FrontRowText[k]) * Screen.ws + 20;
+        Lines(f.FrontTableX + 15, cellTop + 15, std::max(HodoGeo.HodoBoxRight - 15.0, textEnd), cellTop + kRow - 15,
+              back, 2);
         TransY();
         Prints(x, y, f.FrontRowText[k], text);
         PenWidth(4, 4);
@@ -241,6 +252,7 @@ void FrontDraw(int16_t row) {
     Words.MSG = keptMsg;
     s.FrontGlyphMode = 0;
     PenWidth(width, 1);
+    if (!Printing()) target.SetPersistent(false);
     // The front itself (the row buttons' highlight of the trace is no front).
     if (FrontAnalysis.PreFront) FrontAnalysis.PreFront(row);
     f.FrontKind_s = Cell(r, kWarm) == 1 ? "Warm" : "Cold";

@@ -49,6 +49,11 @@ void HodoExtraVectors(std::optional<long> colour = std::nullopt);
 
 // The main window's hodograph views: the whole window redrawn around the panel.
 void HodoRedraw();
+// The column beside a hodograph view as its whole redraw draws it: the wind barbs (storm
+// relative in that view), the height labels and the pressure scale, with the hodograph's top
+// pressure; and the height line with its reference word.
+void HodoSideColumn();
+void HodoHeightLine();
 
 
 }  // namespace velt

@@ -55,6 +55,52 @@ void HodoSideBoxes() {
     Display.HodoBoxBottom = g.HodoBoxBottom;
 }
 
+void HodoSideColumn() {
+    WHATSUB("HodoSideColumn");
+    const HodoViewState& v = HodoView;
+    if (Snd.WindLvl <= 0 || Layout.DiagBottom <= Layout.DiagTop) return;
+    const float keptLimit = Cfg.MBLimit;
+    Cfg.MBLimit = Hodo.HodoMBLimit;
+    long colour = White() ? 1 : 10;
+    vb::Array<int16_t> keptDir;
+    vb::Array<float> keptSpd;
+    const bool relative = On(v.StormRelativeView) && HodoWork.HodoSRDir.size() > 0;
+    if (relative) {
+        keptDir = Snd.DIR;
+        keptSpd = Snd.SPD;
+        for (long i = 1; i <= Snd.WindLvl && i <= HodoWork.HodoSRDir.ubound(); ++i) {
+            Snd.DIR(i) = vb::CInt(HodoWork.HodoSRDir(i));
+            Snd.SPD(i) = HodoWork.HodoSRSpeed(i);
+        }
+        colour = White() ? 5 : 13;
+    }
+    const double keptX = WindColumn.WindX;
+    WindColumn.WindX = v.WindBarbX;
+    PlotWinds(On(v.WindPlotBlack) ? 0 : colour, 0);
+    WindColumn.WindX = keptX;
+    // The height scale stands on the wind column's line, wherever the diagram's own layout last
+    // put its column.
+    const int16_t keptScaleX = Layout.HeightScaleX;
+    Layout.HeightScaleX = static_cast<int16_t>(v.HeightLineX);
+    HeightLine();
+    Layout.HeightScaleX = keptScaleX;
+    HodoPressureScale();
+    if (relative) {
+        Snd.DIR = keptDir;
+        Snd.SPD = keptSpd;
+    }
+    Cfg.MBLimit = keptLimit;
+}
+
+void HodoHeightLine() {
+    const HodoViewState& v = HodoView;
+    Lines(v.HeightLineX, Layout.DiagTop, v.HeightLineX, Layout.DiagBottom, Draw.ForeColorNum, 0);
+    if (On(Cfg.HeightScale) || On(Hodo.HodoWindScale)) {
+        Fontz(FontSans);
+        Prints(v.HeightLineX - 60, Layout.DiagBottom + 30, Cfg.HeightMode_s, Draw.ForeColorNum);
+    }
+}
+
 void HodoRedraw() {
     WHATSUB("HodoRedraw");
     HodoViewState& v = HodoView;
@@ -69,6 +115,9 @@ void HodoRedraw() {
     v.RelButtonRight = static_cast<int16_t>(v.RelButtonLeft + 240);
     v.RelButtonBottom = static_cast<int16_t>(v.RelButtonTop + 160);
     HodoModeSet();
+    // A whole redraw is kept by the window (the frontal display leaves its front on the screen
+    // only).
+    if (!Printing()) DrawTarget().SetPersistent(true);
     Frame();
     const int16_t keptBottom = Layout.DiagBottom;
     if (Printing() && !On(v.HodoFrontMode)) Layout.DiagBottom = static_cast<int16_t>(Layout.DiagBottom - 200);
@@ -102,37 +151,7 @@ void HodoRedraw() {
             }
         }
         const float keptLimit = Cfg.MBLimit;
-        Cfg.MBLimit = Hodo.HodoMBLimit;
-        long colour = White() ? 1 : 10;
-        vb::Array<int16_t> keptDir;
-        vb::Array<float> keptSpd;
-        const bool relative = On(v.StormRelativeView) && Snd.WindLvl > 0 && HodoWork.HodoSRDir.size() > 0;
-        if (relative) {
-            keptDir = Snd.DIR;
-            keptSpd = Snd.SPD;
-            for (long i = 1; i <= Snd.WindLvl && i <= HodoWork.HodoSRDir.ubound(); ++i) {
-                Snd.DIR(i) = vb::CInt(HodoWork.HodoSRDir(i));
-                Snd.SPD(i) = HodoWork.HodoSRSpeed(i);
-            }
-            colour = White() ? 5 : 13;
-        }
-        if (windColumn && Snd.WindLvl > 0 && Layout.DiagBottom > Layout.DiagTop) {
-            const double keptX = WindColumn.WindX;
-            WindColumn.WindX = v.WindBarbX;
-            PlotWinds(On(v.WindPlotBlack) ? 0 : colour, 0);
-            WindColumn.WindX = keptX;
-            // The height scale stands on the wind column's line, wherever the diagram's own
-            // layout last put its column.
-            const int16_t keptScaleX = Layout.HeightScaleX;
-            Layout.HeightScaleX = static_cast<int16_t>(v.HeightLineX);
-            HeightLine();
-            Layout.HeightScaleX = keptScaleX;
-            HodoPressureScale();
-        }
-        if (relative) {
-            Snd.DIR = keptDir;
-            Snd.SPD = keptSpd;
-        }
+        if (windColumn) HodoSideColumn();
         Cfg.MBLimit = front ? HodoFront.FrontTopMB : keptLimit;
         if (v.HodoView_s == "Hodogram") {
             Words.MSG.clear();
@@ -145,13 +164,7 @@ void HodoRedraw() {
                              (Pgm.StormMethod == 1 && On(Hodo.PlotLayerVectors));
         if (v.HodoView_s == "Hodograph" && Snd.WindLvl > 0 && vectors) HodoExtraVectors();
     }
-    if (windColumn) {
-        Lines(v.HeightLineX, Layout.DiagTop, v.HeightLineX, Layout.DiagBottom, Draw.ForeColorNum, 0);
-        if (On(Cfg.HeightScale) || On(Hodo.HodoWindScale)) {
-            Fontz(FontSans);
-            Prints(v.HeightLineX - 60, Layout.DiagBottom + 30, Cfg.HeightMode_s, Draw.ForeColorNum);
-        }
-    }
+    if (windColumn) HodoHeightLine();
     if (On(v.HodoSequenceMode)) {
         Layout.DiagBottom = keptBottom;
         return;

@@ -21,7 +21,9 @@
 #include "diagram/HodoFonts.h"
 #include "diagram/HodoFrame.h"
 #include "diagram/HodoRoutines.h"
+#include "diagram/HodoPlot.h"
 #include "diagram/HodoState.h"
+#include "diagram/HodoTable.h"
 #include "diagram/Transforms.h"
 #include "platform/Services.h"
 #include "sounding/CurrentSounding.h"
@@ -160,6 +162,18 @@ void Hodo3DKeys() {
     s.HodoFullView = 0;
     g.HodoCenterX = penX;
     g.HodoCenterY = penY;
+}
+
+void Hodo3DTurn() {
+    WHATSUB("Hodo3DTurn");
+    Hodo3DKeys();
+    // A step past the tilt's end draws nothing and leaves its word.
+    if (!Words.MSG.empty() || Printing()) return;
+    const HodoViewState& v = HodoView;
+    const bool windColumn = !On(v.FusionMode) || On(Hodo.HodoWindScale);
+    if (!windColumn || HodoGeo.HodoOriginX + HodoGeo.HodoRadius3D + 400 < HodoPressureLabelsLeft()) return;
+    HodoSideColumn();
+    HodoHeightLine();
 }
 
 void Hodo3DTrajectory() {

@@ -36,6 +36,10 @@ inline constexpr const char* kThumpSound = "thump.wav";
 // MSG and draws the whole view. Up at tilt 90 and Down at tilt 0 play the thump sound and
 // return at once, drawing nothing and leaving MSG as it was.
 void Hodo3DKeys();
+// A turn of the view on the screen: Hodo3DKeys, then the pressure scale and the height labels
+// beside the view again where its clearing reached over them (the window's whole redraw draws
+// them after the view itself).
+void Hodo3DTurn();
 // The chain and the vertical-wind legend, from the pen (the bottom plane's centre).
 void Hodo3DTrajectory();
 // The title box and the labels.

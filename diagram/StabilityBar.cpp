@@ -38,7 +38,7 @@ void StabilityBar4() {
     const double top = lay.DiagTop, bottom = lay.DiagBottom;
     Lines(d - 35, top + 9, d + 115, bottom - 5, Draw.BackColorNum, kFilledBox);
     const auto& bar = StabilityBarSettings;
-    if (bar.StabilityBarType_s == "Wind" && Snd.WindLvl >= 2 && Modes.DragEdit == 0 && bar.WindSpeedBar) {
+    if (Cfg.BarsMode_s == "Wind" && Snd.WindLvl >= 2 && Modes.DragEdit == 0 && bar.WindSpeedBar) {
         bar.WindSpeedBar();
         return;
     }

@@ -9,9 +9,8 @@
 
 namespace velt {
 
+// Which of the two is drawn is the configuration's BarsMode_s ("Temp" or "Wind").
 struct StabilityBarState {
-    // "Temp" the stability bar, "Wind" the wind-speed colour bar.
-    std::string StabilityBarType_s = "Temp";
     // The wind-speed colour bar, installed by the part that draws it; without it the
     // stability bar is drawn.
     std::function<void()> WindSpeedBar;

@@ -259,6 +259,9 @@ void EditSourceData() {
         w.SoundingAltered = 0;
     }
     if (!w.FusionMode) {
+        // The diagram's title names the file the sounding is in now, as the caption does.
+        if (Paths.DriveFileName != keptPath)
+            w.OverlayTitle = (binary ? Load.SourceFileName : Snd.VELTNAME) + " / " + RemoveBlankExtras_s(Snd.VELTINFO);
         AfterEditor();
         MainView.Caption = (binary ? Load.SourceFileName : Snd.VELTNAME) + "  --  " + RemoveBlankExtras_s(Snd.VELTINFO);
         SoundingTitle();
@@ -627,10 +630,8 @@ std::string ProposedImageName() {
     const std::string& file = Load.SourceFileName.empty() ? Snd.VELTNAME : Load.SourceFileName;
     std::string name = file.substr(0, file.find('.'));
     if (AlertResults.BatchRun) {
-        name += "_" + Snd.VELTINFO;
         // ".." and "/" never reach a file name: the dot is no file-name character either.
-        for (char& c : name)
-            if (!FileCharCheck(c)) c = ' ';
+        name = FileCharsOnly(name + "_" + Snd.VELTINFO);
     }
     for (char& c : name)
         if (c == ' ') c = '_';

@@ -70,6 +70,10 @@ std::string Xml(const std::string& text) {
     return out;
 }
 
+// A station position the sounding does not hold (a reader that takes none leaves the
+// hemispheres empty) is not 0 N 0 E: the file then places nothing.
+bool StationPositionKnown() { return !Snd.LatHem.empty() && !Snd.LonHem.empty(); }
+
 bool HasPosition(long i) { return LevelTrack.LevelLat(i) != kMissing && LevelTrack.LevelLon(i) != kMissing; }
 
 // The level the camera looks from: the one at 35 percent of the levels when it has a position,
@@ -185,10 +189,13 @@ std::string KmlText() {
     t += "<kml xmlns=\"http://earth.google.com/kml/2.0\">" + std::string(kCrLf);
     const long camera = HasTrack() ? CameraLevel() : 0;
     // A track without a single position shows the station instead.
-    t += camera > 0 ? TrackForm(camera) : PointForm();
+    if (camera > 0) t += TrackForm(camera);
+    else if (StationPositionKnown()) t += PointForm();
     t += "</kml>";
     return t;
 }
+
+bool KmlPlacesTheSounding() { return (HasTrack() && CameraLevel() > 0) || StationPositionKnown(); }
 
 void GoogleEarthCommand() {
     WHATSUB("mnuGE");
@@ -205,6 +212,12 @@ void GoogleEarthCommand() {
     } catch (const vb::RuntimeError&) {
         platform::CurrentPrompts().MsgBox("The Google Earth file could not be written:\r\n\r\n   " + path,
                                           platform::style::Exclamation, "GE problem");
+        return;
+    }
+    if (!KmlPlacesTheSounding()) {
+        // Nothing to show on the Earth: the file is written without a placemark and Google
+        // Earth is not started for it.
+        platform::CurrentPrompts().MsgBox(kNoPositionText, platform::style::Information, "GE problem");
         return;
     }
     if (fileOnly) return;

@@ -58,7 +58,7 @@ void HeldStep(const char* word) {
     Turn();
     if (Timer3.Start) Timer3.Start(kHeldStepMs);
     Words.MSG = word;
-    Hodo3DKeys();
+    Hodo3DTurn();
     Turn();
     if (!On(s.Hodo3DMouseHeld)) return;
     Refresh();
@@ -138,7 +138,7 @@ void Hodo3DTimerStep() {
         if (!Timer3.DoEvents || !Timer3.Enabled) s.Hodo3DAutoOn = 0;
         while (TimerOn()) Turn();
         Words.MSG.clear();
-        Hodo3DKeys();
+        Hodo3DTurn();
         Refresh();
     }
     StopTimer();

@@ -176,7 +176,7 @@ void SoundingKeyDown(int& keyCode, int shift) {
                          : keyCode == kDown ? "Down" : nullptr;
         if (word) {
             Words.MSG = word;
-            Hodo3DKeys();
+            Hodo3DTurn();
         }
         if (MainView.Apply) MainView.Apply();
         return;

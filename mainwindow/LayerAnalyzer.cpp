@@ -111,6 +111,12 @@ void RowFont() {
     }
 }
 
+// The pointer readouts' live flags, as the stored switches say.
+void FollowCursorSwitches() {
+    Cursor.CursorGridOn = Sys.CursorGrid;
+    Cursor.CursorDataOn = Cursor.CursorDataFlag = Sys.CursorData;
+}
+
 void SetAside() {
     LayerAnalyzerState& a = LayerAnalyzer;
     a.DiagramType = Cfg.DiagramType;
@@ -130,6 +136,9 @@ void ZeroSettings() {
     Cfg.DryAdiabats = Cfg.SatAdiabats = Cfg.MixRatioLines = 0;
     Sys.CursorGrid = Sys.CursorData = 0;
     Cfg.PlotHodo = Cfg.StabilityBars = Cfg.AnalysesBox = 0;
+    // The readouts follow their switches: no redraw of the window puts their boxes over the
+    // emagram while the analyzer shows.
+    FollowCursorSwitches();
 }
 
 double MslOffset() { return Cfg.HeightMode_s == "MSL" ? Snd.ElevM : 0; }
@@ -592,7 +601,8 @@ void mnuScale_Click() {
     Display.BosX = 0;
     if (ToolWindows.EraseBoxes) ToolWindows.EraseBoxes();
     Disable("mnuRefreshed");
-    a.SavedStretch = Screen.ws;
+    // A reopening (refresh, return from the options) keeps the stretch the first opening found.
+    if (a.SavedStretch <= 0) a.SavedStretch = Screen.ws;
     Screen.ws = Screen.wsSaved;
     a.LayerDrawCount = 0;
     Grapher(false);
@@ -643,6 +653,7 @@ void UndoScaling() {
         Cfg.StabilityBars = a.StabilityBars;
         Cfg.AnalysesBox = a.AnalysesBox;
         a.SettingsSaved = 0;
+        FollowCursorSwitches();
     }
     for (const char* n : {"mnuFile", "mnuEdit", "mnuZoom", "mnuCompares", "mnuLoop", "mnuAlerts", "mnuSevere", "mnuClouds"})
         if (Menus().has(n)) Menus().Enable(n);

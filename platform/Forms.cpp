@@ -89,6 +89,15 @@ Form::~Form() {
 void Form::Load() {
     if (loadRan_) return;
     loadRan_ = true;
+    // A load may hand the screen over to another window that unloads this one, and a turn of
+    // the event loop inside it would delete the form under the load and its caller.
+    struct Loading {
+        Form& f;
+        explicit Loading(Form& form) : f(form) { ++f.busy_; }
+        ~Loading() {
+            if (--f.busy_ == 0 && f.deleteWhenDone_) f.deleteLater();
+        }
+    } loading(*this);
     Form_Load();
 }
 
@@ -113,9 +122,9 @@ bool Form::event(QEvent* e) {
         g_lastActive = this;
         // An activation may open a modal window in which this form is unloaded. Its deletion
         // waits until the activation is over: the window system sends the form more of it.
-        ++activating_;
+        ++busy_;
         Form_Activate();
-        if (--activating_ == 0 && deleteWhenActivated_) deleteLater();
+        if (--busy_ == 0 && deleteWhenDone_) deleteLater();
     }
     return QMainWindow::event(e);
 }
@@ -183,8 +192,8 @@ void Form::CloseUnloaded() {
 }
 
 void Form::DeleteLater() {
-    if (activating_)
-        deleteWhenActivated_ = true;
+    if (busy_)
+        deleteWhenDone_ = true;
     else
         deleteLater();
 }

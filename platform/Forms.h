@@ -102,16 +102,17 @@ private:
     bool askToUnload(int mode);
     // Closes and deletes the form once its unload events have run.
     void CloseUnloaded();
-    // Deletes the form from the event loop, though not while its activation is being handled:
-    // the window system still sends the form the rest of that activation.
+    // Deletes the form from the event loop, though not while its activation is being handled
+    // (the window system still sends the form the rest of that activation) nor while its load
+    // runs (the load and its caller go on with the form).
     void DeleteLater();
 
     bool loadRan_ = false;
     bool keyPreview_ = false;
     bool unloading_ = false;
     bool closingByCode_ = false;
-    int activating_ = 0;  // activations being handled
-    bool deleteWhenActivated_ = false;
+    int busy_ = 0;  // the load and the activations being handled
+    bool deleteWhenDone_ = false;
     const QEvent* lastKeyEvent_ = nullptr;
     QEvent::Type lastKeyType_ = QEvent::None;
     QPointer<QWidget> lastKeyReceiver_;

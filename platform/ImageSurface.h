@@ -34,8 +34,8 @@ public:
     // image files, printouts and copies take. Off, drawing goes to the screen only, over what
     // it shows, and the kept picture stays as it was; the screen shows the kept picture again
     // at the next persistent drawing, Cls, new size or picture, or Refresh.
-    void SetPersistent(bool on);
-    bool Persistent() const { return persistent_; }
+    void SetPersistent(bool on) override;
+    bool Persistent() const override { return persistent_; }
     void Refresh();
     // What the screen shows: the kept picture with any screen-only drawing over it.
     const QImage& shown() const;

@@ -1,6 +1,8 @@
 #include "platform/QtImageFiles.h"
 
+#include <fcntl.h>
 #include <gif_lib.h>
+#include <unistd.h>
 
 #include <QImageWriter>
 #include <QSaveFile>
@@ -38,9 +40,17 @@ bool WriteGif(const QImage& source, const std::string& path) {
         GifFreeMapObject(palette);
         return false;
     }
+    // Opened here rather than by giflib's file-name open, which makes the file readable by its
+    // owner alone: a GIF gets the modes every other picture gets (0666 less the umask).
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        GifFreeMapObject(palette);
+        return false;
+    }
     int error = 0;
-    GifFileType* gif = EGifOpenFileName(path.c_str(), false, &error);
+    GifFileType* gif = EGifOpenFileHandle(fd, &error);
     if (!gif) {
+        ::close(fd);
         GifFreeMapObject(palette);
         return false;
     }

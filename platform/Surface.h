@@ -215,6 +215,11 @@ public:
     // Paints the picture held by source (an image surface) into the rectangle given in this
     // surface's units, stretched to it.
     virtual void PaintPicture(const Surface& source, double x, double y, double width, double height) = 0;
+    // Persistent drawing (the picture box's AutoRedraw): a surface that shows a kept picture
+    // may draw on the screen only while it is off (see ImageSurface); the others always keep
+    // what they draw.
+    virtual void SetPersistent(bool /*on*/) {}
+    virtual bool Persistent() const { return true; }
 
 protected:
     // Fills the whole device with one colour (Cls and SetBackColor).

@@ -1,5 +1,6 @@
 #include "sounding/BulletinScan.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <unordered_set>
@@ -136,6 +137,27 @@ bool GatherItems(std::string_view text, long lineCount) {
 
 }  // namespace
 
+std::vector<std::string> JoinBareTags(std::vector<std::string> lines) {
+    auto bareTag = [](const std::string& line) {
+        if (line.size() != 4) return false;
+        const std::string_view pair(line.data(), 2), part(line.data() + 2, 2);
+        return std::find(kPartPairs.begin(), kPartPairs.end(), pair) != kPartPairs.end() &&
+               (part == "AA" || part == "BB" || part == "CC" || part == "DD");
+    };
+    std::vector<std::string> joined;
+    joined.reserve(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (bareTag(lines[i]) && i + 1 < lines.size() && !vb::Trim(lines[i + 1]).empty() &&
+            PartLetters(lines[i + 1]).empty() && !bareTag(lines[i + 1])) {
+            joined.push_back(lines[i] + " " + vb::LTrim(lines[i + 1]));
+            ++i;
+        } else {
+            joined.push_back(std::move(lines[i]));
+        }
+    }
+    return joined;
+}
+
 std::string PartLetters(std::string_view line) {
     std::string letters;
     for (auto pair : kPartPairs) {
@@ -237,7 +259,7 @@ BulletinScan ScanBulletin(std::string_view text, long capacity, bool segmentsOnl
     if (out.kind == PageKind::Plain) {
         ClearLineBuffer();
         Load.FileFormat = std::string(form::Plain);
-        listing = CodedSegments(lines, capacity);
+        listing = CodedSegments(JoinBareTags(lines), capacity);
         soundings = static_cast<long>(listing.size());
         if (soundings > 0) {
             out.kind = PageKind::Segments;

@@ -49,6 +49,12 @@ void ListModelSoundings(PageKind kind);
 // left out). Stops with a notice when `capacity` segments are listed.
 std::vector<std::string> CodedSegments(const std::vector<std::string>& lines, long capacity);
 
+// The lines of a coded text with every bare part tag (a line of the four letters alone, such
+// as "TTAA" or "PPDD") joined, after a blank, to the line of groups that follows it, so that
+// the part line holds its date and station groups as a part line on one line does. A tag
+// followed by an empty line or by another part line stays as it is.
+std::vector<std::string> JoinBareTags(std::vector<std::string> lines);
+
 // The part letters of a coded segment line ("TT", "PP", "QQ", "EE", "UU", "II", "XX"); the
 // last pair in this order when a line holds several; "" when the line holds no part header.
 std::string PartLetters(std::string_view line);

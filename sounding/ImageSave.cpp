@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "core/CommonDialog.h"
 #include "core/DiagnosticLog.h"
+#include "core/ItemFile.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/ScreenMetrics.h"
@@ -43,6 +45,12 @@ std::string WithSeparator(std::string folder) {
 
 }  // namespace
 
+std::string UnattendedSaveFailure(const std::string& folder) {
+    // Told once: a later picture that fails before its save is not given this one's reason.
+    const std::string why = std::exchange(LastImageSave.NotWrittenWhy, std::string());
+    return "it could not be written into " + folder + (why.empty() ? std::string() : ": " + why);
+}
+
 std::string SaveImageBMPorJPG(PictureWindow& window, const std::string& proposedName) {
     WHATSUB("SaveImageBMPorJPG");
     LogCheck("LoadSave:SaveImageBMPorJPG:100");
@@ -59,8 +67,11 @@ std::string SaveImageBMPorJPG(PictureWindow& window, const std::string& proposed
         // its result.
         std::error_code ec;
         if (!Sys.DownloadPixDrive_s.empty()) std::filesystem::create_directories(Sys.DownloadPixDrive_s, ec);
+        LastImageSave = {};
         const bool saved = ImageWriter().PictureBoxToFile(*picture, name, kJpegQuality);
         LogCheck(saved ? "LoadSave:SaveImageBMPorJPG:210" : "LoadSave:SaveImageBMPorJPG:220");
+        // Nothing is shown; the run reports the reason with the picture it did not write.
+        if (!saved) LastImageSave.NotWrittenWhy = vb::WhyNotWritable(name);
         return saved ? name : std::string();
     }
 

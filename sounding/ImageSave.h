@@ -28,6 +28,17 @@ public:
     virtual double DiagramLeft() const = 0;
 };
 
+// What the last unattended save found when it wrote nothing ("" after one that wrote its picture
+// or found no reason).
+struct ImageSaveState {
+    std::string NotWrittenWhy;
+};
+inline ImageSaveState LastImageSave;
+
+// The words an unattended run reports for a picture it could not write into `folder`, with the
+// reason the last save found (which is then forgotten).
+std::string UnattendedSaveFailure(const std::string& folder);
+
 // Saves the picture of `window` under the name the caller proposes (no folder in unattended
 // runs). MSG "hide" starts the capture a little left of the diagram instead of at the window's
 // edge (and is emptied). Returns the full name written, "" when nothing was written.

@@ -175,6 +175,10 @@ LoadStep Reselect(LoadContext&) {
     if (!Modes.CrossXActive) StatusScreen();
     Paths.DriveFileName = Paths.DriveD + Snd.VELTNAME;
     Paths.DataFileName = Snd.VELTNAME;
+    // The chosen sounding starts from an empty one, as a sounding chosen at the file's first
+    // listing does: what was shown before does not pass into it (its analysis would make the
+    // reader's wind pressures pass for heights, and its wind-only levels keep old pressures).
+    ClearData();
     if (!ReadChosenSounding()) return LoadStep::Return;
     Paths.DataFileName = Snd.VELTNAME;
     return LoadStep::CommonEnd;
@@ -382,7 +386,7 @@ LoadStep ScanPage(LoadContext& ctx) {
 // The first lines of a one-sounding coded file up to its first part header; the kind of report
 // follows from the header's letters.
 void FirstCodedLines(LoadContext& ctx) {
-    const std::vector<std::string> lines = SplitLines(FileText(ctx));
+    const std::vector<std::string> lines = JoinBareTags(SplitLines(FileText(ctx)));
     Load.FirstLine_s = lines.empty() ? std::string() : lines.front();
     if (Load.FileFormat != form::Coded) return;
     for (const auto& line : lines) {

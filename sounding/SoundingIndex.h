@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/VbArray.h"
@@ -14,6 +15,9 @@ inline constexpr long kMaxSoundings = 32000;
 // Leading characters of a coded listing line that identify its message segment (the
 // sounding key width; CodedHeaderLen of the listing).
 inline constexpr long KeyWidth = 28;
+// The station field of a coded listing line whose station the station list lacks; blanks pad
+// it to KeyWidth + 20 characters, then the message's key follows.
+inline constexpr std::string_view kUnknownStationField = "99...   zzzz - Unknown Station";
 
 struct SoundingIndexState {
     long NumVelts = 0;     // soundings in the listed file, at most kMaxSoundings

@@ -188,6 +188,31 @@ std::string NormaliseCodedLine(const std::string& line, const std::string& previ
     return s;
 }
 
+bool ListedStationIs(const std::string& entry, const std::string& wanted) {
+    const std::string e = vb::LTrim(entry);
+    if (vb::Left(e, 5) == wanted) return true;
+    if (!BeginsWith(e, kUnknownStationField)) return false;
+    // The key's groups: the identifier among the first three, the date group after it, then
+    // the station group; an identifier in the second group has the station in the first.
+    std::vector<std::string> groups;
+    std::string group;
+    for (char c : vb::Mid(e, KeyWidth + 21) + " ") {
+        if (c != ' ') {
+            group += c;
+        } else if (!group.empty()) {
+            groups.push_back(group);
+            group.clear();
+        }
+    }
+    for (std::size_t k = 0; k < 3 && k < groups.size(); ++k) {
+        const std::string head = vb::Left(groups[k], 2);
+        if (head != "TT" && head != "PP") continue;
+        const std::size_t station = k == 1 ? 0 : k + 2;
+        return station < groups.size() && groups[station] == wanted;
+    }
+    return false;
+}
+
 // ---- ListDATA ---------------------------------------------------------------------------------
 
 namespace {
@@ -330,7 +355,7 @@ void UnattendedChoice() {
         const std::string key = vb::Format(wmo, "00000");
         long found = 0;
         for (long i = 1; i <= Index.NumVelts && found == 0; ++i)
-            if (vb::Left(vb::LTrim(Index.SoundingList(i)), 5) == key) found = i;
+            if (ListedStationIs(Index.SoundingList(i), key)) found = i;
         if (found == 0) {
             // An unattended run asks nobody: it goes on with the first sounding and keeps the
             // notice for its log.

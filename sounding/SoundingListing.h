@@ -89,6 +89,11 @@ void StoreStartLine(long n, long line);
 // Cuts the buffer, the start lines and the listing to their counts.
 void TrimListing();
 
+// Whether the listing line `entry` is of the station numbered `wanted` (five digits): its first
+// five characters, or, for a coded message whose station the station list lacks, the station
+// group of the message's key.
+bool ListedStationIs(const std::string& entry, const std::string& wanted);
+
 // A coded listing line as the listing keeps it: without a first character below "0" (a
 // control character or blank), padded with blanks to KeyWidth characters when shorter. An
 // empty line leaves `previous`.

@@ -17,6 +17,7 @@
 #include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/ProgramPreferences.h"
+#include "core/settings/SystemConfig.h"
 #include "diagram/ConfigTitle.h"
 #include "diagram/DrawColors.h"
 #include "diagram/DrawPrimitives.h"
@@ -31,6 +32,7 @@
 #include "xsection/SectionLayout.h"
 #include "xsection/SectionMessages.h"
 #include "xsection/SectionState.h"
+#include "xsection/SectionTitles.h"
 #include "xsection/SectionViewFiles.h"
 
 namespace velt {
@@ -750,10 +752,10 @@ void CrossSection_GraphX(const std::string& GXarg) {
                 XData.XKind.clear();
             }
             Point("300" + panel);
-            if (Printing() && Draw.PrintTitleOn && p == 1) {
+            if (Printing() && Sys.PrintTitle && p == 1) {
                 if (!Words.DataSet_s.empty()) Fontz(XFonts.SectionTitleFont);
                 const int y = d.Colorized ? 50 : d.GraphTop - 300;
-                CenterText(Draw.ScreenTitle_s, vb::CInt(d.base / 2 + d.GraphLeft), int16_t(y), Fore());
+                CenterText(XTitles.ScreenTitle_s, vb::CInt(d.base / 2 + d.GraphLeft), int16_t(y), Fore());
             }
             Point("400" + panel);
             t.SetFillStyle(platform::fillstyle::Transparent);

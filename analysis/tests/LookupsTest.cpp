@@ -190,7 +190,9 @@ TEST_F(LookupsTest, GetWINDAcrossNorthAndOnTheHodograph) {
         float spd;
     } cases[] = {
         {350, 10, 20, 20, 0.5, "", 360, 20},
-        {350, 10, 20, 20, 0.52, "", 0, 20},   // 360.4 wraps to 0.4
+        {350, 10, 20, 20, 0.52, "", 360, 20},  // 360.4 is rounded first: north stays 360
+        {358, 4, 20, 20, 0.35, "", 360, 20},   // 360.1
+        {350, 10, 20, 20, 0.56, "", 1, 20},    // 361.2 comes round to 1
         {350, 20, 20, 20, 0.5, "", 5, 20},
         {270, 360, 10, 10, 0.5, "", 315, 10},
         {270, 360, 10, 10, 0.5, "hodo", 315, 7.1f},  // the middle of the chord
@@ -253,6 +255,9 @@ TEST_F(LookupsTest, GetWINDYBetweenTwoWinds) {
     EXPECT_EQ(dir, 360);
     EXPECT_EQ(spd, 20);
     EXPECT_EQ(w, 2);
+    // Just past north stays north: 360.1, not 0.
+    GetWINDY(0, 358, 10, 100, 4, 30, 35, dir, spd, -999, 0, w);
+    EXPECT_EQ(dir, 360);
     // Two winds at one height give that height's (the lower) wind instead of failing.
     GetWINDY(100, 200, 10, 100, 220, 30, 100, dir, spd, -999, 0, w);
     EXPECT_EQ(dir, 200);

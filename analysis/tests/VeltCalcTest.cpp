@@ -49,7 +49,8 @@ TEST_F(VeltCalcTest, ASoundingWithoutLevels) {
         int16_t errorFlag;
     } cases[] = {
         {"interactive", 0, 0, 0, 0, false, 0, true, "QC-ERROR", "", true, 0},
-        {"timer", -1, 0, 0, 0, false, 0, false, "before", "Sounding must have at least 1 data level.", false, 0},
+        // A batch run makes nothing of the sounding: flagged as well as left without its name.
+        {"timer", -1, 0, 0, 0, false, 0, false, "before", "Sounding must have at least 1 data level.", false, -1},
         {"scan", 0, -1, 0, 0, false, 0, false, "before", "Sounding must have at least 1 data level.", false, 0},
         {"timer, multi-file", -1, 0, 0, -1, false, 0, false, "before", "Sounding must have at least 1 data level.",
          true, -1},

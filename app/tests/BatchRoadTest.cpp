@@ -334,4 +334,23 @@ TEST_F(BatchRoadTest, ACodedTempWithPartsBAndDIsDrawnForItsStation) {
     EXPECT_TRUE(Has(r.out, "the run wrote " + pictures() + written[0])) << r.out;
 }
 
+// A bulletin station that the station list lacks is chosen by its number as any other: the
+// run draws that station's sounding, not the first of the file.
+TEST_F(BatchRoadTest, ABulletinStationTheStationListLacksIsChosenByItsNumber) {
+    std::ofstream(data("two.txt"), std::ios::binary)
+        << "UKUS01 KOUN 051200\r\n"
+           "TTAA 55121 72357 99970 26056 18010 00118 ///// ///// 92790 22656 19015\r\n"
+           " 85526 18456 20020 70155 08656 22525 50585 09760 24030 77999=\r\n"
+           "TTBB 55120 72357 00970 26056 11900 22256 22850 18456 33700 08656=\r\n"
+           "TTAA 55121 10113 99012 05056 27010 00100 04456 27015 92780 01656 28020\r\n"
+           " 85450 02456 29025 70040 12756 30030 50570 27760 31040 77999=\r\n"
+           "TTBB 55120 10113 00012 05056 11950 03056 22850 02456 33700 12756=\r\n";
+    const VeltRun r = Velt(data("two.txt") + "(10113),SOUNDING/F");
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_FALSE(Has(r.out + r.err, "could not be found")) << r.out << r.err;
+    // The station drawn is the one VELT.STN lacks.
+    EXPECT_TRUE(Has(r.out + r.err, "Sounding not in VELT.STN file.")) << r.out << r.err;
+    EXPECT_EQ(FilesIn(pictures()).size(), 1u) << r.out << r.err;
+}
+
 }  // namespace

@@ -1,12 +1,17 @@
-// Unattended runs of the real program without a display end by themselves: whatever their
-// display did to the sounding, nobody is asked at the end whether to save it.
+// Unattended runs of the real program end by themselves: whatever their display did to the
+// sounding, nobody is asked at the end whether to save it; each names the picture it wrote, and
+// a sounding the load or the data check refused gets none, the reason said, with the status of
+// an output not made. Every table runs where there is no display and once more where there is
+// one (Qt's offscreen platform with the windows kept as on a screen): the same ends.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/tests/support/ImmediateRunSettings.h"
@@ -39,46 +44,200 @@ void WriteDenseCut(const std::string& from, const std::string& to, int levels) {
     }
 }
 
-class UnattendedEndTest : public velt::test::ProgramRunTest {};
+std::string Lines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& l : lines) text += l + "\r\n";
+    return text;
+}
+
+// A DeTect RASS profile of the asd layout whose fourth temperature, 9999.00, is so wide that its
+// first digit stands inside the height's column window: the decoder stops on that line with
+// three levels read.
+std::string DeTectCutProfile() {
+    // Height right-aligned in columns 1-7 (its "." at 6), the temperature in columns 9-15 (its
+    // "." at 13).
+    auto row = [](const std::string& height, const std::string& temperature) {
+        return height + " " + temperature + "  12  3";
+    };
+    return Lines({"KBOU profiler", "temperature profile", "3950.0 -10520.0 1650", "2019-07-01  12:30:00",
+                  "30 minute consensus", "averaging", "beams 3", "gates 40", "   HT     TEMP  SNR  N",
+                  row("  120.0", "  15.30"), row("  220.0", "  14.10"), row("  320.0", "  13.00"),
+                  row("  420.0", "9999.00"), row("  520.0", "  11.80"), "$"});
+}
+
+// A TwisterData page cut inside its first level: the header and no level.
+std::string TwisterCut() {
+    return "GFS Text Sounding | 12 UTC Fri 30 Jun 2023 | Lat: 40.00 | Lon: -105.00|\r\n"
+           "PRES\tHGHT\tTEMP\tDWPT\tRELH\tMIXR\tDRCT\tSKNT\t\r\n1000.0\t15";
+}
+
+// The share of the picture's width and of its height that its dark pixels span: a display
+// drawn at the window's size spans most of both, one drawn before the window took its size
+// stays in a corner.
+std::pair<double, double> DrawnSpan(const std::string& file) {
+    const QImage picture(QString::fromStdString(file));
+    int left = picture.width(), right = -1, top = picture.height(), bottom = -1;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qGray(picture.pixel(x, y)) < 128) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    if (right < 0) return {0, 0};
+    return {double(right - left + 1) / picture.width(), double(bottom - top + 1) / picture.height()};
+}
+
+// How a run must end: its status, the start of the name of its one picture (none when empty),
+// and what it says on the error output.
+struct End {
+    int status = 0;
+    std::string picture;
+    std::vector<std::string> said;
+};
+
+class UnattendedEndTest : public velt::test::ProgramRunTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        ProgramRunTest::SetUp();
+        // Three temperatures chosen for the data export, as its window saves the selection.
+        std::string selection = "\"This is a VELT system file -- Do Not Alter.\"\r\n\"6946\"\r\n3\r\n";
+        for (const char* level : {"850", "700", "500"})
+            selection += std::string("\"TT\",\"") + level + " mb Temperature\",\"" + level + " T\",\"C\",\"\",\".1\",\"\"\r\n";
+        for (int i = 0; i < 10; ++i) selection += "0\r\n";
+        std::ofstream(conf("VELT0.EXL"), std::ios::binary) << selection;
+    }
+
+    // The program from the data folder, where there is a display when the parameter says so.
+    velt::test::ProgramRun Run(const QStringList& arguments) {
+        std::vector<std::pair<QString, QString>> env;
+        if (GetParam()) env = {{"QT_QPA_PLATFORM", "offscreen"}, {"VELT_STAY_OPEN", "1"}};
+        return Velt(arguments, 60000, env, data());
+    }
+
+    void ClearOutputs() const {
+        for (const std::string& folder : {pictures(), exports()})
+            for (const std::string& f : FilesIn(folder)) fs::remove(folder + f);
+    }
+
+    std::string exports() const { return path("home") + "VELT Exports/"; }
+
+    // The run ended as `end` says, and wrote nothing beside its inputs.
+    void ExpectEnd(const velt::test::ProgramRun& r, const End& end, const std::vector<std::string>& inputs) const {
+        EXPECT_EQ(r.exitCode, end.status) << r.out << r.err;
+        EXPECT_FALSE(Has(r.err, "Do you want to save changes")) << r.err;
+        // Nothing failed in the drawings after the run either.
+        EXPECT_FALSE(Has(r.out + r.err, "Source contains bad data")) << r.out << r.err;
+        const std::vector<std::string> written = FilesIn(pictures());
+        if (end.picture.empty()) {
+            EXPECT_TRUE(written.empty()) << r.out << r.err;
+            EXPECT_TRUE(FilesIn(exports()).empty()) << r.out << r.err;
+            EXPECT_FALSE(Has(r.out, "the run wrote")) << r.out;
+        } else {
+            ASSERT_EQ(written.size(), 1u) << r.out << r.err;
+            EXPECT_EQ(written[0].rfind(end.picture, 0), 0u) << written[0];
+            EXPECT_TRUE(Has(r.out, "the run wrote " + pictures() + written[0] + "\n")) << r.out;
+            const auto [across, down] = DrawnSpan(pictures() + written[0]);
+            EXPECT_GT(across, 0.4) << written[0];
+            EXPECT_GT(down, 0.4) << written[0];
+        }
+        for (const std::string& said : end.said) EXPECT_TRUE(Has(r.err, said)) << r.err;
+        EXPECT_EQ(FilesIn(data()), inputs) << "nothing was saved beside the inputs";
+    }
+};
 
 // Every display keyword of a batch line over a dense sounding: the picture is written and the
 // run ends with status 0, without the save question of a changed sounding.
-TEST_F(UnattendedEndTest, EveryBatchDisplayOverADenseSoundingEndsWithItsPicture) {
+TEST_P(UnattendedEndTest, EveryBatchDisplayOverADenseSoundingEndsWithItsPicture) {
     VELT_REQUIRE_SAMPLE(vaisala, "vaisala/vaisala_mw41_edt_20200218_2219.txt");
     WriteDenseCut(vaisala, data("dense.txt"), 400);
     for (const char* keyword : {"SOUNDING/F", "HODOGRAPH/F", "SEVERE/F", "WINTER/F", "CUSTOM/F"}) {
         SCOPED_TRACE(keyword);
-        for (const std::string& f : FilesIn(pictures())) fs::remove(pictures() + f);
-        const velt::test::ProgramRun r =
-            Velt({QString::fromStdString("dense.txt," + std::string(keyword)), "/LOG"}, 60000, {}, data());
-        EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
-        EXPECT_FALSE(Has(r.err, "Do you want to save changes")) << r.err;
+        ClearOutputs();
+        const velt::test::ProgramRun r = Run({QString::fromStdString("dense.txt," + std::string(keyword)), "/LOG"});
+        ExpectEnd(r, {0, "dense_", {}}, {"dense.txt"});
         // Nobody asked for the level filter: the sounding stays as read to the end of the run.
         const std::string log = velt::test::ReadAll(prog("veltlog.txt"));
         EXPECT_FALSE(Has(log, "Sounding:mnuFilter:100")) << keyword;
         EXPECT_FALSE(Has(log, "the changed sounding was not saved")) << keyword;
-        const std::vector<std::string> written = FilesIn(pictures());
-        ASSERT_EQ(written.size(), 1u) << r.out << r.err;
-        EXPECT_EQ(written[0].rfind("dense_", 0), 0u) << written[0];
-        EXPECT_TRUE(Has(r.out, "the run wrote " + pictures() + written[0])) << r.out;
     }
-    EXPECT_EQ(FilesIn(data()), std::vector<std::string>{"dense.txt"}) << "nothing was saved beside the input";
 }
 
-// START-TIMER with the immediate start and the Hodograph display over the same dense sounding:
-// one picture, and the run ends without the save question.
-TEST_F(UnattendedEndTest, AnImmediateTimerRunWithTheHodographDisplayEndsWithItsPicture) {
+// START-TIMER with the immediate start over the same dense sounding, with every display the
+// Batch & Timer window offers: one picture each, and the run ends without the save question.
+TEST_P(UnattendedEndTest, EveryImmediateTimerDisplayEndsWithItsPicture) {
     VELT_REQUIRE_SAMPLE(vaisala, "vaisala/vaisala_mw41_edt_20200218_2219.txt");
     WriteDenseCut(vaisala, data("dense.txt"), 400);
-    velt::test::WriteImmediateRunSettings(conf(), path("all"), "PCpath", data(), "dense*", "Hodograph");
-    const velt::test::ProgramRun r = Velt({"START-TIMER", "/LOG"}, 60000, {}, data());
-    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
-    EXPECT_FALSE(Has(r.err, "Do you want to save changes")) << r.err;
-    EXPECT_FALSE(Has(velt::test::ReadAll(prog("veltlog.txt")), "Sounding:mnuFilter:100"));
-    const std::vector<std::string> written = FilesIn(pictures());
-    ASSERT_EQ(written.size(), 1u) << r.out << r.err;
-    EXPECT_TRUE(Has(r.out, "the run wrote " + pictures() + written[0])) << r.out;
-    EXPECT_EQ(FilesIn(data()), std::vector<std::string>{"dense.txt"}) << "nothing was saved beside the input";
+    for (const char* display :
+         {"Sounding", "Hodograph", "Severe", "Winter", "Fire", "Tropical", "Soundingram", "Custom"}) {
+        SCOPED_TRACE(display);
+        ClearOutputs();
+        velt::test::WriteImmediateRunSettings(conf(), path("all"), "PCpath", data(), "dense*", display);
+        const velt::test::ProgramRun r = Run({"START-TIMER", "/LOG"});
+        ExpectEnd(r, {0, "dense", {}}, {"dense.txt"});
+        EXPECT_FALSE(Has(velt::test::ReadAll(prog("veltlog.txt")), "Sounding:mnuFilter:100"));
+    }
 }
+
+// A sounding the load or the data check refused, or that its decoder gave up on part-way, makes
+// none of the outputs its line asks for (picture, coded TEMP, data export), not even a Custom
+// View picture; the run says why and ends with status 4. The same file whole is drawn and saved.
+TEST_P(UnattendedEndTest, ARefusedSoundingMakesNoOutputAndSaysWhy) {
+    VELT_REQUIRE_SAMPLE(arm, "netcdf/sgpsondewnpnC1.b1.20190101.053200.cdf");
+    fs::copy_file(arm, data("sgp.cdf"));
+    const std::string whole = velt::test::ReadAll(arm);
+    std::ofstream(data("sgp_half.cdf"), std::ios::binary) << whole.substr(0, 230656);
+    std::ofstream(data("cut.txt"), std::ios::binary) << TwisterCut();
+    std::ofstream(data("profiler.txt"), std::ios::binary) << DeTectCutProfile();
+    std::string hot = velt::test::ReadAll(prog("SAMPLE.RAW"));
+    const std::size_t level = hot.find("\r\n950,24.5,");
+    ASSERT_NE(level, std::string::npos);
+    hot.replace(level, 11, "\r\n950,124.5,");
+    std::ofstream(data("hot.raw"), std::ios::binary) << hot;
+    // Text that no reader takes for a sounding.
+    std::ofstream(data("junk.txt"), std::ios::binary) << "a shopping list\r\nbread\r\nmilk\r\n";
+    const std::vector<std::string> inputs = {"cut.txt",  "hot.raw", "junk.txt",
+                                             "profiler.txt", "sgp.cdf", "sgp_half.cdf"};
+    const std::string hotWhy = "Temperature is greater than 100 degrees C.";
+    const std::string halfWhy = "No outputs were made of sgp_half.cdf: Some wind data have no Pressure or Height";
+    const struct {
+        std::string line;
+        End end;
+    } cases[] = {
+        {"sgp.cdf,CUSTOM/F", {0, "sgp_", {}}},
+        {"sgp_half.cdf,CUSTOM/F", {4, "", {halfWhy}}},
+        {"sgp_half.cdf,SOUNDING/F", {4, "", {halfWhy}}},
+        {"cut.txt,SOUNDING/F,ENCODE,EXPORT", {4, "", {"Sounding must have at least 1 data level."}}},
+        {"cut.txt,CUSTOM/F", {4, "", {"Sounding must have at least 1 data level."}}},
+        {"profiler.txt,SOUNDING/F", {4, "", {"DeTect decoder error - type unknown."}}},
+        {"hot.raw,SOUNDING/F,ENCODE,EXPORT", {4, "", {"No outputs were made of hot.raw: " + hotWhy}}},
+        {"hot.raw,HODOGRAPH/F", {4, "", {hotWhy}}},
+        {"junk.txt,SOUNDING/F", {4, "", {"junk.txt"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        ClearOutputs();
+        ExpectEnd(Run({QString::fromStdString(c.line)}), c.end, inputs);
+    }
+    // The immediate timer run over a refused sounding ends as the batch line does.
+    const struct {
+        std::string file, display, why;
+    } timed[] = {
+        {"hot.raw", "Sounding", hotWhy},
+        {"hot.raw", "Custom", hotWhy},
+        {"cut.txt", "Sounding", "Sounding must have at least 1 data level."},
+        {"junk.txt", "Sounding", "junk.txt"},
+    };
+    for (const auto& c : timed) {
+        SCOPED_TRACE("START-TIMER " + c.file + " " + c.display);
+        ClearOutputs();
+        velt::test::WriteImmediateRunSettings(conf(), path("all"), "PC", data(c.file), "*.*", c.display);
+        ExpectEnd(Run({"START-TIMER"}), {4, "", {c.why}}, inputs);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, UnattendedEndTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "WhereADisplayIs" : "WithoutADisplay";
+                         });
 
 }  // namespace

@@ -480,6 +480,34 @@ TEST_F(VeltProgramTest, ABatchExportWritesTheChosenParametersAndWithNoneSaysSo) 
     EXPECT_TRUE(Has(gone.err, "not able to create the export file")) << gone.err;
 }
 
+// The batch EXPORT in the Standard export mode lists the sounding of a one-sounding file, with
+// its levels and its data form, and says it wrote the report.
+TEST_F(VeltProgramTest, ABatchStandardExportListsTheSoundingOfAOneSoundingFile) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    fs::copy_file(oun, data("OUN_2011052212.txt"));
+    ASSERT_EQ(Velt({}).exitCode, 0);
+    std::string pgm = velt::test::ReadAll(conf("VELT0.PGM"));
+    const std::size_t mode = pgm.find(",\"Advanced\",");
+    ASSERT_NE(mode, std::string::npos) << "the export mode of Program Options";
+    pgm.replace(mode, 12, ",\"Standard\",");
+    std::ofstream(conf("VELT0.PGM"), std::ios::binary) << pgm;
+    const std::string exports = path("home") + "VELT Exports/";
+    const VeltRun r = Velt({"OUN_2011052212.txt,EXPORT"}, {}, data());
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    ASSERT_EQ(FilesIn(exports), std::vector<std::string>{"OUN_2011052212_data.txt"}) << r.out << r.err;
+    EXPECT_TRUE(Has(r.out, "the run wrote " + exports + "OUN_2011052212_data.txt")) << r.out;
+    const std::string report = velt::test::ReadAll(exports + "OUN_2011052212_data.txt");
+    EXPECT_TRUE(Has(report, "\"DATA TYPE = University of Wyoming Format\"\r\n")) << report.substr(0, 600);
+    EXPECT_TRUE(Has(report, "\"NUMBER OF SOUNDINGS LISTED = \",1\r\n")) << report.substr(0, 600);
+    std::size_t blocks = 0;
+    for (std::size_t at = report.find("\"SOUNDING = \""); at != std::string::npos;
+         at = report.find("\"SOUNDING = \"", at + 1))
+        ++blocks;
+    EXPECT_EQ(blocks, 1u) << report.substr(0, 600);
+    EXPECT_TRUE(Has(report, "\"SOUNDING = \",\"72357 OUN Norman Observations at 12Z 22 May 2011\"\r\n"));
+    EXPECT_TRUE(Has(report, "\"DATA LEVELS = \",70\r\n")) << report.substr(0, 900);
+}
+
 // ENCODE on a first start, from the file's own folder: the coded file lies beside the input,
 // under the sounding's identifier, with its own station number; a second run does the same, and
 // nothing goes into the program folder.

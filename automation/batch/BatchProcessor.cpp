@@ -40,7 +40,9 @@
 #include "platform/Surface.h"
 #include "platform/Prompts.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/ImageSave.h"
 #include "sounding/SoundingIndex.h"
+#include "sounding/SoundingListing.h"
 
 namespace velt {
 
@@ -90,7 +92,7 @@ void ChooseSoundings(long& first, long& last) {
             // A file of one sounding has nothing to choose from: its reader may have listed nothing.
             if (Index.NumVelts > 1)
                 for (long i = 1; i <= Index.NumVelts && found == 0; ++i)
-                    if (vb::Left(vb::LTrim(Index.SoundingList(i)), 5) == wanted) found = i;
+                    if (ListedStationIs(Index.SoundingList(i), wanted)) found = i;
             Index.SoundingNum = found > 0 ? found : 1;
             first = last = Index.SoundingNum;
         }
@@ -126,6 +128,13 @@ bool SelectDisplay() {
     return true;
 }
 
+// The main window's state as it was before the run maximised it; the Soundingram display
+// unloaded that window, and there is none to give it back to.
+void PutMainWindowStateBack(int state) {
+    if (Need(BatchWindows.MainWindowLoaded, "BatchWindows.MainWindowLoaded"))
+        Need(BatchWindows.SetMainWindowState, "BatchWindows.SetMainWindowState", state);
+}
+
 void Hourglass() { Need(BatchWindows.MousePointer, "BatchWindows.MousePointer", kHourglass); }
 
 // A print step that failed is named with why; one that found no printer has said so itself.
@@ -134,21 +143,29 @@ void NotePrint(bool ran, const std::string& what) {
 }
 
 // Whether the run makes anything of a sounding beyond showing it: a picture, a print, a coded
-// file.
+// file, the data export of its file.
 bool OutputsPerSounding() {
     const std::string& option = Sys.DownloadDisplayOption_s;
     return (!DisplayIs({"None"}) && (option == "File" || option == "Print")) || Sys.PrintSource || Sys.PrintDecoded ||
-           Sys.DownloadEncodeWMO_TF || Sys.DownloadEncodeCSV_TF || Sys.DownloadEncodeGSD_TF;
+           Sys.DownloadEncodeWMO_TF || Sys.DownloadEncodeCSV_TF || Sys.DownloadEncodeGSD_TF || Sys.DownloadDumpOptionTF;
 }
 
-// A sounding that could not be read or analysed makes none of the outputs asked of it: said
-// with the reason the quiet run kept, so the run does not end as if all were written.
-void NoteSkippedSounding(long k) {
+// A sounding or a file that could not be read or analysed makes none of the outputs asked of
+// it: said with the reason the quiet run kept, so the run does not end as if all were written.
+void NoteNotRead(const std::string& which, const std::string& file) {
     if (!OutputsPerSounding() || Batch.MergeLoadTF || MergeInput.MergeUtilityTF || Batch.AutoMergeRunTF) return;
-    const std::string which = Index.NumVelts > 1 ? "sounding" + vb::Str(k) + " of " : std::string();
     const std::string why = Words.StoredError.empty() ? "it could not be read" : Words.StoredError;
-    RunOutputs.DidNotWrite("No outputs were made of " + which + GivenFileName() + ": " + why);
+    RunOutputs.DidNotWrite("No outputs were made of " + which + file + ": " + why);
 }
+
+void NoteSkippedSounding(long k) {
+    NoteNotRead(Index.NumVelts > 1 ? "sounding" + vb::Str(k) + " of " : std::string(), GivenFileName());
+}
+
+// A sounding the load or the data check refused stays in memory half analysed: every drawing
+// until the next sounding (the window's own redraws, the completion's diagram) draws the empty
+// diagram instead of reading analyses that were never made.
+void SetRefusedSoundingAside() { Modes.BlankData = -1; }
 
 void AlertMail() {
     AlertCheck();
@@ -240,6 +257,9 @@ void DownloadTimerProcessor() {
             // start-up, and the view's load reads its own: the view opens the input from the
             // input's folder.
             const std::string inputFolder = Paths.DriveD;
+            // A run the view's batch menus did not start (START-TIMER, the main window's Batch &
+            // Timer) goes over sounding files: the view opens each of them.
+            if (Batch.CustomBatchKind_s.empty()) Batch.CustomBatchKind_s = "SoundData";
             Words.MSG = "Timer";
             Need(BatchWindows.UnloadMainWindow, "BatchWindows.UnloadMainWindow");
             Paths.DriveD = inputFolder;
@@ -261,13 +281,26 @@ void DownloadTimerProcessor() {
                 if (!Need(BatchWindows.MainWindowLoaded, "BatchWindows.MainWindowLoaded"))
                     Need(BatchWindows.LoadMainWindow, "BatchWindows.LoadMainWindow");
             }
+            const std::string input = Paths.DataFileName;
             OpenSounding();
             if (Paths.DataFileName.empty()) {
                 Paths.DataFileName = "error";
+                SetRefusedSoundingAside();
+                // A batch line's end names the file it could not load itself.
+                if (Start.CommandLine.empty()) NoteNotRead("", vb::Mid(input, vb::InStrRev(input, "/") + 1));
+                // A program started for a one-time run has nothing left to wait for.
+                if (Batch.BatchLaunchTF && (Sys.StartMode_s == "Now" || !Sys.Continuous)) {
+                    SetDownloadTimerActive(false);
+                    ResumeNext("156", [] { Need(BatchWindows.UnloadTimerWindow, "BatchWindows.UnloadTimerWindow"); });
+                    Need(BatchWindows.ExitProgram, "BatchWindows.ExitProgram");
+                }
                 endRun();
                 return;
             }
         }
+        // The file's sounding was refused: the run's turns of the event loop redraw the window.
+        const bool openRefused = Words.ErrorFlag != 0;
+        if (openRefused) SetRefusedSoundingAside();
         Words.MSG.clear();
         // The coded listing filter.
         if (Snd.DataForm_s == "CODED" && Sys.FilterListingOn && Index.NumVelts > 1)
@@ -279,6 +312,7 @@ void DownloadTimerProcessor() {
         ChooseSoundings(first, last);
         // D.
         bool escaped = false;
+        long steppedHere = 0, skippedHere = 0;
         if (StepsPerSounding()) {
             Checkpoint("120");
             // E.
@@ -317,6 +351,7 @@ void DownloadTimerProcessor() {
                 }
                 stepped = true;
                 ++Batch.SoundingsStepped;
+                ++steppedHere;
                 Index.SoundingNum = k - 1;
                 if (boxDisplay && !Snd.VELTNAME.empty() && Sys.AutoAnalysisLoad) Display.BosX = savedBox;
                 if (Index.NumVelts > 1) {
@@ -334,6 +369,8 @@ void DownloadTimerProcessor() {
                 }
                 if (Words.ErrorFlag) {
                     ++Batch.SoundingsSkipped;
+                    ++skippedHere;
+                    SetRefusedSoundingAside();
                     NoteSkippedSounding(k);
                 }
                 if (!Words.ErrorFlag && !custom) {
@@ -404,7 +441,7 @@ void DownloadTimerProcessor() {
                         });
                         if (!mergeInput)
                             NoteOutput(ran, "diagram picture", saved ? Net.F_s : "",
-                                       "it could not be written into " + Sys.DownloadPixDrive_s);
+                                       UnattendedSaveFailure(Sys.DownloadPixDrive_s));
                         Checkpoint("133  VELTinfo= " + Snd.VELTINFO);
                         if (saved && Sys.FTPSavedImage) {
                             Checkpoint("134");
@@ -416,13 +453,14 @@ void DownloadTimerProcessor() {
                     WriteBatchDataFiles(k, first, last, run);
                     if (run.stopped) {
                         Modes.BatchActive = 0;
-                        if (maximised) Need(BatchWindows.SetMainWindowState, "BatchWindows.SetMainWindowState", keptState);
+                        if (maximised) PutMainWindowStateBack(keptState);
                         endRun();
                         return;
                     }
                 }
                 Checkpoint("139  #" + vb::Str(k));
-                if (custom) {
+                // A refused sounding gets no Custom View picture either.
+                if (custom && !Words.ErrorFlag) {
                     bool saving = false;
                     const bool ran = ResumeNext("custom", [&] {
                         if (Need(BatchWindows.CustomViewLoaded, "BatchWindows.CustomViewLoaded")) {
@@ -438,9 +476,9 @@ void DownloadTimerProcessor() {
                             Need(BatchWindows.OpenCustomView, "BatchWindows.OpenCustomView");
                         }
                     });
-                    if ((saving || !ran) && Sys.DownloadDisplayOption_s == "File" && !Words.ErrorFlag)
+                    if ((saving || !ran) && Sys.DownloadDisplayOption_s == "File")
                         NoteOutput(ran, "Custom View picture", ran ? Net.F_s : "",
-                                   "it could not be written into " + Sys.DownloadPixDrive_s);
+                                   UnattendedSaveFailure(Sys.DownloadPixDrive_s));
                 }
             }
             // Esc ends the file's soundings, not what they wrote: the consolidated files of the
@@ -449,10 +487,7 @@ void DownloadTimerProcessor() {
             // Every image of the file was saved from the maximised window; it gets its state back
             // after the file's last sounding.
             Checkpoint("400");
-            if (maximised && !custom)
-                ResumeNext("400", [&] {
-                    Need(BatchWindows.SetMainWindowState, "BatchWindows.SetMainWindowState", keptState);
-                });
+            if (maximised && !custom) ResumeNext("400", [&] { PutMainWindowStateBack(keptState); });
             Checkpoint("140  #" + vb::Str(last));
             if (mergeInput) {
                 FinishMergeInput();
@@ -460,8 +495,10 @@ void DownloadTimerProcessor() {
             }
             ResumeNext("140", [] { Need(BatchWindows.HideInfoPanel, "BatchWindows.HideInfoPanel"); });
         }
-        // G. Once per file.
-        if (!escaped && Sys.DownloadDumpOptionTF && !custom) {
+        // G. Once per file. A file whose every sounding was refused has nothing to export.
+        const bool fileRefused = steppedHere > 0 ? skippedHere == steppedHere : openRefused && Index.NumVelts <= 1;
+        if (fileRefused && steppedHere == 0) NoteSkippedSounding(1);
+        if (!escaped && Sys.DownloadDumpOptionTF && !custom && !fileRefused) {
             ResumeNext("dump", [] {
                 Words.OtherMSG.clear();
                 const bool gram = Sys.DownloadDisplay_s == "Soundingram";

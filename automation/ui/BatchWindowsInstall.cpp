@@ -1,5 +1,6 @@
 #include "automation/ui/BatchWindowsInstall.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QTimer>
 
@@ -51,14 +52,23 @@ QLabel* InfoPanelLabel() {
 
 // The window closes as its Exit item closes it, once the event loop has its turn outside a
 // drawing: a drawing gives the window events their turn between its levels (the first drawing
-// after the batch does), and the close clears the sounding that drawing still reads.
+// after the batch does), and the close clears the sounding that drawing still reads. A run that
+// handed the screen over to the Custom View or the Soundingram ends through that window's Exit,
+// and the program ends with it: nobody is left to close it.
 void ExitOutsideDrawing() {
     QTimer::singleShot(0, [] {
         if (PlotState.PlottingBusy) {
             ExitOutsideDrawing();
             return;
         }
-        if (SoundingWindow* w = MainWindow()) w->RunCommand("mnuExit");
+        if (SoundingWindow* w = MainWindow()) {
+            w->RunCommand("mnuExit");
+            return;
+        }
+        for (const char* name : {"Fusion", "Soundingram"})
+            if (platform::Form* f = platform::Forms::Find(name))
+                if (auto* exit = f->findChild<QAction*>("mnuExit")) exit->trigger();
+        if (MainView.EndProgram) MainView.EndProgram();
     });
 }
 

@@ -172,7 +172,7 @@ struct SystemConfig {
     std::string GoogleEarthPath;  // keeps its value on defaults
     int16_t FTPSavedFile2 = 0;
     std::string GSDOptional1_s;
-    std::string GSDFileMask_s = "VELT_GSD_@Y@M@D_@H@N.CSV";
+    std::string GSDFileMask_s = "VELT_GSD_@Y@M@D_@H@N.TXT";
     int16_t SpecialOptions = 0;
     std::string GSDOptional2_s;
     std::string GSDEncodeFolder;

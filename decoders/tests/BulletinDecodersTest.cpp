@@ -74,21 +74,31 @@ TEST_F(BulletinTest, OgimetMessagesLoseTheirTimeStampsIntoTheWorkFile) {
 TEST_F(BulletinTest, OgimetQueriesWithoutMessagesOrWithShortLines) {
     // No message line: a work file of an earlier query is removed and MSG left empty, so the
     // recogniser goes on and never decodes the stale file.
-    dir.write(kOgimetWorkFile, "TTAA 55121 72357 99972=\r\n\r\n");
-    Hand("empty.txt", Join({"###", "# Query made", "# nothing found"}));
-    Words.MSG = "";
-    LoadOgimet();
-    EXPECT_EQ(Words.MSG, "");
-    EXPECT_FALSE(vb::FileExists(Work()));
-    EXPECT_EQ(Load.OgimetPage, 0);
+    // The user is told why nothing loads; a download cut inside its first message line is no
+    // message either.
+    for (const char* last : {"# nothing found", "2009010"}) {
+        SCOPED_TRACE(last);
+        dir.write(kOgimetWorkFile, "TTAA 55121 72357 99972=\r\n\r\n");
+        Hand("empty.txt", Join({"###", "# Query made", last}));
+        Words.MSG = "";
+        prompts.clear();
+        prompts.answer(1);
+        LoadOgimet();
+        EXPECT_EQ(Words.MSG, "");
+        EXPECT_FALSE(vb::FileExists(Work()));
+        EXPECT_EQ(Load.OgimetPage, 0);
+        EXPECT_EQ(prompts.messages(),
+                  std::vector<std::string>{"The Ogimet query empty.txt holds no TEMP or PILOT message."});
+    }
 
-    // A line shorter than its time stamp is a fault: MSG empty, what was cut before it stays.
+    // A line shorter than its time stamp (a download cut inside its last line) holds no
+    // message: it is passed over and the messages before it stay.
     Hand("short.txt", Join({"###", "# Query made", "200901051200 TTAA 55121 72357 99972=", "20090105"}));
     Words.MSG = "x";
     LoadOgimet();
-    EXPECT_EQ(Words.MSG, "");
+    EXPECT_EQ(Words.MSG, "Ogi");
     EXPECT_EQ(ReadAll(Work()), Join({"TTAA 55121 72357 99972=", ""}));
-    EXPECT_EQ(Load.OgimetPage, 0);
+    EXPECT_EQ(Load.OgimetPage, -1);
 }
 
 TEST_F(BulletinTest, AnOgimetQueryLoadsAsCodedTextNamedAfterTheWorkFile) {
@@ -96,30 +106,42 @@ TEST_F(BulletinTest, AnOgimetQueryLoadsAsCodedTextNamedAfterTheWorkFile) {
     InstallCodedDecoding();
     InstallBulletinDecoders();
     WriteStationList(dir);
-    const std::string path = dir.write(
-        "ogimet.txt",
-        Join({"##########################################################",
-              "# Query made at 01/06/2009 10:23:11 UTC",
-              "##########################################################",
-              "",
-              "200901060000 TTAA 56001 72357 99972 24421 17010 00117 23419 18011 92793 19017 "
-              "20518 85512 16018 22522 70127 02459 26031 50584 17517 27049 40753 29537 27060 "
-              "30945 45559 27079 25059 53949 27085 20202 53377 27077 15386 56578 27063 10638 "
-              "64572 27045 88200 60000 77999=",
-              "200901060000 TTBB 56008 72357 00972 24421 11850 16018 22700 02459 33500 17517 "
-              "44300 45559 55200 53377 66100 64572=",
-              "200901060000 NIL"}));
-    prompts.answerFiles({path});
-    VeltLoad();
-    EXPECT_EQ(Snd.VELTNAME, kOgimetWorkFile);
-    EXPECT_EQ(Snd.DataForm_s, "CODED");
-    EXPECT_EQ(Snd.WMO_s, "72357");
-    ASSERT_GT(Snd.PresLvl, 10);
-    long surface = 0;
-    for (long i = 1; i <= Snd.PresLvl; ++i)
-        if (Snd.PRS(i) == 972) surface = i;
-    ASSERT_GT(surface, 0);
-    EXPECT_FLOAT_EQ(Snd.TMP(surface), 24.4f);
+    const std::vector<std::string> query = {
+        "##########################################################",
+        "# Query made at 01/06/2009 10:23:11 UTC",
+        "##########################################################",
+        "",
+        "200901060000 TTAA 56001 72357 99972 24421 17010 00117 23419 18011 92793 19017 "
+        "20518 85512 16018 22522 70127 02459 26031 50584 17517 27049 40753 29537 27060 "
+        "30945 45559 27079 25059 53949 27085 20202 53377 27077 15386 56578 27063 10638 "
+        "64572 27045 88200 60000 77999=",
+        "200901060000 TTBB 56008 72357 00972 24421 11850 16018 22700 02459 33500 17517 "
+        "44300 45559 55200 53377 66100 64572="};
+    // Whatever follows the last whole message: a NIL report, an empty line, or a download cut
+    // inside the next line.
+    for (const char* last : {"200901060000 NIL", "", "X", "2011060", "200901060000", " 2009010600000"}) {
+        SCOPED_TRACE(std::string("[") + last + "]");
+        Reset();
+        InstallRawFinders();
+        InstallCodedDecoding();
+        InstallBulletinDecoders();
+        WriteStationList(dir);
+        std::vector<std::string> lines = query;
+        lines.push_back(last);
+        prompts.clear();
+        prompts.answerFiles({dir.write("ogimet.txt", Join(lines))});
+        VeltLoad();
+        EXPECT_EQ(Snd.VELTNAME, kOgimetWorkFile);
+        EXPECT_EQ(Snd.DataForm_s, "CODED");
+        EXPECT_EQ(Snd.WMO_s, "72357");
+        ASSERT_GT(Snd.PresLvl, 10);
+        long surface = 0;
+        for (long i = 1; i <= Snd.PresLvl; ++i)
+            if (Snd.PRS(i) == 972) surface = i;
+        ASSERT_GT(surface, 0);
+        EXPECT_FLOAT_EQ(Snd.TMP(surface), 24.4f);
+        EXPECT_TRUE(prompts.messages().empty()) << prompts.messages().front();
+    }
 }
 
 // ---- CLIMAT TEMP -----------------------------------------------------------------------------

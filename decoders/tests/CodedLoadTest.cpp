@@ -371,5 +371,56 @@ TEST_F(CodedLoadTest, PartsBAndDTogetherLoadWithHeightsRisingToTheTop) {
     }
 }
 
+// A part tag alone on its line ("TTAA", its groups on the next lines) starts its part as the
+// tag in front of the groups does: the standard levels of part A and their winds load.
+TEST_F(CodedLoadTest, ABareTagLineStartsItsPart) {
+    const std::string a = kPartA, bare = "TTAA\r\n" + a.substr(5), b = kPartB, bareB = "TTBB\r\n" + b.substr(5);
+    const std::string other = "TTAA 55121 72201 99012 25056 18010 00118 24456 19015 92790 22656 19015=\r\n"
+                              "TTBB 55128 72201 00012 25056 11900 22256=\r\n";
+    struct Case {
+        const char* name;
+        std::string text;
+        bool partB;
+    };
+    for (const Case& c : {Case{"groups on the tag's line", kHeading + a + kPartB, true},
+                          Case{"bare tag", kHeading + bare + kPartB, true},
+                          Case{"bare tag, line feeds alone", vb::Replace(kHeading + bare + kPartB, "\r\n", "\n"), true},
+                          Case{"bare tag after another station", kHeading + other + bare + kPartB, true},
+                          Case{"bare tag, part A alone", kHeading + bare, false},
+                          Case{"bare part B after another station", kHeading + other + a + bareB, true}}) {
+        SCOPED_TRACE(c.name);
+        Snd = {};
+        Index = {};
+        Coded = {};
+        ClearCodedParts();
+        prompts.clear();
+        chooser.offered.clear();
+        ScopedSelector scope{chooser};
+        chooser.wanted = "72357";
+        prompts.answerFiles({dir.write("bare.txt", c.text)});
+        VeltLoad();
+        ASSERT_EQ(Paths.DataFileName, "bare.txt");
+        EXPECT_EQ(Snd.WMO_s, "72357");
+        const struct {
+            float p, t;
+            int dir, spd;
+        } levels[] = {{925, 22.6f, 190, 15}, {850, 18.4f, 200, 20}, {700, 8.6f, 225, 25}, {500, -9.7f, 240, 30},
+                      {100, -68.3f, 270, 30}};
+        for (const auto& l : levels) {
+            SCOPED_TRACE(l.p);
+            const long i = LevelAt(l.p);
+            ASSERT_GT(i, 0);
+            EXPECT_NEAR(Snd.TMP(i), l.t, 1e-4);
+            const long w = StandardWindAt(l.p);
+            ASSERT_GT(w, 0);
+            EXPECT_EQ(Snd.PWindDIR(w), l.dir);
+            EXPECT_EQ(Snd.PWindSPD(w), l.spd);
+        }
+        // The significant levels of part B load as well, and the time comes from part A's date.
+        EXPECT_EQ(LevelAt(900) > 0, c.partB);
+        EXPECT_TRUE(Snd.VELTINFO.ends_with(" at 05/1200Z")) << Snd.VELTINFO;
+    }
+}
+
 }  // namespace
 }  // namespace velt::test

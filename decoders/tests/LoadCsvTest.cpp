@@ -51,24 +51,32 @@ protected:
     bool Loaded() const { return !Paths.DataFileName.empty(); }
 };
 
-TEST_F(LoadCsvTest, LineFeedsAloneReadLikeCrLfButLoseTheTextAfterTheLast) {
+TEST_F(LoadCsvTest, LineFeedsAloneReadLikeCrLfWithOrWithoutAFinalLineEnd) {
     const std::vector<std::string> lines =
         Text(kHeader, {"1000, 20.0, 10.0, 180, 10.0, 357", "850, 10.0, 5.0, 200, 20.0, 1857",
-                       "700, 0.0, -5.0, 220, 30.0, 3357"});
+                       "700, 0.0, -5.0, 220, 30.0, 3357", "600, -8.0, -15.0, 230, 35.0, 4557",
+                       "500, -20.0, -30.0, 240, 40.0, 5900"});
     std::string lf;
     for (const std::string& l : lines) lf += l + "\n";
+    const std::string crlf = Join(lines);
     struct Case {
+        const char* name;
         std::string bytes;
-        long levels;
     };
-    for (const Case& c : {Case{Join(lines), 3}, Case{lf, 3}, Case{lf + "500, -20.0, -30.0, 240, 40.0, 5900", 3}}) {
+    // Files from Linux tools often end their last line without a line end: its level stays.
+    for (const Case& c : {Case{"CR LF", crlf}, Case{"CR LF, no final line end", crlf.substr(0, crlf.size() - 2)},
+                          Case{"LF", lf}, Case{"LF, no final line end", lf.substr(0, lf.size() - 1)}}) {
+        SCOPED_TRACE(c.name);
         Snd = {};
         ReadBytes(c.bytes);
         ASSERT_TRUE(Loaded());
-        EXPECT_EQ(Snd.PresLvl, c.levels);
-        EXPECT_EQ(Snd.WindLvl, c.levels);
-        EXPECT_EQ(Snd.PRS(3), 700);
-        EXPECT_EQ(Snd.HGT(2), 1500);
+        EXPECT_EQ(Snd.PresLvl, 5);
+        EXPECT_EQ(Snd.WindLvl, 5);
+        EXPECT_FLOAT_EQ(Snd.PRS(5), 500);
+        EXPECT_FLOAT_EQ(Snd.TMP(5), -20);
+        EXPECT_EQ(Snd.DIR(5), 240);
+        EXPECT_DOUBLE_EQ(Snd.HGT(5), 5900 - 357);
+        EXPECT_DOUBLE_EQ(Snd.HGT(2), 1500);
         EXPECT_EQ(Snd.VELTINFO, "Test sounding");
     }
 }
@@ -247,6 +255,42 @@ TEST_F(LoadCsvTest, TheColumnLineMustAgreeWithTheMoistureKeyword) {
         if (!c.loads) {
             EXPECT_EQ(Titles(), std::vector<std::string>{"CSV Data Header Inconsistency"});
         }
+    }
+}
+
+TEST_F(LoadCsvTest, TheColumnLineIsFoundPastTheLinesBeforeIt) {
+    // Eight columns: read in the fixed six, the levels would run into each other.
+    const std::string column = " PRES, TEMP, TD, WIND, SPEED, GPM, OZONE, OMEGA";
+    const std::vector<std::string> data = {
+        "1000, 25.0, 15.0, 180, 10, 357, 1.50, 0.2", "850, 15.0, 5.0, 200, 20, 1857, 2.50, -0.4",
+        "700, 5.0, -10.0, 220, 30, 3357, 3.50, 0.6", "500, -15.0, -30.0, 240, 40, 5900, 4.50, -0.8"};
+    struct Case {
+        const char* name;
+        std::vector<std::string> before;  // lines between "VELT/DATA" and the column line
+    };
+    for (const Case& c : {Case{"directly", {}}, Case{"an empty line and blanks", {"", "     "}},
+                          Case{"a line of commas", {",,,,,,,,"}}, Case{"a word", {"Levels follow"}}}) {
+        SCOPED_TRACE(c.name);
+        Snd = {};
+        std::vector<std::string> body = c.before;
+        body.push_back(column);
+        body.insert(body.end(), data.begin(), data.end());
+        Read(Text(kHeader, body));
+        ASSERT_TRUE(Loaded());
+        EXPECT_TRUE(prompts.messages().empty());
+        ASSERT_EQ(Snd.PresLvl, 4);
+        ASSERT_EQ(Snd.WindLvl, 4);
+        const float p[] = {1000, 850, 700, 500}, t[] = {25, 15, 5, -15}, ozone[] = {1.5f, 2.5f, 3.5f, 4.5f};
+        const int16_t dirs[] = {180, 200, 220, 240};
+        const double heights[] = {0, 1500, 3000, 5543};
+        for (long i = 1; i <= 4; ++i) {
+            EXPECT_FLOAT_EQ(Snd.PRS(i), p[i - 1]);
+            EXPECT_FLOAT_EQ(Snd.TMP(i), t[i - 1]);
+            EXPECT_EQ(Snd.DIR(i), dirs[i - 1]);
+            EXPECT_DOUBLE_EQ(Snd.HGT(i), heights[i - 1]);
+            EXPECT_FLOAT_EQ(Snd.OZONE(i), ozone[i - 1]);
+        }
+        EXPECT_FLOAT_EQ(Snd.OMEGA(4), -0.8f);
     }
 }
 

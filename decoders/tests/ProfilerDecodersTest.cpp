@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/VeltCalc.h"
 #include "core/Vb.h"
 #include "decoders/DecoderFrame.h"
 #include "decoders/ProfilerDecoders.h"
@@ -18,6 +19,7 @@
 #include "sounding/ProfilerState.h"
 #include "core/ProgramState.h"
 #include "decoders/tests/DecoderTestSupport.h"
+#include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/FormatRecognition.h"
 #include "sounding/LoadDriver.h"
@@ -290,6 +292,32 @@ TEST_F(ProfilerDecodersTest, ScintecLevelsDropMissingFields) {
     }
 }
 
+TEST_F(ProfilerDecodersTest, ScintecTimesWithoutEmptyLinesBetweenThemLoadTheirOwnLevels) {
+    // The next time's date line follows the last data line directly.
+    const std::vector<std::string> lines = {"#", "# file info", "# site A", "height above sea: 120", "# file type",
+                                            "2016-05-12 10:20:00 start", kScintecHeader,
+                                            ScintecRow("   40", "   5.12", " 270.0", " -0.15"),
+                                            ScintecRow("   80", "   6.00", "   0.0", "  0.15"),
+                                            "2016-05-12 10:50:00 start", kScintecHeader,
+                                            ScintecRow("   30", "   4.00", " 180.0", "  0.10"),
+                                            ScintecRow("   60", "   5.00", " 190.0", "  0.20")};
+    selector.soundings.push_back({1, false});
+    Open("sc.txt", lines);
+    ASSERT_EQ(Snd.DataForm_s, "Scintec");
+    ASSERT_EQ(Index.NumVelts, 2);
+    EXPECT_EQ(Heights(), (std::vector<double>{40, 80}));
+    EXPECT_EQ(Directions(), (std::vector<int>{270, 360}));
+    EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2016-05-12 10:20:00");
+    std::string raw;
+    for (std::size_t i : {0, 1, 2, 3, 7, 8}) raw += lines[i] + "\r";
+    EXPECT_EQ(Retrieve(), raw + "\r\n");
+    Step(2);
+    EXPECT_EQ(Heights(), (std::vector<double>{30, 60}));
+    EXPECT_EQ(Directions(), (std::vector<int>{180, 190}));
+    EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2016-05-12 10:50:00");
+    EXPECT_TRUE(prompts.messages().empty());
+}
+
 TEST_F(ProfilerDecodersTest, ScintecHeaderWithoutItsColumnLoadsNoLevel) {
     std::vector<std::string> lines = ScintecFile(true);
     lines[6] = "#   z   speed    dir   sigW";
@@ -509,14 +537,14 @@ TEST_F(DeTectTest, RassProfileGetsAGroundLevelInBothLayouts) {
         EXPECT_EQ(Temperatures(), (std::vector<float>{15.3f, 15.3f, 14.1f, 13.0f, 11.8f, 10.5f}));
         EXPECT_EQ(DewPoints(), std::vector<float>(6, 999.9f));
         // The measured levels at the standard pressure of their height above sea level; the
-        // ground level extrapolated from the two lowest.
+        // ground level at that of the station.
         const float p1 = Scaler(1650 + 120, "METER", "P"), p2 = Scaler(1650 + 220, "METER", "P");
         const std::vector<float> p = Pressures();
         ASSERT_EQ(p.size(), 6u);
         EXPECT_FLOAT_EQ(p[1], p1);
         EXPECT_FLOAT_EQ(p[2], p2);
         EXPECT_FLOAT_EQ(p[5], Scaler(1650 + 620, "METER", "P"));
-        EXPECT_NEAR(p[0], p1 - (120.0 / 220.0) * (p2 - p1), 1e-3);
+        EXPECT_FLOAT_EQ(p[0], Scaler(1650, "METER", "P"));
         EXPECT_EQ(Snd.LaunchHeightFlag, 0);
         EXPECT_EQ(Snd.LaunchHeight, 120);
         EXPECT_EQ(Snd.WindLvl, 0);
@@ -533,6 +561,25 @@ TEST_F(DeTectTest, RassProfileGetsAGroundLevelInBothLayouts) {
         for (const std::string& l : c.lines) raw += l + "\r";
         EXPECT_EQ(Retrieve(), raw + "\r\n");
     }
+}
+
+TEST_F(DeTectTest, TheRassGroundLevelLeavesTheMeasuredLevelsAtTheirHeights) {
+    // A 350 m station, levels every 120 m from 120 m.
+    std::vector<std::string> block =
+        OtherBlock("RASS rev 4.1", "  HT    TEMP   SNR",
+                   {OtherRass(" 0.120", "  15.3"), OtherRass(" 0.240", "  14.5"), OtherRass(" 0.360", "  13.7"),
+                    OtherRass(" 0.480", "  12.9")});
+    block[2] = "39.50 -105.20 350";
+    LoadFile("p.txt", block);
+    ASSERT_EQ(Load.DeTectKind, "other");
+    ASSERT_EQ(Snd.PresLvl, 5);
+    // The standard atmosphere gives 971.9 hPa at 350 m.
+    EXPECT_NEAR(Snd.PRS(1), 971.9, 0.5);
+    VeltCalc(0);
+    ASSERT_NE(Words.MSG, "QC-ERROR");
+    // The heights the diagram reads for the lowest measured level and the top one.
+    EXPECT_NEAR(Analysis.LvlHgt(2) * 0.3048 - Snd.ElevM, 120, 5);
+    EXPECT_NEAR(Analysis.LvlHgt(5) * 0.3048 - Snd.ElevM, 480, 5);
 }
 
 TEST_F(DeTectTest, RassGroundLevelRules) {

@@ -15,6 +15,7 @@
 #include "core/ScreenMetrics.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/ProgramPreferences.h"
+#include "core/settings/SystemConfig.h"
 #include "diagram/FontPalette.h"
 #include "platform/RecordingSurface.h"
 #include "sounding/CurrentSounding.h"
@@ -47,6 +48,7 @@ inline void ResetDrawing() {
     Words = {};
     Fonts = {};
     Snd = {};
+    Sys = {};
 }
 
 // A number as the recording surface writes it (6 significant digits).

@@ -137,7 +137,7 @@ TEST_F(DrawTest, PrintTitlesPlacesTheTitleByOrientationAndViews) {
                           Case{kPortrait, 0, -1, -1, 0, false, 1300, 400}, Case{kLandscape, 0, -1, -1, -1, false, 2350, 300}}) {
         RecordingPrinter printer(c.orientation);
         StartPrinting(printer);
-        Draw.PrintTitleOn = -1;
+        Sys.PrintTitle = -1;
         Draw.ScreenTitle_s = "OUN 2011052212";
         Snd.VELTNAME = "OUN.RAW";
         Snd.VELTINFO = c.longInfo ? std::string(51, 'I') : "Norman";
@@ -160,13 +160,14 @@ TEST_F(DrawTest, PrintTitlesOnlySelectsTheTitleFontWithoutTheOption) {
     SetFonts();
     RecordingPrinter printer;
     StartPrinting(printer);
+    Sys.PrintTitle = 0;
     PrintTitles();
     EXPECT_TRUE(CallsOf(printer.page, "Print").empty());
     EXPECT_EQ(printer.page.Font().size, Fonts.FontArial8Bold.size);
     EXPECT_TRUE(printer.page.Font().bold);
     // Not printing: nothing at all.
     Draw.PrintFlag = 0;
-    Draw.PrintTitleOn = -1;
+    Sys.PrintTitle = -1;
     screen.SetFont(platform::Font{"Courier New", 5});
     PrintTitles();
     EXPECT_EQ(screen.Font().name, "Courier New");

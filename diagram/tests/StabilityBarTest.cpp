@@ -99,7 +99,7 @@ TEST_F(StabilityBarTest, OneLevelGivesTheEmptyBarAndTheWindBarNeedsTwoWinds) {
     SetLevels({{1000, 30, 0, 303, 340}});
     int windBars = 0;
     StabilityBarSettings.WindSpeedBar = [&windBars] { ++windBars; };
-    StabilityBarSettings.StabilityBarType_s = "Wind";
+    Cfg.BarsMode_s = "Wind";
     Snd.WindLvl = 1;
     StabilityBar4();
     EXPECT_EQ(windBars, 0);

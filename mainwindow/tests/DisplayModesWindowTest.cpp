@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <QTest>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -42,7 +43,9 @@
 #include "core/settings/SystemConfig.h"
 #include "core/tests/support/TestSupport.h"
 #include "diagram/DrawPrimitives.h"
+#include "diagram/HodoPlot.h"
 #include "diagram/HodoState.h"
+#include "diagram/HodoTable.h"
 #include "diagram/ReferenceCurves.h"
 #include "diagram/SequencePlot.h"
 #include "diagram/Transforms.h"
@@ -53,6 +56,7 @@
 #include "mainwindow/LayerAnalyzer.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
+#include "mainwindow/Readouts.h"
 #include "mainwindow/Scanner.h"
 #include "mainwindow/Sequencer.h"
 #include "mainwindow/WindowSwitch.h"
@@ -71,6 +75,7 @@
 #include "sounding/RawFile.h"
 #include "sounding/SoundingIndex.h"
 #include "sounding/SoundingListing.h"
+#include "tools/options/ui/ConfigWindow.h"
 
 namespace velt {
 namespace {
@@ -932,6 +937,102 @@ TEST_F(LayerAnalyzerWindowTest, TheMaximisedDiagramComesBackAtItsOwnStretch) {
     EXPECT_EQ(MainWin.LayerAnalyzerOn, 0);
     EXPECT_EQ(Screen.ws, before);
     Screen.wsSaved = keptSaved;
+}
+
+// Program Options opened over the maximised analyzer and cancelled: the analyzer opens again
+// without the readout boxes over its emagram, and Displays > Sounding afterwards draws the
+// diagram across the window at the window's own stretch, also after a second Ctrl+L.
+TEST_F(LayerAnalyzerWindowTest, ProgramOptionsCancelledOverTheAnalyzerPutNothingOverItNorKeepItsStretch) {
+    RegisterOptionWindows();
+    SoundingWindow& w = OpenOun();
+    Sys.CursorGrid = Sys.CursorData = -1;
+    Cursor.CursorGridOn = Cursor.CursorDataOn = Cursor.CursorDataFlag = -1;
+    w.showMaximized();
+    w.activateWindow();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    ASSERT_TRUE(w.isMaximized());
+    const float keptSaved = Screen.wsSaved;
+    Screen.wsSaved = 1.2f;  // a wide screen's own stretch
+    w.findChild<QAction*>("mnuSounding")->trigger();
+    const float own = Screen.ws;
+    ASSERT_NE(own, Screen.wsSaved);
+    const platform::ImageSurface& s = w.diagram()->surface();
+    // The right end of the diagram's frame, in pixels, as the window draws it at its own stretch.
+    const int frameRight = s.ToPixelX((Layout.DiagLeft + Layout.DiagFrameWidth) / Screen.ws);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        QTest::keyClick(&w, Qt::Key_L, Qt::ControlModifier);
+        ASSERT_EQ(MainWin.LayerAnalyzerOn, -1);
+        const QImage opened = s.shown().copy();
+        bool cancelled = false;
+        std::function<void()> look = [&] {
+            auto* c = platform::Forms::Find("Config");
+            auto* cancel = c ? c->findChild<QPushButton*>("Command2") : nullptr;
+            if (!cancel || !c->isVisible()) {
+                QTimer::singleShot(10, look);
+                return;
+            }
+            cancelled = true;
+            // The window system activates the dialog, and the main window again once it is gone.
+            QApplication::setActiveWindow(c);
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        };
+        QTimer::singleShot(10, look);
+        w.findChild<QAction*>("mnuProgram")->trigger();
+        ASSERT_TRUE(cancelled);
+        QApplication::setActiveWindow(&w);
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        EXPECT_EQ(MainWin.LayerAnalyzerOn, -1);
+        EXPECT_EQ(Cursor.CursorDataOn, 0);
+        EXPECT_EQ(Cursor.CursorGridOn, 0);
+        // Nothing of the main diagram's readouts lies over the analyzer's emagram.
+        const QImage after = s.shown();
+        int changed = 0;
+        for (int y = s.ToPixelY(DataBoxTop); y < s.ToPixelY(DataBoxTop + 1800); y += 3)
+            for (int x = s.ToPixelX(GridBoxLeft); x < s.ToPixelX(GridBoxLeft + 1000); x += 3)
+                if (after.pixel(x, y) != opened.pixel(x, y)) ++changed;
+        EXPECT_EQ(changed, 0);
+        w.findChild<QAction*>("mnuSounding")->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(MainWin.LayerAnalyzerOn, 0);
+        EXPECT_EQ(Screen.ws, own);
+        EXPECT_EQ(Cursor.CursorDataOn, -1);
+        EXPECT_EQ(Cursor.CursorGridOn, -1);
+        // The frame's right edge stands where it stood before the analyzer.
+        EXPECT_EQ(s.ToPixelX((Layout.DiagLeft + Layout.DiagFrameWidth) / Screen.ws), frameRight);
+    }
+    Screen.wsSaved = keptSaved;
+    Sys.CursorGrid = Sys.CursorData = 0;
+    Cursor = {};
+}
+
+// A turn of the 3-D hodogram leaves the window as its whole redraw at the new tilt and azimuth
+// draws it: the pressure scale, its unit and the height labels right of the view stay whole, at
+// the opening size and maximised.
+TEST_F(LayerAnalyzerWindowTest, TheHodogramsTurnsLeaveThePressureScaleBesideIt) {
+    SoundingWindow& w = OpenOun();
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "opening size");
+        if (maximised) w.showMaximized();
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        w.findChild<QAction*>("mnuHodogram")->trigger();
+        QApplication::processEvents();
+        ASSERT_TRUE(Checked("mnuHodogram"));
+        const platform::ImageSurface& s = w.diagram()->surface();
+        for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Left, Qt::Key_Up}) QTest::keyClick(&w, key);
+        QApplication::processEvents();
+        ASSERT_EQ(HodoView.Hodo3DTilt, 2);
+        ASSERT_EQ(HodoView.Hodo3DAzimuth, 1);
+        const QImage turned = s.shown().copy();
+        HodoRedraw();
+        ASSERT_EQ(HodoView.Hodo3DTilt, 2);
+        // From the pressure labels' left edge to the wind column, over the diagram's height and
+        // the unit under it.
+        const QRect scale(QPoint(s.ToPixelX(HodoPressureLabelsLeft() / Screen.ws), s.ToPixelY(Layout.DiagTop - 50)),
+                          QPoint(s.ToPixelX(HodoView.WindBarbX / Screen.ws) - 2, s.ToPixelY(Layout.DiagBottom + 150)));
+        EXPECT_TRUE(turned.copy(scale) == s.shown().copy(scale));
+        w.findChild<QAction*>("mnuSounding")->trigger();
+    }
 }
 
 // The ground reads as the ground: at the opening, and after the bars are paged below it.

@@ -14,11 +14,15 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QProcess>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QStandardPaths>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -70,6 +74,7 @@
 #include "platform/Forms.h"
 #include "platform/Menus.h"
 #include "platform/Prompts.h"
+#include "platform/tests/support/QtTestSupport.h"
 #include "platform/ScreenPointer.h"
 #include "platform/QtImageFiles.h"
 #include "platform/QtServices.h"
@@ -81,6 +86,7 @@
 #include "sounding/LoadState.h"
 #include "sounding/RawFile.h"
 #include "sounding/SoundingIndex.h"
+#include "sounding/TextHelpers.h"
 #include "sounding/SoundingListing.h"
 
 namespace velt {
@@ -324,6 +330,7 @@ TEST_F(FileCommandsTest, TheProposedImageNameKeepsToFileNameCharacters) {
         {"MY FILE 1.RAW", "", false, "", "", "MY_FILE_1"},
         {"KSEA", "12Z 01 Jan", true, "", "", "KSEA_12Z_01_Jan"},
         {"KSEA.RAW", "../x/y", true, "", "", "KSEA____x_y"},
+        {"Z\xC3\xBCrich.RAW", "12Z", true, "", "", "Z_rich_12Z"},  // one "_" a letter, not a byte
         {"KSEA.RAW", "12Z", false, "Manual/Tokens", "../x", "VELT_.._x_20260102_1230"},
         {"KSEA.RAW", "12Z", false, "Manual/Tokens", "KSEA", "VELT_KSEA_20260102_1230"},
         {"KSEA.RAW", "12Z", false, "Manual", "", "Fixed_name"},
@@ -688,6 +695,115 @@ TEST_F(FileCommandsTest, ImageClipboardAndPrintoutOfTheDiagram) {
 
 // The printed sounding carries the analyses chosen on the Analyze toolbar, drawn again on the
 // page as the screen's redraw draws them.
+// File > Print Image...: the dialog's " Print a title above the diagram", ticked or unticked by
+// a click, decides whether the page carries "VELT  -  " and the screen title above the diagram.
+TEST_F(FileCommandsTest, ThePrintedDiagramCarriesItsTitleWhenTheDialogAsksForIt) {
+    SoundingWindow& w = OpenSmallSounding();
+    test::InstallPdfPrinting(data() + "/print.pdf");
+    PrintingWithTheToolbar kept;
+    AlertResults.BatchRun = 0;  // through the dialog, as the user prints
+    for (bool ticked : {true, false, true}) {
+        SCOPED_TRACE(ticked ? "ticked" : "unticked");
+        kept.printer.page.clearCalls();
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            platform::Form* f = platform::Forms::Find("PrintPlot");
+            if (!f) return;
+            shown = true;
+            auto* box = f->findChild<QCheckBox*>("SSCheck3");
+            ASSERT_NE(box, nullptr);
+            ASSERT_TRUE(box->isVisible() && box->isEnabled());
+            if (box->isChecked() != ticked) test::LeftClickAt(*box, QPointF(8, box->height() / 2.0));
+            EXPECT_EQ(box->isChecked(), ticked);
+            f->findChild<QPushButton*>("Command1")->click();
+        });
+        w.RunCommand("mnuPrint");
+        ASSERT_TRUE(shown);
+        std::vector<std::string> titles;
+        for (const std::string& c : kept.printer.page.calls())
+            if (c.rfind("Print \"VELT  -  ", 0) == 0) titles.push_back(c);
+        if (ticked) {
+            ASSERT_EQ(titles.size(), 1u);
+            // The title the window shows over its diagram.
+            EXPECT_EQ(titles[0].rfind("Print \"VELT  -  KSEA.RAW / Small test sounding\" at ", 0), 0u) << titles[0];
+        } else {
+            EXPECT_TRUE(titles.empty()) << titles[0];
+        }
+    }
+}
+
+// The printed page as the paper shows it: a long title whole inside the page, the "KM" over
+// the height scale with its "K" not covered by the stability bars drawn after it, and the rows
+// of the analyses box with white between their letters.
+TEST_F(FileCommandsTest, ThePrintedPageKeepsItsTextsWholeAndApart) {
+    if (Tool("pdftotext", {"-v"}) == "<missing>" || Tool("pdftoppm", {"-v"}) == "<missing>")
+        GTEST_SKIP() << "pdftotext and pdftoppm (poppler-utils) read the page back";
+    SoundingWindow& w = OpenSmallSounding();
+    Snd.VELTINFO = "11035 -  - WIEN/HOHE WARTE, OS    DTG: 2015-01-24 00:00:00";
+    MainWin.OverlayTitle = "AUM00011035_first3.txt / " + RemoveBlankExtras_s(Snd.VELTINFO);
+    const std::string pdf = data() + "/page.pdf";
+    test::InstallPdfPrinting(pdf);
+    Sys.PrintTitle = -1;
+    AlertResults.BatchRun = -1;  // printed at once
+    w.RunCommand("mnuPrint");
+    AlertResults.BatchRun = 0;
+    ASSERT_TRUE(fs::exists(pdf));
+    struct Word {
+        double xMin, yMin, xMax, yMax;
+    };
+    const std::string boxes = Tool("pdftotext", {"-bbox", QString::fromStdString(pdf), "-"});
+    auto word = [&](const std::string& text) {
+        const std::regex r("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">" + text +
+                           "</word>");
+        std::smatch m;
+        EXPECT_TRUE(std::regex_search(boxes, m, r)) << text << " is not on the page";
+        return m.empty() ? Word{} : Word{std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])};
+    };
+    std::smatch size;
+    ASSERT_TRUE(std::regex_search(boxes, size, std::regex("<page width=\"([0-9.]+)\"")));
+    const double pageWidth = std::stod(size[1]);
+    EXPECT_LE(word("00:00:00").xMax, pageWidth) << "the title runs off the page";
+
+    // The page at 4 pixels a point.
+    Tool("pdftoppm", {"-r", "288", "-png", QString::fromStdString(pdf), QString::fromStdString(data() + "/page")});
+    const QImage page(QString::fromStdString(data() + "/page-1.png"));
+    ASSERT_FALSE(page.isNull());
+    // The black of the text (the bars beside it are coloured, the grid grey).
+    auto dark = [&](double x0, double y0, double x1, double y1) {
+        long n = 0;
+        for (int y = int(y0 * 4); y < int(y1 * 4); ++y)
+            for (int x = int(x0 * 4); x < int(x1 * 4); ++x) {
+                const QRgb p = page.pixel(x, y);
+                n += qRed(p) < 110 && qGreen(p) < 110 && qBlue(p) < 110;
+            }
+        return n;
+    };
+    const Word km = word("KM");
+    // The upright of the "K" at the word's left as dark as the upright of the "M" at its right.
+    const double quarter = (km.xMax - km.xMin) / 4;
+    EXPECT_GT(dark(km.xMin, km.yMin, km.xMin + quarter, km.yMax), dark(km.xMax - quarter, km.yMin, km.xMax, km.yMax) / 2)
+        << "the K of KM is not on the paper";
+
+    // The "Hgt:" of the box's rows one under the other: between the letters of each two a line
+    // of paper stays white (the "g" above does not touch the "H" below).
+    std::vector<Word> hgt;
+    const std::regex any("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">Hgt:</word>");
+    for (auto m = std::sregex_iterator(boxes.begin(), boxes.end(), any); m != std::sregex_iterator(); ++m)
+        hgt.push_back({std::stod((*m)[1]), std::stod((*m)[2]), std::stod((*m)[3]), std::stod((*m)[4])});
+    int pairs = 0;
+    for (std::size_t i = 1; i < hgt.size(); ++i) {
+        const Word &a = hgt[i - 1], &b = hgt[i];
+        if (std::abs(a.xMin - b.xMin) > 1 || b.yMin < a.yMin || b.yMin - a.yMin > 2 * (a.yMax - a.yMin)) continue;
+        ++pairs;
+        // A line of pixels without ink across both words, between the middles of the two rows.
+        bool white = false;
+        for (int y = int((a.yMin + a.yMax) * 2); y < int((b.yMin + b.yMax) * 2) && !white; ++y)
+            white = dark(std::min(a.xMin, b.xMin), y / 4.0, std::max(a.xMax, b.xMax), (y + 1) / 4.0) == 0;
+        EXPECT_TRUE(white) << "the rows at " << a.yMin << " and " << b.yMin << " touch";
+    }
+    EXPECT_GE(pairs, 3) << "the box's height rows are not on the page";
+}
+
 TEST_F(FileCommandsTest, ThePrintedSoundingCarriesTheChosenAnalyses) {
     SoundingWindow& w = OpenSmallSounding();
     PrintingWithTheToolbar kept;

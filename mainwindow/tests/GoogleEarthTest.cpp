@@ -213,6 +213,8 @@ TEST_F(GoogleEarthTest, WithAndWithoutGoogleEarth) {
     StartingServices services;
     platform::ScopedServices scope(services);
     Snd.VELTNAME = "STATION.RAW";
+    Snd.LatHem = "N";
+    Snd.LonHem = "W";
     const std::string file = dir.path() + "/" + kGoogleEarthFile;
 
     // Only the file was asked for: written, nothing shown or started.
@@ -241,6 +243,25 @@ TEST_F(GoogleEarthTest, WithAndWithoutGoogleEarth) {
     ASSERT_EQ(services.requests.size(), 1u);
     EXPECT_EQ(services.requests[0], "StartProgram " + program + " " + file);
     EXPECT_EQ(Sys.GoogleEarthPath, program);
+
+    // A sounding without any position (a reader that takes none): no placemark at 0 N 0 E, the
+    // reason told, and Google Earth, found, is not started for it.
+    Snd.LatHem = Snd.LonHem = "";
+    for (const char* word : {"CreateFile", ""}) {
+        SCOPED_TRACE(word);
+        Words.MSG = word;
+        prompts.clear();
+        services.requests.clear();
+        prompts.answer(platform::answer::OK);
+        GoogleEarthCommand();
+        const std::string text = test::ReadAll(file);
+        EXPECT_EQ(text.find("Placemark"), std::string::npos) << text;
+        EXPECT_EQ(text.find("<coordinates>"), std::string::npos) << text;
+        ExpectWellFormed(file);
+        ASSERT_EQ(prompts.asked().size(), 1u);
+        EXPECT_EQ(prompts.asked()[0].text, kNoPositionText);
+        EXPECT_TRUE(services.requests.empty());
+    }
 }
 
 }  // namespace

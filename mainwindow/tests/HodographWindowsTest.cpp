@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QTest>
 #include <filesystem>
 #include <functional>
 #include <algorithm>
@@ -29,6 +30,7 @@
 #include <vector>
 
 #include "analysis/AlertCheck.h"
+#include "analysis/WindLayers.h"
 #include "analysis/LookupTables.h"
 #include "analysis/tests/WyomingListing.h"
 #include "core/DiagramDisplay.h"
@@ -627,6 +629,118 @@ TEST_F(HodographWindowsTest, TheMainWindowReachesTheOptionsAndTheFrontalButtons)
     Press(w, (left.left + left.right) / 2, (left.top + left.bottom) / 2, Qt::LeftButton);
     EXPECT_EQ(HodoView.Hodo3DAzimuth, 1);
     EXPECT_EQ(Hodo3DState.Hodo3DMouseHeld, 0);
+}
+
+// The frontal display as the user works its buttons: each layer button shows its own front on
+// the hodograph in place of the one before; after "Invert data tables" each row of the table
+// reads as the same row drawn on a clean table, and the orientation glyphs' boxes stay white
+// inside; and the display is laid out again when the window grows, where all this holds too.
+TEST_F(HodographWindowsTest, TheFrontalDisplaysButtonsShowOneFrontAndAWholeTable) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    InstallHodographView();  // the row buttons' selection, as at start-up (the fixture's reset empties it)
+    SoundingWindow& w = OpenNorman(sample, "mnuHodoFront");
+    ASSERT_TRUE(MainView.Menus.Checked("mnuHodoFront"));
+    ASSERT_EQ(HodoFront.FrontCandidateCount, 3);
+    const platform::ImageSurface& s = w.diagram()->surface();
+    const auto settle = [] {
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    };
+    const auto row = [&w](int i) { return w.findChild<QPushButton*>(QString("SSCommand14(%1)").arg(i)); };
+    // Whether the front of table row k lies on the hodograph as the screen shows it: its colour
+    // on both halves of its line, half-way and three quarters out to the outer ring.
+    const auto frontShown = [&s](int k) {
+        const long r = HodoFront.FrontCandidates(k);
+        const double o = FrontLayers.Rows[static_cast<std::size_t>(r)][6];
+        const long colour = platform::QBColor(FrontLayers.Rows[static_cast<std::size_t>(r)][11] == 1 ? 12 : 9);
+        const QImage shown = s.shown();
+        int hits = 0;
+        for (const double d : {o, o + 180})
+            for (const double f : {0.45, 0.7}) {
+                const HodoXY p = ReverseWind(d, HodoGeo.HodoMaxSpeed * f);
+                const int px = s.ToPixelX(p.x / Screen.ws), py = s.ToPixelY(p.y);
+                bool hit = false;
+                for (int dx = -2; dx <= 2 && !hit; ++dx)
+                    for (int dy = -2; dy <= 2 && !hit; ++dy)
+                        hit = platform::FromQColor(QColor(shown.pixel(px + dx, py + dy))) == colour;
+                hits += hit;
+            }
+        return hits == 4;
+    };
+    const auto frontsShown = [&] {
+        std::vector<int> shown;
+        for (int k = 1; k <= HodoFront.FrontCandidateCount; ++k)
+            if (frontShown(k)) shown.push_back(k);
+        return shown;
+    };
+    // The table's rows right of the orientation glyphs, and a glyph box's inside.
+    const auto rowCells = [&s] {
+        std::vector<QImage> cells;
+        for (int k = 1; k <= HodoFront.FrontCandidateCount; ++k) {
+            const double y0 = HodoFront.FrontTableY + 143.0 * (k + 1) + 5, y1 = y0 + 133;
+            // Right of the glyph, to the table's right side or past it as far as the row's text runs.
+            const double x0 = HodoFront.FrontRowX[k] + 740, x1 = HodoGeo.HodoBoxRight + 400;
+            cells.push_back(s.shown().copy(QRect(QPoint(s.ToPixelX(x0 / Screen.ws), s.ToPixelY(y0)),
+                                                 QPoint(s.ToPixelX(x1 / Screen.ws), s.ToPixelY(y1)))));
+        }
+        return cells;
+    };
+    // The box's upper corners: a glyph line through its centre passes at most one of them.
+    const auto glyphCorner = [&s](int k) {
+        const long left = s.Point((HodoFront.FrontRowX[k] + 635) / Screen.ws, HodoFront.FrontRowY[k] + 15);
+        const long right = s.Point((HodoFront.FrontRowX[k] + 705) / Screen.ws, HodoFront.FrontRowY[k] + 15);
+        return left == 0xFFFFFF ? left : right;
+    };
+    // The three layer buttons, then Invert.
+    const auto workButtons = [&] {
+        for (int i : {0, 2, 1}) {
+            SCOPED_TRACE("row button " + std::to_string(i + 1));
+            ASSERT_NE(row(i), nullptr);
+            ASSERT_TRUE(row(i)->isVisible());
+            QTest::mouseClick(row(i), Qt::LeftButton);
+            settle();
+            EXPECT_EQ(HodoFront.FrontLayerPick, i + 1);
+            EXPECT_EQ(frontsShown(), std::vector<int>{i + 1});
+        }
+        QTest::mouseClick(w.findChild<QPushButton*>("SSCommand15"), Qt::LeftButton);
+        settle();
+        ASSERT_EQ(HodoFront.FrontLayerPick, 2);
+        EXPECT_EQ(frontsShown(), std::vector<int>{2});
+        const std::vector<QImage> inverted = rowCells();
+        for (int k = 1; k <= 3; ++k) EXPECT_EQ(glyphCorner(k), 0xFFFFFF) << "glyph box " << k;
+        // The same table drawn afresh: the view again with the inverted order and the same pick.
+        platform::FindMenuItem(&w, "mnuHodoFront")->trigger();
+        settle();
+        ASSERT_EQ(HodoFront.FrontLayerPick, 2);
+        const std::vector<QImage> clean = rowCells();
+        ASSERT_EQ(clean.size(), inverted.size());
+        for (std::size_t k = 0; k < clean.size(); ++k) EXPECT_TRUE(clean[k] == inverted[k]) << "row " << k + 1;
+    };
+    {
+        SCOPED_TRACE("opening size");
+        workButtons();
+    }
+
+    // Grown to 1600 x 960 (as maximised on a screen of that size): the display takes the whole
+    // window at once, in the larger type of the larger window.
+    const int narrow = s.PixelWidth();
+    w.resize(1600, 960);
+    settle();
+    ASSERT_GT(s.PixelWidth(), narrow);
+    const QImage grown = s.shown();
+    int drawnRight = 0;
+    for (int x = narrow + 5; x < grown.width(); ++x)
+        for (int y = 0; y < grown.height(); y += 4)
+            if (platform::FromQColor(QColor(grown.pixel(x, y))) != 0xFFFFFF) ++drawnRight;
+    EXPECT_GT(drawnRight, 100) << "the drawing stays at its first size";
+    EXPECT_EQ(frontsShown(), std::vector<int>{HodoFront.FrontLayerPick});
+    {
+        SCOPED_TRACE("1600 x 960");
+        Sys.HodoAnalInvert = 0;
+        platform::FindMenuItem(&w, "mnuHodoFront")->trigger();
+        settle();
+        workButtons();
+    }
+    Sys.HodoAnalInvert = 0;
 }
 
 TEST_F(HodographWindowsTest, TheHodoFrontControlComparesTheFourIntervalsAndReturnsOne) {

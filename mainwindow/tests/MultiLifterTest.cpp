@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTabBar>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QTimer>
 #include <cmath>
@@ -185,6 +187,21 @@ protected:
     platform::ScopedServices scopedServices{services};
     std::string sample;
 };
+
+// The Lift Sounding tab's instructions stand on two lines, the second sentence under the first.
+TEST_F(MultiLifterTest, TheLiftSoundingInstructionsStandOnTwoLines) {
+    OpenOun();
+    MultiLifter& m = Window(0);
+    m.SSTab1->tabBar()->setCurrentIndex(2);
+    QApplication::processEvents();
+    ASSERT_TRUE(m.Label3->isVisible());
+    const QFontMetrics fm(m.Label3->font());
+    const QRect laid = fm.boundingRect(QRect(0, 0, m.Label3->width(), 10000), m.Label3->alignment() | Qt::TextWordWrap,
+                                       m.Label3->text());
+    EXPECT_GE(laid.height(), 2 * fm.lineSpacing()) << m.Label3->text().toStdString();
+    EXPECT_GE(m.Label3->height(), laid.height());
+    EXPECT_TRUE(m.Label3->text().startsWith("Enter pressure increment to lift the current sounding.\n"));
+}
 
 TEST_F(MultiLifterTest, LayerEntriesAreCheckedInTheirOrder) {
     OpenOun();

@@ -235,7 +235,8 @@ void MultiLifter::Form_Load() {
     SSCheck2->setChecked(Sys.MultiLifterOriginal != 0);
     SSCheck3->setChecked(Sys.MultiLifterAnimate != 0);
     SSCheck4->setChecked(true);
-    Label3->setText("Enter pressure increment to lift the current sounding.\rEnter a negative value to descend (lower) "
+    // Two sentences on two lines: a label breaks its text at a line feed.
+    Label3->setText("Enter pressure increment to lift the current sounding.\nEnter a negative value to descend (lower) "
                     "the sounding.");
     if (LiftWindow.LiftReopen == 1 || LiftWindow.LiftReopen == 2) {
         SSCommand2->setEnabled(true);

@@ -139,6 +139,26 @@ void SoundingWindow::ApplyReadoutLabels() {
     if (auto* b = findChild<QPushButton*>("SSCommand19")) b->setVisible(Hot.SSCommand19Visible != 0);
 }
 
+void SoundingWindow::FinishFrontResize() {
+    MainWindowState& w = MainWin;
+    if (!w.FrontResizePending) return;
+    w.FrontResizePending = 0;
+    Screen.ws = WindowState() == platform::windowstate::Maximized
+                    ? MaximisedXStretch(w.NormalXStretch, Cfg.HodoLocation_s, Cfg.ThermoColumns, w.Hodogram3DOn)
+                    : 1.0f;
+    const float rx = w.NormalWidth > 0 ? static_cast<float>(WidthTwips() / w.NormalWidth) : 1;
+    const float ry = w.NormalHeight > 0 ? static_cast<float>(HeightTwips() / w.NormalHeight) : 1;
+    Screen.FontRatio = (ry / 3 + rx) * 0.5f;
+    SetFonts();
+    platform::Surface& sf = view_->surface();
+    sf.ScaleReset();
+    const DrawRatios dr = DrawingRatios(sf.ScaleWidth(), sf.ScaleHeight(), sf.TwipsPerPixelX(), sf.TwipsPerPixelY());
+    w.XRatio = dr.x;
+    w.YRatio = dr.y;
+    RunCommand("mnuHodograph");
+    RunCommand("mnuHodoFront");
+}
+
 void SoundingWindow::Form_MouseMove(int Button, int /*Shift*/, double X, double Y) {
     WHATSUB("Sounding:MouseMove");
     MainWindowState& w = MainWin;
@@ -146,21 +166,7 @@ void SoundingWindow::Form_MouseMove(int Button, int /*Shift*/, double X, double 
     if (r.MouseSuspended || PlotState.PlottingBusy || isMinimized()) return;
     // A resize that waited for the frontal display is finished by the first move after it.
     if (w.FrontResizePending) {
-        w.FrontResizePending = 0;
-        Screen.ws = WindowState() == platform::windowstate::Maximized
-                        ? MaximisedXStretch(w.NormalXStretch, Cfg.HodoLocation_s, Cfg.ThermoColumns, w.Hodogram3DOn)
-                        : 1.0f;
-        const float rx = w.NormalWidth > 0 ? static_cast<float>(WidthTwips() / w.NormalWidth) : 1;
-        const float ry = w.NormalHeight > 0 ? static_cast<float>(HeightTwips() / w.NormalHeight) : 1;
-        Screen.FontRatio = (ry / 3 + rx) * 0.5f;
-        SetFonts();
-        platform::Surface& sf = view_->surface();
-        sf.ScaleReset();
-        const DrawRatios dr = DrawingRatios(sf.ScaleWidth(), sf.ScaleHeight(), sf.TwipsPerPixelX(), sf.TwipsPerPixelY());
-        w.XRatio = dr.x;
-        w.YRatio = dr.y;
-        RunCommand("mnuHodograph");
-        RunCommand("mnuHodoFront");
+        FinishFrontResize();
         return;
     }
     TakeReadoutLabels();

@@ -1078,7 +1078,12 @@ void SoundingWindow::Form_Load() {
         if (platform::Forms::IsLoaded("Fusion")) platform::Forms::Unload("Fusion");
         GetConfig("");
         GetThermo("");
-        if (Layout.HodoShown) GetHodo("");
+        // The hodograph settings hold the height reference the diagram is drawn with, as at
+        // start-up: read after the configuration, whatever the display.
+        GetHodo("");
+        // The view kept the text scale of this window's last size; the window scales its sizes
+        // from the screen's, as at its first opening.
+        if (w.NormalFontRatio > 0) Screen.FontRatio = w.NormalFontRatio;
     }
     // 9. The diagram is drawn on this window's picture.
     Draw.MainWindowSurface = &view_->surface();
@@ -1213,6 +1218,12 @@ void SoundingWindow::Form_Load() {
                 if (!Refs.ISATable.allocated()) Curves();
             });
             Guarded(BatchEntry.CommandLineBatch);
+            // A Custom View run hands the screen over to the view: this window is unloaded and
+            // its load ends here.
+            if (HandedOver()) {
+                w.LoadedBefore = -1;
+                return;
+            }
             if (!Sys.ExitAfterBatch && !w.DiagramDrawn) Guarded([] { Grapher(false); });
         } else {
             NotInThisVersion("The batch command \"" + Start.CommandLine + "\"");
@@ -1241,6 +1252,10 @@ void SoundingWindow::Form_Load() {
             LogCheck("Sounding/Load:266");
         }
     });
+    if (HandedOver()) {
+        w.LoadedBefore = -1;
+        return;
+    }
     // 24. Back from the Soundingram: the readouts follow the diagram drawn again.
     if (w.SoundingramVisited) {
         w.SoundingramVisited = 0;
@@ -1272,6 +1287,8 @@ void SoundingWindow::SaveWindowState() {
     WriteWindowStateFile(Paths.DriveUser, WindowState(), TopTwips(), LeftTwips(), WidthTwips(), HeightTwips(),
                          Screen.FontRatio);
 }
+
+bool SoundingWindow::HandedOver() const { return platform::Forms::Find(kWindowName) != this; }
 
 void SoundingWindow::PlaceCustomDataButton() {
     auto* b = findChild<QPushButton*>("SSCommand19");
@@ -1446,6 +1463,9 @@ void SoundingWindow::ResizeHandler() {
     }
     if (MainView.Menus.Checked("mnuHodoFront")) {
         w.FrontResizePending = -1;
+        // The display is laid out again at the new size now, not only at the pointer's next
+        // move over the window.
+        Guarded([this] { FinishFrontResize(); });
         return;
     }
     // 3-4.

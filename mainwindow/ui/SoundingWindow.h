@@ -71,6 +71,8 @@ private:
     // redraw, which runs after the handler (and Qt around it) has returned.
     void QueueResize();
     void ResizeHandler();
+    // The frontal display laid out again after a resize that waited for it.
+    void FinishFrontResize();
     void ApplyDisplayModeMarks();
     // Whether the file gave the window its font ratio.
     bool ApplyWindowStateFile();
@@ -81,6 +83,8 @@ private:
     void ReturnToListedSounding();
     // Form_Load's last steps: the custom-data button above the diagram, the batch image save.
     void PlaceCustomDataButton();
+    // Whether another window took this one's place while it loaded (it is unloaded).
+    bool HandedOver() const;
 public:
     // The custom-data button and the Back-Space key: the selector, modally, then the redraw.
     void OpenDataDisplaySelector();

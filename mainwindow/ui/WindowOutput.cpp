@@ -93,7 +93,11 @@ void BlankPrintMargins() {
 // What the main window draws on the printer for its display words; the print command has set
 // the drawing state to the printer and ends or discards the page.
 struct PrintModeOn {
-    PrintModeOn() { MainWin.PrintMode = -1; }
+    PrintModeOn() {
+        MainWin.PrintMode = -1;
+        // The title line above a printed diagram is the one the window shows.
+        Draw.ScreenTitle_s = MainWin.OverlayTitle;
+    }
     ~PrintModeOn() { MainWin.PrintMode = 0; }
 };
 

@@ -247,6 +247,60 @@ TEST_F(CorvelFormTest, PatternsAndMasksAreRefusedWithTheirMessages) {
     EXPECT_EQ(MergeSet.MultiMask, "MERGED.CSV");
 }
 
+// A message box as the window system shows one: it takes the activation and the keyboard focus
+// from the window while it is up and gives them back when it is answered.
+class FocusTakingPrompts : public platform::ScriptedPrompts {
+public:
+    explicit FocusTakingPrompts(QWidget& owner) : ScriptedPrompts(false), owner_(owner) {}
+    int MsgBox(const platform::MessageBoxRequest& r) override {
+        QWidget box;
+        box.setWindowTitle(QString::fromStdString(r.title));
+        box.setFocusPolicy(Qt::StrongFocus);
+        box.show();
+        QApplication::setActiveWindow(&box);
+        box.setFocus(Qt::ActiveWindowFocusReason);
+        QApplication::processEvents();
+        const int answer = ScriptedPrompts::MsgBox(r);
+        box.hide();
+        QApplication::setActiveWindow(&owner_);
+        QApplication::processEvents();
+        return answer;
+    }
+
+private:
+    QWidget& owner_;
+};
+
+// A "?" typed into a search pattern without an asterisk brings its own box only: the box that
+// takes the focus is no move within the window, so the pattern is not checked then. Tab to the
+// next box checks it once, and the focus stays in the pattern.
+TEST_F(CorvelFormTest, AQuestionMarkTypedIntoAPatternBringsOneBox) {
+    Settings([](MergeSettings&) {});
+    CorvelForm& w = Open();
+    FocusTakingPrompts boxes(w);
+    platform::ScopedPrompts scopedBoxes(boxes);
+    QApplication::setActiveWindow(&w);
+    w.Text3->setFocus(Qt::MouseFocusReason);
+    w.Text3->setText("rad");
+    QApplication::processEvents();
+    ASSERT_TRUE(w.Text3->hasFocus());
+    Key(w.Text3, Qt::Key_End);  // the entry selected the text; the "?" goes after it
+    Type(w.Text3, "?");
+    QApplication::processEvents();
+    EXPECT_EQ(w.Text3->text().toStdString(), "rad");
+    std::vector<std::string> titles;
+    for (const auto& q : boxes.asked()) titles.push_back(q.title);
+    EXPECT_EQ(titles, std::vector<std::string>{"Wildcard character error"});
+    EXPECT_TRUE(w.Text3->hasFocus());
+    boxes.clear();
+    Key(w.Text3, Qt::Key_Tab);
+    QApplication::processEvents();
+    titles.clear();
+    for (const auto& q : boxes.asked()) titles.push_back(q.title);
+    EXPECT_EQ(titles, std::vector<std::string>{"Search pattern error"});
+    EXPECT_TRUE(w.Text3->hasFocus());
+}
+
 TEST_F(CorvelFormTest, AZeroTimerPeriodIsRefusedAlsoWithTheTimerOff) {
     Settings([](MergeSettings& s) {
         s.TimerOn = 0;

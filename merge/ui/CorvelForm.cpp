@@ -1,6 +1,7 @@
 #include "merge/ui/CorvelForm.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -357,11 +358,10 @@ void CorvelForm::Build() {
     connect(Command13, &QPushButton::clicked, this, [this] { Command13_Click(); });
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
     connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
-    for (QLineEdit* e : {Text3, Text4}) {
+    // The boxes' focus events reach eventFilter through the form's watch over the whole
+    // program: a filter of their own would check each box twice.
+    for (QLineEdit* e : {Text3, Text4})
         connect(e, &QLineEdit::textEdited, this, [this, e] { Pattern_Change(e); });
-        e->installEventFilter(this);
-    }
-    for (QLineEdit* e : {Text7, Text8}) e->installEventFilter(this);
     connect(Text10, &QLineEdit::textEdited, this, [this] {
         MergeSet.UpperAirPattern = S(Text10->text());
         SettingsChanged = true;
@@ -614,6 +614,14 @@ void CorvelForm::Scroll_Change(QScrollBar* bar) {
     if (!showing_) SettingsChanged = true;
 }
 
+bool CorvelForm::FocusMovesWithin(const QFocusEvent* e) const {
+    // A box is checked when the focus moves on to another control of this window, not when a
+    // message box, a menu or another window takes it: the check's own box would take it again.
+    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return false;
+    const QWidget* next = QApplication::focusWidget();
+    return next && next->window() == this;
+}
+
 bool CorvelForm::eventFilter(QObject* watched, QEvent* e) {
     for (std::size_t i = 0; i < Command5.size(); ++i) {
         if (watched != Command5[i] || e->type() != QEvent::MouseButtonPress) continue;
@@ -625,7 +633,7 @@ bool CorvelForm::eventFilter(QObject* watched, QEvent* e) {
     if (box && (box == Text3 || box == Text4 || box == Text7 || box == Text8)) {
         if (e->type() == QEvent::FocusIn) {
             QTimer::singleShot(0, box, [box] { box->selectAll(); });
-        } else if (e->type() == QEvent::FocusOut && !finishing_) {
+        } else if (e->type() == QEvent::FocusOut && !finishing_ && FocusMovesWithin(static_cast<QFocusEvent*>(e))) {
             if (box == Text3 || box == Text4) {
                 if (Pattern_Validate(box)) box->setText(Q(box == Text3 ? acceptedTemp_ : acceptedWind_));
             } else {

@@ -6,6 +6,7 @@
 // its status line, the transfer window and the end of the program.
 
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -110,6 +111,8 @@ protected:
 private:
     void Build();
     bool Unattended() const;
+    // Whether a pattern or mask box loses the focus to another control of this window.
+    bool FocusMovesWithin(const QFocusEvent* e) const;
     void Finish(int status);
     void StopAfterSetUpProblem();
     void SetStatusTop(int twips);

@@ -89,10 +89,13 @@ std::string CodeTemp(double T, double Td) {
     if ((even && T < 0) || (!even && T >= 0)) ++a;
     std::string group = vb::Format(a, "000");
     if (static_cast<float>(Td) == kMissingDewPoint) return group + "//";
-    // The depression in tenths first: -6.1 and -11.1 differ by 5.0 (code 50), although their
-    // binary difference may lie a hair above 5.
-    const double d = static_cast<double>(WholeEven(10 * (T - Td))) / 10;
-    const long code = d > 5 ? WholeEven(d + 50) : WholeEven(10 * d);
+    // The depression in hundredths first: -6.1 and -11.1 differ by 5.0 (code 50), although
+    // their binary difference may lie a hair above 5; tenths would carry 5.46 up to 5.5.
+    const double d = static_cast<double>(WholeEven(100 * (T - Td))) / 100;
+    long code = d > 5 ? WholeEven(d + 50) : WholeEven(10 * d);
+    // 51 to 55 are no code figures: above 5.0 the code counts whole degrees from 56 (6), so a
+    // depression below 5.5 is coded as 5.0.
+    if (code > 50 && code < 56) code = 50;
     return group + (code > 99 ? std::string("//") : vb::Format(code, "00"));
 }
 
@@ -474,7 +477,12 @@ void WMOEncoder::EncodePilotB(const std::string& dayHour) {
         const auto& F = *FilterWinds;
         long first = 1;
         if (WindAboveSurface == 0) {
-            entries.push_back({0, F(1, 2), F(1, 3)});
+            // The surface takes the lowest row's wind; a row below the station has none, and the
+            // surface then reports the sounding's own surface wind.
+            if (static_cast<double>(F(1, 1)) * kFeetToMetres < Snd.ElevM)
+                entries.push_back({0, static_cast<double>(Snd.DIR(1)), static_cast<double>(Snd.SPD(1))});
+            else
+                entries.push_back({0, F(1, 2), F(1, 3)});
             first = 2;
         }
         const double surface = SurfacePressure();

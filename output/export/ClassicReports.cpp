@@ -66,6 +66,18 @@ double Coordinate(double dm, std::string& hem, const char* negative) {
     return v;
 }
 
+// A run nobody watches that could list no sounding makes no report: it names the reason among
+// what it did not write, and no file of that name is taken for one it wrote.
+bool NothingListedUnattended() {
+    if (AlertResults.BatchRun != -1 || Listed() > 0) return false;
+    std::string why = "No data export of " + Snd.VELTNAME + ": no sounding could be listed";
+    if (!Words.StoredError.empty()) why += " (" + Words.StoredError + ")";
+    RunOutputs.DidNotWrite(why);
+    DumpRun.ExportPath.clear();
+    DeleteWorkFile();
+    return true;
+}
+
 // A failing step of the assembly: the box, the stop request and the work file gone.
 void PathProblem(const std::string& leadIn) {
     ExportNotice(leadIn + std::string(kNoAuthority), platform::style::Exclamation, std::string(kPathProblem));
@@ -145,6 +157,7 @@ void WriteDefaultReport(const ClassicRunSteps& steps) {
             break;
         }
     }
+    if (NothingListedUnattended()) return;
 
     const std::string lead = "VELT is not able to create an export working file in this path...";
     try {
@@ -196,6 +209,7 @@ void WriteDosReport(const ClassicRunSteps& steps) {
         if (Words.MSG == "BadSounding") continue;
         Append(work, DosReportBlock());
     }
+    if (NothingListedUnattended()) return;
 
     // This report has no failure texts of its own: a file that cannot be made is reported as
     // the default report reports it.

@@ -407,6 +407,11 @@ TEST_F(GsdEncoderTest, TheBatchExportWritesTheCurrentSoundingUnderItsMask) {
         << written.substr(0, 80);
     EXPECT_NE(written.find("\r\n      3          TEST                99999     kt\r\n"), std::string::npos);
     EXPECT_EQ(Encoders.GSDPending, 0);
+    // The mask of a first start names a text file.
+    Sys.GSDFileMask_s = SystemConfig{}.GSDFileMask_s;
+    ExportAndEncodeGSD();
+    EXPECT_EQ(Words.MSG, "VELT_GSD_20110512_1200.TXT");
+    EXPECT_TRUE(std::filesystem::exists(dir.path() + "/gsd/VELT_GSD_20110512_1200.TXT"));
 }
 
 }  // namespace

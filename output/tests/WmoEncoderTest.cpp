@@ -9,6 +9,8 @@
 #include "core/ProgramState.h"
 #include "core/Vb.h"
 #include "decoders/CodedInstall.h"
+#include "decoders/CodedValues.h"
+#include "decoders/LoadCsv.h"
 #include "decoders/tests/DecoderTestSupport.h"
 #include "core/settings/SystemConfig.h"
 #include "output/encoders/EncodeWMO.h"
@@ -99,12 +101,22 @@ TEST(WmoCoders, TemperatureDewPointAndWindGroups) {
         const char* group;
     } temps[] = {
         {-0.4, 999.9, "005//"}, {0.0, 999.9, "000//"}, {12.3, 999.9, "124//"}, {-12.3, 999.9, "123//"},
-        {10.0, 9.6, "10004"},   {10.0, 5.0, "10050"},  {10.0, 4.6, "10055"},   {10.0, -2.0, "10062"},
+        {10.0, 9.6, "10004"},   {10.0, 5.0, "10050"},  {10.0, 4.6, "10050"},   {10.0, -2.0, "10062"},
         {10.0, -40.0, "100//"}, {24.8, -4.2, "24879"}, {13.4, -7.6, "13471"},  {-64.5, -86.5, "64572"},
         // Single-precision values as the sounding holds them: a depression of 5.0 in tenths.
         {-6.1f, -11.1f, "06150"}, {18.4f, 13.4f, "18450"},
     };
     for (const auto& c : temps) EXPECT_EQ(CodeTemp(c.t, c.td), c.group) << c.t << " " << c.td;
+
+    // Depressions about 5 degrees: tenths up to 5.0 (code 50), whole degrees from 6 (code 56);
+    // 51 to 55 are no code figures, so the depressions in between are coded 50. A file written
+    // with 55 before is still read as 5 degrees.
+    struct DepressionCase {
+        double d;
+        const char* dd;
+    } depressions[] = {{4.9, "49"}, {5.0, "50"}, {5.05, "50"}, {5.3, "50"}, {5.49, "50"}, {5.5, "56"}, {6.0, "56"}};
+    for (const auto& c : depressions) EXPECT_EQ(CodeTemp(10.0, 10.0 - c.d).substr(3), c.dd) << c.d;
+    EXPECT_NEAR(coded::DecodeTemperature("10055").dpt, 5.0f, 1e-4);
 
     struct WindCase {
         double dir, spd;
@@ -389,6 +401,35 @@ TEST_F(WmoEncoderTest, PilotHeightGroupsShareTheirTenThousandsDigit) {
     EXPECT_GT(last9, 0u);
     EXPECT_EQ(first10, last9 + 2);
     EXPECT_EQ(d[first10 + 1], "27026");
+}
+
+// A sounding read from its file and coded as the batch ENCODE codes it, on a station at 600 m
+// (the 1000-ft row lies below it): its winds of 358 degrees at 1700 m and 4 degrees at 2050 m
+// meet at 6000 ft (1829 m) a little past north.
+TEST_F(WmoEncoderTest, PilotPartBKeepsNorthAndTheSurfaceWind) {
+    InstallCsvReader();
+    const std::string file = dir.write(
+        "north.csv",
+        "VELT/CSV, north\r\nLAT, 35.18, N\r\nLON, 97.44, W\r\nELEV, 600, m\r\nWMO, 72357\r\nMISSING, -999\r\n"
+        "VELT/DATA\r\nPRES, TEMP, TD, WIND, SPEED, GPM\r\n940, 20, 10, 170, 10, 600\r\n"
+        "-999, -999, -999, 200, 15, 1000\r\n850, 14, 5, -999, -999, 1470\r\n-999, -999, -999, 358, 20, 1700\r\n"
+        "-999, -999, -999, 4, 20, 2050\r\n700, 2, -5, 30, 25, 3060\r\n500, -12, -25, 60, 30, 5660\r\n"
+        "300, -38, -50, 80, 40, 9250\r\n200, -55, -65, 90, 50, 11900\r\n100, -60, -70, 100, 40, 16300\r\n");
+    prompts.answerFiles({file});
+    VeltLoad();
+    ASSERT_FALSE(Paths.DataFileName.empty());
+    VeltCalc(0);
+    std::filesystem::create_directory(dir.path() + "/out");
+    Sys.WMOEncodeFolder = dir.path() + "/out";
+    Sys.WMOFileMask_s = "P.TXT";
+    ExportAndEncodeWMO();
+    const auto p = PartGroups(ReadAll(dir.path() + "/out/P.TXT"), "PPBB  ");
+    ASSERT_GE(p.size(), 9u);
+    // The surface with its own wind, then 2000 and 3000 ft; 4000, 6000 and 7000 ft.
+    EXPECT_EQ(p[2], "90023");
+    EXPECT_EQ(p[3], "17010");
+    EXPECT_EQ(p[6], "90467");
+    EXPECT_EQ(p[8], "36020");
 }
 
 TEST_F(WmoEncoderTest, ValuesTheSoundingDoesNotHoldAreNotInvented) {

@@ -246,7 +246,12 @@ void DataDumpForm::Form_Load() {
     Words.StoredError.clear();
     if (Batch()) {
         const std::string& choice = Sys.MultipleSoundingsOption_s;
-        if (choice == "All") {
+        if (DumpLog.Soundings <= 1) {
+            // A file of one sounding: the one on display is it, as the batch read it. Opened
+            // again as one of a file's soundings it would not be found.
+            Dump.DumpCount = 1;
+            DumpRun.First = DumpRun.Last = 1;
+        } else if (choice == "All") {
             Dump.DumpCount = DumpLog.Soundings;
             DumpRun.First = 1;
             DumpRun.Last = DumpLog.Soundings;

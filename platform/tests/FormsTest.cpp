@@ -242,6 +242,34 @@ TEST(FormsActivation, AFormUnloadedWhileItsActivationRunsGoesOnlyAfterIt) {
     EXPECT_FALSE(kept) << "the unloaded form is deleted once its activation is over";
 }
 
+// A form whose load hands the screen over to another window, which unloads it, and then gives
+// the event loop a turn (a progress panel, a modal box), as a batch run of the main window's
+// load does with the Custom View.
+class UnloadedWhileLoading : public Form {
+public:
+    UnloadedWhileLoading() : Form("frmUnloadedWhileLoading") {}
+    bool aliveAfterLoad = false;
+    void Form_Load() override {
+        const QPointer<Form> self(this);
+        Unload();
+        QEventLoop turn;
+        QTimer::singleShot(20, &turn, &QEventLoop::quit);
+        turn.exec();
+        aliveAfterLoad = self;
+    }
+};
+
+TEST(FormsLoad, AFormUnloadedWhileItsLoadRunsGoesOnlyAfterIt) {
+    Forms::Register<UnloadedWhileLoading>("frmUnloadedWhileLoading");
+    auto& f = Forms::Load<UnloadedWhileLoading>("frmUnloadedWhileLoading");
+    QPointer<Form> kept(&f);
+    ASSERT_TRUE(kept) << "the caller of the load still has the form";
+    EXPECT_TRUE(f.aliveAfterLoad);
+    EXPECT_FALSE(Forms::IsLoaded("frmUnloadedWhileLoading"));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(kept) << "the unloaded form is deleted once its load is over";
+}
+
 // Nor a resize: the window system may still report a size change of a window that is gone.
 TEST_F(FormsTest, AnUnloadedFormWaitingForItsDeletionRunsNoActivation) {
     auto& f = Forms::Load<TestForm>("frmTest");

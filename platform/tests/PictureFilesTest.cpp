@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QGuiApplication>
 #include <QProcess>
@@ -77,6 +78,17 @@ TEST(PictureFiles, TheExtensionChoosesTheEncoderAndOnlyJpegCarriesTheQuality) {
     EXPECT_EQ(writer.qualities, (std::vector<int>{85, 85, 85, 85, -1, -1, -1}));
     EXPECT_EQ(Identify("%m", dir.file("f.dib")), "BMP3");
     EXPECT_EQ(Identify("%m", dir.file("g.TIFF")), "TIFF");
+
+    // A GIF is readable by whoever may read the other pictures: the modes a PNG gets.
+    const mode_t keptMask = ::umask(022);
+    const bool gif = gdi.PictureBoxToFile(*picture, dir.file("h.gif"), 85);
+    const bool png = gdi.PictureBoxToFile(*picture, dir.file("h.png"), 85);
+    ::umask(keptMask);
+    ASSERT_TRUE(gif && png);
+    EXPECT_EQ(Identify("%m", dir.file("h.gif")), "GIF");
+    const auto modes = [&](const std::string& name) { return std::filesystem::status(dir.file(name)).permissions(); };
+    EXPECT_EQ(modes("h.gif"), modes("h.png"));
+    EXPECT_EQ(modes("h.gif"), std::filesystem::perms(0644));
 
     // No encoder: false, no file and no notification.
     int errors = 0;

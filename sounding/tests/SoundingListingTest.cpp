@@ -316,6 +316,31 @@ TEST_F(SoundingListingTest, TheBatchTakesTheStationItIsToldOf) {
     EXPECT_TRUE(prompts.asked().empty());
 }
 
+// A coded station the station list lacks is listed as "Unknown Station": the batch choice knows
+// it by the station group of its message, not by a date group of the same figures.
+TEST(ListedStation, ByTheFirstFiveCharactersOrTheStationGroupOfAnUnknownStation) {
+    const std::string unknown = "99...   zzzz - Unknown Station" + std::string(18, ' ');
+    struct Case {
+        std::string entry, wanted;
+        bool is;
+    };
+    const std::vector<Case> cases = {
+        {"72357 - OUN - NORMAN", "72357", true},
+        {"  72357 - OUN - NORMAN", "72357", true},
+        {"72357 - OUN - NORMAN", "72358", false},
+        {unknown + "TTAA  56001 10113 99012", "10113", true},
+        {unknown + "TTAA  10113 47418 99012", "10113", false},
+        {unknown + "TTAA  10113 47418 99012", "47418", true},
+        {unknown + "PPBB  56000 47741 90012", "47741", true},
+        {unknown + "10113 TTAA  56001 99012", "10113", true},
+        {"99...   zzzz - Unknown Dropsonde" + std::string(16, ' ') + "XXAA  56001 99352 71405", "71405", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry + " / " + c.wanted);
+        EXPECT_EQ(ListedStationIs(c.entry, c.wanted), c.is);
+    }
+}
+
 TEST_F(SoundingListingTest, CodedListingLinesAreNormalisedAndMatchedWithTheirStations) {
     EXPECT_EQ(NormaliseCodedLine("\x01TTAA 55001 72357"), "TTAA 55001 72357            ");
     EXPECT_EQ(NormaliseCodedLine(" TTAA 55001 72357 99972 24421 17010"), "TTAA 55001 72357 99972 24421 17010");

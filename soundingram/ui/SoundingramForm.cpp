@@ -133,6 +133,9 @@ Soundingram::Soundingram() : platform::Form(kGramFormName) {
     BuildMenus();
     // A picture of 1288 x 960 pixels: 0.2 pixel per drawing unit, the layout's own proportions.
     resize(kPictureWidth, kPictureHeight + menuBar()->sizeHint().height());
+    // The picture has that size before the window system lays the window out: what the load
+    // draws (the titles) is drawn at the picture's own scale, with a display or without.
+    view_->surface().Resize(kPictureWidth, kPictureHeight);
 }
 
 Soundingram::~Soundingram() {

@@ -95,9 +95,7 @@ std::string Soundingram::ProposedImageName() {
     // line, the characters a file name cannot hold as blanks; blanks as "_".
     std::string name = Snd.VELTNAME.substr(0, Snd.VELTNAME.find('.'));
     if (Hot.Words.AutoProcessing) {
-        name += "_" + Snd.VELTINFO;
-        for (char& c : name)
-            if (!FileCharCheck(c)) c = ' ';
+        name = FileCharsOnly(name + "_" + Snd.VELTINFO);
     }
     std::replace(name.begin(), name.end(), ' ', '_');
     // 4. The naming of the Batch & Timer settings during a batch command.
@@ -138,12 +136,15 @@ void Soundingram::mnuMini_Click(int16_t n) {
     // The upper limit exactly as it was: the display allows tops below 1 mb, which a whole
     // number would turn into 0 (or into another top).
     const float keptLimit = Cfg.MBLimit;
+    // The mini diagram lays out its own bottom pressure; the panels keep the held soundings'.
+    const float keptBottom = Layout.MBbase;
     const std::string keptFormat = velt::Load.FileFormat, keptForm = Snd.DataForm_s;
     RecallSounding(n);
     CrossSection_MiniSoundingPlot();
     platform::Forms::Unload(kSoundingMiniName);
     Draw.DrawSurface = &surface();
     Cfg.MBLimit = keptLimit;
+    Layout.MBbase = keptBottom;
     velt::Load.FileFormat = keptFormat;
     Snd.DataForm_s = keptForm;
     Frame();

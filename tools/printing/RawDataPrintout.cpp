@@ -84,20 +84,47 @@ public:
 private:
     void Out(const std::string& s) { printer_.PrintText(s); }
 
+    // A title line after the margin, on as many lines as the page's width needs: broken at a
+    // blank (a word wider than the page where it must be), each piece after the margin. Every
+    // line printed is counted.
+    void OutWithin(const std::string& text) {
+        const platform::Surface& page = printer_.Page();
+        const double room = page.ScaleWidth();
+        auto fits = [&](const std::string& piece) { return page.TextWidth(margin_ + piece) <= room; };
+        std::string rest = text;
+        while (true) {
+            if (fits(rest)) {
+                Out(margin_ + rest);
+                ++k_;
+                return;
+            }
+            std::size_t cut = 0;
+            for (std::size_t b = rest.find(' '); b != std::string::npos && fits(rest.substr(0, b)); b = rest.find(' ', b + 1))
+                cut = b;
+            if (cut == 0) {
+                cut = 1;
+                while (cut + 1 < rest.size() && fits(rest.substr(0, cut + 1))) ++cut;
+            }
+            Out(margin_ + vb::RTrim(rest.substr(0, cut)));
+            ++k_;
+            rest = vb::LTrim(rest.substr(cut));
+            if (rest.empty()) return;
+        }
+    }
+
     void TitleBlock() {
-        Out(margin_ + "VELT:  " + Snd.VELTNAME + "  //  " + Snd.VELTINFO);
-        ++k_;
+        OutWithin("VELT:  " + Snd.VELTNAME + "  //  " + Snd.VELTINFO);
         if (dataType_) {
             Out(" ");
-            Out(margin_ + "Data type: " + Snd.DataForm_s + separator_ + "Integrated data levels: " +
-                std::to_string(Analysis.AllLvl));
-            k_ += 2;
+            ++k_;
+            OutWithin("Data type: " + Snd.DataForm_s + separator_ + "Integrated data levels: " +
+                      std::to_string(Analysis.AllLvl));
         }
         if (location_) {
             Out(" ");
-            Out(margin_ + "Lat: " + Snd.LatDMS + " " + Snd.LatHem + separator_ + "Lon: " + Snd.LonDMS + " " +
-                Snd.LonHem + separator_ + "Elev:" + vb::Str(Snd.ElevM) + " meters");
-            k_ += 2;
+            ++k_;
+            OutWithin("Lat: " + Snd.LatDMS + " " + Snd.LatHem + separator_ + "Lon: " + Snd.LonDMS + " " + Snd.LonHem +
+                      separator_ + "Elev:" + vb::Str(Snd.ElevM) + " meters");
         }
         Out(margin_ + std::string(65, '_'));
         Out("");

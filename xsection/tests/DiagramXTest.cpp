@@ -251,6 +251,46 @@ TEST_F(DiagramXTest, TheArrowsAndTheTypedLimitOnTheDialog) {
     EXPECT_EQ(XView.TopPressure, 700);
 }
 
+// " Manually enter upper limit" puts the box in the panel's place: the panel goes while the box
+// shows, and comes back with the typed limit when the check is cleared.
+TEST_F(DiagramXTest, TheTypedLimitsBoxTakesThePanelsPlace) {
+    VELT_REQUIRE_SAMPLE(gts, kTexasSoundings);
+    OpenTexas(gts);
+    XView.TopPressure = 100;
+    XView.AutoTopTF = 0;
+    XView.ManualTopTF = 0;
+    Options([&](DiagramXForm& f) {
+        auto* panel = Control<QLabel>(f, "SSPanel1");
+        auto* text = Control<QLineEdit>(f, "Text1");
+        auto* manual = Control<QCheckBox>(f, "SSCheck9");
+        const auto click = [](QWidget* w) {
+            const QPointF at(8, w->height() / 2.0);
+            QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                              Qt::NoModifier);
+            QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                                Qt::NoModifier);
+            QApplication::sendEvent(w, &press);
+            QApplication::sendEvent(w, &release);
+            QApplication::processEvents();
+        };
+        ASSERT_TRUE(panel->isVisible());
+        ASSERT_FALSE(text->isVisible());
+        const int left = panel->mapTo(&f, QPoint(0, 0)).x();
+        click(manual);
+        ASSERT_TRUE(manual->isChecked());
+        EXPECT_TRUE(text->isVisible());
+        EXPECT_FALSE(panel->isVisible()) << "the old limit stays beside the box";
+        EXPECT_EQ(text->mapTo(&f, QPoint(0, 0)).x(), left);
+        EXPECT_EQ(text->text(), "100");
+        text->setText("500");
+        click(manual);
+        EXPECT_FALSE(text->isVisible());
+        EXPECT_TRUE(panel->isVisible());
+        EXPECT_EQ(panel->text(), "500");
+        Control<QPushButton>(f, "SSCommand2")->click();
+    });
+}
+
 TEST_F(DiagramXTest, FillingTheControlsOfADistanceAndATimeSection) {
     VELT_REQUIRE_SAMPLE(gts, kTexasSoundings);
     OpenTexas(gts);

@@ -18,6 +18,7 @@
 #include "xsection/SectionLegends.h"
 #include "xsection/SectionAnalysis.h"
 #include "xsection/SectionSoundingViews.h"
+#include "xsection/SectionTitles.h"
 #include "xsection/SectionViewFiles.h"
 #include "xsection/tests/SectionDrawFixture.h"
 
@@ -374,6 +375,29 @@ TEST_F(SectionDrawTest, DistanceSectionLinesAndLegLabels) {
         EXPECT_EQ(XDraw.HotLeft, 220);
         EXPECT_EQ(XDraw.HotRight, 6100);
     }
+}
+
+// On the printer the section's own title goes above the first panel when the print dialog's
+// " Print a title above the diagram" is ticked, and not otherwise.
+TEST_F(SectionDrawTest, ThePrintedSectionCarriesItsTitleWhenThePrintDialogAsksForIt) {
+    for (int16_t ticked : {-1, 0}) {
+        SCOPED_TRACE(ticked);
+        test::MakeDataset("DISTANCE", {0, 100, 300});
+        XTitles = {};
+        XTitles.ScreenTitle_s = "Denver to Omaha";
+        Sys.PrintTitle = ticked;
+        test::RecordingPrinter printer(kLandscape);
+        Draw.Printer = &printer;
+        Draw.PrintFlag = -1;
+        CrossSection_GraphX();
+        Draw.PrintFlag = 0;
+        Draw.Printer = nullptr;
+        long titles = 0;
+        for (const std::string& c : test::CallsOf(printer.page, "Print"))
+            titles += c.rfind("Print \"Denver to Omaha\" at ", 0) == 0;
+        EXPECT_EQ(titles, ticked ? 1 : 0);
+    }
+    XTitles = {};
 }
 
 TEST_F(SectionDrawTest, ReverseTimeSectionRunsLatestToTheLeft) {

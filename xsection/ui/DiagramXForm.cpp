@@ -763,10 +763,9 @@ void DiagramXForm::AutoLimit(bool on) {
     controls_["SSPanel1"]->setEnabled(!on);
     controls_["Label1"]->setEnabled(!on);
     if (on) {
-        Text1->hide();
         XView.TopPressure = autoLimit_;
-        ShowLimit();
         Find<QCheckBox>("SSCheck9")->setChecked(false);
+        ShowTypedLimit(false);
     }
     MarkChanged();
 }
@@ -777,10 +776,15 @@ void DiagramXForm::ManualLimit(bool on) {
         XView.AutoTopTF = 0;
         Find<QCheckBox>("SSCheck4")->setChecked(false);
         Text1->setText(Q(LimitText(XView.TopPressure)));
-        Text1->show();
-    } else {
-        Text1->hide();
     }
+    ShowTypedLimit(on);
+}
+
+void DiagramXForm::ShowTypedLimit(bool on) {
+    // The box stands in the panel's place: one of the two shows the limit.
+    if (!on) ShowLimit();
+    controls_["SSPanel1"]->setVisible(!on);
+    Text1->setVisible(on);
 }
 
 void DiagramXForm::TypedLimitChanged() {

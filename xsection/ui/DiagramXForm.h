@@ -67,6 +67,8 @@ private:
     void PanelStep(bool up);
     void AutoLimit(bool on);
     void ManualLimit(bool on);
+    // The typed limit's box in the panel's place (on), or the panel with the limit.
+    void ShowTypedLimit(bool on);
     void TypedLimitChanged();
     bool TypedLimitLeave();
     void ScreenLayout(int k, bool on);

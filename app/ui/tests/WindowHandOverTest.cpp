@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 #include <filesystem>
 #include <string>
 
@@ -37,6 +38,7 @@
 #include "xsection/SectionWindowWords.h"
 #include "xsection/ui/CrossSectionForm.h"
 #include "xsection/ui/CrossSectionXForm.h"
+#include "xsection/ui/SoundingMini.h"
 #include "core/tests/support/TestSupport.h"
 #include "core/DiagramLayout.h"
 #include "core/settings/SoundingramSettings.h"
@@ -60,6 +62,8 @@
 #include "tools/diagram/ui/SevereWindow.h"
 #include "tools/options/ui/TitleEditorWindow.h"
 #include "tools/options/ui/TropicWindow.h"
+#include "tools/customview/CustomViewLayout.h"
+#include "tools/customview/ui/FusionWindow.h"
 #include "tools/printing/PrintPlotState.h"
 #include "tools/printing/ui/PrintingInstall.h"
 #include "tools/printing/ui/QtPrintDevice.h"
@@ -417,6 +421,79 @@ TEST_F(WindowHandOverTest, TheReturnsFromTheSoundingramAndACustomViewKeepTheHodo
     }
 }
 
+// A Custom View that ends puts back what it covered: the main window, back through the view's
+// Displays > Sounding Diagram or through its Sounding panel's Full Screen, draws its diagram as
+// it drew it before the view, at its normal size and maximised (the same type sizes, the same
+// height reference), whether the view was opened from the normal or the maximised window.
+TEST_F(WindowHandOverTest, TheMainWindowAfterACustomViewDrawsItsDiagramAsBefore) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    RegisterFusionWindow();
+    const auto settle = [] {
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    };
+    const auto picture = [](SoundingWindow& w) { return w.diagram()->surface().image().copy(); };
+    for (const bool fullScreen : {false, true})
+        for (const bool fromMaximised : {false, true}) {
+            SCOPED_TRACE(std::string(fullScreen ? "Full Screen" : "Displays > Sounding Diagram") +
+                         (fromMaximised ? ", from the maximised window" : ", from the normal window"));
+            // A new user's settings files, read as the start-up reads them.
+            Paths.SettingsWritable = -1;
+            fs::remove_all(Paths.DriveConfigs);
+            fs::create_directories(Paths.DriveConfigs);
+            GetConfig("");
+            GetHodo("");
+            SoundingWindow& main = OpenInMainWindow(oun);
+            ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+            settle();
+            const std::string heights = Cfg.HeightMode_s;
+            const QImage normal = picture(main);
+            main.showMaximized();
+            settle();
+            ASSERT_TRUE(main.isMaximized());
+            const QImage maximised = picture(main);
+            if (!fromMaximised) {
+                main.showNormal();
+                settle();
+            }
+            prompts.answer(platform::answer::OK);  // the view's first-use notice
+            Trigger(&main, "mnuCustom");
+            auto* view = dynamic_cast<Fusion*>(platform::Forms::Find(kFusionFormName));
+            ASSERT_NE(view, nullptr);
+            ASSERT_TRUE(view->isVisible());
+            if (fullScreen) {
+                FusionWin.FusionPanel = 0;
+                ASSERT_EQ(CVLayout.PanelDisplay(0), "Sounding");
+                view->mnuPopupFusion_Full_Click();
+            } else {
+                Trigger(view, "mnuSoundingMain");
+            }
+            settle();
+            ASSERT_FALSE(platform::Forms::IsLoaded(kFusionFormName));
+            auto* back = dynamic_cast<SoundingWindow*>(platform::Forms::Find("Sounding"));
+            ASSERT_NE(back, nullptr);
+            ASSERT_FALSE(back->isMaximized());
+            EXPECT_EQ(Cfg.HeightMode_s, heights);
+            const QImage normalAfter = picture(*back);
+            ASSERT_EQ(normalAfter.size(), normal.size());
+            EXPECT_EQ(test::DifferingPixels(normalAfter, normal), 0);
+            back->showMaximized();
+            settle();
+            const QImage maximisedAfter = picture(*back);
+            ASSERT_EQ(maximisedAfter.size(), maximised.size());
+            EXPECT_EQ(test::DifferingPixels(maximisedAfter, maximised), 0);
+            CloseSoundingWindow();
+            platform::Forms::UnloadAll(platform::unloadmode::FormCode);
+            QApplication::processEvents();
+            ClearData();
+            Snd = {};
+            Index = {};
+            Modes = {};
+            MainWin = {};
+            FusionWin = {};
+            Screen = {};
+        }
+}
+
 // The Soundingram in the two-sounding mode with the Vienna soundings: the same sounding again
 // for the 2nd slot is refused, the next one is taken with its higher surface pressure, and
 // Analyze hands the toolbar its numbers.
@@ -548,6 +625,43 @@ TEST_F(WindowHandOverTest, TwoViennaSoundingsAreComparedAndAnalyzeHandsTheToolba
     ASSERT_NE(gram, nullptr);
     EXPECT_EQ(GramNow.GramLoaded, 1);
     EXPECT_TRUE(GramWin.SoundingName(2).empty());
+    EXPECT_TRUE(platform::Forms::Unload(kGramFormName));
+    EXPECT_EQ(ended, 1);
+}
+
+// Mini Sounding #1 puts back the Soundingram's bottom pressure: the empty panel is drawn again
+// down to the held sounding's ground as before, not down to the mini diagram's 1050 mb.
+TEST_F(WindowHandOverTest, TheSoundingramsEmptyPanelKeepsItsGroundAfterAMiniSounding) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    int ended = 0;
+    MainView.EndProgram = [&] { ++ended; };
+    SoundingWindow& main = OpenInMainWindow(oun);
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    Trigger(&main, "mnuGram");
+    auto* gram = dynamic_cast<Soundingram*>(platform::Forms::Find(kGramFormName));
+    ASSERT_NE(gram, nullptr);
+    ASSERT_EQ(GramNow.GramLoaded, 1);
+    QApplication::processEvents();
+    const float ground = Layout.MBbase;
+    ASSERT_LT(ground, 1000.f);
+    const QImage before = gram->surface().image().copy();
+    // The mini sounding's window shows modally; the user closes it.
+    bool shown = false;
+    std::function<void()> close = [&] {
+        auto* mini = platform::Forms::Find(kSoundingMiniName);
+        if (!mini || !mini->isVisible()) {
+            QTimer::singleShot(10, close);
+            return;
+        }
+        shown = true;
+        mini->close();
+    };
+    QTimer::singleShot(10, close);
+    Trigger(gram, "mnuMini1");
+    EXPECT_TRUE(shown);
+    QApplication::processEvents();
+    EXPECT_FLOAT_EQ(Layout.MBbase, ground);
+    EXPECT_TRUE(gram->surface().image() == before) << "the panel is drawn as before the mini sounding";
     EXPECT_TRUE(platform::Forms::Unload(kGramFormName));
     EXPECT_EQ(ended, 1);
 }

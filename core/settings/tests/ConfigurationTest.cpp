@@ -156,7 +156,8 @@ TEST_F(SystemConfigFile, DefaultsOfANewFile) {
     EXPECT_EQ(Sys.CSVEncodeFolder, Paths.DriveD);
     EXPECT_EQ(Sys.AutoType, "Sounding");
     EXPECT_EQ(Sys.CSVFileMask_s, "VELT_@ICAO_@Y@M@D_@H@N.CSV");
-    EXPECT_EQ(Sys.GSDFileMask_s, "VELT_GSD_@Y@M@D_@H@N.CSV");
+    EXPECT_EQ(Sys.GSDFileMask_s, "VELT_GSD_@Y@M@D_@H@N.TXT");
+    EXPECT_NE(ReadAll(cfg("VELT0.SYS")).find(",\"VELT_GSD_@Y@M@D_@H@N.TXT\","), std::string::npos);
     EXPECT_EQ(Lines(ReadAll(cfg("VELT0.SYS")))[2],
               "\"" + Paths.DriveP + "veltdata/\",\"" + Paths.DriveP + "\",\"" + Paths.DriveP + "crosdata/\"");
     EXPECT_EQ(Cursor.CursorDataFlag, -1);

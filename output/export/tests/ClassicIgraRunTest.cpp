@@ -52,6 +52,7 @@ protected:
         DumpRun = {};
         DumpLog = {};
         AlertResults = {};
+        RunOutputs = {};
         DecoderTest::TearDown();
     }
     // Opens the file on its first sounding and exports all of them as a spreadsheet with every
@@ -135,9 +136,12 @@ TEST_F(ClassicIgraRun, TooManyColumnsStopTheBatchRunBeforeItsHeaderRow) {
     EXPECT_NE(Words.StoredError.find("parameter(s) exceed expected program limits."), std::string::npos)
         << Words.StoredError;
     EXPECT_EQ(DumpRun.Rejected, 1);
-    // Neither the header row nor any sounding's row: at most the file's closing line end.
-    const std::string text = vb::ReadFileBytes(csv);
-    EXPECT_EQ(text.find_first_not_of("\r\n"), std::string::npos) << text;
+    // No report with no sounding in it: no file, and the reason among what the run did not write.
+    EXPECT_EQ(csv, "");
+    EXPECT_FALSE(vb::FileExists(dir.file("AUM00011035_first3_data.csv")));
+    ASSERT_EQ(RunOutputs.NotWritten.size(), 1u);
+    EXPECT_NE(RunOutputs.NotWritten[0].find("no sounding could be listed"), std::string::npos);
+    EXPECT_NE(RunOutputs.NotWritten[0].find("exceed expected program limits"), std::string::npos);
     // The rejected soundings stay beside the file opened, not beside the shared sample.
     const std::string shared = igra.substr(0, igra.rfind('/') + 1);
     EXPECT_FALSE(vb::FileExists(shared + "BAD_AUM00011035_first3.txt"));

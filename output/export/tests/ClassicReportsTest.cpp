@@ -40,6 +40,7 @@ protected:
         DumpRun = {};
         EncoderOpen = {};
         AlertResults = {};
+        RunOutputs = {};
     }
     // Levels from the surface at 1000 ft: 1000 mb, 900 mb, a wind-only level, 800 mb, and the
     // derived columns the reports write.
@@ -262,6 +263,44 @@ TEST_F(ClassicReportsTest, AnExportPathThatCannotBeWrittenStopsTheRunWithItsWarn
             } else {
                 ASSERT_EQ(prompts.asked().size(), 1u);
                 EXPECT_EQ(prompts.messages(), (std::vector<std::string>{text}));
+            }
+        }
+    }
+}
+
+// A run whose every sounding was refused lists none: interactively the report says so in its
+// count; a run nobody watches writes no file, leaves an older one of that name alone, names no
+// path as written and says why among what it did not write.
+TEST_F(ClassicReportsTest, ARunThatListsNoSoundingWritesNoReportWhenNobodyWatches) {
+    for (int16_t batch : {0, -1}) {
+        for (bool dos : {false, true}) {
+            SCOPED_TRACE(std::string(dos ? "old DOS" : "default") + (batch ? " batch" : ""));
+            Sounding();
+            RunOutputs = {};
+            DumpRun = {};
+            DumpRun.ExportPath = dir.file("out.txt");
+            vb::WriteFileAtomic(DumpRun.ExportPath, "an earlier export\r\n");
+            Dump.DumpCount = -1;
+            AlertResults.BatchRun = batch;
+            ClassicRunSteps steps;
+            steps.OpenNext = [] {
+                ++DumpRun.Counter;
+                Words.MSG = "BadSounding";
+                Words.StoredError = "Sounding must have at least 1 data level.";
+                ++DumpRun.Rejected;
+            };
+            dos ? WriteDosReport(steps) : WriteDefaultReport(steps);
+            EXPECT_FALSE(vb::FileExists(dir.file("TempDump")));
+            if (batch) {
+                EXPECT_EQ(vb::ReadFileBytes(dir.file("out.txt")), "an earlier export\r\n");
+                EXPECT_EQ(DumpRun.ExportPath, "");
+                EXPECT_EQ(RunOutputs.NotWritten,
+                          std::vector<std::string>{"No data export of KAAA.TXT: no sounding could be listed "
+                                                   "(Sounding must have at least 1 data level.)"});
+            } else {
+                EXPECT_NE(vb::ReadFileBytes(DumpRun.ExportPath).find("\"NUMBER OF SOUNDINGS LISTED = \",0\r\n"),
+                          std::string::npos);
+                EXPECT_TRUE(RunOutputs.NotWritten.empty());
             }
         }
     }

@@ -45,6 +45,7 @@
 #include "core/settings/SystemConfig.h"
 #include "mainwindow/EncodeCommands.h"
 #include "mainwindow/FileCommands.h"
+#include "mainwindow/FileOpen.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/tests/SoundingWindowFixture.h"
 #include "output/export/AdvancedExport.h"
@@ -1706,6 +1707,205 @@ TEST_F(ExportListRealTest, TheElementPanelAppliesWhatTheExportWrites) {
     ASSERT_EQ(rows[3].size(), 5u);
     EXPECT_EQ(rows[3][0], "992");
     EXPECT_EQ(rows[3][1], "38.84");  // 3.8 C
+}
+
+}  // namespace
+}  // namespace velt
+
+namespace velt {
+namespace {
+
+// ---- The sounding on display after a command that opens other soundings of its file ----------
+
+struct SecondSounding : SoundingSelector {
+    SelectorAnswer ChooseSounding(const std::string&) override { return {2, false}; }
+    std::string ChooseScanMode(const std::string&, const std::vector<std::string>&) override { return {}; }
+};
+
+// The levels of the sounding on display, as read and as merged for the analysis.
+struct ShownLevels {
+    long number = 0;
+    std::string info;
+    std::vector<float> prs, tmp, dpt, spd, allPrs, allTmp;
+    std::vector<double> hgt;
+    std::vector<int16_t> dir;
+    long merged = 0;
+    bool operator==(const ShownLevels&) const = default;
+};
+
+ShownLevels Shown() {
+    ShownLevels s;
+    s.number = Index.SoundingNum;
+    s.info = Snd.VELTINFO;
+    for (long i = 1; i <= Snd.PresLvl; ++i) {
+        s.prs.push_back(Snd.PRS(i));
+        s.tmp.push_back(Snd.TMP(i));
+        s.dpt.push_back(Snd.DPT(i));
+    }
+    for (long i = 1; i <= Snd.WindLvl; ++i) {
+        s.hgt.push_back(Snd.HGT(i));
+        s.dir.push_back(Snd.DIR(i));
+        s.spd.push_back(Snd.SPD(i));
+    }
+    s.merged = Analysis.AllLvl;
+    for (long i = 1; i <= Analysis.AllLvl; ++i) {
+        s.allPrs.push_back(Analysis.AllPRS(i));
+        s.allTmp.push_back(Analysis.AllTMP(i));
+    }
+    return s;
+}
+
+// Runs `drive` on the form called `name` once it is shown modally by what `open` does.
+void WhenShown(const char* name, const std::function<void(platform::Form&)>& drive, const std::function<void()>& open) {
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        platform::Form* f = platform::Forms::Find(name);
+        if (!f) return;
+        shown = true;
+        drive(*f);
+    });
+    open();
+    EXPECT_TRUE(shown) << name << " was not shown";
+}
+
+// Every command that opens other soundings of the loaded file and then the one on display again
+// gives that sounding back level for level: the export windows closed or run over all soundings,
+// and the same sounding chosen again through File > Open. The IGRA file's winds come by
+// pressure, most of them at levels without a temperature.
+TEST_F(ExportListRealTest, TheSoundingOnDisplayComesBackLevelForLevel) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    dir.write("user/VELT0.EXL", kSelection);
+    SoundingWindow& w = Open();
+    SecondSounding second;
+    ScopedSelector scope(second);
+    prompts.answerFiles({igra});
+    platform::FindMenuItem(&w, "mnuOpen")->trigger();
+    ASSERT_EQ(Index.NumVelts, 3);
+    ASSERT_EQ(Index.SoundingNum, 2);
+    const ShownLevels shown = Shown();
+    ASSERT_GT(shown.hgt.size(), shown.prs.size()) << "the case needs winds at levels without a temperature";
+
+    auto menu = [&](const char* item) { return [&w, item] { platform::FindMenuItem(&w, item)->trigger(); }; };
+    auto advanced = [](const std::function<void(ExportListForm&)>& act) {
+        return [act](platform::Form& f) { act(dynamic_cast<ExportListForm&>(f)); };
+    };
+    auto classic = [](const std::function<void(DataDumpForm&)>& act) {
+        return [act](platform::Form& f) { act(dynamic_cast<DataDumpForm&>(f)); };
+    };
+    const std::string sheet = dump() + "/all.csv", report = dump() + "/all.txt";
+    struct Command {
+        const char* what;
+        const char* mode;  // the export mode of the Program Options
+        const char* form;
+        std::function<void(platform::Form&)> drive;
+        std::function<void()> open;
+    };
+    const Command commands[] = {
+        {"advanced export, Cancel", "Advanced", "ExportList", advanced([](ExportListForm& f) { f.SSCommand1->click(); }),
+         menu("mnuDataDump")},
+        {"advanced export, Esc", "Advanced", "ExportList",
+         advanced([](ExportListForm& f) { test::PressKey(f, Qt::Key_Escape, QString(QChar(27))); }), menu("mnuDataDump")},
+        {"advanced export, the close box", "Advanced", "ExportList", advanced([](ExportListForm& f) { f.close(); }),
+         menu("mnuDataDump")},
+        {"advanced export of all soundings", "Advanced", "ExportList",
+         advanced([&](ExportListForm& f) {
+             f.SSOption2->click();
+             prompts.answerFiles({sheet});
+             prompts.answer(platform::answer::OK);
+             f.SSCommand2->click();
+         }),
+         menu("mnuDataDump")},
+        {"classic export, Cancel", "Standard", "DataDump", classic([](DataDumpForm& f) { f.SSCommand3->click(); }),
+         menu("mnuDataDump")},
+        {"classic export of all soundings", "Standard", "DataDump",
+         classic([&](DataDumpForm& f) {
+             f.SSOption2->click();
+             prompts.answerFiles({report});
+             prompts.answer(platform::answer::OK);
+             f.SSCommand2->click();
+         }),
+         menu("mnuDataDump")},
+    };
+    for (const Command& c : commands) {
+        SCOPED_TRACE(c.what);
+        Pgm.ExportMode = c.mode;
+        WhenShown(c.form, c.drive, c.open);
+        QApplication::processEvents();
+        EXPECT_FALSE(platform::Forms::IsLoaded(c.form));
+        EXPECT_FALSE(prompts.pending());
+        prompts.clear();
+        EXPECT_TRUE(Shown() == shown) << "levels " << Snd.PresLvl << "/" << Snd.WindLvl << ", shown "
+                                      << shown.prs.size() << "/" << shown.hgt.size();
+    }
+    EXPECT_TRUE(fs::exists(sheet));
+    // Each sounding the run opened was read as a first open reads it: the second one's block
+    // holds the merged levels of the sounding on display.
+    const std::string text = ReadAll(report);
+    const std::string key = "\"DATA LEVELS = \",";
+    const std::size_t first = text.find(key), at = first == std::string::npos ? first : text.find(key, first + 1);
+    ASSERT_NE(at, std::string::npos) << text.substr(0, 800);
+    EXPECT_EQ(std::stol(text.substr(at + key.size())), shown.merged);
+    // The same sounding chosen again in the file's list.
+    platform::FindMenuItem(&w, "mnuOpen")->trigger();
+    EXPECT_TRUE(Shown() == shown) << "levels " << Snd.PresLvl << "/" << Snd.WindLvl;
+}
+
+// The export window that the main window's command opens reads its selection files at every
+// opening: a change removed and cancelled does not come back, and neither does the window's
+// own selection when the file changed meanwhile, however the window was closed.
+TEST_F(ExportListRealTest, EveryOpeningReadsTheElementSelectionFileAgain) {
+    Index.NumVelts = 1;
+    SoundingWindow& w = Open();
+    auto openAnd = [&](const std::function<void(ExportListForm&)>& act) {
+        WhenShown("ExportList", [&](platform::Form& f) { act(dynamic_cast<ExportListForm&>(f)); },
+                  [&w] { platform::FindMenuItem(&w, "mnuDataDump")->trigger(); });
+        QApplication::processEvents();
+        EXPECT_FALSE(platform::Forms::IsLoaded("ExportList"));
+    };
+    const std::vector<std::string> three{"Pressure", "Temperature", "Dewpoint"};
+    const std::pair<const char*, std::function<void(ExportListForm&)>> closings[] = {
+        {"Cancel", [](ExportListForm& f) { f.SSCommand1->click(); }},
+        {"Esc", [](ExportListForm& f) { test::PressKey(f, Qt::Key_Escape, QString(QChar(27))); }},
+        {"the close box", [](ExportListForm& f) { f.close(); }},
+    };
+    for (const auto& closing : closings) {
+        SCOPED_TRACE(closing.first);
+        const std::function<void(ExportListForm&)>& close = closing.second;
+        fs::remove(user() + "/VELT0.EXS");
+        openAnd([&](ExportListForm& f) {
+            SelectionLists& e = *f.Elems;
+            ASSERT_EQ(e.selected->count(), 0);
+            for (const std::string& n : three) {
+                e.available->setCurrentRow(RowOf(e.available, n));
+                f.SSCommand10->click();
+            }
+            f.SSCommand9->click();
+            e.selected->setCurrentRow(0);
+            f.SSCommand11->click();
+            ASSERT_EQ(e.selected->count(), 2);
+            close(f);
+        });
+        // The cancelled removal is not kept: the saved three come back.
+        openAnd([&](ExportListForm& f) {
+            EXPECT_EQ(Names(f.Elems->selected), three);
+            close(f);
+        });
+        // The file edited meanwhile: its one entry, or none when its count is no number.
+        std::string saved = ReadAll(user() + "/VELT0.EXS");
+        for (const auto& edit : {std::pair<std::string, std::vector<std::string>>{"1", {"Pressure"}}, {"abc", {}}}) {
+            const std::string& count = edit.first;
+            const std::vector<std::string>& expected = edit.second;
+            const std::size_t from = saved.find("\r\n", saved.find("\r\n") + 2) + 2;
+            const std::size_t to = saved.find("\r\n", from);
+            saved.replace(from, to - from, count);
+            dir.write("user/VELT0.EXS", saved);
+            openAnd([&](ExportListForm& f) {
+                EXPECT_EQ(Names(f.Elems->selected), expected) << "count " << count;
+                EXPECT_EQ(xport::XL.NumSelElements, static_cast<long>(expected.size()));
+                close(f);
+            });
+        }
+    }
 }
 
 }  // namespace

@@ -200,9 +200,6 @@ std::vector<std::string> ControlsThatDoNotFit(const QWidget& window) {
     return out;
 }
 
-namespace {
-
-// A press and release of the left mouse button at `at` inside `w`.
 void LeftClickAt(QWidget& w, QPointF at) {
     const QPointF global = w.mapToGlobal(at);
     for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
@@ -211,8 +208,6 @@ void LeftClickAt(QWidget& w, QPointF at) {
         QApplication::sendEvent(&w, &e);
     }
 }
-
-}  // namespace
 
 void PressArrow(QScrollBar& bar, bool first) {
     QStyleOptionSlider o;

@@ -2,6 +2,7 @@
 // Helpers of the window and printer tests.
 
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
 #include <QProgressBar>
 #include <QString>
@@ -35,6 +36,9 @@ std::string ModalCaption(const std::string& formName, const std::function<void()
 // class) and what is wrong. Controls inside a scrolling area are the area's business and are
 // left out.
 std::vector<std::string> ControlsThatDoNotFit(const QWidget& window);
+
+// A press and release of the left mouse button at `at` inside `w`.
+void LeftClickAt(QWidget& w, QPointF at);
 
 // A press and release of the left mouse button on one of the bar's arrows, where its style draws
 // it at the bar's present size: `first` is the upper arrow of a vertical bar (the left one of a

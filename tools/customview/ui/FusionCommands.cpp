@@ -287,9 +287,7 @@ void Fusion::mnuSaveImage_Click() {
     std::string base = source.substr(0, source.find('.'));
     // 3. A character no file name may hold (also "/" and ".") becomes a blank.
     if (AlertResults.BatchRun) {
-        base += "_" + Snd.VELTINFO;
-        for (char& c : base)
-            if (!FileCharCheck(c)) c = ' ';
+        base = FileCharsOnly(base + "_" + Snd.VELTINFO);
     }
     // 4.
     if (!section)

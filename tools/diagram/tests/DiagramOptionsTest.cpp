@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "core/DiagramDisplay.h"
@@ -35,6 +36,10 @@
 #include "core/DrawState.h"
 #include "core/ProgramState.h"
 #include "core/ScreenMetrics.h"
+#include "platform/ImageSurface.h"
+#include "platform/Colors.h"
+#include "diagram/DrawPrimitives.h"
+#include "diagram/StabilityBar.h"
 #include "core/StartupState.h"
 #include "core/Vb.h"
 #include "core/settings/AnalysisBoxFiles.h"
@@ -306,6 +311,68 @@ TEST_F(DiagramWindowTest, ApplyRedrawsTheEmagramAndUndoReturnsToTheOpeningSettin
         EXPECT_FALSE(Enabled(d, "SSCommand1"));
     });
     EXPECT_EQ(Picture(w), skewT);
+}
+
+// Each radio row of the Format tab is a choice of its own: " Winds" takes the place of
+// " Stability" and of nothing else, and Apply then draws the wind-speed colour bar right of the
+// sounding in place of the stability bar.
+TEST_F(DiagramWindowTest, TheFormatTabsRadioRowsChooseEachOnTheirOwnAndWindsDrawsTheSpeedBar) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    Cfg.StabilityBars = -1;
+    Cfg.BarsMode_s = "Temp";
+    DiagramWin.DiagramLastTab = 0;
+    // The wind-speed bar as the program draws it (its gradient files are the start-up's, which
+    // this program folder has not got): a strip of one colour where the stability bar has four.
+    const StabilityBarState keptBar = StabilityBarSettings;
+    int speedBars = 0;
+    StabilityBarSettings.WindSpeedBar = [&speedBars] {
+        ++speedBars;
+        const double x = Layout.DiagLeft + Layout.DiagWidth + 40;
+        Lines(x - 36, Layout.DiagTop, x + 115, Layout.DiagBottom, 13, 2);
+    };
+    const auto barColours = [&w] {
+        const platform::ImageSurface& s = w.diagram()->surface();
+        const double x0 = Layout.DiagLeft + Layout.DiagFrameWidth + 10, x1 = x0 + 100;
+        std::set<long> colours;
+        for (double y = Layout.DiagTop + 50; y < Layout.DiagBottom - 50; y += 10)
+            for (double x = x0; x <= x1; x += 20) colours.insert(s.Point(x / Screen.ws, y));
+        return colours;
+    };
+    Redrawn(w);
+    ASSERT_EQ(speedBars, 0);
+    ASSERT_EQ(barColours().count(platform::QBColor(13)), 0u) << "the stability bar's columns";
+    WhileShown(w, [&](Diagram& d) {
+        ASSERT_EQ(d.SSTab1->currentIndex(), 0);
+        auto* winds = Find<QRadioButton>(d, "SSOption16(1)");
+        ASSERT_NE(winds, nullptr);
+        ASSERT_TRUE(Find<QRadioButton>(d, "SSOption16(0)")->isChecked());
+        // The other rows' choices as the window opened with them.
+        std::vector<std::string> others;
+        for (const char* row : {"Option5", "SSOption18", "SSOption5", "SSOption4"})
+            for (int i = 0; i < 3; ++i)
+                if (auto* b = d.findChild<QRadioButton*>(QString("%1(%2)").arg(row).arg(i)); b && b->isChecked())
+                    others.push_back(b->objectName().toStdString());
+        EXPECT_EQ(others.size(), 4u);
+        const QPoint at(8, winds->height() / 2);
+        QMouseEvent press(QEvent::MouseButtonPress, at, winds->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, winds->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(winds, &press);
+        QApplication::sendEvent(winds, &release);
+        EXPECT_TRUE(winds->isChecked());
+        EXPECT_FALSE(Find<QRadioButton>(d, "SSOption16(0)")->isChecked());
+        for (const std::string& name : others)
+            EXPECT_TRUE(d.findChild<QRadioButton*>(QString::fromStdString(name))->isChecked()) << name;
+        EXPECT_EQ(Cfg.BarsMode_s, "Wind");
+        Click(d, "SSCommand6");
+    });
+    EXPECT_GE(speedBars, 1);
+    EXPECT_EQ(barColours(), std::set<long>{platform::QBColor(13)});
+    StabilityBarSettings = keptBar;
+    Cfg = {};
 }
 
 TEST_F(DiagramWindowTest, EscDiscardsAnUnappliedChangeAndCloseKeepsIt) {

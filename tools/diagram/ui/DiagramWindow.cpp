@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -256,6 +257,7 @@ void Diagram::BuildFormatTab() {
         SetChanged();
     });
     g->addWidget(box);
+    // Each row of options is a choice of its own: the rows share the page, so each has its group.
     auto* widths = new QHBoxLayout;
     auto* narrow = Add(new QRadioButton(" Narrow", page), "Option5", 0);
     narrow->setToolTip("Standard display");
@@ -271,6 +273,9 @@ void Diagram::BuildFormatTab() {
     widths->addWidget(narrow);
     widths->addWidget(wide);
     g->addLayout(widths);
+    auto* width = new QButtonGroup(page);
+    width->addButton(narrow);
+    width->addButton(wide);
     struct Group {
         const char* check;
         int index;
@@ -304,8 +309,10 @@ void Diagram::BuildFormatTab() {
         });
         g->addWidget(c);
         auto* row = new QHBoxLayout;
+        auto* choices = new QButtonGroup(page);
         for (int i = 0; i < n; ++i) {
             auto* b = Add(new QRadioButton(gr.choices[i].first, page), gr.options, i);
+            choices->addButton(b);
             b->setToolTip(gr.choices[i].second);
             auto word = gr.word;
             const std::string value = gr.words[i];
@@ -348,8 +355,10 @@ void Diagram::BuildFormatTab() {
     }
     g->addWidget(cursors);
     auto* heights = new QHBoxLayout;
+    auto* references = new QButtonGroup(page);
     for (int i = 0; i < 2; ++i) {
         auto* b = Add(new QRadioButton(i == 0 ? " MSL" : " AGL", page), "SSOption5", i);
+        references->addButton(b);
         b->setToolTip("Mean Sea Level ");
         const std::string mode = i == 0 ? "MSL" : "AGL";
         connect(b, &QAbstractButton::clicked, this, [this, mode] {
@@ -364,8 +373,10 @@ void Diagram::BuildFormatTab() {
         {" Standard diagram only", "Classic temperataure and wind profiles"},
         {" Automatic diagramming", "Automatic detection and plotting"},
         {" UVW diagram only", "Only plots wind data and hodograph"}};
+    auto* modes = new QButtonGroup(page);
     for (int i = 0; i < 3; ++i) {
         auto* b = Add(new QRadioButton(uvw[i].first, page), "SSOption4", i);
+        modes->addButton(b);
         b->setToolTip(uvw[i].second);
         connect(b, &QAbstractButton::clicked, this, [this, i] {
             Cfg.UVWmode = static_cast<int16_t>(i);

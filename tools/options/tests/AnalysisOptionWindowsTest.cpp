@@ -286,6 +286,26 @@ TEST_F(AnalysisOptionWindowsTest, FogLayerSaveWithoutAnEditWritesTheFileAndTheMa
 }
 
 
+// The window stands 2000 twips (133 pixels) right of the diagram's left edge on the screen and
+// 1500 twips (100 pixels) below its top edge, in the window at its opening size and maximised.
+TEST_F(AnalysisOptionWindowsTest, FreezingLineOptionsStandInsideTheDiagramFromItsTopLeftCorner) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "opening size");
+        if (maximised) w.showMaximized();
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        const platform::Surface& s = w.diagram()->surface();
+        const QPoint corner = w.diagram()->mapToGlobal(
+            QPoint(s.ToPixelX(Layout.DiagLeft / Screen.ws), s.ToPixelY(Layout.DiagTop)));
+        WhileShown<FreezingOptions>(w, "mnuFrz", "FreezingOptions", [&](FreezingOptions& f) {
+            EXPECT_EQ(f.pos(), corner + QPoint(133, 100));
+            f.close();
+        });
+    }
+}
+
 TEST_F(AnalysisOptionWindowsTest, FreezingLineContinueStoresTheChoicesAndTheMainWindowAnalysesOnlyAfterAClick) {
     VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
     SoundingWindow& w = OpenSounding(sample);
@@ -301,9 +321,6 @@ TEST_F(AnalysisOptionWindowsTest, FreezingLineContinueStoresTheChoicesAndTheMain
     RunTrace.On = true;
     WhileShown<FreezingOptions>(w, "mnuFrz", "FreezingOptions", [&](FreezingOptions& f) {
         EXPECT_EQ(f.windowTitle().toStdString(), " Freezing Line Detection Options");
-        const QPoint corner = w.geometry().topLeft();
-        EXPECT_EQ(f.pos(), QPoint(corner.x() + static_cast<int>((Layout.DiagLeft + kFreezingRight) / 15),
-                                  corner.y() + (Layout.DiagTop + kFreezingDown) / 15));
         EXPECT_TRUE(f.Option2->isChecked());
         EXPECT_TRUE(f.Option3->isChecked());
         f.SSCommand1->click();

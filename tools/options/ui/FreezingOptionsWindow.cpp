@@ -4,8 +4,10 @@
 
 #include "core/DiagramLayout.h"
 #include "core/Procedure.h"
+#include "core/ScreenMetrics.h"
 #include "core/settings/DiagramConfig.h"
 #include "mainwindow/FileCommands.h"
+#include "platform/ImageSurface.h"
 
 namespace velt {
 
@@ -51,13 +53,19 @@ FreezingOptions::FreezingOptions() : platform::Form("FreezingOptions") {
 
 void FreezingOptions::Form_Load() {
     WHATFORM("FreezingOptions");
-    // Placed from the diagram's top left corner in the main window.
-    QPoint origin;
-    if (platform::Form* main = platform::Forms::Find("Sounding")) origin = main->geometry().topLeft();
-    int top = static_cast<int>(Layout.DiagTop) + kFreezingDown;
+    // Placed from the diagram's top left corner as the main window shows it: its drawing units
+    // turned into the screen's pixels, then the distances in twips.
+    QPoint corner;
+    if (platform::Form* main = platform::Forms::Find("Sounding")) {
+        corner = main->geometry().topLeft();
+        if (auto* view = main->findChild<platform::SurfaceView*>("SoundingDiagram")) {
+            const platform::Surface& s = view->surface();
+            corner = view->mapToGlobal(QPoint(s.ToPixelX(Layout.DiagLeft / Screen.ws), s.ToPixelY(Layout.DiagTop)));
+        }
+    }
+    int top = corner.y() + kFreezingDown / kTwipsPerPixel;
     if (top < 0) top = 10;
-    move(origin.x() + static_cast<int>((Layout.DiagLeft + kFreezingRight) / kTwipsPerPixel),
-         origin.y() + top / kTwipsPerPixel);
+    move(corner.x() + kFreezingRight / kTwipsPerPixel, top);
     loading_ = true;
     (Cfg.FreezingLevelPick_s == "Upper" ? Option1 : Option2)->setChecked(true);
     // A stored "0" (older files) means every level.

@@ -5,9 +5,11 @@
 
 #include <QApplication>
 #include <QProcess>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <tuple>
 #include <utility>
 
 #include "analysis/AlertCheck.h"
@@ -24,6 +26,7 @@
 #include "platform/Forms.h"
 #include "platform/ImageSurface.h"
 #include "platform/Prompts.h"
+#include "platform/tests/support/QtTestSupport.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadState.h"
@@ -305,6 +308,39 @@ TEST_F(PrintingTest, TheOptionBoxesFollowTheCallerWord) {
     EXPECT_FALSE(Dialog("Sounding").SSCheck1->isEnabled());
 }
 
+// The dialog as the user reads and works it: every caption whole, and the Tab key from the
+// option boxes, top to bottom as the caller word placed them, to OK, Cancel, Setup... and Help.
+TEST_F(PrintingTest, TheDialogShowsItsCaptionsWholeAndTabsBoxesFirst) {
+    Cfg.DryAdiabats = 1;
+    struct Case {
+        const char* word;
+        std::vector<std::string> boxes;
+    };
+    const Case cases[] = {{"Sounding", {"SSCheck2", "SSCheck3", "SSCheck1"}},
+                          {"NoteRaw", {"SSCheck3", "SSCheck2"}},
+                          {"SummaryData", {"SSCheck3", "SSCheck2", "SSCheck4"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        PrintPlotForm& f = Dialog(c.word);
+        f.show();
+        f.activateWindow();
+        QApplication::processEvents();
+        EXPECT_EQ(test::ControlsThatDoNotFit(f), std::vector<std::string>{});
+        std::vector<std::string> order = c.boxes;
+        for (const char* b : {"Command1", "Command2", "Command3", "Command5"}) order.push_back(b);
+        order.push_back(order.front());  // and round again
+        f.findChild<QWidget*>(QString::fromStdString(order.front()))->setFocus();
+        std::vector<std::string> seen{order.front()};
+        for (std::size_t i = 1; i < order.size(); ++i) {
+            test::PressKey(f, Qt::Key_Tab, "\t");
+            seen.push_back(f.focusWidget() ? f.focusWidget()->objectName().toStdString() : "<none>");
+        }
+        EXPECT_EQ(seen, order);
+        platform::Forms::Unload("PrintPlot");
+        QApplication::processEvents();
+    }
+}
+
 // Cancel says so in AbortMSG, Esc does not; neither turns the user's directory updating off.
 TEST_F(PrintingTest, CancelAndEscCloseTheDialogKeepingTheDirectoryOption) {
     Pgm.AutoDirUpdate = -1;
@@ -546,6 +582,49 @@ TEST_F(PrintingTest, TheRawDataPrintoutOfTheNormanSounding) {
     EXPECT_EQ(Snd.LatDM, before.LatDM);
     EXPECT_EQ(Snd.PresLvl, before.PresLvl);
     EXPECT_EQ(Snd.DPT(70), before.DPT(70));
+}
+
+// A title line wider than the paper goes on on the next line, after the margin: every word of
+// it is printed, and none past the page's printable width.
+TEST_F(PrintingTest, ALongTitleOfTheRawDataPrintoutStaysInsideThePage) {
+    Snd.VELTNAME = "AUM00011035_first3.txt";
+    Snd.VELTINFO = "11035 -  - WIEN/HOHE WARTE, OS    DTG: 2015-01-24 00:00:00";
+    Snd.DataForm_s = "IGRA";
+    Snd.PresLvl = 2;
+    Snd.PRS.redim(2);
+    Snd.TMP.redim(2);
+    Snd.DPT.redim(2);
+    Snd.PRS(1) = 994, Snd.TMP(1) = 3, Snd.DPT(1) = -0.5;
+    Snd.PRS(2) = 925, Snd.TMP(2) = -1.9, Snd.DPT(2) = -3.3;
+    PrintPlotForm& f = Dialog("NoteRaw");
+    f.Command1->click();
+    QApplication::processEvents();
+    ASSERT_EQ(Pages(Pdf()), 1);
+    const std::string boxes = Tool("pdftotext", {"-bbox", QString::fromStdString(Pdf()), "-"});
+    std::smatch width;
+    ASSERT_TRUE(std::regex_search(boxes, width, std::regex("<page width=\"([0-9.]+)\"")));
+    const double page = std::stod(width[1]);
+    // The words in reading order: line by line from the top, each line from the left.
+    const std::regex word("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)</word>");
+    std::vector<std::tuple<long, double, std::string>> words;
+    double rightmost = 0;
+    for (auto m = std::sregex_iterator(boxes.begin(), boxes.end(), word); m != std::sregex_iterator(); ++m) {
+        rightmost = std::max(rightmost, std::stod((*m)[3]));
+        words.emplace_back(std::lround(std::stod((*m)[2])), std::stod((*m)[1]), (*m)[4].str());
+    }
+    std::sort(words.begin(), words.end());
+    std::string title;
+    for (std::size_t i = 0; i < words.size() && i < 12; ++i) title += std::get<2>(words[i]) + " ";
+    ASSERT_FALSE(words.empty());
+    const double firstLeft = std::get<1>(words.front());
+    EXPECT_LE(rightmost, page) << "a word runs off the page";
+    EXPECT_EQ(title.rfind("VELT: AUM00011035_first3.txt // 11035 - - WIEN/HOHE WARTE, OS DTG: 2015-01-24 00:00:00 ", 0), 0u)
+        << title;
+    // The line it went on to starts where the title does.
+    const auto next = std::find_if(words.begin(), words.end(),
+                                   [&](const auto& w) { return std::get<0>(w) > std::get<0>(words.front()); });
+    ASSERT_NE(next, words.end());
+    EXPECT_NEAR(std::get<1>(*next), firstLeft, 0.5);
 }
 
 // The progress panel's Cancel discards what was spooled and stops the print at its next line.

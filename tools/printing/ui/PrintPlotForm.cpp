@@ -1,6 +1,8 @@
 #include "tools/printing/ui/PrintPlotForm.h"
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <vector>
 
 #include "analysis/AlertCheck.h"
 #include "core/DiagnosticLog.h"
@@ -73,6 +75,11 @@ PrintPlotForm::PrintPlotForm() : platform::Form("PrintPlot") {
     Label4->setGeometry(Px(1700), Px(400), Px(2000), Px(250));
     Label6->setGeometry(Px(120), Px(680), Px(1500), Px(250));
     Label9->setGeometry(Px(1700), Px(680), Px(2000), Px(250));
+    // The captions as wide as the widest of them needs in this font; the values beside them.
+    const int captions = std::max({Label1->sizeHint().width(), Label3->sizeHint().width(), Label6->sizeHint().width()});
+    const int valueX = std::max(Px(1700), Label1->x() + captions + Px(100));
+    for (QLabel* l : {Label1, Label3, Label6}) l->resize(std::max(l->width(), captions), l->height());
+    for (QLabel* l : {Label2, Label4, Label9}) l->setGeometry(valueX, l->y(), Px(5300) - valueX, l->height());
 
     Frame1 = new QGroupBox(" Options ", area_);
     Frame1->setObjectName("Frame1");
@@ -171,6 +178,15 @@ void PrintPlotForm::Form_Load() {
         }
     }
     if (y() < 0) move(x(), 10);
+    TabOrder();
+}
+
+void PrintPlotForm::TabOrder() {
+    // The option boxes first, top to bottom as they stand now, then the buttons left to right.
+    std::vector<QWidget*> chain{SSCheck1, SSCheck2, SSCheck3, SSCheck4};
+    std::stable_sort(chain.begin(), chain.end(), [](const QWidget* a, const QWidget* b) { return a->y() < b->y(); });
+    for (QWidget* b : {Command1, Command2, Command3, Command5}) chain.push_back(b);
+    for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 }
 
 void PrintPlotForm::PrintSetup() {
@@ -215,6 +231,7 @@ void PrintPlotForm::PrintSetup() {
             SSCheck4->setVisible(true);
         }
         LogCheck("PrintPlot/PrintSetup:400");
+        TabOrder();
     }
     if (word == "Soundingram" || word == "MountainWave" || PrintPlot.PrintSetupOnly != 0) {
         Frame1->setVisible(false);

@@ -39,6 +39,8 @@ public:
                 *Command5 = nullptr;
 
 private:
+    // The Tab key's order: the shown option boxes from the top, then OK, Cancel, Setup..., Help.
+    void TabOrder();
     QWidget* area_ = nullptr;
 };
 

@@ -33,6 +33,8 @@
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/tests/SoundingWindowFixture.h"
 #include "mainwindow/ui/SoundingWindow.h"
+#include "platform/ImageSurface.h"
+#include "core/DiagramLayout.h"
 #include "platform/Forms.h"
 #include "tools/printing/tests/PrintDialogDriver.h"
 #include "platform/Menus.h"
@@ -238,6 +240,40 @@ TEST_F(TextWindowsTest, TheDataFileModesOnARealMultiSoundingFile) {
         n.mnuExit->trigger();
     }));
     EXPECT_EQ(outcome, "CancelNotePad");
+}
+
+// Edit Source Data > Save As... gives the sounding its new name on the diagram too: the title
+// over the diagram reads as the title that opening the saved file draws.
+TEST_F(TextWindowsTest, SaveAsOfTheSourceDataRenamesTheDiagramsTitle) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    RegisterSoundingWindow();
+    auto& w = platform::Forms::Load<SoundingWindow>("Sounding");
+    platform::Forms::Show("Sounding");
+    QApplication::processEvents();
+    prompts.answerFiles({oun});
+    platform::FindMenuItem(&w, "mnuOpen")->trigger();
+    ASSERT_EQ(Snd.VELTNAME, "OUN_2011052212.txt") << Words.StoredError;
+    const platform::ImageSurface& s = w.diagram()->surface();
+    const auto title = [&s] {
+        QApplication::processEvents();
+        return s.image().copy(0, 0, s.PixelWidth(), s.ToPixelY(Layout.DiagTop) - 2);
+    };
+    const QImage before = title();
+    const std::string saved = Paths.DriveD + "renamed.txt";
+    prompts.clear();
+    prompts.answerFiles({saved});
+    ASSERT_TRUE(WhileShown<NotePad>("NotePad", [&] { platform::FindMenuItem(&w, "mnuEditData")->trigger(); },
+                                    [&](NotePad& n) { n.mnuSaveAs->trigger(); }));
+    ASSERT_TRUE(fs::exists(saved));
+    ASSERT_EQ(Snd.VELTNAME, "renamed.txt");
+    EXPECT_NE(MainView.Caption.find("renamed.txt"), std::string::npos) << MainView.Caption;
+    const QImage afterSaveAs = title();
+    EXPECT_NE(afterSaveAs, before);
+    prompts.clear();
+    prompts.answerFiles({saved});
+    platform::FindMenuItem(&w, "mnuOpen")->trigger();
+    ASSERT_EQ(Snd.VELTNAME, "renamed.txt");
+    EXPECT_EQ(afterSaveAs, title());
 }
 
 TEST_F(TextWindowsTest, SaveAsAndTheTextService) {

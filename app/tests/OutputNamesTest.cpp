@@ -1,0 +1,121 @@
+// The names of what a batch line writes, run by the real program without a display: a name the
+// file system cannot take, a letter outside ASCII, a folder that cannot be written and a file
+// that is not a regular file are each told in words.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <QProcess>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/tests/support/ProgramRun.h"
+#include "core/tests/support/TestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using velt::test::FilesIn;
+using velt::test::Has;
+
+// A small VELT/CSV sounding with the information line `info`.
+std::string Csv(const std::string& info) {
+    return "VELT/CSV, " + info +
+           "\r\nLAT, 35.18, N\r\nLON, 97.44, W\r\nELEV, 357, m\r\nMISSING, -999\r\nVELT/DATA\r\n"
+           "PRES, TEMP, TD, WIND, SPEED, GPM\r\n1000, 20, 10, 180, 10, 357\r\n850, 10, 5, 200, 20, 1857\r\n"
+           "700, 0, -5, 220, 30, 3357\r\n500, -15, -25, 250, 40, 6000\r\n";
+}
+
+// Whether a file can be made in `folder` (the probe is removed again).
+bool Writable(const std::string& folder) {
+    const std::string probe = folder + "/.probe";
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (fd < 0) return false;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
+}
+
+// A folder nobody may write: its modes, and for a user whom the modes do not stop (root), the
+// immutable attribute where the file system has one.
+bool MakeUnwritable(const std::string& folder) {
+    ::chmod(folder.c_str(), 0555);
+    if (Writable(folder)) QProcess::execute("chattr", {"+i", QString::fromStdString(folder)});
+    return !Writable(folder);
+}
+
+void MakeWritable(const std::string& folder) {
+    QProcess::execute("chattr", {"-i", QString::fromStdString(folder)});
+    ::chmod(folder.c_str(), 0755);
+}
+
+class OutputNamesTest : public velt::test::ProgramRunTest {
+protected:
+    void TearDown() override { MakeWritable(data("locked")); }
+};
+
+TEST_F(OutputNamesTest, EveryNameTheRunCannotWriteIsToldInWords) {
+    const std::string longInfo(260, 'x');
+    struct Case {
+        const char* what;
+        std::function<bool()> prepare;  // false: the case cannot be made on this machine
+        std::string line;
+        int status;
+        std::string said;         // on the error or the standard output
+        std::string picture;      // the start of the one picture written, "" for none
+        std::string besideInput;  // the folder whose files are checked, "" for none
+    } cases[] = {
+        {"a name longer than the file system takes",
+         [&] {
+             dir.write("data/long.csv", Csv(longInfo));
+             return true;
+         },
+         data("long.csv") + ",SOUNDING/F", 4, "the name is too long for the file system", "", ""},
+        {"a letter outside ASCII",
+         [&] {
+             dir.write("data/Z\xC3\xBCrich.csv", Csv("Station"));
+             return true;
+         },
+         data("Z\xC3\xBCrich.csv") + ",SOUNDING/F", 0, "the run wrote", "Z_rich_Station", ""},
+        {"a coded message beside an input in a folder that cannot be written",
+         [&] {
+             dir.write("data/locked/in.csv", Csv("Locked"));
+             return MakeUnwritable(data("locked"));
+         },
+         data("locked/in.csv") + ",ENCODE", 4, "cannot be written", "", data("locked")},
+        {"a named pipe",
+         [&] { return ::mkfifo(data("pipe.csv").c_str(), 0644) == 0; },
+         data("pipe.csv") + ",SOUNDING/F", 3, "is a named pipe, not a regular file", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.prepare()) {
+            std::printf("[  NOTE    ] not run on this machine: %s\n", c.what);
+            continue;
+        }
+        for (const std::string& f : FilesIn(pictures())) fs::remove(pictures() + f);
+        const std::vector<std::string> before = c.besideInput.empty() ? std::vector<std::string>{}
+                                                                       : FilesIn(c.besideInput);
+        const velt::test::ProgramRun r = Velt({QString::fromStdString(c.line)}, 60000);
+        EXPECT_EQ(r.exitCode, c.status) << r.out << r.err;
+        EXPECT_TRUE(Has(r.err + r.out, c.said)) << r.out << r.err;
+        const std::vector<std::string> pictures = FilesIn(this->pictures());
+        if (c.picture.empty()) {
+            EXPECT_EQ(pictures.size(), 0u) << r.out;
+        } else {
+            ASSERT_EQ(pictures.size(), 1u) << r.out << r.err;
+            EXPECT_EQ(pictures[0].rfind(c.picture, 0), 0u) << pictures[0];
+        }
+        if (!c.besideInput.empty()) {
+            EXPECT_EQ(FilesIn(c.besideInput), before);
+        }
+    }
+}
+
+}  // namespace
