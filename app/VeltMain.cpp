@@ -22,6 +22,7 @@
 #include "automation/batch/BatchState.h"
 #include "automation/batch/BatchWindows.h"
 #include "automation/batch/FileSearch.h"
+#include "core/ErrorReporter.h"
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
 #include "core/ItemFile.h"
@@ -279,8 +280,10 @@ int SayWhatTheMainWindowShowed(velt::SoundingWindow& window, const std::string& 
 
 int main(int argc, char** argv) {
     const bool noDisplay = platform::PrepareDisplay();
-    QApplication app(argc, argv);
+    platform::Application app(argc, argv);
     app.setApplicationName("velt");
+    // What a window's handler lets out is reported where its event ends.
+    platform::SetEventFailureHandler(velt::ReportEventFailure);
     // The start window closes before the first window opens: the run ends when that one does.
     app.setQuitOnLastWindowClosed(false);
     const bool headless = noDisplay || platform::IsHeadless();

@@ -1,5 +1,6 @@
 #include "core/ErrorReporter.h"
 
+#include <cstdio>
 #include <exception>
 #include <new>
 
@@ -9,6 +10,7 @@
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/Vb.h"
+#include "core/StartupState.h"
 #include "core/settings/ProgramPreferences.h"
 #include "platform/Prompts.h"
 #include "platform/ScreenPointer.h"
@@ -175,6 +177,27 @@ void ErrorsOnFile(int number, float x, const std::string& file) {
     }
     Words.MsgAnswer = platform::CurrentPrompts().MsgBox(Words.MSG, static_cast<int>(vb::Val(Words.MsgStyle)),
                                                         std::string(ProgramTitle));
+}
+
+std::optional<int> ReportEventFailure() {
+    try {
+        throw;
+    } catch (const platform::UnexpectedPrompt&) {
+        throw;
+    } catch (const ProgramHalt& halt) {
+        return halt.exitCode;
+    } catch (const HookMissing& e) {
+        // Wiring forgotten: named where the developer and the user both see it.
+        platform::SetProgramPointer(platform::kDefaultPointer);
+        const std::string text = "Unexpected error from " + Proc.WhatSub + ": " + e.what();
+        LogWrite(text);
+        std::fprintf(stderr, "%s\n", text.c_str());
+        std::fflush(stderr);
+        if (!Modes.quiet()) platform::CurrentPrompts().MsgBox(text, st::Critical, std::string(ProgramTitle));
+    } catch (...) {
+        Errors();
+    }
+    return std::nullopt;
 }
 
 void AnalysesBoxNotice() {

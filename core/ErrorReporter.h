@@ -10,6 +10,7 @@
 // (Errors called from a catch block) wins over the number. Open files need no closing
 // afterwards: every file of the program is closed by the object that opened it.
 
+#include <optional>
 #include <string>
 
 namespace velt {
@@ -42,6 +43,14 @@ void ErrorsOnFile(int number, float x, const std::string& file);
 // scripted (UnexpectedPrompt) and a hook nobody installed (HookMissing) are not errors of the
 // program: they are thrown on.
 int PendingErrorNumber();
+
+// What an event handler (a window's slot, a timer, a paint) let out, reported where the event
+// ends instead of unwinding through the window system: a run-time error, and any other failure,
+// as Errors() reports it; a hook nobody installed is named on the error output and in a box.
+// A question no test scripted (UnexpectedPrompt) is thrown on. The end of the program
+// (ProgramHalt, its message given) answers its exit code, for the caller to end the run with.
+// Called inside the catch block, with the exception pending.
+std::optional<int> ReportEventFailure();
 
 // The notice that an analysis needs the analyses box; titled with MsgTitle, which is emptied.
 void AnalysesBoxNotice();

@@ -17,6 +17,9 @@ struct ScreenMetrics {
     // sets it to 1 and puts back wsSaved afterwards.
     float ws = 1;
     float wsSaved = 1;
+    // The same ratio as measured, kept where no layout or view writes it (the Custom View puts
+    // its own stretch into wsSaved): whether the screen is wide is asked of this one.
+    float wsMeasured = 1;
     int16_t SmallScreen = 0;  // -1 when the screen is at most 720 pixels high
     float FontRatio = 1;      // factor the font palette multiplies into every font size
     float TwipsX = 15;        // screen twips per pixel across (96 pixels to the inch)

@@ -515,7 +515,9 @@ void ColumnsClick() {
         }
         return;
     }
-    if (Screen.ws == 1 && !Fusion()) {
+    // Whether the screen is wide is its measured ratio: a view may have set the drawing's own
+    // stretch to 1 on any screen.
+    if (Screen.wsMeasured == 1 && !Fusion()) {
         Notice("The 2nd data column can only be displayed on a widescreen monitor.", "No widescreen monitor");
     } else if (Cfg.AnalysesBoxWide != 0) {
         Notice("You must first remove the WIDE Analyses Box option from your Diagram settings.",

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/ProgramFolders.h"
+#include "core/ErrorReporter.h"
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
 #include "merge/CorvelStart.h"
@@ -39,8 +40,10 @@ public:
 
 int main(int argc, char** argv) {
     const bool noDisplay = platform::PrepareDisplay();
-    QApplication app(argc, argv);
+    platform::Application app(argc, argv);
     app.setApplicationName("corvel");
+    // What a window's handler lets out is reported where its event ends.
+    platform::SetEventFailureHandler(velt::ReportEventFailure);
     app.setQuitOnLastWindowClosed(false);
     const bool headless = noDisplay || platform::IsHeadless();
 

@@ -6,6 +6,10 @@
 
 namespace platform {
 
+namespace {
+std::function<std::optional<int>()> g_failureHandler;
+}  // namespace
+
 bool PrepareDisplay() {
     const char* chosen = std::getenv("QT_QPA_PLATFORM");
     if (chosen && *chosen) return std::strcmp(chosen, "offscreen") == 0 || std::strcmp(chosen, "minimal") == 0;
@@ -25,5 +29,19 @@ bool StayOpenWhenHeadless() {
     const char* v = std::getenv("VELT_STAY_OPEN");
     return v && std::strcmp(v, "1") == 0;
 }
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        if (!g_failureHandler) throw;
+        if (const std::optional<int> end = g_failureHandler()) QCoreApplication::exit(*end);
+        return false;
+    }
+}
+
+void SetEventFailureHandler(std::function<std::optional<int>()> handler) { g_failureHandler = std::move(handler); }
 
 }  // namespace platform

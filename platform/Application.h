@@ -1,6 +1,11 @@
 #pragma once
 // Start-up of a Qt program on any machine: with no display the program runs on Qt's
-// offscreen platform.
+// offscreen platform. And the program's application object, through which every event of
+// every window passes.
+
+#include <QApplication>
+#include <functional>
+#include <optional>
 
 namespace platform {
 
@@ -12,5 +17,22 @@ bool IsHeadless();
 // True when the environment asks a program without a display to keep running until it is
 // asked to close (VELT_STAY_OPEN=1; tests of the link between the two programs use it).
 bool StayOpenWhenHeadless();
+
+// The application of the programs. An exception that an event handler lets out (a button's
+// slot, a menu command, a timer, a paint) stops at the event that ran it: Qt cannot carry an
+// exception through its own code, which would leave it half way (a modal loop, a widget's
+// state) and hand it to whatever caught it further out, far from its cause. The handler set
+// by SetEventFailureHandler reports it; without one it goes on as it came.
+class Application : public QApplication {
+public:
+    Application(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// What reports an exception that left an event handler. It runs inside the catch block, so
+// the exception is the one being handled (std::current_exception); it may throw on what it
+// does not report, and answers an exit code when the program is to end with it. An empty
+// function removes it.
+void SetEventFailureHandler(std::function<std::optional<int>()> handler);
 
 }  // namespace platform

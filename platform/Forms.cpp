@@ -7,10 +7,12 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 #include <stdexcept>
 
 #include "platform/Events.h"
 #include "platform/QtText.h"
+#include "platform/ScreenFit.h"
 #include "platform/Surface.h"
 
 namespace platform {
@@ -135,13 +137,36 @@ void Form::resizeEvent(QResizeEvent* e) {
     const HandlerScope handler;
     QMainWindow::resizeEvent(e);
     if (!unloading_) Form_Resize();
+    // Grown by its program while it is shown (a dialog that opens its next part), or given back
+    // its normal size: the window stays inside the screen's usable part, its frame too.
+    const bool grew = e->oldSize().isValid() &&
+                      (e->size().width() > e->oldSize().width() || e->size().height() > e->oldSize().height());
+    if (!unloading_ && isVisible() && WindowState() == windowstate::Normal && (grew || restoring_)) {
+        KeepInsideScreenLater(restoring_);
+        restoring_ = false;
+    }
 }
 
 void Form::changeEvent(QEvent* e) {
     const HandlerScope handler;
     QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange) {
+        const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(e)->oldState();
+        restoring_ = (before & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) &&
+                     WindowState() == windowstate::Normal;
+        if (restoring_ && isVisible() && !unloading_) KeepInsideScreenLater(true);
+    }
     // Minimising changes no size, yet the old Resize event came with it.
     if (e->type() == QEvent::WindowStateChange && isMinimized() && !unloading_) Form_Resize();
+}
+
+void Form::KeepInsideScreenLater(bool shrink) {
+    if (keepQueued_) return;
+    keepQueued_ = true;
+    QTimer::singleShot(0, this, [this, shrink] {
+        keepQueued_ = false;
+        if (!unloading_ && isVisible() && WindowState() == windowstate::Normal) KeepWithinScreen(*this, shrink);
+    });
 }
 
 void Form::hideEvent(QHideEvent* e) {
@@ -266,36 +291,52 @@ Form& Forms::Load(const std::string& name) {
     return *f;
 }
 
-void Forms::Show(const std::string& name, bool modal) {
-    HandOver handOver(name);
-    QPointer<Form> f = &Load(name);
+Form* Forms::Prepared(const std::string& name) {
+    Form* f = &Load(name);
     // A form that unloaded itself while it loaded is not shown.
-    if (f->unloading_) f = nullptr;
+    if (f->unloading_) return nullptr;
     // A form its load left without a size takes its natural size before it is shown: sized while
     // it is shown, a window manager would put its inside, not its frame, where its load placed it,
     // and it would stand a title bar lower at every opening.
-    if (f && !f->testAttribute(Qt::WA_Resized) && !f->isVisible()) f->adjustSize();
-    if (!modal) {
-        if (f) {
-            f->show();
-            f->raise();
-            f->activateWindow();
-        }
-        handOver.Finish();
+    if (!f->testAttribute(Qt::WA_Resized) && !f->isVisible()) f->adjustSize();
+    return f;
+}
+
+void Forms::Show(const std::string& name, bool modal) {
+    if (modal) {
+        ShowWaiting(name, true);
         return;
     }
+    HandOver handOver(name);
+    if (Form* f = Prepared(name)) {
+        f->show();
+        f->raise();
+        f->activateWindow();
+    }
+    handOver.Finish();
+}
+
+void Forms::ShowAndWait(const std::string& name) { ShowWaiting(name, false); }
+
+void Forms::ShowWaiting(const std::string& name, bool blockOthers) {
+    HandOver handOver(name);
+    QPointer<Form> f = Prepared(name);
     if (!f) {
         handOver.Finish();
         return;
     }
-    f->setWindowModality(Qt::ApplicationModal);
+    if (blockOthers) f->setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     QObject::connect(f.data(), &Form::hiddenOrUnloaded, &loop, &QEventLoop::quit);
     f->show();
     f->activateWindow();
     handOver.Finish();
-    if (f && f->isVisible()) loop.exec();
-    if (f) f->setWindowModality(Qt::NonModal);
+    if (f && f->isVisible()) {
+        f->waitedOn_ = true;
+        loop.exec();
+        if (f) f->waitedOn_ = false;
+    }
+    if (f && blockOthers) f->setWindowModality(Qt::NonModal);
 }
 
 bool Forms::Unload(const std::string& name, int mode) {

@@ -55,6 +55,8 @@ public:
     void SetKeyPreview(bool on) { keyPreview_ = on; }
 
     int WindowState() const;
+    // True while a modal Show or a ShowAndWait waits for the form to go.
+    bool WaitedOn() const { return waitedOn_; }
 
     // Makes w the client area: it fills the window under the menus, and its mouse events
     // become the form's mouse events, in the scale of surface when one is given (else twips).
@@ -118,6 +120,11 @@ private:
     QPointer<QWidget> lastKeyReceiver_;
     bool redelivering_ = false;
     MouseAdapter* mouse_ = nullptr;
+    // A window that grows while it is shown, or comes back from maximised or minimised, is kept
+    // inside the screen's usable part once the size has arrived.
+    void KeepInsideScreenLater(bool shrink);
+    bool restoring_ = false, keepQueued_ = false;
+    bool waitedOn_ = false;
 };
 
 // The forms of the program by name.
@@ -143,6 +150,10 @@ public:
     // that the form unloads while it loads (the window it takes over from) closes once the
     // form is shown; when the load fails it stays, loaded as before.
     static void Show(const std::string& name, bool modal = false);
+    // Loads and shows the form and returns when it is hidden or unloaded, as a modal Show does,
+    // but leaves the other windows to the window system: the caller keeps from them what the
+    // form must hold back (a window that must still close while the form is up).
+    static void ShowAndWait(const std::string& name);
     // Unloads the form (false when it refused); true when it was not loaded.
     static bool Unload(const std::string& name, int mode = unloadmode::FormCode);
     // Unloads every loaded form; false when one refused.
@@ -154,6 +165,9 @@ private:
     class HandOver;
     static std::map<std::string, Factory>& factories();
     static std::map<std::string, QPointer<Form>>& loaded();
+    // The loaded form made ready to show, or nullptr when its load unloaded it.
+    static Form* Prepared(const std::string& name);
+    static void ShowWaiting(const std::string& name, bool blockOthers);
 };
 
 // Makes a push button at least as wide as its caption and the style's margins need: a layout

@@ -14,7 +14,9 @@ namespace platform {
 
 inline constexpr int kAssumedTitleBar = 30, kAssumedBorder = 4;
 
-inline void KeepWithinScreen(QWidget& w) {
+// shrink false: the window keeps its size (one larger than the screen then keeps its top left
+// corner inside it) and is only moved.
+inline void KeepWithinScreen(QWidget& w, bool shrink = true) {
     const QScreen* screen = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
     if (!screen || w.isMaximized() || w.isFullScreen()) return;
     const QRect usable = screen->availableGeometry();
@@ -25,8 +27,9 @@ inline void KeepWithinScreen(QWidget& w) {
         across = 2 * kAssumedBorder;
         down = kAssumedTitleBar + kAssumedBorder;
     }
-    const int width = std::max(std::min(inner.width(), usable.width() - across), w.minimumWidth());
-    const int height = std::max(std::min(inner.height(), usable.height() - down), w.minimumHeight());
+    const int width = shrink ? std::max(std::min(inner.width(), usable.width() - across), w.minimumWidth()) : inner.width();
+    const int height =
+        shrink ? std::max(std::min(inner.height(), usable.height() - down), w.minimumHeight()) : inner.height();
     if (width != inner.width() || height != inner.height()) w.resize(width, height);
     // Only a shown window has a place of its own; the window manager places the others.
     if (!w.isVisible()) return;

@@ -61,25 +61,23 @@ bool InputCrossData::Command1_Click() {
     auto value = [&](int box) { return vb::Val(*boxes[box]); };
     const int first = Every ? 1 : 3;
     if (Every) {
-        r.ri1 = static_cast<int16_t>(vb::CInt(value(1)));
-        r.ri2 = static_cast<int16_t>(vb::CInt(value(2)));
         if (value(1) >= n) e = 1;
         if (value(2) == n) e = 2;
     } else {
-        r.ri1 = static_cast<int16_t>(vb::CInt(value(3)));
-        r.ri2 = static_cast<int16_t>(vb::CInt(value(4)));
         if (value(3) >= n) e = 3;
         if (value(4) == 1) e = 4;
         if (value(4) <= value(3)) e = 4;
     }
-    // Each box of the rule must hold a number from 1 to 32,767.
+    // Each box of the rule must hold a number from 1 to 32,767; only a box that does gives its
+    // number (a larger one has no room in a sounding number).
+    r.ri1 = r.ri2 = 0;
     for (int box = first; box <= first + 1; ++box) {
         const double v = value(box);
         if (vb::Trim(*boxes[box]).empty() || v < 1 || v > kLargestValue) {
             e = box;
-            if (box == first) r.ri1 = 0;
-            else r.ri2 = 0;
+            continue;
         }
+        (box == first ? r.ri1 : r.ri2) = static_cast<int16_t>(vb::CInt(v));
     }
     if (e == 0) {
         r.A_s = Section.SelectMode;

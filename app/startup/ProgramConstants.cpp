@@ -52,7 +52,7 @@ ScreenMetrics MeasureScreen(const ScreenFacts& screen, int16_t fontAdjustAuto, f
     m.HeightRatio = static_cast<float>(height) / 768;
     m.ws = m.WidthRatio / m.HeightRatio;
     if (m.ws < 1) m.ws = 1;
-    m.wsSaved = m.ws;
+    m.wsSaved = m.wsMeasured = m.ws;
     m.SmallScreen = height <= 720 ? -1 : 0;
     m.FontRatio = m.ws;
     for (const auto& s : kFontRatios)

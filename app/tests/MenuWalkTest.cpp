@@ -115,11 +115,11 @@ std::string ShownTexts(const QWidget* w) {
     return texts;
 }
 
-// Closes every modal window, dialog and popped-up menu as soon as it shows, as the user closes
-// it (its close box, the dialog's Cancel), keeping what it showed. A window that refuses to
-// close, and the windows named in `keep` (a walk's next window, shown modally by its command),
-// are hidden instead: that ends their modal show and leaves them loaded. It runs in every event
-// loop, the modal ones' too.
+// Closes every modal window (and every window its command waits for), dialog and popped-up menu
+// as soon as it shows, as the user closes it (its close box, the dialog's Cancel), keeping what it
+// showed. A window that refuses to close, and the windows named in `keep` (a walk's next window,
+// shown modally by its command), are hidden instead: that ends their modal show and leaves them
+// loaded. It runs in every event loop, the modal ones' too.
 class Watchdog {
 public:
     Watchdog() {
@@ -144,7 +144,8 @@ private:
                 continue;
             }
             auto* dialog = qobject_cast<QDialog*>(w);
-            if (!dialog && w->windowModality() == Qt::NonModal) continue;
+            auto* form = qobject_cast<platform::Form*>(w);
+            if (!dialog && w->windowModality() == Qt::NonModal && !(form && form->WaitedOn())) continue;
             if (!Asked(w)) shown.push_back(ShownTexts(w));
             if (dialog) {
                 dialog->reject();

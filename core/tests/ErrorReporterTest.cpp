@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <new>
+#include <optional>
 #include <stdexcept>
 
 #include "core/ErrorReporter.h"
+#include "core/Hooks.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
+#include "core/StartupState.h"
 #include "core/settings/ProgramPreferences.h"
 #include "platform/Prompts.h"
 #include "platform/ScreenPointer.h"
@@ -184,6 +188,32 @@ TEST_F(ErrorReporterTest, FailuresThatAreNotRunTimeErrorsGetNumbers) {
         throw platform::UnexpectedPrompt(platform::AskedQuestion{"MsgBox", "?", "", 0});
     } catch (...) {
         EXPECT_THROW(Errors(), platform::UnexpectedPrompt);
+    }
+}
+
+// What a window's handler let out, at the end of its event: a run-time error as Errors tells it,
+// a missing hook by its name, the program's end by its exit code.
+TEST_F(ErrorReporterTest, WhatAnEventHandlerLetsOutIsReportedOrEndsTheProgram) {
+    WHATSUB("StatusUpdate");
+    const auto report = [](const std::function<void()>& fail) -> std::optional<int> {
+        try {
+            fail();
+        } catch (...) {
+            return ReportEventFailure();
+        }
+        return std::nullopt;
+    };
+    prompts.answer(answer::OK).answer(answer::OK);
+    EXPECT_EQ(report([] { vb::Raise(6); }), std::nullopt);
+    EXPECT_EQ(report([] { throw HookMissing("MainView.EndProgram"); }), std::nullopt);
+    EXPECT_EQ(report([] { throw ProgramHalt(exitcode::Halted); }), std::optional<int>(exitcode::Halted));
+    ASSERT_EQ(prompts.messages().size(), 2u);
+    EXPECT_EQ(prompts.messages()[0], "Unexpected error from StatusUpdate error = 6");
+    EXPECT_NE(prompts.messages()[1].find("MainView.EndProgram"), std::string::npos) << prompts.messages()[1];
+    try {
+        throw platform::UnexpectedPrompt(platform::AskedQuestion{"MsgBox", "?", "", 0});
+    } catch (...) {
+        EXPECT_THROW(ReportEventFailure(), platform::UnexpectedPrompt);
     }
 }
 

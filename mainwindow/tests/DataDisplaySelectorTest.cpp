@@ -202,7 +202,7 @@ TEST_F(DataDisplaySelectorTest, TheColumnsSwitch) {
         const char* what;
         int16_t columns;
         bool column2Item;
-        float ws;
+        float measured;  // the screen's width ratio as measured
         int16_t wideBox;
         const char* refusal;  // the message, or empty
         const char* title;
@@ -226,7 +226,9 @@ TEST_F(DataDisplaySelectorTest, TheColumnsSwitch) {
         prompts.clear();
         Cfg.ThermoColumns = c.columns;
         Cfg.AnalysesBoxWide = c.wideBox;
-        Screen.ws = c.ws;
+        // The screen's measured ratio decides; the drawing's own stretch may be 1 on any screen.
+        Screen.wsMeasured = c.measured;
+        Screen.ws = 1;
         ThermoListLoad();
         if (c.column2Item) Choose("        KI", 2);
         if (*c.refusal) prompts.answer(1);

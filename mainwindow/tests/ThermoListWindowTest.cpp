@@ -101,13 +101,15 @@ TEST_F(ThermoListWindowTest, EscapeClosesWithoutSaving) {
 }
 
 TEST_F(ThermoListWindowTest, ColumnsOnANarrowScreenAndOnAWideOne) {
+    // The drawing's own stretch is 1 on either screen (a maximised window of one data column).
     Screen.ws = 1;
+    Screen.wsMeasured = 1;
     ThermoList& w = Open();
     prompts.answer(1);
     w.SSCommand[12]->click();
     ASSERT_EQ(prompts.messages(), std::vector<std::string>{"The 2nd data column can only be displayed on a widescreen monitor."});
     EXPECT_EQ(w.width(), 5145 / 15);
-    Screen.ws = 1.33f;
+    Screen.wsMeasured = 1.33f;
     w.SSCommand[12]->click();
     EXPECT_EQ(Cfg.ThermoColumns, 2);
     EXPECT_EQ(w.width(), 7305 / 15);
@@ -119,7 +121,7 @@ TEST_F(ThermoListWindowTest, ColumnsOnANarrowScreenAndOnAWideOne) {
 // caption, and nothing parked outside the window shown, with one column and with two, at the
 // opening size and maximised.
 TEST_F(ThermoListWindowTest, TheBottomCaptionsAndTheColumnLabelsFit) {
-    Screen.ws = 1.33f;
+    Screen.ws = Screen.wsMeasured = 1.33f;
     ThermoList& w = Open();
     w.show();
     QApplication::processEvents();

@@ -1,6 +1,7 @@
-// Two promises of the forms to the windows built on them: the keys of an open menu stay the
-// menu's, and a window that takes over from another while it loads is shown before the other
-// one goes, so that the program never stands without a window.
+// Three promises of the forms to the windows built on them: the keys of an open menu stay the
+// menu's; a window that takes over from another while it loads is shown before the other one
+// goes, so that the program never stands without a window; and what a window's handler lets
+// out ends at the event that ran it, inside a modal window too.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,10 +9,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QTimer>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/Application.h"
 #include "platform/Forms.h"
 #include "platform/Menus.h"
 
@@ -160,6 +163,38 @@ TEST_F(FormHandOverTest, ALoadThatFailsLeavesTheOldWindowAsItWas) {
     EXPECT_TRUE(old->isVisible());
     EXPECT_TRUE(old->isEnabled());
     EXPECT_EQ(Forms::Find("frmLeaving"), old.data()) << "the old window is back in the registry";
+}
+
+// A modal window whose handler fails: a timer of the window runs it twice while the window is up.
+TEST(EventFailureTest, AHandlerThatFailsIsReportedAtItsEventAndTheModalWindowGoesOn) {
+    std::vector<std::string> reported;
+    SetEventFailureHandler([&reported]() -> std::optional<int> {
+        try {
+            throw;
+        } catch (const std::exception& e) {
+            reported.push_back(e.what());
+        }
+        return std::nullopt;
+    });
+    Forms::Register("frmFailing", [] { return new Form("frmFailing"); });
+    bool openAfterFailures = false;
+    QTimer::singleShot(0, [&openAfterFailures] {
+        Form* f = Forms::Find("frmFailing");
+        if (!f) return;
+        for (int k = 0; k < 2; ++k) QTimer::singleShot(0, f, [] { throw std::runtime_error("the handler failed"); });
+        QTimer::singleShot(20, f, [f, &openAfterFailures] {
+            openAfterFailures = f->isVisible();
+            f->Unload();
+        });
+    });
+    EXPECT_NO_THROW(Forms::Show("frmFailing", true));
+    SetEventFailureHandler(nullptr);
+    const bool leftOpen = Forms::IsLoaded("frmFailing");
+    Forms::UnloadAll(unloadmode::FormCode);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(reported, (std::vector<std::string>{"the handler failed", "the handler failed"}));
+    EXPECT_TRUE(openAfterFailures);
+    EXPECT_FALSE(leftOpen);
 }
 
 }  // namespace

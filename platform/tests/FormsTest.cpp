@@ -460,3 +460,32 @@ TEST(Forms, AWindowPlacedByItsLoadHasItsSizeBeforeItIsShown) {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(kept);
 }
+
+// A window that grows while it is shown (a dialog opening its next part) and a maximised window
+// given back a normal size larger than the screen: each ends inside the screen's usable part.
+TEST(Forms, AWindowThatGrowsOrIsRestoredStaysInsideTheScreen) {
+    Forms::Register("frmGrowing", [] { return new Form("frmGrowing"); });
+    Forms::Show("frmGrowing", false);
+    Form* f = Forms::Find("frmGrowing");
+    ASSERT_NE(f, nullptr);
+    const QRect usable = f->screen()->availableGeometry();
+    f->resize(300, 100);
+    f->move(usable.left() + 200, usable.bottom() - 150);
+    QApplication::processEvents();
+    f->resize(320, 400);
+    for (int k = 0; k < 3; ++k) QApplication::processEvents();
+    EXPECT_TRUE(usable.contains(f->frameGeometry())) << f->frameGeometry().y() << " + " << f->frameGeometry().height();
+    EXPECT_EQ(f->size(), QSize(320, 400)) << "a window that fits keeps its size";
+    ASSERT_TRUE(Forms::Unload("frmGrowing"));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Laid out for the whole screen before it was shown maximised, then given its normal size.
+    Form* g = &Forms::Load("frmGrowing");
+    g->setGeometry(usable.adjusted(0, 40, 0, 40));
+    g->showMaximized();
+    QApplication::processEvents();
+    g->showNormal();
+    for (int k = 0; k < 3; ++k) QApplication::processEvents();
+    EXPECT_TRUE(usable.contains(g->frameGeometry())) << g->frameGeometry().y() << " + " << g->frameGeometry().height();
+    ASSERT_TRUE(Forms::Unload("frmGrowing"));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

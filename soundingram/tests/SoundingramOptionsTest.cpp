@@ -161,7 +161,7 @@ TEST_F(SoundingramOptionsTest, UndoRestoresTheOpeningButNotASpunLimit) {
 
 TEST_F(SoundingramOptionsTest, ThreePanelsNeedAWideMaximisedWindow) {
     Gram.GramPanels = 3;
-    Screen.ws = 1;
+    Screen.ws = Screen.wsMeasured = 1;
     prompts.answer(1);
     DiagramG& d = Open();
     ASSERT_EQ(prompts.asked().size(), 1u);
@@ -171,8 +171,8 @@ TEST_F(SoundingramOptionsTest, ThreePanelsNeedAWideMaximisedWindow) {
               "maximized.");
     EXPECT_TRUE(d.optPanels[2]->isChecked());
     EXPECT_EQ(Gram.GramPanels, 2);
-    // A wide screen with the window maximised takes them.
-    Screen.ws = 1.33f;
+    // A wide screen with the window maximised takes them, whatever stretch its drawing has.
+    Screen.wsMeasured = 1.33f;
     Draw.LastWindowState = 2;
     d.optPanels[3]->click();
     EXPECT_EQ(Gram.GramPanels, 3);

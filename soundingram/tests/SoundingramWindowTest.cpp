@@ -17,6 +17,7 @@
 #include "core/DrawState.h"
 #include "diagram/tests/ControlImage.h"
 #include "core/DiagramLayout.h"
+#include <QPointer>
 #include <QTimer>
 #include "platform/Services.h"
 #include "core/PrintHooks.h"
@@ -146,6 +147,32 @@ TEST_F(SoundingramWindowTest, ALongTitleStaysInsideThePictureAtTheOpeningSize) {
         }
     EXPECT_GT(middle, 100);
     EXPECT_EQ(edges, 0);
+}
+
+// The window opened from a small main window, whose text scale is far below the screen's: its
+// type grows when it is maximised, and shrinks again only when it is made smaller than it opened.
+TEST_F(SoundingramWindowTest, MaximisedItsTypeIsNoSmallerThanAtItsOpeningSize) {
+    Start.PrinterName = "none";
+    Screen.FontRatio = 0.45f;
+    platform::Forms::Load("VELTWIN");
+    Words.MSG = "veltwin";
+    platform::Forms::Show(kGramFormName);
+    auto& w = platform::Forms::Load<Soundingram>(kGramFormName);
+    w.resize(500, 380);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    const float opening = Screen.FontRatio;
+    w.showMaximized();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ASSERT_EQ(w.WindowState(), platform::windowstate::Maximized);
+    ASSERT_GT(w.width(), 500);
+    EXPECT_GE(Screen.FontRatio, opening);
+    w.showNormal();
+    w.resize(400, 300);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_LT(Screen.FontRatio, opening);
 }
 
 TEST_F(SoundingramWindowTest, ARightClickInTheMarginAnalyzesAndInThePanelsOpensTheOptions) {
@@ -565,12 +592,12 @@ TEST_F(SoundingramWindowTest, AnalyzeShowsTheToolbarWhoseClicksDrawTheChosenPara
     w.mnuOpen[1]->trigger();
     ASSERT_EQ(GramNow.GramLoaded, 1) << Words.StoredError;
     ASSERT_EQ(Gram.GramPanels, 2);
-    bool modal = false, marked = false;
+    bool held = false, marked = false;
     QImage picture;
     QTimer::singleShot(0, &w, [&] {
         auto* t = dynamic_cast<ToolGram*>(platform::Forms::Find(kGramToolbarName));
         if (!t) return;
-        modal = t->isModal();
+        held = !w.menuBar()->isEnabled();
         for (const char* b : {"cmdTemp1", "cmdDew1", "cmdDew2"}) t->Button(b)->click();
         QApplication::processEvents();
         marked = ToolGram::WidthTwips(t->Button("cmdTemp1")) == 745 && ToolGram::WidthTwips(t->Button("cmdDew1")) == 745;
@@ -582,7 +609,8 @@ TEST_F(SoundingramWindowTest, AnalyzeShowsTheToolbarWhoseClicksDrawTheChosenPara
         t->hide();
     });
     w.mnuAnalyze->trigger();
-    EXPECT_TRUE(modal);
+    EXPECT_TRUE(held) << "the palette holds the window's commands while it is up";
+    EXPECT_TRUE(w.menuBar()->isEnabled());
     EXPECT_TRUE(marked);
     ASSERT_FALSE(picture.isNull());
     // The curves inside panel 1's box.
@@ -608,6 +636,43 @@ TEST_F(SoundingramWindowTest, AnalyzeShowsTheToolbarWhoseClicksDrawTheChosenPara
     ASSERT_EQ(Gram.GramItemCount(1), 2);
     EXPECT_EQ(Gram.GramItems(1, 1), 1);
     EXPECT_EQ(Gram.GramItems(1, 2), 17);
+}
+
+// The window's close box while the Analyze palette is up: nothing modal stands in its way, and the
+// close takes the palette and then the window, which ends the program as the window's close does.
+TEST_F(SoundingramWindowTest, TheCloseBoxClosesTheWindowWhileTheAnalyzePaletteIsUp) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    InstallRawFinders();
+    InstallArchiveDecoders();
+    Gram.GramSoundings = 1;
+    Soundingram& w = OpenFirst();
+    prompts.clear();
+    prompts.answerFiles({igra});
+    selector.soundings.push_back({1, false});
+    w.mnuOpen[1]->trigger();
+    ASSERT_EQ(GramNow.GramLoaded, 1) << Words.StoredError;
+    const QPointer<Soundingram> window(&w);
+    bool paletteUp = false, unblocked = false;
+    QTimer::singleShot(0, &w, [&] {
+        auto* t = dynamic_cast<ToolGram*>(platform::Forms::Find(kGramToolbarName));
+        paletteUp = t && t->isVisible();
+        unblocked = QGuiApplication::modalWindow() == nullptr;
+        w.close();
+    });
+    // A palette the close left up is taken down, so that the test ends either way.
+    QTimer::singleShot(500, [] {
+        if (platform::Form* t = platform::Forms::Find(kGramToolbarName)) t->hide();
+    });
+    w.mnuAnalyze->trigger();
+    for (int k = 0; k < 5 && window; ++k) {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(paletteUp);
+    EXPECT_TRUE(unblocked);
+    EXPECT_FALSE(platform::Forms::IsLoaded(kGramToolbarName));
+    EXPECT_FALSE(platform::Forms::IsLoaded(kGramFormName));
+    EXPECT_EQ(ends, 1);
 }
 
 // The window's Batch-Load Configuration Options item shows the batch-load dialog modally.

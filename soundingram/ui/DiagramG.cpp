@@ -484,7 +484,8 @@ void DiagramG::Changed() {
 }
 
 bool DiagramG::WideScreen() const {
-    return Screen.ws != 1.0f &&
+    // The screen's measured ratio, not the drawing's stretch of the moment.
+    return Screen.wsMeasured != 1.0f &&
            (Draw.LastWindowState == platform::windowstate::Maximized || PlotState.PlottingBusy == -1);
 }
 

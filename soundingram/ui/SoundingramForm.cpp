@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -413,13 +414,18 @@ void Soundingram::ResizeRedraw(int state) {
     SoundingramWindowState& w = GramWin;
     if (state == platform::windowstate::Minimized) return;
     const vb::Array<int16_t> kept = Gram.GramItemCount;
+    const double width = this->width() * kTwips, height = this->height() * kTwips;
+    // The text scale of a window of this size: larger with the window.
+    const auto sized = [&] { return static_cast<float>((width / w.RefWidth + height / w.RefHeight) / 1.1); };
     if (state == platform::windowstate::Normal) {
         Screen.ws = 1;
-        const double width = this->width() * kTwips, height = this->height() * kTwips;
-        Screen.FontRatio = static_cast<float>((width / w.RefWidth + height / w.RefHeight) / 1.1);
+        Screen.FontRatio = sized();
     } else {
         if (!w.ResizedFromRef) return;
-        Screen.FontRatio = w.RefFontRatio;
+        // The reference scale back, but never a smaller type than the same window unmaximised
+        // would get: the reference is the scale the window was opened with, which a small main
+        // window it was opened from may have left far below the screen's.
+        Screen.FontRatio = std::max(w.RefFontRatio, sized());
         Screen.ws = w.RefScreenRatio;
     }
     SetFonts(true);
@@ -446,6 +452,11 @@ void Soundingram::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
     if (batchRunning_) {
         Cancel = 1;
         unloadAfterBatch_ = true;
+    }
+    if (paletteUp_ && !Cancel) {
+        Cancel = 1;
+        unloadAfterPalette_ = true;
+        platform::Forms::Unload(kGramToolbarName);
     }
 }
 
@@ -520,8 +531,26 @@ void Soundingram::mnuAnalyze_Click() {
             << w.SoundingPT(2) << ',' << w.SoundingWinds(2) << ',' << w.SoundingAll(1) << ',' << w.SoundingAll(2)
             << "\r\n";
     }
-    // 7.
-    platform::Forms::Show(kGramToolbarName, mode != -1);
+    // 7. Outside the scanner the palette holds the window's menus and picture until it closes,
+    // but not its close box: a close asked meanwhile closes the palette and then the window.
+    // Drawn for another window (a Custom View panel) it holds every window, as a modal window.
+    if (mode == -1) {
+        platform::Forms::Show(kGramToolbarName);
+    } else if (Modes.CustomViewMode || !isVisible()) {
+        platform::Forms::Show(kGramToolbarName, true);
+    } else {
+        const QPointer<Soundingram> self(this);
+        for (QWidget* held : {static_cast<QWidget*>(menuBar()), centralWidget()}) held->setEnabled(false);
+        paletteUp_ = true;
+        platform::Forms::ShowAndWait(kGramToolbarName);
+        if (!self) return;
+        paletteUp_ = false;
+        for (QWidget* held : {static_cast<QWidget*>(menuBar()), centralWidget()}) held->setEnabled(true);
+        if (unloadAfterPalette_) {
+            unloadAfterPalette_ = false;
+            QTimer::singleShot(0, this, [this] { Unload(platform::unloadmode::FormControlMenu); });
+        }
+    }
     // 8.
     SaveGIntervals(0, "");
     // In a Custom View the settings are the panel's; elsewhere the window's own.

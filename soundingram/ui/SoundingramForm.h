@@ -113,6 +113,9 @@ private:
     platform::SurfaceView* view_ = nullptr;
     bool redrawQueued_ = false;
     bool batchRunning_ = false, unloadAfterBatch_ = false;
+    // The Analyze palette is up and holds the window's commands; a close asked meanwhile
+    // closes the palette first and the window once the palette is gone.
+    bool paletteUp_ = false, unloadAfterPalette_ = false;
     // The window runs the batch of a SOUNDINGRAM command line: the run leaves the stored
     // system settings as it found them.
     bool commandLineRun_ = false;

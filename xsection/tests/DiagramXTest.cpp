@@ -76,10 +76,12 @@ protected:
         xtool::XTool = {};
         XSys = {};
         keptWs = Screen.ws;
+        keptMeasured = Screen.wsMeasured;
     }
     void TearDown() override {
         answering.reset();
         Screen.ws = keptWs;
+        Screen.wsMeasured = keptMeasured;
         Pgm = {};
         ShowGradientEditor = nullptr;
         TexasSectionWindowTest::TearDown();
@@ -129,7 +131,7 @@ protected:
     platform::RecordingServices services;
     platform::ScopedServices servicesScope{services};
     CrossSectionForm* window = nullptr;
-    float keptWs = 1;
+    float keptWs = 1, keptMeasured = 1;
 };
 
 TEST(SectionOptionsLadder, TheArrowsStepTheUpperLimitAlongTheLadder) {
@@ -338,12 +340,13 @@ TEST_F(DiagramXTest, FillingTheControlsOfADistanceAndATimeSection) {
 TEST_F(DiagramXTest, ScreenWindAndCursorLineRules) {
     VELT_REQUIRE_SAMPLE(gts, kTexasSoundings);
     OpenTexas(gts);
-    Screen.ws = 1.6f;
+    Screen.wsMeasured = 1.6f;
     XView.WideSkewT = -1;
     XView.WidescreenTF = 0;
     XView.SectionPanels = 2;
     Options([&](DiagramXForm& f) {
-        Screen.ws = 1.6f;  // the window's resize measured the offscreen screen
+        // The window at its normal size draws at the stretch 1; the screen is still a wide one.
+        Screen.ws = 1;
         Control<QCheckBox>(f, "SSCheck13(0)")->click();
         EXPECT_EQ(XView.WidescreenTF, -1);
         EXPECT_EQ(XView.WideSkewT, 0);
@@ -375,7 +378,7 @@ TEST_F(DiagramXTest, ScreenWindAndCursorLineRules) {
         EXPECT_TRUE(Enabled(f, "cmdApply"));
     });
     // A screen no wider than 4 to 3 refuses either layout, also the one stored on.
-    Screen.ws = 1;
+    Screen.wsMeasured = 1;
     XView.WidescreenTF = -1;
     XView.WideSkewT = 0;
     Options([&](DiagramXForm& f) {

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QFontMetrics>
 #include <QStyle>
+#include <QTest>
 #include <QTimer>
 
 #include "core/ItemFile.h"
@@ -244,6 +245,16 @@ TEST_F(SectionWindowsTest, TheSelectionOptionsWindowChecksItsBoxesOnOK) {
     window.Command1->click();
     EXPECT_TRUE(platform::Forms::IsLoaded("InputCrossData"));
     EXPECT_EQ(prompts.messages().at(0), "The allowed range is from 1 to 25.");
+    // A step typed past the largest sounding number: the same message, the focus on its box.
+    window.Text1->setText("1");
+    window.Text2->clear();
+    QTest::keyClicks(window.Text2, "40000");
+    prompts.answer(1);
+    QTest::mouseClick(window.Command1, Qt::LeftButton);
+    EXPECT_TRUE(platform::Forms::IsLoaded("InputCrossData"));
+    EXPECT_EQ(prompts.messages().at(1), "The allowed range is from 1 to 25.");
+    EXPECT_EQ(window.focusWidget(), window.Text2);
+    EXPECT_EQ(SelectionRule.A_s, "");
     window.SSOption2->click();
     EXPECT_TRUE(window.Text3->isEnabled());
     window.Text3->setText("5");

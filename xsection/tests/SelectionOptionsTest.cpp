@@ -49,6 +49,8 @@ TEST_F(SelectionOptionsTest, ValuesOutsideTheRangeAreRefusedWithTheFocusOnTheBox
         {true, "25", "1", 1},  {true, "1", "25", 2}, {true, "1", "30", 0}, {true, "+3", "2", 0},
         {true, "", "2", 1},    {true, "1", "0", 2},  {false, "5", "5", 4}, {false, "7", "3", 4},
         {false, "1", "1", 4},  {false, "1", "40", 0}, {false, "-2", "9", 3},
+        // Past the largest whole number a sounding number holds: refused like any other.
+        {true, "1", "40000", 2}, {false, "40000", "3", 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.every ? "every " : "range ") + c.a + " " + c.b);

@@ -847,7 +847,8 @@ void DiagramXForm::ScreenLayout(int k, bool on) {
         return;
     }
     QCheckBox* box = k == 0 ? wide : split;
-    if (Screen.ws == 1.0f) {
+    // The screen's measured ratio, not the drawing's stretch of the moment.
+    if (Screen.wsMeasured == 1.0f) {
         platform::CurrentPrompts().MsgBox("A widedescreen monitor has not been detected.", platform::style::Information,
                                           "No widescreen monitor");
         const QSignalBlocker quiet(box);

@@ -76,6 +76,7 @@
 #include "automation/internet/InternetState.h"
 #include "platform/QtImageFiles.h"
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 
 namespace velt {
@@ -541,11 +542,11 @@ TEST_F(WindowHandOverTest, TwoViennaSoundingsAreComparedAndAnalyzeHandsTheToolba
     EXPECT_EQ(GramNow.GramLoaded, 2);
     EXPECT_FLOAT_EQ(Layout.MBbase, 994);
 
-    // The toolbar is shown modally: closed again once it is up.
+    // The toolbar holds the window's commands while it is up: closed again once it is.
     bool toolbarModal = false;
     QTimer::singleShot(0, [&] {
         if (platform::Form* t = platform::Forms::Find(kGramToolbarName)) {
-            toolbarModal = t->isModal() && t->isVisible();
+            toolbarModal = t->isVisible() && !gram->menuBar()->isEnabled();
             t->hide();
         }
     });

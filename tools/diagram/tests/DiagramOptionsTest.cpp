@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
@@ -30,6 +31,7 @@
 #include "diagram/analyze/AnalyzeToolbar.h"
 #include "diagram/analyze/ui/ToolSkewT.h"
 #include "core/MakerAddresses.h"
+#include "core/Monitors.h"
 #include "diagram/Graph.h"
 #include "diagram/ReferenceCurves.h"
 #include "core/DiagramLayout.h"
@@ -52,6 +54,7 @@
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/KeyCommands.h"
 #include "mainwindow/MainWindowState.h"
+#include "mainwindow/MainWindowView.h"
 #include "mainwindow/tests/SoundingWindowFixture.h"
 #include "mainwindow/ui/SoundingWindow.h"
 #include "mainwindow/ui/ThermoList.h"
@@ -1181,6 +1184,80 @@ TEST_F(DiagramWindowTest, FormatTabWideBoxRefusalElevationLayerAndBars) {
         EXPECT_EQ(Cfg.UVWmode, 2);
         Click(d, "SSCommand2");
     });
+    Screen = {};
+}
+
+// Whether the screen is wide is its measure, not the drawing's stretch, which the maximised
+// window of one data column sets to 1 on any screen: that window takes the wide analyses box, the
+// hodograph at the right of the screen and the second data column on a 1600 x 1000 screen, and
+// refuses them on a 1024 x 768 one.
+TEST_F(DiagramWindowTest, TheWideChoicesFollowTheMeasuredScreenOnTheMaximisedWindow) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    struct FixedScreen : ScreenProvider {
+        ScreenFacts facts;
+        ScreenFacts Facts() const override { return facts; }
+    } screen;
+    ScreenProvider* kept = SetScreenProvider(&screen);
+    SoundingWindow& w = OpenSounding(sample);
+    const struct Case {
+        int width, height;
+        bool wide;
+    } cases[] = {{1600, 1000, true}, {1024, 768, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        screen.facts.widthPixels = c.width;
+        screen.facts.heightPixels = c.height;
+        ASSERT_TRUE(MainView.ResolutionFind);
+        w.showNormal();
+        QApplication::processEvents();
+        MainView.ResolutionFind();
+        w.showMaximized();
+        QApplication::processEvents();
+        ASSERT_EQ(Screen.ws, 1.0f);
+        ASSERT_EQ(w.WindowState(), platform::windowstate::Maximized);
+        Cfg.AnalysesBoxWide = 0;
+        Cfg.ThermoColumns = 1;
+        Cfg.PlotHodo = -1;
+        Cfg.HodoLocation_s = "Left";
+        prompts.clear();
+        if (!c.wide) prompts.answer(platform::answer::OK).answer(platform::answer::OK).answer(platform::answer::OK);
+        WhileShown(w, [&](Diagram& d) {
+            d.SSTab1->setCurrentIndex(0);
+            auto* wideBox = Find<QRadioButton>(d, "Option5(1)");
+            QTest::mouseClick(wideBox, Qt::LeftButton, Qt::NoModifier, QPoint(8, wideBox->height() / 2));
+            EXPECT_EQ(Cfg.AnalysesBoxWide, c.wide ? -1 : 0);
+            Cfg.AnalysesBoxWide = 0;
+            // The hodograph at the right of the screen, on its own tab.
+            auto* right = Find<QRadioButton>(d, "HodoLoc(2)");
+            for (int page = 0; page < d.SSTab1->count(); ++page)
+                if (d.SSTab1->widget(page)->isAncestorOf(right)) d.SSTab1->setCurrentIndex(page);
+            QApplication::processEvents();
+            ASSERT_TRUE(right->isEnabled());
+            // On its round mark: the caption is shorter than the button is wide.
+            QTest::mouseClick(right, Qt::LeftButton, Qt::NoModifier, QPoint(8, right->height() / 2));
+            EXPECT_EQ(Cfg.HodoLocation_s, c.wide ? "Wide" : "Left");
+            Cfg.HodoLocation_s = "Left";
+            Click(d, "SSCommand2");
+        });
+        // The Columns button of the data display selector.
+        bool clicked = false;
+        QTimer::singleShot(10, [&clicked] {
+            auto* list = dynamic_cast<ThermoList*>(platform::Forms::Find("ThermoList"));
+            if (!list) return;
+            QTest::mouseClick(list->SSCommand[12], Qt::LeftButton);
+            clicked = true;
+            platform::Forms::Unload("ThermoList");
+        });
+        ShowThermoList();
+        EXPECT_TRUE(clicked);
+        EXPECT_EQ(Cfg.ThermoColumns, c.wide ? 2 : 1);
+        std::vector<std::string> titles;
+        for (const auto& a : prompts.asked()) titles.push_back(a.title);
+        EXPECT_EQ(titles, c.wide ? std::vector<std::string>{}
+                                 : (std::vector<std::string>{"Screen display limitation", "No widescreen monitor",
+                                                             "No widescreen monitor"}));
+    }
+    SetScreenProvider(kept);
     Screen = {};
 }
 

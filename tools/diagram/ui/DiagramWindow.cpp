@@ -413,9 +413,10 @@ void Diagram::WideBoxClick() {
     if (!DrawnElsewhere()) {
         auto* main = platform::Forms::Find("Sounding");
         const int state = main ? main->WindowState() : platform::windowstate::Normal;
-        LogCheck("Diagram:Option5_Click:200   ws =" + vb::Str(Screen.ws));
+        // The screen's measured ratio: the drawing's own stretch is 1 after several views.
+        LogCheck("Diagram:Option5_Click:200   ws =" + vb::Str(Screen.wsMeasured));
         LogCheck("Diagram:Option5_Click:210   Win-Stat = " + std::to_string(state));
-        if (Screen.ws == 1 || state != platform::windowstate::Maximized) {
+        if (Screen.wsMeasured == 1 || state != platform::windowstate::Maximized) {
             platform::CurrentPrompts().MsgBox(
                 "The expanded analyses can only be displayed on a widescreen monitor, and the VELT window must be "
                 "maximized.",
@@ -1517,7 +1518,7 @@ void Diagram::HodoLocationClick(int index) {
         if (!DrawnElsewhere()) {
             Cfg.AnalysesBoxWide = 0;
             auto* main = platform::Forms::Find("Sounding");
-            if (Screen.ws == 1 && main && main->WindowState() != platform::windowstate::Normal) {
+            if (Screen.wsMeasured == 1 && main && main->WindowState() != platform::windowstate::Normal) {
                 platform::CurrentPrompts().MsgBox("This hodograph can only be displayed on a widescreen monitor.",
                                                   st::Information, "No widescreen monitor");
                 refused = true;

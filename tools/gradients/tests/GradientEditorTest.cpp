@@ -302,8 +302,16 @@ TEST_F(GradientEditorTest, ImportChecksTheFileBeforeItReplacesAnything) {
     }
     EXPECT_FALSE(fs::exists(folder.file("Notes.grx")));
     EXPECT_EQ(test::ReadAll(folder.file("Mine.grx")), kUserGradient);
-    // A good file replaces without asking.
     const std::string good = "VELT GRD File V-6946\r\n1,0,3,0,0,0,0,0,0\r\n0,.5,1,0,1,0,0,0,1,0\r\n";
+    // A good file that cannot be copied in (a folder holds its name) is not blamed for its content.
+    fs::create_directory(folder.file("Blocked.grx"));
+    prompts.answerFiles({elsewhere.write("Blocked.grx", good)});
+    prompts.answer(platform::answer::OK);
+    e.SSCommand11_Click();
+    EXPECT_EQ(LastTitle(), "Gradient Import Problem");
+    EXPECT_NE(prompts.asked().back().text.find("could not be copied into your Gradient Library"), std::string::npos)
+        << prompts.asked().back().text;
+    // A good file replaces without asking.
     prompts.answerFiles({elsewhere.write("Mine.grx", good)});
     prompts.answer(platform::answer::OK);
     e.SSCommand11_Click();

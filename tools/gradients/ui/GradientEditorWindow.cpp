@@ -812,16 +812,19 @@ void GradientEditor::SSCommand11_Click() {
     const std::string file = fs::path(path).filename().string();
     // The file is checked before it replaces anything: a bad file named like one of the
     // library's gradients leaves that gradient as it was.
-    bool failed = !GradientFileImportable(path);
-    if (!failed) {
+    const bool importable = GradientFileImportable(path);
+    bool copied = false;
+    if (importable) {
         std::error_code ec;
         fs::copy_file(path, GradientFolderPath() + file, fs::copy_options::overwrite_existing, ec);
-        failed = static_cast<bool>(ec);
+        copied = !ec;
     }
     GetGradients();
     ResetGradientList();
-    if (failed) {
-        Msg(file + "   was not imported because the gradient file contained errors or was improperly coded.",
+    if (!copied) {
+        // A good file that could not be copied is not blamed for its content.
+        Msg(importable ? file + "   was not imported because it could not be copied into your Gradient Library."
+                       : file + "   was not imported because the gradient file contained errors or was improperly coded.",
             platform::style::Exclamation, "Gradient Import Problem");
         return;
     }

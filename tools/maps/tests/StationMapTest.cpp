@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QMouseEvent>
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
@@ -692,6 +694,51 @@ TEST_F(StationMapWindowTest, AfterTheStartUpWiringACodedFileStillOpensTheMap) {
     EXPECT_NE(Snd.WMO_s.find("72249"), std::string::npos) << Snd.WMO_s;
 }
 
+// A file of one station whose sounding was chosen in the file list: the main window's WorldMap
+// command shows that station, with no word of missing station information.
+TEST_F(StationMapWindowTest, TheWorldMapCommandShowsTheStationOfASoundingChosenInTheList) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    for (const char* code : {"EU", "WO"}) Cache(code);
+    WriteSettings("EU");
+    fs::copy_file(igra, Paths.DriveD + "igra.txt");
+    InstallHooks();
+    Pgm.FileListMode_s = "LIST";
+    auto& main = OpenMain();
+    WhenShown("FileList", [](platform::Form& f) {
+        // The first sounding clicked, then Enter.
+        QListWidget* list = dynamic_cast<FileListForm&>(f).List1;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(0)).center());
+        QTest::keyClick(list, Qt::Key_Return);
+    });
+    prompts.answerFiles({Paths.DriveD + "igra.txt"});
+    platform::FindMenuItem(&main, "mnuOpen")->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(Index.SoundingNum, 1);
+    prompts.clear();
+    std::vector<double> placed;
+    bool listShown = false;
+    WhenShown("WorldLoad", [&placed](platform::Form& f) {
+        for (const auto& e : static_cast<WorldLoad&>(f).entries) placed.push_back(e.number);
+        QTest::keyClick(&f, Qt::Key_Escape);
+    });
+    // The list that a map without stations hands over to is closed again.
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&listShown] {
+        platform::Form* list = platform::Forms::Find("FileList");
+        if (!list || !list->isVisible()) return;
+        listShown = true;
+        list->hide();
+    });
+    watch.start();
+    platform::FindMenuItem(&main, "mnuMAP")->trigger();
+    watch.stop();
+    EXPECT_FALSE(listShown);
+    EXPECT_FALSE(placed.empty());
+    for (double number : placed) EXPECT_EQ(number, 11035);
+    for (const auto& asked : prompts.asked()) EXPECT_NE(asked.title, "No WMO data") << asked.text;
+}
+
 // A path of stations from a listing of the line forms the map reads.
 class StationMapPathTest : public StationMapWindowTest {
 protected:
@@ -705,6 +752,8 @@ protected:
         Index.NumVelts = static_cast<long>(lines.size());
         Index.MapSoundingList.redim(Index.NumVelts);
         for (long i = 1; i <= Index.NumVelts; ++i) Index.MapSoundingList(i) = lines[i - 1];
+        // The listing of the loaded file, which the map's openers copy for it.
+        Index.SoundingList = Index.MapSoundingList;
         Modes.NoDataChecks = -1;
     }
     // The label point of the entry of sounding n.
@@ -927,6 +976,35 @@ TEST_F(StationMapWindowTest, TheCaribbeanMapperSkipsJumpsOfTenDegreesAndWritesTh
     ASSERT_TRUE(sm::ReadCacheText(Paths.DriveP + "Velt_WMOmap_CA.txt", back));
     EXPECT_EQ(std::make_tuple(back.RegionWest, back.RegionEast, back.RegionNorth, back.RegionSouth),
               std::make_tuple(int16_t(-100), int16_t(0), int16_t(40), int16_t(-30)));
+}
+
+// The world map opens maximised, its picture inside the window; a region map after it stands in
+// a window of its own size again.
+TEST_F(StationMapPathTest, TheWorldMapIsMaximisedAndARegionMapIsNot) {
+    auto& main = OpenMain();
+    Cache("WO");
+    WriteSettings("WO");
+    Modes.NoDataChecks = 0;
+    bool worldMaximised = false, pictureInside = false, regionMaximised = true;
+    QSize regionWindow, regionPicture;
+    WhenShown("WorldLoad", [&](platform::Form& f) {
+        auto& w = static_cast<WorldLoad&>(f);
+        QApplication::processEvents();
+        worldMaximised = w.isMaximized();
+        pictureInside = w.rect().contains(QRect(w.Picture1->mapTo(&w, QPoint(0, 0)), w.Picture1->size()));
+        platform::FindMenuItem(&w, "mnuUS")->trigger();
+        QApplication::processEvents();
+        regionMaximised = w.isMaximized();
+        regionWindow = w.size();
+        regionPicture = w.Picture1->size();
+        QTest::keyClick(&w, Qt::Key_Escape);
+    });
+    platform::FindMenuItem(&main, "mnuMAP")->trigger();
+    EXPECT_TRUE(worldMaximised);
+    EXPECT_TRUE(pictureInside);
+    EXPECT_FALSE(regionMaximised);
+    EXPECT_EQ(regionWindow.width(), regionPicture.width());
+    EXPECT_LT(regionWindow.height(), regionPicture.height() + 60);
 }
 
 TEST_F(StationMapPathTest, TheMainWindowsMapCommandOpensTheMapAndNoPlaceableStationGoesToTheList) {

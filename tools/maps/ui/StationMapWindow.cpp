@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QImage>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -242,13 +243,23 @@ void WorldLoad::Initialize() {
     region_ = *table;
     float width = region_.Width, height = region_.Height;
     if (WorldMap()) {
-        // The world image fills the window; its stations go through the same stretched plane.
+        // The world map fills the maximised window (the screen's usable part, its frame and
+        // menu bar taken off); its stations go through the same stretched plane.
         const QRect screen = QApplication::primaryScreen() ? QApplication::primaryScreen()->availableGeometry() : QRect(0, 0, 1024, 768);
         width = static_cast<float>((screen.width() - 22) * kTwips);
         height = static_cast<float>((screen.height() - 67) * kTwips);
     }
     LogCheck("WorldLoad:Initialize:300");
     Picture1->SetTwips(width, height);
+    // The world map's window is maximised (once the picture has its size: a window made larger
+    // for it afterwards would leave the maximised state); a region map stands in a window of its
+    // own size.
+    if (layout()) layout()->activate();
+    if (WorldMap()) setWindowState(windowState() | Qt::WindowMaximized);
+    else if (windowState() & Qt::WindowMaximized) {
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+        adjustSize();
+    }
     platform::ImageSurface& surface = Picture1->surface();
     surface.SetBackColor(30 + 256 * 80);
     surface.Cls();
@@ -570,6 +581,9 @@ void InstallStationMapWindow() {
     WorldLoadWindow = [] {
         platform::Forms::Unload(kForm);
         Index.SelectorWindow.clear();
+        // The stations of the file now loaded, whichever window its sounding was chosen in: only
+        // a choice made on the map itself copied its listing for the map.
+        Index.MapSoundingList = Index.SoundingList;
         ShowStationMap(Snd.VELTNAME);
     };
 }

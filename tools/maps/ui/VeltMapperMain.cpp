@@ -26,11 +26,13 @@
 #include <cstdio>
 #include <string>
 
+#include "core/ErrorReporter.h"
 #include "core/ProgramFolders.h"
 #include "core/ProgramState.h"
 #include "core/RuntimeError.h"
 #include "tools/maps/CoastConverters.h"
 #include "tools/maps/MapDataMaker.h"
+#include "platform/Application.h"
 #include "platform/Forms.h"
 #include "tools/maps/StationLookup.h"
 #include "tools/maps/ui/MapperWindow.h"
@@ -78,7 +80,9 @@ int main(int argc, char** argv) {
         return Convert(command, argc >= 3 ? argv[2] : user + (command == "Russia" ? "MapSource" : "MapRaw"));
     }
     if (argc < 3 || !velt::stationmap::RegionFor(argv[2])) {
-        QApplication app(argc, argv);
+        platform::Application app(argc, argv);
+        // What the mapper window's handlers let out is reported where their event ends.
+        platform::SetEventFailureHandler(velt::ReportEventFailure);
         const std::string user = velt::EnvironmentFolderPlaces().user;
         velt::Paths.DriveP = velt::ProgramFolderOf(Folder(QCoreApplication::applicationDirPath().toStdString()));
         velt::WorldMapper w;

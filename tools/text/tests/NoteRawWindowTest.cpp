@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <filesystem>
@@ -741,6 +742,38 @@ TEST_F(NoteRawTest, InsertAndDeleteKeepTheFirstVisibleRow) {
     EXPECT_EQ(FileCmd.ReplotNeeded, 0);
 }
 
+
+// As the user works them: a click on a row's number gives the grid the focus and makes that row
+// current, and a click on Insert or Delete then acts on it (the press on the button arrives after
+// the grid has lost the focus to it).
+TEST_F(NoteRawTest, InsertAndDeleteActOnTheRowClickedBefore) {
+    LoadFixture(10);
+    EXPECT_TRUE(Editor([&](NoteRaw& w) {
+        w.SSTab1->setCurrentIndex(1);
+        QApplication::processEvents();
+        // The grid's first column numbers the rows.
+        const auto clickRowNumber = [&w](int row) {
+            QTest::mouseClick(w.Grid1->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              w.Grid1->visualRect(w.Grid1->model()->index(row, 0)).center());
+        };
+        const std::string third = Row(w, w.Grid1, 2);
+        clickRowNumber(2);
+        EXPECT_TRUE(w.Command[2]->isEnabled());
+        QTest::mouseClick(w.Command[2], Qt::LeftButton);
+        EXPECT_EQ(Snd.PresLvl, 11);
+        EXPECT_EQ(Text(w.Label3), "Levels: 11");
+        EXPECT_EQ(Row(w, w.Grid1, 2), "  ");
+        EXPECT_EQ(Row(w, w.Grid1, 3), third);
+        EXPECT_FALSE(w.Command[2]->isEnabled());
+        clickRowNumber(2);
+        QTest::mouseClick(w.Command[3], Qt::LeftButton);
+        EXPECT_EQ(Snd.PresLvl, 10);
+        EXPECT_EQ(Text(w.Label3), "Levels: 10");
+        EXPECT_EQ(Row(w, w.Grid1, 2), third);
+        prompts.answer(answer::No);
+        w.mnuExit->trigger();
+    }));
+}
 
 TEST_F(NoteRawTest, TheStationPageAndTheDefaultData) {
     LoadFixture(3);

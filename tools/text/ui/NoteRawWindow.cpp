@@ -1777,7 +1777,16 @@ bool NoteRaw::eventFilter(QObject* watched, QEvent* e) {
     auto* grid = dynamic_cast<QTableWidget*>(watched);
     if (grid && (grid == Grid1 || grid == Grid2)) {
         if (e->type() == QEvent::FocusIn) Grid_GotFocus(grid);
-        if (e->type() == QEvent::FocusOut && QCResult != "InsertDelete") EnableGridButtons(grid, false);
+        if (e->type() == QEvent::FocusOut) {
+            // A press on Insert or Delete takes the focus from the grid before the press itself
+            // reaches the button: the button that takes the focus by the mouse marks it here, or
+            // the press would land on a button already disabled.
+            QWidget* next = QApplication::focusWidget();
+            if (static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason && next &&
+                (next == (grid == Grid1 ? Command[2] : Command[5]) || next == (grid == Grid1 ? Command[3] : Command[6])))
+                QCResult = "InsertDelete";
+            if (QCResult != "InsertDelete") EnableGridButtons(grid, false);
+        }
         if (e->type() == QEvent::KeyPress) {
             const int key = keyAscii();
             if (key == platform::key::Return || key == platform::key::Space || (key > 32 && key < 256)) {
