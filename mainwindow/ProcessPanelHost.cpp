@@ -21,7 +21,6 @@ bool ProcessPanelHost::Visible() const {
 
 // The panel comes up with the loads' texts (StatusUpdate); the searches never hide it.
 void ProcessPanelHost::SetVisible(bool) {}
-void ProcessPanelHost::SetTop(double) {}
 
 void ProcessPanelHost::SetFloodType(int type) { velt::SetFloodType(FrontFloodBar(), static_cast<int16_t>(type)); }
 

@@ -1,7 +1,5 @@
 #include "xsection/SectionSearchPanel.h"
 
-#include <cmath>
-
 #include "xsection/SectionUpdate.h"
 
 namespace velt {
@@ -12,8 +10,6 @@ void SectionSearchPanel::SetVisible(bool on) {
     XUpdate.PanelVisible = on;
     Refresh();
 }
-
-void SectionSearchPanel::SetTop(double top) { XUpdate.PanelTop = static_cast<int>(std::lround(top)); }
 
 // The bar always shows its percentage.
 void SectionSearchPanel::SetFloodType(int) {}

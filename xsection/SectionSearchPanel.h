@@ -11,7 +11,6 @@ class SectionSearchPanel : public ProgressHost {
 public:
     bool Visible() const override;
     void SetVisible(bool on) override;
-    void SetTop(double top) override;
     void SetFloodType(int type) override;
     void SetFloodColor(long rgb) override;
     void SetPercent(double percent) override;
