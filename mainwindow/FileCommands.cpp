@@ -656,25 +656,16 @@ std::string FileNamePart(const std::string& text) {
 
 void SaveImageToFile() {
     WHATSUB("mnuSave");
-    std::string name;
-    if (!MainWin.BatchSaveOnLoad) {
-        name = ProposedImageName();
-        FileCmd.WideCapture =
-            (Cfg.ThermoColumns == 2 && Cfg.ThermoDisplayType == 2) || Checked("mnuHodogram") ||
-                    (Cfg.AnalysesBox && Cfg.AnalysesBoxWide)
-                ? -1
-                : 0;
-        LogCheck("Sounding:mnuSave:100");
-    } else {
-        name = ProposedImageName();
-    }
+    // The picture is the whole client area, the area right of the diagram (a wide analysis
+    // box, the 3-D hodogram) included.
+    const std::string name = ProposedImageName();
+    if (!MainWin.BatchSaveOnLoad) LogCheck("Sounding:mnuSave:100");
     if (CommandWindows.Picture) {
         Draw.ImageSaveMode = -1;
         try {
             FileCmd.LastImagePath = SaveImageBMPorJPG(*CommandWindows.Picture, name);
         } catch (...) {
             Draw.ImageSaveMode = 0;
-            FileCmd.WideCapture = 0;
             throw;
         }
         Draw.ImageSaveMode = 0;
@@ -682,7 +673,6 @@ void SaveImageToFile() {
         NotInThisVersion(Caption("mnuSave"));
     }
     LogCheck("Sounding:mnuSave:999");
-    FileCmd.WideCapture = 0;
 }
 
 void CopyImageToClipboard() {

@@ -62,8 +62,6 @@ constexpr const char* kInteractive = "Interactive.dat";
 constexpr const char* kRadiometric = "Ombrix (Radiometric)";
 // The section's reference layout: a 4:3 screen of 6440 by 4800 logical units.
 constexpr float kSectionRight = 6440, kSectionBottom = 4800;
-// The sounding Analyze toolbar draws its analysis boxes this far in over the wide skew-T.
-constexpr int kToolBoxOffset = 700;
 
 void Run(const std::function<void()>& f) {
     if (f) f();
@@ -218,7 +216,6 @@ void mnuAnalyzeSound_Click() {
     if (XInputLinks.WideSkewTplot) XInputLinks.WideSkewTplot(99);
     const int16_t fusion = XWin.FusionMode;
     XWin.FusionMode = -1;
-    XViews.ToolBoxOffset = kToolBoxOffset;
     try {
         // The program installs the sounding toolbar; a build without it fails loudly.
         if (!XViewLinks.ToolSkewT) throw HookMissing("XViewLinks.ToolSkewT");

@@ -29,9 +29,8 @@ struct SectionViewsState {
     int16_t ReloadTF = 0;
     // The wide skew-T's sounding is being analysed or set up beside the section.
     int16_t SoundingInSectionTF = 0;
-    // The sounding Analyze toolbar: where it stands (twips) and the offset of its boxes.
+    // The sounding Analyze toolbar: where it stands (twips).
     int ToolLeft = 500, ToolTop = 400;
-    int ToolBoxOffset = 0;
     // The update routine may show the Stop button of a live section.
     int16_t RealTimeButtonTF = 0;
     // The real-time loads of a live section run.
