@@ -322,7 +322,7 @@ void AnalyzeCommand() {
     MainWin.HasFocus = 0;
     // The toolbar keeps the boxes it drew when it activates.
     FileCmd.ToolbarActive = 0;
-    Tool.ToolboxRebuild = 0;
+    FileCmd.ToolboxRebuild = 0;
     PosiLineExit();
     ShowToolbarForMain();
 }

@@ -145,7 +145,7 @@ void EditorReload(bool windLevelsCount) {
     if (!Snd.VELTNAME.empty()) Start.LoadQueue = Snd.VELTNAME;
     MainWin.PresetFile = -1;
     DataAccess();
-    Tool.ToolboxRebuild = -1;
+    FileCmd.ToolboxRebuild = -1;
     if (SoundingLoaded() && (Snd.PresLvl > 0 || (windLevelsCount && Snd.WindLvl > 0))) {
         std::string name = kInteractiveFile;
         SaveRAWquick(name);
@@ -157,7 +157,7 @@ void EditorReload(bool windLevelsCount) {
 // After an editor: the side panels again over the sounding.
 void AfterEditor() {
     if (FileCmd.ReplotNeeded) EditorReload(true);
-    else Tool.ToolboxRebuild = 0;
+    else FileCmd.ToolboxRebuild = 0;
     if ((Checked("mnuSounding") || MainWin.WxModeOn) && !Modes.TimerMode && !MainWin.DataErrorGiveUp &&
         SoundingLoaded())
         ReplayAnalyses();
@@ -301,7 +301,7 @@ void EditDecodedData() {
         if ((Checked("mnuSounding") || w.WxModeOn) && !Modes.TimerMode && !w.DataErrorGiveUp && SoundingLoaded())
             ReplayAnalyses();
     } else {
-        Tool.ToolboxRebuild = 0;
+        FileCmd.ToolboxRebuild = 0;
     }
     SoundingTitle();
     CursorSetup();
@@ -401,7 +401,7 @@ void ClearScreen() {
     }
     w.ReadoutsOn = -1;
     CursorSetup();
-    Tool.ToolboxRebuild = -1;
+    FileCmd.ToolboxRebuild = -1;
     Load.FileFormat = "RAW";
     Snd.DataForm_s.clear();
     SoundingTitle();

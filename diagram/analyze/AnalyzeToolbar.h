@@ -110,9 +110,6 @@ struct AnalyzeToolbarState {
     int16_t HostNotSounding = 0;   // the host is not the main window
     int16_t HostCrossSection = 0;  // the host is the cross-section's wide skew-T (also WideSkewT)
     int16_t RebuildOnActivate = 0;
-    // Set by the main window when a reload left the analyses off (an editor's Save & Plot, Clear
-    // Screen): the toolbar's next activation takes its boxes off and lays them out again.
-    int16_t ToolboxRebuild = 0;
     int16_t ToolbarStaysHidden = 0;
     int16_t CursorTracking = 0, CursorFrozen = 0;
     int16_t WindowSwitch = 0;

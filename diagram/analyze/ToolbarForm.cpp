@@ -152,11 +152,6 @@ void ToolSkewT_Activate() {
     if (On(Snd.ProfileOnly)) test = 0;
     if (test == 0) Disable({"cmd2FF", "cmd2DD", "cmd2Shear"});
 
-    if (Tool.ToolboxRebuild == -1) {
-        // The analyses went with a reload: their boxes go too, and are laid out below.
-        Tool.ToolboxRebuild = 0;
-        EraseBoxes(0);
-    }
     if (Tool.RebuildOnActivate == -1) {
         const int16_t kept = Display.BosX;
         Tool.RebuildOnActivate = 0;

@@ -941,7 +941,7 @@ TEST_F(FileCommandsTest, EditorsOptionsListingsAndAutoLoadAnswerAsTheyShould) {
     w.RunCommand("mnuEditFile");
     EXPECT_EQ(Snd.VELTNAME, "EDITED.RAW");
     EXPECT_FLOAT_EQ(Snd.TMP(1), 31);
-    EXPECT_EQ(velt::Tool.ToolboxRebuild, -1);
+    EXPECT_EQ(FileCmd.ToolboxRebuild, -1);
 
     // Clear Screen in the Winter mode keeps Winter checked.
     Pgm.DefaultDiagram_s = "Winter";

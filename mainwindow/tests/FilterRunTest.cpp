@@ -427,7 +427,7 @@ TEST_F(FilterRunTest, AnalyzeOffersTheFilterForADenseSoundingBeforeTheToolbarOpe
         prompts.answer(c.answer).answer(platform::answer::OK);
         int shown = 0;
         ToolbarWindow.Show = [&](bool) { ++shown; };
-        Tool.ToolboxRebuild = -1;
+        FileCmd.ToolboxRebuild = -1;
         Words.MSG = "from RedrawAnalyses";
         AnalyzeCommand();
         EXPECT_EQ(shown, 1);
@@ -437,7 +437,7 @@ TEST_F(FilterRunTest, AnalyzeOffersTheFilterForADenseSoundingBeforeTheToolbarOpe
         EXPECT_EQ(Display.FilteredFlag == -1, c.filtered);
         // The toolbar sees the caller's word and keeps its boxes.
         EXPECT_EQ(Words.MSG, "from RedrawAnalyses");
-        EXPECT_EQ(Tool.ToolboxRebuild, 0);
+        EXPECT_EQ(FileCmd.ToolboxRebuild, 0);
     }
     ToolbarWindow = keptWindow;
 }

@@ -468,29 +468,6 @@ TEST_F(ToolbarWindowTest, OzoneUnitChosenInTheProfileDialogRebuildsAndIsSaved) {
     XStore = {};
 }
 
-TEST_F(ToolbarWindowTest, AReloadFromTheEditorTakesTheBoxesOffAtTheNextActivation) {
-    const MainCommandWindows keptWindows = CommandWindows;
-    SoundingWindow& w = OpenMain();
-    OpenFile(w, SmallRaw("SMALL.RAW"));
-    platform::FindMenuItem(&w, "mnuAnalyze")->trigger();
-    QApplication::processEvents();
-    ASSERT_NE(Toolbar(), nullptr);
-    Button("cmdCAT")->click();
-    ASSERT_EQ(OnFlag(4), 1);
-    // The decoded-data editor's Save & Plot: the file is loaded again with no analysis on.
-    CommandWindows.NoteRaw = [] { FileCmd.ReplotNeeded = -1; };
-    w.RunCommand("mnuEditFile");
-    EXPECT_EQ(Display.BosX, 0);
-    ToolSkewT_Activate();
-    EXPECT_EQ(OnFlag(4), 0) << "the shear box of the analysis that went with the reload";
-    EXPECT_EQ(Tool.ToolboxRebuild, 0);
-    // Without a reload in between the toolbar keeps its boxes.
-    Button("cmdCAT")->click();
-    ToolSkewT_Activate();
-    EXPECT_EQ(OnFlag(4), 1);
-    CommandWindows = keptWindows;
-}
-
 TEST_F(ToolbarWindowTest, PressesOnTheDiagramOpenAndHideTheToolbar) {
     SoundingWindow& w = OpenMain();
     OpenFile(w, SmallRaw("SMALL.RAW"));
