@@ -201,8 +201,8 @@ void EffectiveInflow(int16_t quick) {
     const bool esrh = Pgm.EffectiveSRHflag != 0;
     if (Modes.NoDataChecks) {
         if (sp.SectionPanel) {
-            sp.SectionPanel->SetVisible(true);
             sp.SectionPanel->SetLine(1, std::string(kEsrhText));
+            sp.SectionPanel->SetVisible(true);
         }
         sp.ESRHcount = sp.ESRHtick = 0;
         EffectiveSRH();
@@ -223,7 +223,6 @@ void EffectiveInflow(int16_t quick) {
         } end;
         EffectiveSRH();
     }
-    if (Layout.XSectionMode && sp.CustomViewPanel) sp.CustomViewPanel->SetVisible(false);
 }
 
 // One step of the search shown on the diagram (its line gets one more dot each step).
@@ -250,11 +249,8 @@ void EffectiveInflowTick() {
         sp.ProcessPanel->SetPercent(count());
         StatusUpdate();
     } else if (Layout.XSectionMode) {
-        if (sp.CustomViewPanel) {
-            sp.CustomViewPanel->SetTop(1000);
-            sp.CustomViewPanel->SetVisible(true);
-            sp.CustomViewPanel->Refresh();
-        }
+        // A sounding drawn in a section or Custom View panel: its diagram is not the main
+        // window's, so the steps are not drawn, and no panel of the view is moved over for them.
     } else if (Modes.NoDataChecks) {
         if (sp.SectionPanel) {
             sp.SectionPanel->SetPercent(count());

@@ -136,9 +136,9 @@ public:
                 " levels.";
         if (Modes.SectionBuild && SearchProgress.SectionPanel) {
             host_ = SearchProgress.SectionPanel;
-            host_->SetVisible(true);
             host_->SetFloodColor(kSearchColor);
             host_->SetLine(1, text_);
+            host_->SetVisible(true);
         } else if (Index.NumVelts <= 1 && SearchProgress.ProcessPanel) {
             host_ = SearchProgress.ProcessPanel;
             host_->SetFloodType(1);

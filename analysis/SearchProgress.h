@@ -2,7 +2,7 @@
 // How far the long parcel computations have come: the effective-inflow search, the most
 // unstable parcel searched CAPE by CAPE, and the downdraft CAPE. A window that hosts the
 // analysis shows it in its own panel once it has installed itself here (the main window's
-// process panel, the cross-section window's update panel, the Custom View's fourth panel);
+// process panel, the cross-section window's update panel);
 // otherwise the searches report to the progress hooks (AnalysisHooks), which draw it on the
 // diagram.
 
@@ -20,7 +20,6 @@ public:
     virtual ~ProgressHost() = default;
     virtual bool Visible() const = 0;
     virtual void SetVisible(bool on) = 0;
-    virtual void SetTop(double top) = 0;  // twips
     virtual void SetFloodType(int type) = 0;
     virtual void SetFloodColor(long rgb) = 0;
     virtual void SetPercent(double percent) = 0;
@@ -31,7 +30,6 @@ public:
 struct SearchProgressState {
     ProgressHost* ProcessPanel = nullptr;     // ProcessPanel, ProcessSSPanel3, ProcessLabel6 and 7
     ProgressHost* SectionPanel = nullptr;     // the cross-section window's UpdatePanel, SSPanel1, Label1(0)
-    ProgressHost* CustomViewPanel = nullptr;  // the Custom View's fourth panel
     // Steps of the effective-inflow search shown so far: the bar (wraps after 500) and the
     // dots drawn on the diagram (wrap after 30); dots of the downdraft CAPE (wrap after 50).
     int16_t ESRHcount = 0;

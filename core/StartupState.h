@@ -38,7 +38,6 @@ struct StartupState {
     bool Unattended = false;
 
     std::string AutoloadSounding;    // the part of the auto-load name after ".multiple."
-    int16_t FirstActivation = 0;     // -1: the main window draws its title on first activation
     std::string PrinterName = "none";
     // The notice that no printer is set up has been given in this run (it is given once).
     bool NoPrinterNoticeGiven = false;

@@ -5,8 +5,7 @@
 // Arguments. A decoder is called with the DecoderCall below; only a few decoders read more than
 // its names: LoadLockheed its kind word ("Temp" or "Wind"), LoadGerman its layout (1 or 2),
 // LoadSHARP its station identifier. A decoder reads
-//   - the file DriveFileName itself (from its first line, or from `readFromLine` where a listing
-//     left the file positioned at the chosen sounding), or
+//   - the file DriveFileName itself, finding sounding Index.SoundingNum in it, or
 //   - for the buffered formats, the lines of sounding Index.SoundingNum from the line buffer:
 //     Load.StoredLines from Load.SoundingStartLines(SoundingNum) up to the line before the next
 //     start (the last sounding up to Load.StoredLineCount);
@@ -48,7 +47,6 @@ struct DecoderCall {
     std::string kind;      // LoadLockheed: "Temp" or "Wind"
     int16_t layout = 0;    // LoadGerman: 1 (ZEIT/DRUCK table) or 2 (STARTZEIT table)
     std::string stationID; // LoadSHARP: the station identifier
-    long readFromLine = 0; // the file line after the one a listing left it positioned at (0: from the start)
     std::string line;      // LoadClimatTempSurface: its "ObsPoint" line (A$)
 };
 

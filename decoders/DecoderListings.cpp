@@ -172,17 +172,16 @@ ListingEnd SodarTail(const DecoderCall& call, bool lap) {
     return ListingEnd::EndRule;
 }
 
-// `escaped`: the user stopped the listing; `headerLine`: the file line of the first sounding.
-ListingEnd ArchiveTail(DecoderCall call, bool escaped, long headerLine) {
+// `escaped`: the user stopped the listing.
+ListingEnd ArchiveTail(const DecoderCall& call, bool escaped) {
     Load.ListingInProgress = 0;
     Words.OtherMSG.clear();
     Snd.VELTNAME = Paths.DataFileName;
     Snd.VELTINFO = Load.c_s;
     long x = escaped ? -1 : 0;
     if (Index.NumVelts < 2) {
-        // The decoder reads on after the first sounding's header.
+        // The decoder finds the one sounding itself.
         Index.SoundingNum = 1;
-        call.readFromLine = headerLine > 0 ? headerLine + 1 : 0;
     } else {
         if (Load.ListMode == "VELTPLOT") return ListingEnd::EndRule;
         x = Choose(3);
@@ -416,7 +415,7 @@ public:
 };
 
 // The IGRA lines read into the buffer and listed; false when the user stopped the listing.
-bool ListIgraSoundings(long& firstHeader) {
+bool ListIgraSoundings() {
     const MenusOffWhileListing menusOff;
     const HourglassWhileReading hourglass;
     const Lines lines = FileLines();
@@ -432,7 +431,6 @@ bool ListIgraSoundings(long& firstHeader) {
             Notice(kLimitText, kLimitTitle);
             break;
         }
-        if (firstHeader == 0) firstHeader = n;
         Load.c_s = IGRAinfo(line, Recogniser.IGRAVersion).line;
         List(Load.c_s, Load.StoredLineCount);
         if (Index.NumVelts % kYieldEvery != 0) continue;
@@ -457,27 +455,24 @@ bool ListIgraSoundings(long& firstHeader) {
 
 ListingEnd IGRA(const DecoderCall& call) {
     Load.ListingInProgress = -1;
-    long firstHeader = 0;
-    const bool escaped = !ListIgraSoundings(firstHeader);
+    const bool escaped = !ListIgraSoundings();
     if (escaped) Paths.DataFileName.clear();
-    return ArchiveTail(call, escaped, firstHeader);
+    return ArchiveTail(call, escaped);
 }
 
 ListingEnd KMA(const DecoderCall& call) {
     const Lines lines = FileLines();
     StartList(kListRoom);
     std::set<std::string> seen;
-    long firstHeader = 0;
     for (long n = 1; n <= static_cast<long>(lines.size()); ++n) {
         const std::string& line = LineAt(lines, n);
-        if (firstHeader == 0 && vb::Mid(line, 6, 1) == "#") firstHeader = n;
         if (vb::Len(line) < 21) continue;
         const std::string station = vb::Left(line, 5);
         if (!seen.insert(station).second) continue;
         Load.c_s = KMAinfo(line).line;
         if (!List(Load.c_s)) break;
     }
-    return ArchiveTail(call, false, firstHeader);
+    return ArchiveTail(call, false);
 }
 
 // ---- Second group ---------------------------------------------------------------------------
@@ -874,7 +869,7 @@ TlpInfo InfoTLP(const std::string& line, const std::function<std::string()>& nex
         number = static_cast<long>(vb::Val(t));
         if (const std::optional<StationRecord> s = FindStation(number)) {
             h.StationFound = true;
-            h.placed = h.elevated = true;
+            h.placed = true;
             h.ElevM = s->elevM;
             h.ElevF = static_cast<float>(vb::CLng(s->elevM / kFeetToMetres));
             h.LatDM = s->lat;
@@ -918,7 +913,6 @@ TlpInfo InfoTLP(const std::string& line, const std::function<std::string()>& nex
         if (elev == 9999) {
             h.ElevUnknown = 1;
         } else {
-            h.elevated = true;
             h.ElevM = static_cast<float>(elev);
             h.ElevF = static_cast<float>(vb::CLng(elev / kFeetToMetres));
         }

@@ -66,9 +66,8 @@ struct TlpInfo {
     bool placed = false;  // a position from the list or the third line
     double LatDM = 0, LonDM = 0;
     std::string LatHem, LonHem;
-    bool elevated = false;  // an elevation from the list or the third line
     float ElevM = 0, ElevF = 0;
-    int16_t ElevUnknown = 0;
+    int16_t ElevUnknown = 0;  // 1: neither the list nor the third line gave an elevation
     // Puts the station header into the current sounding (the identifier only when the text
     // gave one); an unknown elevation is stored as 0.
     void apply() const;

@@ -238,7 +238,6 @@ void GetGradients() {
 bool LoadGradientFile(int16_t number, int16_t option) {
     WHATSUB("LoadGradientFile");
     auto& g = Gradient;
-    g.LoadFailed = 0;
     try {
         const std::string path = vb::ResolvePath(GradientFolderPath() + g.GradientList(number));
         const GradientFileData d = ReadGradientBytes(vb::ReadFileBytes(path), true);
@@ -246,7 +245,6 @@ bool LoadGradientFile(int16_t number, int16_t option) {
         if (g.ManualScale == 1) g.AutoBalance = 0;
         StoreSegments(d, false);
     } catch (const vb::RuntimeError&) {
-        g.LoadFailed = -1;
         return false;
     }
     if (option == 1 && GradientPreview) GradientPreview(number);

@@ -48,7 +48,6 @@ struct GradientState {
     int16_t GradientCount = 0;
     int16_t PresetCount = 0;
     int16_t NewFormat = 0;   // the last file read had the nine-value header
-    int16_t LoadFailed = 0;  // the last LoadGradientFile failed
 
     // The colour scale: Windows colour values, -1 where no segment reaches.
     vb::Array<int32_t> GradientColors{1000};
@@ -122,8 +121,8 @@ std::vector<std::string> GetGradientFiles();
 // Rebuilds GradientList and GradientCount from the preset pack and the user files; sets
 // PresetCount and NewFormat.
 void GetGradients();
-// Reads library entry `number` into GradientTable and the header values. Returns false (with
-// LoadFailed set) when the file is missing, short or not numeric. `option` 1 also makes the
+// Reads library entry `number` into GradientTable and the header values. Returns false when
+// the file is missing, short or not numeric. `option` 1 also makes the
 // preview through GradientPreview.
 bool LoadGradientFile(int16_t number, int16_t option);
 // Makes the preview picture of library entry `number` from the gradient in memory: the editor

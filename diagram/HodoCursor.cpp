@@ -199,7 +199,6 @@ void HodoCursorText(float X, float Y) {
         return;
     }
     const std::string cursor = vb::Str(D) + "/" + speedText;
-    w.DragText_s = cursor;
     const std::string line = cursor + " " + unit + "  ";
     if (!Printing() && !On(w.HodoShearCalc))
         Prints(w.HodoReadoutX + 430, w.HodoReadoutY + 30, line, White() ? 1 : 11);

@@ -118,7 +118,6 @@ public:
     KeepLineWidth() : width_(Hodo.HodoLineWidth) {}
     ~KeepLineWidth() {
         Hodo.HodoLineWidth = width_;
-        HodoSeq.SequenceDrawing = 0;
         HodoSeq.MouseLock = 0;
     }
     KeepLineWidth(const KeepLineWidth&) = delete;
@@ -156,7 +155,6 @@ void HodoSequenceLoad() {
     WHATSUB("HodoSequenceLoad");
     HodoSeq.SequenceShown = 0;
     KeepLineWidth keep;
-    HodoSeq.SequenceDrawing = -1;
     HodoSeq.MouseLock = -1;
     int16_t vanish = DisplayOpts.HodoSeqBoxRise;
 
@@ -192,7 +190,6 @@ void HodoSequenceLoad() {
         Yield();
     }
     Index.SoundingNum = s.first;
-    HodoSeq.SequenceDrawing = 0;
     HodoSeq.MouseLock = 0;
 
     if (!HodoView.LoopRun_s.empty()) {

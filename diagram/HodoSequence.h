@@ -14,8 +14,7 @@ struct HodoSequenceState {
     // -1 once a stack is drawn: from then on the sequence step redraws the stack instead of
     // opening soundings.
     int16_t SequenceShown = 0;
-    int16_t SequenceDrawing = 0;  // -1 while a stack draws: presses are ignored
-    int16_t MouseLock = 0;
+    int16_t MouseLock = 0;  // -1 while a stack draws: the main window's presses are ignored
     // The vanishing plane: the farthest hodograph's size in percent (1..99) and the height of
     // the vanishing point above the bottom of the sequence box (DisplayOpts.HodoSeqBoxX and
     // HodoSeqBoxRise are the stored pair).

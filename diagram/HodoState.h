@@ -76,7 +76,6 @@ struct HodoWorkState {
     int16_t HodoVectorCalc = 0, HodoShearCalc = 0;
     int16_t HodoReadoutX = 0, HodoReadoutY = 0;
     int16_t HodoMarkedLevel = 0;
-    std::string DragText_s;      // the read-out as "direction/speed" in the display unit
     // The storm motion StormVectorPlot parsed last, rounded, in the display unit.
     int16_t StormDir = 0;
     double StormSpeed = 0;

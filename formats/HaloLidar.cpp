@@ -218,7 +218,6 @@ HaloHeader ReadHALOHeader(const std::vector<std::string>& lines, bool scanKind) 
             DecoderNotice("Number of RAYS could not be determined.", platform::style::Exclamation, "VAD header problem");
             return h;
         }
-        h.hasRays = true;
         h.rays = CountAfterColon(Item(items, 7));
         next = 8;
     }

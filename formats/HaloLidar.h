@@ -57,7 +57,6 @@ struct HaloHeader {
     int16_t rays = 0;
     bool roll = false;
     bool hasGates = false;  // item 3 held "gates"
-    bool hasRays = false;   // item 7 held "rays"
 };
 
 // The header of `lines` (the file's lines); `scanKind` reads item 7 (VAD and RHI). A VAD or

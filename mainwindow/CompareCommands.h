@@ -33,7 +33,6 @@ struct ParcelSlot {
 // While the compared soundings are plotted PlotState.CompareFirst (the traces and winds in the
 // colour given, the winds beside the normal column) stands for the comparison's drawing flag.
 struct CompareState {
-    std::string CompareBinaryType;  // the binary source's kind when the comparison began
     int16_t CompareLabels = -1;     // a label line for each compared sounding
     int16_t ComparisonShown = 0;    // a hodograph comparison is on screen
     int16_t OverlayBase = 0;        // the first overlay step draws its base sounding

@@ -70,7 +70,6 @@ void CompareHodos() {
         w.Hodogram3DOn = 0;
         HodoRedraw();
     }
-    c.CompareBinaryType = Load.SourceKind;
     const std::string keptName = Snd.VELTNAME, keptDrive = Paths.DriveD, keptInfo = Snd.VELTINFO;
     const long keptCount = Index.NumVelts;
     const std::string keptBinKind = Load.SourceKind, keptBinFile = Load.SourceFileName, keptBinDrive = Load.SourceDrive;

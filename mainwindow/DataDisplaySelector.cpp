@@ -538,7 +538,6 @@ void EditUnitsClick(bool ticked) {
 bool OkClick() {
     auto& s = S();
     Cfg.ThermoDisplayType = 2;
-    ThermoListLinks.DiagramReturnTab = 2;
     SaveConfig("");
     if (s.DepthChanged && !WideSkewT()) {
         if (ReFitData) ReFitData();
@@ -588,7 +587,6 @@ bool ClassicClick() {
 }
 
 void OptionsClick() {
-    ThermoListLinks.DiagramStartTab = 4;
     if (ThermoListLinks.ShowDiagramOptions)
         ThermoListLinks.ShowDiagramOptions();
     else

@@ -93,10 +93,6 @@ inline ThermoListState ThermoSelector;
 struct ThermoListHandOver {
     // The Custom View's place for the window (twips) while it configures a panel.
     int TextW = 0, TextH = 0;
-    // The diagram options window reads these when it is next activated: 2 returns to its
-    // "Analyses Data" tab with "Apply" enabled; DiagramStartTab is the tab it opens on.
-    int16_t DiagramReturnTab = 0;
-    int16_t DiagramStartTab = 0;
     // The windows the selector opens, installed by those windows; empty only in a run without
     // them, where the button answers with NotInThisVersion.
     std::function<void()> ShowDiagramOptions, ShowAlertEditor, ShowSevere;

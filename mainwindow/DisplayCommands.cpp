@@ -173,7 +173,6 @@ void RefreshCommand() {
     w.WindEditMode = 0;
     PlotState.CompareFirst = PlotState.CompareSecond = 0;
     Comparing.ComparisonShown = 0;
-    Comparing.CompareBinaryType.clear();
     // A parcel the lifting options window lifted from a typed pressure leaves that parcel mode
     // in the options; the refreshed analysis lifts the user's own parcel again.
     if (Pgm.LPLmode == kGivenParcelPressure) Pgm.LPLmode = LiftWindow.LPLsaved;

@@ -61,6 +61,11 @@ void EncodeWithWindow(int16_t& mark, const std::function<void()>& show, const st
     ReferenceFolderRule();
 }
 
+void EncodeWithWindow(const std::function<void()>& show, const std::string& caption) {
+    int16_t open = 0;
+    EncodeWithWindow(open, show, caption);
+}
+
 void EncodeGSD() {
     if (Snd.PresLvl == 0) {
         platform::CurrentPrompts().MsgBox("Sounding does not contain pressure data." + std::string(vb::CrLf2) +
@@ -68,7 +73,7 @@ void EncodeGSD() {
                                           st::OKOnly + st::Exclamation, "Data limitation");
         return;
     }
-    EncodeWithWindow(EncoderOpen.GSD, EncoderWindows.EncodeGSD, Caption("mnuGSD"));
+    EncodeWithWindow(EncoderWindows.EncodeGSD, Caption("mnuGSD"));
 }
 
 void EncodeRAW() {
@@ -81,9 +86,7 @@ void EncodeRAW() {
             return;
     }
     const long kept = Index.NumVelts;
-    EncoderOpen.RAW = -1;
     EditDecodedData();
-    EncoderOpen.RAW = 0;
     Index.NumVelts = kept;
     ReferenceFolderRule();
 }
@@ -104,13 +107,11 @@ void InstallEncodeCommands() {
     std::map<std::string, std::function<void()>> c;
     c["mnuRAW"] = [] { EncodeRAW(); };
     c["mnuGSD"] = [] { EncodeGSD(); };
-    c["mnuBUFKIT"] = [] { EncodeWithWindow(EncoderOpen.BUFKIT, EncoderWindows.EncodeBUFKIT, Caption("mnuBUFKIT")); };
+    c["mnuBUFKIT"] = [] { EncodeWithWindow(EncoderWindows.EncodeBUFKIT, Caption("mnuBUFKIT")); };
     c["mnuBUFR"] = [] {
         if (!EncoderWindows.BUFRform) return NotInThisVersion(Caption("mnuBUFR"));
         const ShownSounding shown;
-        EncoderOpen.BUFR = -1;
         EncoderWindows.BUFRform();
-        EncoderOpen.BUFR = 0;
         shown.GiveBack();
     };
     // netCDF and STANAG: the hourglass over the main window (the STANAG window raises its own mark).

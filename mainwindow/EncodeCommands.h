@@ -25,12 +25,11 @@ struct EncoderWindowSet {
 };
 inline EncoderWindowSet EncoderWindows;
 
-// The marks of the open encoder windows (-1 while open from the File menu). The CSV encoder's is
-// Encoders.CSVPending (sounding/EncoderFlags.h); the WMO encoder's is Modes.EncodingWMO.
+// The export road's stop request, tested after its run. (The encoder windows keep their own
+// marks: the CSV encoder's is Encoders.CSVPending in sounding/EncoderFlags.h, the WMO encoder's
+// Modes.EncodingWMO.)
 struct EncoderOpenMarks {
-    int16_t BUFKIT = 0, GSD = 0, BUFR = 0, STANAG = 0;
-    int16_t RAW = 0;       // the raw data editor is open as the RAW encoder
-    int16_t StopLoop = 0;  // the stop request the export road tests after its run
+    int16_t StopLoop = 0;
 };
 inline EncoderOpenMarks EncoderOpen;
 
@@ -51,6 +50,8 @@ void ReferenceFolderRule();
 // before read again when the run left another sounding of the file current, and the reference
 // rule. Without a window the item answers with NotInThisVersion.
 void EncodeWithWindow(int16_t& mark, const std::function<void()>& show, const std::string& caption);
+// The same for a window that keeps no mark of its own.
+void EncodeWithWindow(const std::function<void()>& show, const std::string& caption);
 
 void EncodeRAW();           // mnuRAW
 void EncodeGSD();           // mnuGSD

@@ -564,7 +564,6 @@ void PrintImage() {
     MainWindowState& w = MainWin;
     WHATSUB("mnuPrint");
     Words.MSG = "Sounding";
-    FileCmd.PrintMarker = 2;
     if (Checked("mnuHodograph")) Words.MSG = "Hodograph";
     if (Checked("mnuHodoFront")) Words.MSG = "Hodofront";
     if (Checked("mnuHodogram")) Words.MSG = "Hodograph";
@@ -593,7 +592,6 @@ void PrintImage() {
         Layout.DiagTop = keptTop;
         Layout.DiagHeight = keptHeight;
         Layout.DiagBottom = keptBottom;
-        FileCmd.PrintMarker = 0;
         throw;
     }
     Pgm.Resolution = keptResolution;
@@ -623,7 +621,6 @@ void PrintImage() {
         SoundingTitle();
         Words.MSG = word;
     }
-    FileCmd.PrintMarker = 0;
 }
 
 std::string ProposedImageName() {
@@ -659,25 +656,16 @@ std::string FileNamePart(const std::string& text) {
 
 void SaveImageToFile() {
     WHATSUB("mnuSave");
-    std::string name;
-    if (!MainWin.BatchSaveOnLoad) {
-        name = ProposedImageName();
-        FileCmd.WideCapture =
-            (Cfg.ThermoColumns == 2 && Cfg.ThermoDisplayType == 2) || Checked("mnuHodogram") ||
-                    (Cfg.AnalysesBox && Cfg.AnalysesBoxWide)
-                ? -1
-                : 0;
-        LogCheck("Sounding:mnuSave:100");
-    } else {
-        name = ProposedImageName();
-    }
+    // The picture is the whole client area, the area right of the diagram (a wide analysis
+    // box, the 3-D hodogram) included.
+    const std::string name = ProposedImageName();
+    if (!MainWin.BatchSaveOnLoad) LogCheck("Sounding:mnuSave:100");
     if (CommandWindows.Picture) {
         Draw.ImageSaveMode = -1;
         try {
             FileCmd.LastImagePath = SaveImageBMPorJPG(*CommandWindows.Picture, name);
         } catch (...) {
             Draw.ImageSaveMode = 0;
-            FileCmd.WideCapture = 0;
             throw;
         }
         Draw.ImageSaveMode = 0;
@@ -685,7 +673,6 @@ void SaveImageToFile() {
         NotInThisVersion(Caption("mnuSave"));
     }
     LogCheck("Sounding:mnuSave:999");
-    FileCmd.WideCapture = 0;
 }
 
 void CopyImageToClipboard() {
@@ -702,10 +689,7 @@ void CopyImageToClipboard() {
     if (CommandWindows.CopyToClipboard) Notice("Image has been saved to your ClipBoard", "VELT");
 }
 
-void PrintSourceData() {
-    if (!Window(CommandWindows.NotePadPrint, Caption("mnuPrintDataFile"))) return;
-    FileCmd.EditorChanged = 0;
-}
+void PrintSourceData() { Window(CommandWindows.NotePadPrint, Caption("mnuPrintDataFile")); }
 
 // ---- File menu -------------------------------------------------------------------------------------
 
@@ -729,15 +713,8 @@ void DownloadData() {
     }
     Paths.DriveFileName = full;
     Index.NumVelts = 0;
-    FileCmd.DownloadOpen = -1;
     MainWin.PresetFile = -1;
-    try {
-        OpenSounding();
-    } catch (...) {
-        FileCmd.DownloadOpen = 0;
-        throw;
-    }
-    FileCmd.DownloadOpen = 0;
+    OpenSounding();
 }
 
 void Properties() {
@@ -790,7 +767,6 @@ void AutoLoadThisSounding() {
         Pgm.DefaultDiagram_s = "Main";
     if (MainView.Apply) MainView.Apply();
     if (keptOther != "DUMP") {
-        FileCmd.AutoLoadCount = Index.NumVelts;
         // Titled with the sounding that will come back ("VELT" when none will).
         Notice(Words.MSG, Load.c_s);
     }
@@ -848,7 +824,6 @@ void DiagramVideo() {
 }
 
 void TurnBeeperOff() {
-    FileCmd.BeeperOn = 0;
     Menus().Hide("mnuBeep");
     if (MainView.Apply) MainView.Apply();
 }
@@ -874,8 +849,6 @@ void SaveSoundingAs() {
         Snd.VELTNAME = Load.SourceFileName;
         Paths.DriveD = Load.SourceDrive;
     }
-    FileCmd.EditorCaller = "Sounding";
-    FileCmd.EditorChanged = 0;
     Words.MSG = "FromSoundingSaveAs";
     std::string quick = kInteractiveFile;
     SaveRAWquick(quick);
@@ -896,7 +869,6 @@ void SaveSoundingAs() {
     }
     Paths.DriveFileName = Paths.DriveD + Snd.VELTNAME;
     if (Words.MSG == "Cancel") return;
-    FileCmd.EditorChanged = 0;
     if (!w.EmbeddedDiagram && FileCmd.NoRedrawAfterSave != -1) {
         if (Checked("mnuHodograph")) Run("mnuHodograph");
         else if (Checked("mnuHodogram")) Run("mnuHodogram");
@@ -927,7 +899,8 @@ void SaveSoundingAsCommand() {
     SaveSoundingAs();
     if (Display.BosX > 0) ReplayAnalyses();
     Words.OtherMSG.clear();
-    FileCmd.InteractiveEdited = 0;
+    // The saved sounding is the one shown: Restore no longer goes back behind the drag.
+    MainWin.DragEdited = 0;
     Readout.CursorActive = -1;
     CursorSetup();
     if (Cfg.ShowMETAR == -1 && CommandWindows.METARdisplayer) CommandWindows.METARdisplayer();

@@ -31,21 +31,14 @@ struct FileCommandState {
     // afterwards, clears it and brings its display up to date.
     int16_t OptionsChanged = 0;
     int16_t ToolboxRebuild = 0;   // the Analyze toolbar redraws its boxes when next activated
-    int16_t WideCapture = 0;      // the image includes the area right of the diagram
     std::string LastImagePath;    // the full path of the image the last save wrote (F$); "" when none
-    int16_t EditorChanged = 0;    // the editors' text was changed
     int16_t AnalysesStale = 0;    // the analysis boxes lay themselves out again
-    int16_t InteractiveEdited = 0;
-    int16_t PrintMarker = 0;      // 2 while an image is printed (the font routine reads it)
-    int16_t DownloadOpen = 0;     // File > Open runs for a downloaded file
     int16_t RawFormatChosen = 0;  // the user chose the RAW format: no format-change warning
     int16_t CompositeShown = 0;   // a composite sounding of the composite merge is shown
-    int16_t BeeperOn = 0;         // the timer's beeper
     int16_t ConfigTab = 0;        // the tab the Program Options open at
     int16_t OptionsTab = 1;       // the tab (1..6) the Fire/AQ and Tropical options open at
     int16_t ToolbarTab = 0;       // the tab the Analyze toolbar asks for ("Tool" in MSG)
     int16_t ToolbarActive = 0;    // the Analyze toolbar was open
-    long AutoLoadCount = 0;       // NumVelts when the auto-load choice was made
     // The timer's image names: "Manual" takes Sys.BatchName_s followed by this running number
     // while Sys.IncrementFileName is on (the timer window starts it again from 0 when it is
     // opened), "Manual/Tokens" fills the name template Sys.BatchImageMask_s.
@@ -55,8 +48,6 @@ struct FileCommandState {
     std::string PresetImageName;
     // Where Save Sounding As keeps the name and folder while the binary file's stand in.
     std::string SavedName, SavedFolder;
-    // The caller word of the text editor ("Sounding" from the main window).
-    std::string EditorCaller;
     // -1: Save Sounding As leaves the diagram as it is (the saved text is loaded next anyway).
     int16_t NoRedrawAfterSave = 0;
     // The tab the diagram options open on next (once), when 0 or more.

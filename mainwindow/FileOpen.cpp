@@ -468,7 +468,6 @@ void DataAccess() {
             Checkpoint("210");
             next = Next::Clear;
         } else {
-            w.LastDrawnName.clear();
             Layout.LastDrawnName.clear();
             next = Next::Analyse;
         }
@@ -515,7 +514,6 @@ void DataAccess() {
                 if (SoundingDisplayShown() && !Modes.TimerMode && !Display.DownloadProcessing) Grapher(false);
                 Checkpoint("500");
                 HideProcessPanel();
-                w.LoadPending = 0;
                 next = Next::Show;
             }
             continue;
@@ -530,7 +528,6 @@ void DataAccess() {
                 Snd.VELTINFO.clear();
                 Grapher(false);
             }
-            w.LoadPending = 0;
             MainView.Caption = " VELT";
             if (MainView.Apply) MainView.Apply();
             next = Next::Show;

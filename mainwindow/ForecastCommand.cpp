@@ -147,7 +147,6 @@ void mnuFrcstSounding_Click() {
     Cfg.AutoMBSelect = 0;
     RefreshCommand();
     // 7.
-    Forecasting.FrontInterval_s = "Automatic";
     Display.SurfaceName_s = "forecasthodo";
     if (!ForecastHodo) throw HookMissing("ForecastHodo");
     ForecastHodo();

@@ -24,8 +24,6 @@ struct ForecastCommandState {
     // in "Forecasted.dat" in its kept file format.
     int16_t ForecastShown = 0;
     std::string ForecastFileFormat;
-    // How the frontal analysis chooses its thermal-wind interval ("Automatic", "Default", "Manual").
-    std::string FrontInterval_s = "Automatic";
 };
 inline ForecastCommandState Forecasting;
 

@@ -74,7 +74,6 @@ struct MainWindowState {
     int16_t WorldLoadOpen = 0;
     std::string DragState_s;
     std::string ReturnedFrom;        // "Config" or "Diagram" while an option dialog of the Layer Analyzer is up
-    std::string MultipleTail;
     // The sounding another window hands back to, and the commands that ask for it.
     std::string HandOverName, HandOverDrive;
     // VELTNAME and DriveD as the auto-load entry found them (AutoLoadCode); the Custom View's
@@ -111,7 +110,6 @@ struct MainWindowState {
     int16_t DataErrorGiveUp = 0;
     int16_t FromRecentFile = 0;
     int16_t PresetFile = 0;
-    int16_t LoadPending = 0;
     int16_t BlankSounding = 0;
     int16_t TTdFix = 0;
     int16_t SkipAlertsLoop = 0;
@@ -121,7 +119,6 @@ struct MainWindowState {
     // The binary file the sounding was decoded from is the load's (Load.SourceFileName).
     std::string OverlayTitle;        // name " / " information line (TitleText)
     std::string OpenOrigin;
-    std::string LastDrawnName;
 
     // Zoom: the depth and the stacks of the four ranges (TempMin, TempMax, MBLimit and the base
     // pressure) of each depth; entry 0 is the baseline, empty until it is recorded. The diagram
@@ -152,7 +149,7 @@ struct MainWindowState {
     int16_t NormalSized = 0;
     int LastWindowState = 0;
     // The horizontal stretch of the diagram is Screen.ws (core/ScreenMetrics.h).
-    float XRatio = 0, YRatio = 0, XRatio2 = 0, YRatio2 = 0;
+    float XRatio = 0, YRatio = 0;
     int16_t FrontResizePending = 0;
     int16_t MinimizedInTimer = 0;
     int16_t Hodogram3DOn = 0;

@@ -93,7 +93,6 @@ void mnuMergeOne_Click() {
     Modes.MergeMode = 0;
     Call(MergeWindows.SaveCrossSectionSys);
     Draw.DrawSurface = Draw.MainWindowSurface;
-    Switching.SectionOpener_s = "sounding";
     Snd.VELTNAME = kMergedSoundingName;
     const vb::Date now = vb::Now();
     Snd.VELTINFO = "Created: " + vb::FormatDate(now, "yyyy-mm-dd") + " " + vb::FormatDate(now, "hh:nn:ss");

@@ -280,7 +280,6 @@ void CompareSounding() {
     const long secondColour = Pgm.ScreenColor == 15 ? 1 : 11;
 
     SetMainWindowPointer(platform::kBusyPointer);
-    c.CompareBinaryType = Load.SourceKind;
     const KeptNames names;
     const KeptOptions kept;
     Cfg.HodoLocation_s = "Right";
@@ -372,7 +371,6 @@ void OverlaySounding() {
     CompareState& c = Comparing;
     MainWindowState& w = MainWin;
     LogCheck(std::string(kOverlayLog) + "100");
-    c.CompareBinaryType = Load.SourceKind;
     const KeptNames names;
     if (!Load.SourceFileName.empty()) Paths.DriveD = Load.SourceDrive;
     const int16_t keptBars = Cfg.StabilityBars;

@@ -78,7 +78,6 @@ TitleOutcome ComputeSoundingTitle(const TitleInputs& in, MenuModel& m) {
         m.Hide("mnuStopLoop");
     }
     out.MSG = "  -  " + nameInfo;
-    out.msgSet = true;
     // 9. Screen title and METAR report.
     if (!in.VELTNAME.empty() && (m.Checked("mnuSounding") || in.WxDisplay || m.Checked("mnuSequencer")) &&
         !in.CompareMode && !in.OverlayMode) {

@@ -38,7 +38,6 @@ struct TitleOutcome {
     bool returnedEarly = false;          // steps 2, 3 or 5: nothing after them ran
     std::optional<std::string> caption;  // the new caption; none: the caption stays
     std::string MSG;                     // the caption suffix (or empty)
-    bool msgSet = false;                 // MSG was written
     bool drawScreenTitle = false;        // ScreenTitler runs
     bool drawMetar = false;              // the METAR report runs
     bool redrawMix = false;              // the Mix DALR caption is drawn again

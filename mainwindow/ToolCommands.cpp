@@ -113,7 +113,7 @@ void mnuSoaring_Click() {
         if (Words.MSG == "Cancel") return;
         if (Words.MSG == "No") offerRestore = true;
         if (Words.MSG.empty()) {
-            FileCmd.InteractiveEdited = 0;
+            w.DragEdited = 0;
             w.SoundingAltered = 0;
             w.WindsEdited = 0;
             w.WindEditMode = 0;
@@ -235,9 +235,8 @@ void mnuWMO_Click() {
 }
 
 void PrintDeCodedData_Click() {
+    // The printing editor closes without offering to save.
     Open(ToolWindows.PrintNoteRaw, "PrintDeCodedData");
-    // Closing the editor offers no save.
-    FileCmd.EditorChanged = 0;
 }
 
 void InstallToolCommands() {

@@ -173,7 +173,6 @@ bool ToSection() {
     Display.BosX = 0;
     Words.MSG = "from Sounding";
     Modes.NoDataChecks = -1;
-    Switching.SectionOpener_s = "xsection";
     if (!OpenFailed("CrossSection", MainView.Menus.at("mnuCross").caption, "Cross-Section")) return true;
     // The window stays, empty: the sounding went with the hand-over.
     Modes.NoDataChecks = 0;

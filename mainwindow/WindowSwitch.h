@@ -31,7 +31,6 @@ struct SwitchState {
     int16_t QuickPlotMode = 0;       // the section is a time-height quick plot of the loaded file
     int16_t TimeSeriesMarked = 0;    // the loader found the file to be a time series
     int16_t ListSortedReverse = 0;   // the selector lists the file in reverse time order
-    std::string SectionOpener_s;     // "xsection" or "sounding": who opened the section window
     std::string SectionDataFolder;   // the section's data folder for a quick plot
     std::string SectionDataFile;     // the file in it that the quick plot is made of
 };

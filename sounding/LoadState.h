@@ -102,7 +102,6 @@ struct LoadState {
     std::string RadioScanDataType_s;  // the chosen scan mode
     std::string AutoScanMode_s;       // a mode the scan-mode selector keeps for the rest of the run
     std::string KeptScanMode_s;       // a mode the main window keeps while it reloads the same file
-    std::string RadioDTG_s;           // "Date/Time: ..." of the file's first record
     int16_t RDX91Seen = 0;            // -1 when the file carries record 91 lines
     long RDXFirst31 = 0;              // line of the first record of type 31
     int16_t RDXLevels = 0;            // height count of the scan file's 400 record; 0 for a new file

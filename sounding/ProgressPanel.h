@@ -35,6 +35,13 @@ public:
     virtual void SetForeColor(int colorNumber) = 0;
     // The flood of ProcessSSPanel3: with type 1 a bar filled to percent (0 to 100), with 0 none.
     virtual void ShowFlood(int floodType, double percent) = 0;
+    // The colour of that bar: an RGB number (red in the low byte).
+    virtual void SetFloodColor(long /*rgb*/) {}
+    // ProcessLabel6 (line 1) and ProcessLabel7 (line 2): what a long analysis search is doing
+    // and how to configure it; empty lines take no room.
+    virtual void SetSearchLine(int /*line*/, const std::string& /*text*/) {}
+    // Whether ProcessPanel is on the screen.
+    virtual bool PanelShown() const { return false; }
 };
 
 struct ProgressPanelState {

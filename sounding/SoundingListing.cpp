@@ -779,7 +779,6 @@ std::vector<std::string> HeaderLines() {
 // The date-time of the file's first record; a text that is no date is reported once.
 void FirstRecordTime(const std::string& line) {
     const RadioDTG t = DTG_RadioScans(line);
-    Load.RadioDTG_s = t.text;
     if (!t.valid) ReportRadioDTG(t);
 }
 

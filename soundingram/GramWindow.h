@@ -44,7 +44,7 @@ struct SoundingramWindowState {
     // normal-state resize has happened since.
     double RefWidth = 0, RefHeight = 0;
     float RefFontRatio = 1, RefScreenRatio = 1;
-    int16_t Restorable = 0, ResizedFromRef = 0;
+    int16_t ResizedFromRef = 0;
     int16_t Resizing = 0;  // -1 while the titles are drawn during a resize
     int LastState = 0;
 
@@ -71,8 +71,6 @@ struct SoundingramWindowState {
     int16_t Preparing = 0;
     // The pointer over the window: 99 the hand over a title, 0 the default.
     int16_t PointerKind = 0;
-    // 1 while the window prints (the printing dialog reads it).
-    int16_t PrintRequest = 0;
 };
 inline SoundingramWindowState GramWin;
 

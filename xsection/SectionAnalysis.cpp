@@ -502,7 +502,6 @@ bool AnalysisRoad(SectionAnalysisState& x) {
         const RoundedRange r = RoundGridRange(maxK, minK);
         x.MaxK = r.MaxK;
         x.MinK = r.MinK;
-        x.SmallRange = r.Small;
         if (r.Small) {
             // The rounded-up top of a small range goes to the log only.
             float top = 0.5f;
@@ -599,7 +598,6 @@ void GridXRun(SectionAnalysisState& x) {
     x.DataFound = false;
     x.IsolineSeen = false;
     x.AboveTop = false;
-    x.SmallRange = false;
     x.Contour.IsolineSeen = false;
     x.Contour.LabelSlots.Clear();
     PrepareSection(x);

@@ -83,7 +83,6 @@ struct SectionAnalysisState {
     bool IsolineSeen = false;
     bool RedrawRoad = false;
     bool AboveTop = false;
-    bool SmallRange = false;
     int TopRowPlot = 5000;        // the top of the data in plot rows, carried between analyses
     int UndoAnalFlag = 0;
     SectionGrid Grid;

@@ -404,7 +404,6 @@ void Colorize(SectionColorFill& f, std::string_view mode) {
         for (int k = 1; k <= 1000; ++k)
             if (g.ColorTable[size_t(k)] == -1) g.ColorTable[size_t(k)] = 0xFFFFFF;
         Check("200");
-        XBusy.InputBusy = -1;
         if (!f.CustomViewMode) Call(f.Yield);
         Check("210  jMax =" + vb::Str(f.Grid->jMax()));
         Check("211  iMax =" + vb::Str(f.Grid->iMax()));
@@ -441,7 +440,6 @@ void Colorize(SectionColorFill& f, std::string_view mode) {
         }
         PenWidth(f.ThickLines + 1, 1);
         Check("300");
-        XBusy.InputBusy = 0;
         if (!f.CustomViewMode) Call(f.HideProgress);
         if (f.PanelControls && f.SectionPanels > 1) f.PanelControls(true);
         Call(f.Land);

@@ -16,10 +16,9 @@
 namespace velt {
 
 // The windows ignore keys, mouse and toolbar actions while BusyFlag is -1 (the contouring
-// runs) and keys and mouse while InputBusy is -1 (a colour fill runs).
+// runs). A colour fill gives the event loop no turn, so no input arrives while it runs.
 struct SectionBusyFlags {
     int16_t BusyFlag = 0;
-    int16_t InputBusy = 0;
 };
 inline SectionBusyFlags XBusy;
 

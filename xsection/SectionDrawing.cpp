@@ -636,8 +636,8 @@ void HotSpotTest(float x, float y) {
 }
 
 void SetHandCursor() {
-    XDraw.MousePointer = 99;
-    XDraw.MouseIcon = Paths.DriveP + "harrow.cur";
+    // Pointer 99 is the hand the window shows over a sounding line (the platform's own hand
+    // pointer, no cursor file); the window starts with the default pointer.
     XDraw.MousePointer = 0;
 }
 

@@ -73,6 +73,14 @@ void MoveHighlight(int from, int to, int keep) {
     if (to >= 1 && to <= Section.iSetX) CrossSection_LineHighlight(to, d.PosX(to), d.GraphTop, d.GraphBottom, keep);
 }
 
+// The x the horizontal cursor line runs to: the right-hand axis where the last drawing put it,
+// the frame's right edge when the right side has no axis.
+double CursorLineEnd() {
+    const SectionRenderState& d = XDraw;
+    const double frame = d.GraphLeft + d.base;
+    return XOpts.RightScale_s != "none" && d.AxisX > frame ? d.AxisX : frame;
+}
+
 // The horizontal cursor line of a single panel moved to y (0: taken away). Its place is
 // XCursorDraw's PosiLineShown, PosiLineY and PosiLineEnd.
 void CursorLineAt(int y) {
@@ -86,7 +94,7 @@ void CursorLineAt(int y) {
     line.PosiLineShown = 0;
     if (y != 0) {
         line.PosiLineY = y;
-        line.PosiLineEnd = d.GraphLeft + d.base;
+        line.PosiLineEnd = float(CursorLineEnd());
         line.PosiLineShown = -1;
         Lines(d.GraphLeft - 20, y, line.PosiLineEnd, y, 8, 0);
     }
@@ -427,7 +435,7 @@ void CrossSection_MouseMove(int /*button*/, int shift, float eventX, float y) {
         } else {
             PosiLineExit();
         }
-        if (in.PointerX > d.GraphLeft + d.base) PosiLineExit();
+        if (in.PointerX > CursorLineEnd()) PosiLineExit();
     }
 
     // The read-out of the column under the pointer.

@@ -97,7 +97,6 @@ void mnuInterpolate_Click() {
     // No line is on the picture yet: the readout draws it at the cursor, visible.
     c.InterpLineShown = 0;
     XCursorDraw.ReadoutAnchor = -1;
-    c.ResumeVisible = true;
     if (XForm.Titles) XForm.Titles();
     c.ButtonVisible = true;
     c.ButtonTop = d.GraphTop - 135;
@@ -178,7 +177,7 @@ void mnuResume_Click() {
     if (c.InterpLineShown) InterpLineBlink();
     Timer(false);
     XSounding.InterpolateMode = 0;
-    c.ResumeVisible = c.ScrollVisible = c.ButtonVisible = false;
+    c.ScrollVisible = c.ButtonVisible = false;
     if (XForm.Titles) XForm.Titles();
     if (Draw.DrawSurface && !Words.DataSet_s.empty()) {
         Persistent(true);

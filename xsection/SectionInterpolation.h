@@ -30,7 +30,6 @@ struct SectionInterpolationState {
     // The button beside the line and the menu entry that leaves the mode.
     int ButtonLeft = 0, ButtonTop = 0;
     bool ButtonVisible = false;
-    bool ResumeVisible = false;
     // The progress bar of the build: its maximum.
     int ProgressMax = 54;
     // A sounding made here is handed to the main window.

@@ -110,7 +110,6 @@ struct SectionRenderState {
     int ReadoutSoundingX = 0;
     long ReadoutTextColor = 4;
     int MousePointer = 0;      // 0 default, 99 the hand cursor, 14 arrow with question mark
-    std::string MouseIcon;     // the custom pointer's cursor file
     std::string CompareTitle1_s, CompareTitle2_s;
 
     // Live sections and the Custom View: they stay 0 until those displays draw sections.

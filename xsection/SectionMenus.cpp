@@ -226,11 +226,9 @@ void mnuImage_Click() {
     XWin.XRedrawBusy = -1;
     const std::string name = SectionImageName(Words.DataSet_s);
     if (SectionView.SectionPanels > 1) Words.MSG = "hide";
-    if (XView.WideSkewT || XOpts.WidescreenTF) XMenuWords.FullWidthCaptureTF = -1;
     PictureWindow* w = XMenu.Picture ? XMenu.Picture() : nullptr;
     if (w) SaveImageBMPorJPG(*w, name);
     if (Words.MSG == "hide") Words.MSG.clear();
-    XMenuWords.FullWidthCaptureTF = 0;
     XWin.XRedrawBusy = 0;
 }
 

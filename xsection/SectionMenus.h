@@ -42,7 +42,6 @@ inline SectionMenuLinks XMenu;
 struct SectionMenuWords {
     // The batch-load hand-over: the four panels' choices, five items a panel (1..20).
     vb::Array<std::string> BatchPanels{50};
-    int16_t FullWidthCaptureTF = 0;
     int16_t ToolResetTF = 0;
     int16_t PlotBusyTF = 0;
     int16_t LastCode = 0;

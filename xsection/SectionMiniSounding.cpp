@@ -275,7 +275,6 @@ bool CrossSection_MiniSoundingPlot() {
     Start.LoadQueue = Snd.VELTNAME;
     if (r == MiniRequest::AreaMap || external) {
         Words.MSG = kExpandMiniSounding;
-        XMini.MiniExpanded = -1;
     } else if (r == MiniRequest::Interpolation) {
         if (XInputLinks.ExpandSounding) XInputLinks.ExpandSounding();
     }

@@ -33,8 +33,6 @@ struct MiniSoundingState {
     int16_t MiniShowing = 0;
     // The folder of the stored column sounding (the data folder when it was written).
     std::string MiniFolder;
-    // -1 for the composite map or an outside display: the user asked to expand the sounding.
-    int16_t MiniExpanded = 0;
     // The section window's current sounding name ("MiniVELT" after a column was shown).
     std::string SoundingName;
     // The dataset builder's progress bar: its maximum; the counter starts again at 0 past it.
@@ -66,8 +64,8 @@ void CrossSection_LoadMiniData(int16_t k);
 // Shows the mini sounding for the request that MSG, XInput.PointedSounding and the mountain-wave
 // and Soundingram modes say. The compact diagram settings are put in place for the window and
 // the user's settings given back after it. True when the user expanded the sounding: the
-// composite map and the outside displays find "ExpandMiniSounding" in MSG and
-// XMini.MiniExpanded set; an interpolated sounding is opened in the main window here
+// composite map and the outside displays also find "ExpandMiniSounding" in MSG; an
+// interpolated sounding is opened in the main window here
 // (XInputLinks.ExpandSounding); a column is left to the caller.
 bool CrossSection_MiniSoundingPlot();
 

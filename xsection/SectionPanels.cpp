@@ -317,7 +317,6 @@ void PanelMeteogram(int n) {
     }
     int16_t item = 0;
     MeteoListItem(pos, item);
-    s.MeteoItem = item;
     s.MeteoSlot = int16_t(item + 55);
     const int keptTop = XDraw.GraphTop, keptBottom = XDraw.GraphBottom;
     if (SectionView.SectionPanels > 1) {
@@ -390,7 +389,6 @@ void PanelMeteogramConfig(int n) {
     MeteoListItem(c.Meteogram.ListIndex + 1, item);
     const int slot = item + 55;
     if (item == 0 || !InSlots(slot)) return;
-    XPanels.MeteoItem = item;
     IntervalDialogWords w;
     w.Name = c.Meteogram.Text;
     w.Unit = "Meteo";

@@ -48,7 +48,7 @@ struct SectionPanelState {
     std::array<PanelControlSet, 5> Panel{};  // 1..4
     int16_t PanelLoopTF = 0;   // one panel is drawn again by its overlay box
     int16_t MeteoLoopTF = 0;   // the stored meteogram choices are drawn again
-    int16_t MeteoItem = 0, MeteoSlot = 0;
+    int16_t MeteoSlot = 0;      // the interval slot (55 + item) of the meteogram drawn
     int FocusControl = 0;      // the chooser that took the focus last (its control number)
     bool WindowFocus = false;  // the window was asked to take the focus
     // The overlay boxes stand on the section's picture, whose background shows around them;

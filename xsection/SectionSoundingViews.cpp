@@ -62,8 +62,6 @@ constexpr const char* kInteractive = "Interactive.dat";
 constexpr const char* kRadiometric = "Ombrix (Radiometric)";
 // The section's reference layout: a 4:3 screen of 6440 by 4800 logical units.
 constexpr float kSectionRight = 6440, kSectionBottom = 4800;
-// The sounding Analyze toolbar draws its analysis boxes this far in over the wide skew-T.
-constexpr int kToolBoxOffset = 700;
 
 void Run(const std::function<void()>& f) {
     if (f) f();
@@ -81,7 +79,6 @@ void WriteMiniVELT() {
     platform::SetProgramPointer(platform::kBusyPointer);
     XViews.AppendLoadTF = 0;
     XViews.ReloadName = kMiniName;
-    XViews.TaskMSG = Snd.VELTINFO;
     XViews.ReloadTF = -1;
 }
 
@@ -160,7 +157,6 @@ void mnuXSounding_Click() {
             XWin.ReturnToSectionTF = -1;
         }
     }
-    XViews.ShowFlag = -1;
     LogCheck("CrossSection:mnuXSounding:900  LoadQueue = " + Start.LoadQueue);
     if (Start.LoadQueue.find(".multiple.") != std::string::npos)
         ShowChoosingHandedOverSounding(Start.LoadQueue, [] { Run(XViewLinks.ShowMainWindow); });
@@ -220,7 +216,6 @@ void mnuAnalyzeSound_Click() {
     if (XInputLinks.WideSkewTplot) XInputLinks.WideSkewTplot(99);
     const int16_t fusion = XWin.FusionMode;
     XWin.FusionMode = -1;
-    XViews.ToolBoxOffset = kToolBoxOffset;
     try {
         // The program installs the sounding toolbar; a build without it fails loudly.
         if (!XViewLinks.ToolSkewT) throw HookMissing("XViewLinks.ToolSkewT");

@@ -27,15 +27,10 @@ struct SectionViewsState {
     // What the main window loads when it opens: the name, and whether it is to load it.
     std::string ReloadName;
     int16_t ReloadTF = 0;
-    // Raised just before the main window is shown; its Load reads it.
-    int16_t ShowFlag = 0;
-    // The line the main window shows with a sounding taken from the section.
-    std::string TaskMSG;
     // The wide skew-T's sounding is being analysed or set up beside the section.
     int16_t SoundingInSectionTF = 0;
-    // The sounding Analyze toolbar: where it stands (twips) and the offset of its boxes.
+    // The sounding Analyze toolbar: where it stands (twips).
     int ToolLeft = 500, ToolTop = 400;
-    int ToolBoxOffset = 0;
     // The update routine may show the Stop button of a live section.
     int16_t RealTimeButtonTF = 0;
     // The real-time loads of a live section run.

@@ -931,9 +931,10 @@ void cmdMore_Click() {
     ToolControl& more = Ctl("cmdMore");
     State& t = XTool;
     if (more.Caption == "Refresh" && t.ViewPanelMode) {
-        // The panel itself is drawn again by the Custom View.
+        // The analyses go, and the Custom View draws the panel's bare section again.
         EraseXBoxes();
         DrawBoxes();
+        if (XToolLinks.RedrawViewPanel) XToolLinks.RedrawViewPanel(t.ViewPanelIndex);
         Apply();
         return;
     }

@@ -107,6 +107,9 @@ struct Links {
     std::function<void()> Unload;
     // The pressure line and meteogram parameter selectors shown modally.
     std::function<void()> ShowPressureSelector, ShowMeteoSelector;
+    // The Custom View draws its panel `panel` (XTool.ViewPanelIndex) with the panel's own section
+    // settings again, while the toolbar is open over it.
+    std::function<void(int16_t panel)> RedrawViewPanel;
 };
 inline Links XToolLinks;
 

@@ -24,6 +24,7 @@ struct SectionUpdateState {
     int PanelLeft = 0, PanelTop = 0;
     std::string PanelCaption;
     int Progress = 0;
+    long BarColor = 0xFF0000;  // the bar's RGB number (red in the low byte): blue, red while a search runs
 };
 inline SectionUpdateState XUpdate;
 

@@ -39,7 +39,8 @@ struct SectionWindowWords {
     int16_t AutoLoadDone = 0;
     // A secondary window is in front: redraw requests are ignored.
     int16_t SideWindowTF = 0;
-    // A redraw runs or the window is minimised: the real-time redraw waits.
+    // A command draws or holds a dialog over the section (the real-time cycle due meanwhile is
+    // left out), or the window is minimised.
     int16_t XRedrawBusy = 0;
     int16_t RealTimeSectionTF = 0;
     // The modal dataset builder is open: Resize does nothing.

@@ -21,7 +21,6 @@ struct PanelRecorder : ProgressHost {
         visible = on;
         calls.push_back(on ? "show" : "hide");
     }
-    void SetTop(double top) override { calls.push_back("top " + std::to_string(static_cast<int>(top))); }
     void SetFloodType(int type) override { calls.push_back("flood " + std::to_string(type)); }
     void SetFloodColor(long rgb) override { calls.push_back("color " + std::to_string(rgb)); }
     void SetPercent(double percent) override { calls.push_back("percent " + std::to_string(percent)); }

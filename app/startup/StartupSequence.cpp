@@ -348,7 +348,6 @@ StartOutcome RunStartup(StartHost& host) {
             if (WriteBatchSnapshot()) Sys.AutoType = Start.SoundingramStart == -1 ? "Soundingram" : "Sounding";
         }
 
-        Start.FirstActivation = -1;
         if (StationListFromOldEditor()) {
             if (UnattendedStart()) {
                 // Nobody is there to answer the converter: the list is used as it stands, and

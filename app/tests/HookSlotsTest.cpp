@@ -886,6 +886,8 @@ const Slot kOptional[] = {
     OPTIONAL(OzoneMergeProgress),
     // A replacement wait; empty, the cycle's own wait on the clock serves.
     OPTIONAL(LiveCycleUi.Hold),
+    // Installed by the Custom View while the section toolbar is open over one of its panels.
+    OPTIONAL(xtool::XToolLinks.RedrawViewPanel),
     // A replacement; empty, the section window's own image saver (XForm.SaveImage) serves.
     OPTIONAL(LiveCycleUi.SaveImage),
     // A window's own redraw after the mixing; empty, AnalysisHooks.RebuildDiagram redraws.

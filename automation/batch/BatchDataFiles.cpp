@@ -200,12 +200,8 @@ void WriteBatchDataFiles(long k, long first, long last, DataFileRun& run) {
         std::string written;
         const bool ran = ResumeNext("200", [&] {
             const std::string keptName = Snd.VELTNAME;
-            if (gram) {
-                Batch.PromptQuietTF = -1;
-                Display.SurfaceName_s = "soundingram";
-            }
+            if (gram) Display.SurfaceName_s = "soundingram";
             ExportAndEncodeWMO();
-            Batch.PromptQuietTF = 0;
             Net.F_s = WmoExport.LastPath;
             if (!Words.MSG.empty()) written = WmoExport.LastPath;
             Snd.VELTNAME = Paths.DataFileName = Words.MSG;

@@ -511,14 +511,10 @@ void DownloadTimerProcessor() {
             ResumeNext("dump", [] {
                 Words.OtherMSG.clear();
                 const bool gram = Sys.DownloadDisplay_s == "Soundingram";
-                if (gram) {
-                    Batch.PromptQuietTF = -1;
-                    Display.SurfaceName_s = "soundingram";
-                }
+                if (gram) Display.SurfaceName_s = "soundingram";
                 const std::size_t refused = RunOutputs.NotWritten.size();
                 DumpRun.ExportPath.clear();
                 ExportAndDump();
-                Batch.PromptQuietTF = 0;
                 // The classic export keeps its file's name to itself; the export windows say
                 // themselves why they wrote nothing.
                 std::string exported = Net.F_s;

@@ -32,7 +32,6 @@ struct DownloadTimerFormState {
     int16_t DownloadTimeInterval = 0;  // minutes between starts
     int16_t LastDownloadTime = 0;      // minute of the day of the last start with data
     int16_t Timer1Enabled = 0;
-    vb::Date RunDate = 0;              // the day the schedule was set up
     // The netCDF box of the export tab; not kept in any settings file, so every opening of
     // the window starts with it off.
     int16_t DownloadEncodeNetCDF_TF = 0;
@@ -51,7 +50,6 @@ struct BatchRunState {
     std::string DownloadSselection_s;  // full path of the input file (fills @FILENAME)
     std::string DownloadFilename_s;    // the location text last entered in the window
     vb::Date DataFileDate = 0;         // last-modified time of the input file
-    int16_t PromptQuietTF = 0;         // the analysis, filter and DCAPE prompts are skipped
     // A run nobody watches: started by the minute timer, by START-TIMER or from the command
     // line. Its message boxes go to the quiet-mode reporter (see BatchNotice).
     int16_t TimerTickRun = 0;

@@ -43,7 +43,6 @@ void DownloadProcessor() {
         } putBack{keptSkiploop};
         DownloadTimerFormState& t = TimerForm;
         t.DownloadTimeInterval = static_cast<int16_t>(Sys.DownloadHours * 60 + Sys.DownloadMinutes);
-        t.RunDate = vb::Int(vb::Now());
         t.LastDownloadTime = 0;
         if (Sys.StartMode_s == "Timer") {
             t.StartTime = Sys.DownloadTimeBase;

@@ -87,7 +87,6 @@ struct Run {
             Cfg.DiagramType = static_cast<int16_t>(type);
             LoadSlot("Current");
             if (error) return;
-            SpecialRun.DiagramTitle = Snd.VELTINFO + " / Current" + (type == 1 ? "_skewt" : "_tephi");
             DrawSlot();
             SaveImage(std::string(type == 1 ? "skewt_" : "tephi_") + stem + "00hr");
         }
@@ -229,7 +228,6 @@ void SpecialProcessor() {
         Cfg.DiagramType = 1;
         run.LoadSlot("Current");
         run.DrawSlot();
-        SpecialRun.DiagramTitle = Snd.VELTINFO + " / Current_skewt";
         SoundingTitle();
     }
     // 10.

@@ -25,9 +25,8 @@ inline constexpr SpecialSlot kSpecialSlots[6] = {
 // as "yyyy-mm-dd hh:nn:ss": "2018-12-01 12:00:00" gives "20181201_1200-".
 std::string SpecialDateStem(const std::string& info);
 
-// The state of the last special run, for the window caption and the tests.
+// The state of the last special run.
 struct SpecialRunState {
-    std::string DiagramTitle;  // the title line of the diagram last drawn ("... / Current_skewt")
     std::string Error;         // "error" when a slot's sounding failed its analysis
 };
 inline SpecialRunState SpecialRun;

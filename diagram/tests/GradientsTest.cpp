@@ -335,7 +335,6 @@ TEST_F(GradientsTest, LoadingAnEntry) {
     EXPECT_EQ(Gradient.GradientTable.ubound(2), MaxPens);
     EXPECT_EQ(previews, 1);
     EXPECT_FALSE(LoadGradientFile(2, 1));
-    EXPECT_EQ(Gradient.LoadFailed, -1);
     EXPECT_EQ(previews, 1);
     GradientPreview = nullptr;
 }

@@ -119,21 +119,15 @@ TEST_F(CommandsTest, GsdEncodingOfAWindOnlySoundingIsRefusedAndOpensNothing) {
     EXPECT_EQ(opened, 0);
 }
 
-TEST_F(CommandsTest, AnEncoderWindowIsShownUnderTheNoDropPointerWithItsMarkRaised) {
+TEST_F(CommandsTest, AnEncoderWindowIsShownUnderTheNoDropPointer) {
     Small();
     std::vector<int> pointers;
     MainPointer.Show = [&](int p) { pointers.push_back(p); };
-    int16_t markInside = 0;
     int pointerInside = -1;
-    EncoderWindows.EncodeBUFKIT = [&] {
-        markInside = EncoderOpen.BUFKIT;
-        pointerInside = MainPointer.Pointer;
-    };
+    EncoderWindows.EncodeBUFKIT = [&] { pointerInside = MainPointer.Pointer; };
     InstallEncodeCommands();
     MainMenuCommands["mnuBUFKIT"]();
-    EXPECT_EQ(markInside, -1);
     EXPECT_EQ(pointerInside, kNoDropPointer);
-    EXPECT_EQ(EncoderOpen.BUFKIT, 0);
     EXPECT_EQ(pointers, (std::vector<int>{kNoDropPointer, 0}));
 }
 
@@ -143,7 +137,6 @@ TEST_F(CommandsTest, RawEncodingOfAMultiSoundingFileAsksFirstAndKeepsTheCount) {
     int editors = 0;
     CommandWindows.NoteRaw = [&] {
         ++editors;
-        EXPECT_EQ(EncoderOpen.RAW, -1);
         Index.NumVelts = 1;  // the editor encodes the one sounding it shows
     };
     prompts.answer(platform::answer::Cancel);
@@ -158,7 +151,6 @@ TEST_F(CommandsTest, RawEncodingOfAMultiSoundingFileAsksFirstAndKeepsTheCount) {
     EncodeRAW();
     EXPECT_EQ(editors, 1);
     EXPECT_EQ(Index.NumVelts, 12);
-    EXPECT_EQ(EncoderOpen.RAW, 0);
 }
 
 TEST_F(CommandsTest, EncodingTheReferenceSoundingMovesTheReferenceFolder) {
@@ -410,15 +402,11 @@ TEST_F(CommandsTest, TheLidarWindowKeepsOnlyAHaloFileName) {
     }
 }
 
-TEST_F(CommandsTest, PrintingTheDecodedDataNeverOffersToSave) {
+TEST_F(CommandsTest, PrintingTheDecodedDataRunsThePrintingEditor) {
     int printed = 0;
-    ToolWindows.PrintNoteRaw = [&] {
-        ++printed;
-        FileCmd.EditorChanged = -1;
-    };
+    ToolWindows.PrintNoteRaw = [&] { ++printed; };
     PrintDeCodedData_Click();
     EXPECT_EQ(printed, 1);
-    EXPECT_EQ(FileCmd.EditorChanged, 0);
 }
 
 TEST_F(CommandsTest, StopTimerEndsTheTimerAndItsLoop) {

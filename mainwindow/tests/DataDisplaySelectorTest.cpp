@@ -93,7 +93,6 @@ TEST_F(DataDisplaySelectorTest, OkSavesTheSelectionAndReopeningRestoresIt) {
     ThermoListUnload(1200, 2400);
     EXPECT_EQ(Words.MSG, "saved");
     EXPECT_EQ(Cfg.ThermoDisplayType, 2);
-    EXPECT_EQ(ThermoListLinks.DiagramReturnTab, 2);
     EXPECT_EQ(Cfg.ThermoColumns, 1);
     EXPECT_EQ(Items(), (std::vector<std::string>{"        TT", "BlankSpace", "   LCL Hgt", "Column2"}));
     EXPECT_EQ(ThermoBox.ThermoItemOption(3), "M");

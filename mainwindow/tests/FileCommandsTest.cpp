@@ -10,7 +10,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QEvent>
 #include <QLabel>
+#include <QProgressBar>
 #include <QProcess>
 #include <QCheckBox>
 #include <QPushButton>
@@ -53,6 +55,9 @@
 #include "diagram/AnalysisReplay.h"
 #include "mainwindow/tests/RecordingPrintDevice.h"
 #include "mainwindow/tests/SoundingWindowFixture.h"
+#include "platform/tests/support/QtTestSupport.h"
+#include "sounding/QuickFiles.h"
+#include "sounding/ui/ProgressForm.h"
 #include "diagram/HodoState.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/DiagramZoom.h"
@@ -1571,6 +1576,90 @@ TEST_F(FileCommandsTest, MaxTempForecastReplacesTheSurfaceTemperatureAndRefreshe
     EXPECT_TRUE(Snd.LatHem.empty());
     EXPECT_EQ(Pgm.UTCoffset, 0);
     EXPECT_EQ(services.requests, std::vector<std::string>{"PlaySound " + Paths.DriveP + "click_menu.wav"});
+}
+
+// What the user saw of the program's progress panel while a long analysis search ran: the two
+// lines under the bar ("first | second") at each paint of the bar.
+class SearchLineAtPaints : public QObject {
+public:
+    explicit SearchLineAtPaints(ProgressForm& panel) : panel_(panel) {
+        panel.ProcessSSPanel3Flood->installEventFilter(this);
+    }
+    ~SearchLineAtPaints() override { panel_.ProcessSSPanel3Flood->removeEventFilter(this); }
+    SearchLineAtPaints(const SearchLineAtPaints&) = delete;
+    SearchLineAtPaints& operator=(const SearchLineAtPaints&) = delete;
+    std::vector<std::string> lines;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint && panel_.ProcessLabel6->isVisible())
+            lines.push_back(panel_.ProcessLabel6->text().toStdString() + " | " +
+                            panel_.ProcessLabel7->text().toStdString());
+        return false;
+    }
+
+private:
+    ProgressForm& panel_;
+};
+
+// A file opened with the most unstable parcel searched CAPE by CAPE: while the search runs, the
+// panel of the load says so over its moving bar; both are gone once the sounding is shown.
+TEST_F(FileCommandsTest, TheParcelSearchOfAnOpenShowsOnTheProgressPanel) {
+    SoundingWindow& w = Open();
+    ProgressForm panel(&w);
+    Progress.ProgressForm = &panel;
+    const int16_t keptMethod = Pgm.BestParcelMethod, keptMode = Pgm.LPLmode;
+    Pgm.BestParcelMethod = 1;
+    Pgm.LPLmode = 2;
+    const std::string raw = data() + "/DEEP.RAW";
+    WriteDeepRaw(raw, 0);
+    std::vector<double> fills;
+    std::vector<std::string> lines;
+    {
+        test::PaintedFills bar(*panel.ProcessSSPanel3Flood);
+        SearchLineAtPaints seen(panel);
+        OpenFile(w, raw);
+        fills = bar.fills;
+        lines = seen.lines;
+    }
+    Pgm.BestParcelMethod = keptMethod;
+    Pgm.LPLmode = keptMode;
+    EXPECT_EQ(Snd.VELTNAME, "DEEP.RAW");
+    ASSERT_FALSE(lines.empty()) << "no paint of the bar under the search's line";
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "Calculating CAPE for each of the lower 300 mb levels. | Reconfigure using Program Options (F9), Tab 3."),
+              lines.end());
+    // The bar went from the surface to the top of the search.
+    ASSERT_GE(fills.size(), 2u);
+    EXPECT_LT(*std::min_element(fills.begin(), fills.end()), 50);
+    EXPECT_GT(*std::max_element(fills.begin(), fills.end()), 90);
+    EXPECT_FALSE(panel.ProcessLabel6->isVisible());
+    EXPECT_FALSE(panel.ProcessLabel7->isVisible());
+    EXPECT_FALSE(panel.ProcessSSPanel3Flood->isVisible());
+    Progress.ProgressForm = nullptr;
+}
+
+// A layer-lifted sounding dragged with the mouse and then saved: Restore brings back the
+// sounding as it was saved, no longer the lift's result from before the drag.
+TEST_F(FileCommandsTest, RestoreAfterSaveAsShowsTheSavedDrag) {
+    SoundingWindow& w = OpenSmallSounding();
+    const CurrentSounding lift = Snd;
+    Snd.TMP(1) = 11;  // the lift's result as the work file keeps it
+    std::string name = kLiftedSoundingFile;
+    SaveRAWquick(name);
+    Snd = lift;
+    Modes.LiftedSoundingFlag = -1;
+    // The drag: the surface temperature moved and the marks of a drag raised.
+    Snd.TMP(1) = 25;
+    MainWin.DragEdited = -1;
+    MainWin.SoundingAltered = -1;
+    prompts.clear();
+    prompts.answerFiles({data() + "/DRAGGED.RAW"});
+    Item(w, "mnuSaveAs")->trigger();
+    ASSERT_TRUE(fs::exists(data() + "/DRAGGED.RAW")) << ::testing::PrintToString(prompts.asked().size());
+    Item(w, "mnuRestore")->trigger();
+    EXPECT_EQ(Snd.TMP(1), 25) << "Restore went back to the lift's result";
+    Modes.LiftedSoundingFlag = 0;
 }
 
 }  // namespace

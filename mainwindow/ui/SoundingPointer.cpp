@@ -153,8 +153,8 @@ void SoundingWindow::FinishFrontResize() {
     platform::Surface& sf = view_->surface();
     sf.ScaleReset();
     const DrawRatios dr = DrawingRatios(sf.ScaleWidth(), sf.ScaleHeight(), sf.TwipsPerPixelX(), sf.TwipsPerPixelY());
-    w.XRatio = w.XRatio2 = dr.x;
-    w.YRatio = w.YRatio2 = dr.y;
+    w.XRatio = dr.x;
+    w.YRatio = dr.y;
     RunCommand("mnuHodograph");
     RunCommand("mnuHodoFront");
 }

@@ -81,6 +81,7 @@
 #include "mainwindow/TitleArea.h"
 #include "mainwindow/EncodeCommands.h"
 #include "mainwindow/FileOpen.h"
+#include "mainwindow/ProcessPanelHost.h"
 #include "mainwindow/HotSpots.h"
 #include "diagram/analyze/AnalyzeToolbar.h"
 #include "mainwindow/LayerAnalyzer.h"
@@ -182,8 +183,10 @@ SoundingWindow::SoundingWindow() : platform::Form(kWindowName) {
     CompareWindows.GotFocus = [this] { Form_GotFocus(); };
     InstallDisplayCommands();
     InstallHodographControls();
-    // The long reads' bar of this window is drawn in the program's progress panel.
+    // The long reads' bar of this window is drawn in the program's progress panel, and so is the
+    // progress of the long analysis searches.
     Flood.Bars[&view_->surface()].Shown = [](const FloodBar& b) { ShowProgressFlood(b.FloodType, b.FloodPercent); };
+    SearchProgress.ProcessPanel = &MainProcessPanel();
 }
 
 // The user's logo (Image2) is placed by every build of the diagram, in the diagram's units.
@@ -460,6 +463,7 @@ void SoundingWindow::InstallLayerAnalyzerControls() {
 
 SoundingWindow::~SoundingWindow() {
     Flood.Bars.erase(&view_->surface());
+    if (SearchProgress.ProcessPanel == &MainProcessPanel()) SearchProgress.ProcessPanel = nullptr;
     if (Draw.MainWindowSurface == &view_->surface()) {
         if (Draw.DrawSurface == Draw.MainWindowSurface) Draw.DrawSurface = nullptr;
         Draw.MainWindowSurface = nullptr;
@@ -1000,22 +1004,17 @@ void SoundingWindow::ReturnToListedSounding() {
     } else {
         listed = w.SoundingramVisited && !Start.LoadQueue.empty() && !Start.AutoloadSounding.empty();
     }
-    if (listed) {
-        w.MultipleTail = Start.AutoloadSounding;
-        if (Snd.DataForm_s == "CODED") {
-            // Coded bulletins are not listed again: the index kept in the user folder comes
-            // back and the load steps onto the sounding that was shown.
-            long shown = 0;
-            std::ifstream in(Paths.DriveUser + "DATMreturn.Dat", std::ios::binary);
-            if (in >> shown && ReadIndexFile() && shown >= 1 && shown <= Index.NumVelts) {
-                Start.LoadQueue.clear();
-                Start.AutoloadSounding.clear();
-                Index.SoundingNum = shown - 1;
-                w.StepAtEnd = 39;
-            }
+    if (listed && Snd.DataForm_s == "CODED") {
+        // Coded bulletins are not listed again: the index kept in the user folder comes back and
+        // the load steps onto the sounding that was shown.
+        long shown = 0;
+        std::ifstream in(Paths.DriveUser + "DATMreturn.Dat", std::ios::binary);
+        if (in >> shown && ReadIndexFile() && shown >= 1 && shown <= Index.NumVelts) {
+            Start.LoadQueue.clear();
+            Start.AutoloadSounding.clear();
+            Index.SoundingNum = shown - 1;
+            w.StepAtEnd = 39;
         }
-    } else {
-        w.MultipleTail.clear();
     }
     PlotState.PlotCount = 0;
 }
@@ -1531,8 +1530,8 @@ void SoundingWindow::ResizeHandler() {
         platform::Surface& s = view_->surface();
         s.ScaleReset();
         const DrawRatios r = DrawingRatios(s.ScaleWidth(), s.ScaleHeight(), s.TwipsPerPixelX(), s.TwipsPerPixelY());
-        w.XRatio = w.XRatio2 = r.x;
-        w.YRatio = w.YRatio2 = r.y;
+        w.XRatio = r.x;
+        w.YRatio = r.y;
         w.Resizing = -1;
         ++resizeRedraws_;
         fittedWidth_ = s.PixelWidth();

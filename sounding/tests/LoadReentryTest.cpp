@@ -135,7 +135,6 @@ TEST_F(LoadReentryTest, AScanFileListsTheProfilesOfTheChosenMode) {
     EXPECT_EQ(reads, 1);
     EXPECT_EQ(Index.SoundingNum, 2);
     EXPECT_EQ(Load.RDXFirst31, 4);
-    EXPECT_EQ(Load.RadioDTG_s, "Date/Time: 06/12/19 13:46:00");
     // The whole file stays in the line buffer, each profile by its line.
     EXPECT_EQ(Load.StoredLineCount, 8);
     EXPECT_EQ(Load.SoundingStartLines(1), 6);

@@ -53,6 +53,12 @@ ProgressForm::ProgressForm(QWidget* host) : QWidget(host) {
     ProcessSSPanel3Flood->setTextVisible(false);
     ProcessSSPanel3Flood->hide();
     inner->addWidget(ProcessSSPanel3Flood);
+    ProcessLabel6 = MakeLabel(ProcessPanel, "ProcessLabel6", false);
+    ProcessLabel7 = MakeLabel(ProcessPanel, "ProcessLabel7", false);
+    for (QLabel* label : {ProcessLabel6, ProcessLabel7}) {
+        label->hide();
+        inner->addWidget(label);
+    }
     ProcessPanel->hide();
     hide();
 }
@@ -161,3 +167,25 @@ void ProgressForm::ShowFlood(int floodType, double percent) {
     adjustSize();
     ProcessPanel->repaint();
 }
+
+void ProgressForm::SetFloodColor(long rgb) {
+    QPalette p = ProcessSSPanel3Flood->palette();
+    p.setColor(QPalette::Highlight, QColor(static_cast<int>(rgb & 255), static_cast<int>((rgb >> 8) & 255),
+                                           static_cast<int>((rgb >> 16) & 255)));
+    ProcessSSPanel3Flood->setPalette(p);
+}
+
+void ProgressForm::SetSearchLine(int line, const std::string& text) {
+    QLabel* label = line == 1 ? ProcessLabel6 : ProcessLabel7;
+    const bool shown = !text.empty();
+    SetText(label, text);
+    if (shown == label->isVisibleTo(this)) return;
+    // The search gives the window no turn: the panel is laid out now.
+    label->setVisible(shown);
+    ProcessPanel->layout()->activate();
+    layout()->activate();
+    adjustSize();
+    ProcessPanel->repaint();
+}
+
+bool ProgressForm::PanelShown() const { return isVisible() && ProcessPanel->isVisible(); }

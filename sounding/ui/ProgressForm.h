@@ -2,7 +2,8 @@
 // The progress panel of a window: ProcessPanel with the file name (ProcessLabel2), the
 // information line (ProcessLabel3), the data type (ProcessSSPanel1) and the stage text
 // (ProcessSSPanel3), under which the bar that long reads fill stands while ProcessSSPanel3 is a
-// flood bar (ProcessSSPanel3Flood). It sits on its host window and is installed as
+// flood bar (ProcessSSPanel3Flood), and the two lines of a long analysis search under it
+// (ProcessLabel6 and ProcessLabel7). It sits on its host window and is installed as
 // velt::Progress.ProgressForm (or as the panel of the cross-section builder or the Custom View
 // window).
 
@@ -25,6 +26,8 @@ public:
     QLabel* ProcessSSPanel1 = nullptr;
     QLabel* ProcessSSPanel3 = nullptr;
     QProgressBar* ProcessSSPanel3Flood = nullptr;  // hundredths of a percent
+    QLabel* ProcessLabel6 = nullptr;
+    QLabel* ProcessLabel7 = nullptr;
 
     void ShowPanel(const std::string& fileName) override;
     void SetInfoText(const std::string& text) override;
@@ -36,6 +39,9 @@ public:
     void HidePanel() override;
     void SetForeColor(int colorNumber) override;
     void ShowFlood(int floodType, double percent) override;
+    void SetFloodColor(long rgb) override;
+    void SetSearchLine(int line, const std::string& text) override;
+    bool PanelShown() const override;
 
 private:
     int TwipsX(int twips) const;

@@ -379,7 +379,6 @@ void Soundingram::Form_Resize() {
         w.RefHeight = height;
         w.RefFontRatio = Screen.FontRatio;
         w.RefScreenRatio = Screen.ws;
-        w.Restorable = -1;
     }
     if (Words.MSG == "sizing") {
         Words.MSG.clear();
@@ -439,7 +438,6 @@ void Soundingram::ResizeRedraw(int state) {
     w.Resizing = 0;
     Titles();
     if (state == platform::windowstate::Normal) w.ResizedFromRef = -1;
-    else w.Restorable = 0;
 }
 
 void Soundingram::Redraw() {
@@ -688,7 +686,6 @@ void Soundingram::mnuMain_Click() {
     w.GramKeepData = -1;
     // 5.
     Unload();
-    w.Restorable = 0;
     GetGIntervals(-1, "");
     // The listing of a multi-sounding file chooses the handed-over sounding by itself, as an
     // automatic load does (by its name with the marker and the listing line); the user's own

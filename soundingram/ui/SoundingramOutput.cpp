@@ -75,16 +75,13 @@ void Soundingram::DrawDisplay() {
 void Soundingram::mnuPrint_Click() {
     WHATSUB("mnuPrint_Click");
     Words.MSG = "Soundingram";
-    GramWin.PrintRequest = 1;
     try {
         if (Hot.Words.AutoProcessing) RunPrintCommand();
         else ShowPrintDialog();
     } catch (...) {
-        GramWin.PrintRequest = 0;
         Draw.DrawSurface = &surface();
         throw;
     }
-    GramWin.PrintRequest = 0;
     Draw.DrawSurface = &surface();
     Frame();
     Words.MSG.clear();

@@ -13,8 +13,6 @@ namespace velt::printing {
 struct PrintPlotState {
     int16_t ThickPrintLines = 0;   // thicker temperature and dew-point traces on paper
     int16_t PrintAllListings = 0;  // for one dialog: all nine listings
-    int16_t ReprintClouds = 0;     // the soaring window's cloud column again on the page
-    int16_t ReprintCCL = 0;        // and its CCL mark
     // The two boxes of a text print as the text printers read them: SSCheck3 the data-type
     // line, SSCheck2 the station coordinates line of the title block.
     int16_t SSCheck3 = 0;

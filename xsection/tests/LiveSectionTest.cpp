@@ -33,6 +33,7 @@
 #include "xsection/LiveSectionState.h"
 #include "xsection/LiveTimeLabels.h"
 #include "xsection/SectionDataset.h"
+#include "xsection/SectionMenus.h"
 #include "xsection/SectionSoundingViews.h"
 #include "xsection/SectionState.h"
 #include "xsection/SectionViewFiles.h"
@@ -998,6 +999,29 @@ TEST_F(LiveCycleTest, CountdownAcrossMidnightAndAfterAShorterInterval) {
     EXPECT_EQ(label, "Next update in: 1 second ");
     EXPECT_EQ(Section.iSetX, 0);
     Tick(1);
+    EXPECT_EQ(Section.iSetX, 2);
+    EXPECT_EQ(images, std::vector<std::string>{"rt_1.PNG"});
+}
+
+// The countdown reaches 0 while the user has the section's Diagram Options open: that cycle is
+// left out, and the countdown starts its interval again once the dialog is closed.
+TEST_F(LiveCycleTest, NoCycleRunsUnderAnOpenOptionsDialog) {
+    Copy(At(10, 17));
+    Words.MSG = "Timer Call";
+    CrossSectionRealTimer();
+    ASSERT_EQ(Section.iSetX, 1);
+    Tick(1);
+    Copy(At(10, 29));
+    XMenu.DiagramX = [this] { Tick(5); };
+    section::mnuDiagram_Click();
+    XMenu.DiagramX = nullptr;
+    EXPECT_EQ(Section.iSetX, 1) << "a cycle ran under the dialog";
+    EXPECT_TRUE(images.empty());
+    EXPECT_EQ(Live.RTrunning, -1);
+    Tick(5);
+    EXPECT_EQ(label, "Next update in: 5 seconds ");
+    EXPECT_EQ(Section.iSetX, 1);
+    Tick(5);
     EXPECT_EQ(Section.iSetX, 2);
     EXPECT_EQ(images, std::vector<std::string>{"rt_1.PNG"});
 }

@@ -170,7 +170,6 @@ TEST_F(ColorizeTest, AFullRunWritesTheGridFillsEveryCellAndDrawsTheBar) {
     EXPECT_TRUE(f.AnalysisHasData);
     EXPECT_TRUE(f.AnalysisDrawn);
     EXPECT_TRUE(f.BarDrawn);
-    EXPECT_EQ(XBusy.InputBusy, 0);
     // 19 x 19 cells; the last column repeats the colour of the one before.
     EXPECT_GE(FilledBoxes(), 19 * 19);
     // Five labels of the temperature bar from the low end to the high end.

@@ -22,6 +22,8 @@
 #include "platform/RecordingSurface.h"
 #include "sounding/CurrentSounding.h"
 #include "xsection/SectionCompare.h"
+#include "xsection/SectionViewFiles.h"
+#include "xsection/SectionWindowFlow.h"
 #include "xsection/SectionCursorDrawing.h"
 #include "xsection/SectionCursorLines.h"
 #include "xsection/SectionInput.h"
@@ -435,6 +437,40 @@ TEST_F(CursorWindowTest, TheCursorLineGoesOnCtrlAndTheZoomBoxOffersALevel) {
     const float raw = ZoomPressureAt(y2);
     ASSERT_NE(std::lround(raw) % 50, 0) << "a place where the raw pressure is no level";
     EXPECT_EQ(XInput.PresBoxText, " " + std::to_string(ZoomLevel(raw)) + " mb ");
+}
+
+// The horizontal cursor line runs to the right-hand axis, across the gap between the frame and
+// that axis; without a right-hand axis it ends at the frame.
+TEST_F(CursorWindowTest, TheCursorLineReachesTheRightHandAxis) {
+    for (const char* scale : {"km", "none"}) {
+        SCOPED_TRACE(scale);
+        XCursorDraw = {};
+        auto& w = Open(4);
+        // The right scale of the view, and the section drawn with it.
+        XView.RightScale_s = scale;
+        ShareSectionView();
+        mnuRefresh_Click();
+        XView.CursorLineTF = -1;
+        XOpts.CursorDataX = 0;
+        const float x = (XDraw.PosX(1) + XDraw.PosX(2)) / 2;
+        const float y = XDraw.GraphTop + 0.6f * (XDraw.GraphBottom - XDraw.GraphTop);
+        const double gap = XDraw.GraphLeft + XDraw.base + 50;  // right of the frame
+        const bool axis = std::string(scale) != "none";
+        if (axis) {
+            ASSERT_GT(XDraw.AxisX, gap) << "the right-hand axis stands beyond the probe";
+        }
+        const auto before = w.surface().Point(gap, y);
+        PictureMouse(w, QEvent::MouseMove, x, y, Qt::NoButton);
+        ASSERT_EQ(XCursorDraw.PosiLineShown, -1);
+        EXPECT_EQ(w.surface().Point(gap, y) != before, axis);
+        // In the gap the line stays; right of the axis it goes.
+        PictureMouse(w, QEvent::MouseMove, float(gap), y, Qt::NoButton);
+        EXPECT_EQ(XCursorDraw.PosiLineShown, axis ? -1 : 0);
+        const double end = axis ? XDraw.AxisX : XDraw.GraphLeft + XDraw.base;
+        PictureMouse(w, QEvent::MouseMove, float(end + 100), y, Qt::NoButton);
+        EXPECT_EQ(XCursorDraw.PosiLineShown, 0);
+        platform::Forms::UnloadAll(platform::unloadmode::FormCode);
+    }
 }
 
 // "&Analyze" stands in the menu bar itself, so no menu opens before it: it takes the line off the

@@ -808,9 +808,8 @@ TEST_F(SectionDrawTest, HotSpotOfTheAxisTitle) {
     EXPECT_EQ(XDraw.HoTitle, 0);
     EXPECT_EQ(XDraw.MousePointer, 0);
 
-    Paths.DriveP = "/prog/";
+    XDraw.MousePointer = 99;
     SetHandCursor();
-    EXPECT_EQ(XDraw.MouseIcon, "/prog/harrow.cur");
     EXPECT_EQ(XDraw.MousePointer, 0);
 }
 

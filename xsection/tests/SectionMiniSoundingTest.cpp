@@ -436,24 +436,21 @@ TEST_F(MiniSoundingTest, AnExpandedSoundingGoesToTheMainWindowOrBackToItsCaller)
     EXPECT_EQ(XMini.MiniLeft, 2200);
     // Saved first, the sounding goes on under its new name.
     EXPECT_EQ(Start.LoadQueue, "kept.raw");
-    EXPECT_EQ(XMini.MiniExpanded, 0);
-    // The composite map's sounding: the caller finds the word and the flag.
+    // The composite map's sounding: the caller finds the word.
     InterpolateAtCursor(2, 0.5);
     Words.MSG = kMiniFromAreaMap;
     SaveWhenAsked("map.raw");
     WhenMiniShown([](platform::Form&) {}, Expand);
     EXPECT_TRUE(CrossSection_MiniSoundingPlot());
     EXPECT_EQ(Words.MSG, kExpandMiniSounding);
-    EXPECT_EQ(XMini.MiniExpanded, -1);
     EXPECT_EQ(expanded, 1);
     // Closed with Esc: nothing is expanded.
-    XMini.MiniExpanded = 0;
     InterpolateAtCursor(2, 0.5);
     Words.MSG = kMiniFromAreaMap;
     SaveWhenAsked("map2.raw");
     WhenMiniShown([](platform::Form&) {});
     EXPECT_FALSE(CrossSection_MiniSoundingPlot());
-    EXPECT_EQ(XMini.MiniExpanded, 0);
+    EXPECT_NE(Words.MSG, kExpandMiniSounding);
     // No column under the pointer: no window at all.
     XInput.PointedSounding = 0;
     Words.MSG.clear();

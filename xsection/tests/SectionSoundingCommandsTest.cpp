@@ -6,7 +6,9 @@
 #include <cmath>
 
 #include <QApplication>
+#include <QFrame>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QScrollBar>
 #include <QMenuBar>
 #include <QTimer>
@@ -17,6 +19,7 @@
 #include "core/DrawState.h"
 #include "core/ProgramState.h"
 #include "core/ScreenMetrics.h"
+#include "core/settings/ProgramPreferences.h"
 #include "diagram/FontPalette.h"
 #include "diagram/ReferenceCurves.h"
 #include "diagram/tests/DiagramFixture.h"
@@ -28,6 +31,7 @@
 #include "xsection/SectionLayout.h"
 #include "xsection/SectionSounding.h"
 #include "xsection/SectionSoundingCommands.h"
+#include "xsection/SectionUpdate.h"
 #include "xsection/SectionWindowFlow.h"
 #include "xsection/tests/TexasSectionWindow.h"
 #include "xsection/ui/AreaMapForm.h"
@@ -138,6 +142,41 @@ TEST_F(SectionSoundingCommandsTest, InterpolateMakesTheSoundingHalfwayBetweenThe
     EXPECT_LE(Snd.PRS(1), 1025);
     EXPECT_EQ(Snd.VELTNAME, "XinterpolatedX.Dat");
     EXPECT_EQ(XSounding.InterpolateMode, 0) << "the window left its interpolation mode";
+}
+
+// The effective-inflow search of the interpolated sounding shows in the section window's update
+// panel: its line says what runs while the panel is up, and the panel goes when the search ends.
+TEST_F(SectionSoundingCommandsTest, TheInflowSearchOfAnInterpolatedSoundingShowsInTheUpdatePanel) {
+    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+    auto& w = OpenWindow(gts);
+    ASSERT_EQ(Section.iSetX, 3) << ::testing::PrintToString(choose.messages());
+    Paths.DriveP = kShareDir;
+    Paths.DriveAllUsers = TableFolder();
+    SetFonts();
+    Curves();
+    const int16_t keptFlag = Pgm.EffectiveSRHflag;
+    Pgm.EffectiveSRHflag = -1;
+    // What each repaint of the panel left on the screen.
+    std::vector<std::string> shown;
+    ASSERT_TRUE(XUpdateLinks.RepaintPanel);
+    const auto repaint = XUpdateLinks.RepaintPanel;
+    XUpdateLinks.RepaintPanel = [&] {
+        repaint();
+        auto* panel = w.findChild<QFrame*>("UpdatePanel");
+        if (!panel || !panel->isVisibleTo(&w)) return;
+        shown.push_back(panel->findChild<QLabel*>("Label1_0")->text().toStdString());
+    };
+    choose.answer(platform::answer::No);
+    w.mnuInterpolate->trigger();
+    const double halfway = (double(XDraw.PosX(1)) + XDraw.PosX(2)) / 2;
+    w.hScroll1->setValue(int(std::lround(halfway - XDraw.GraphLeft)));
+    w.cmdInterpolate->click();
+    XUpdateLinks.RepaintPanel = repaint;
+    Pgm.EffectiveSRHflag = keptFlag;
+    EXPECT_EQ(Snd.VELTNAME, "XinterpolatedX.Dat");
+    ASSERT_FALSE(shown.empty()) << "the panel never came up";
+    EXPECT_EQ(shown.front(), "Calculating Effective Storm-Relative Helicity (ESRH)");
+    EXPECT_FALSE(w.findChild<QFrame*>("UpdatePanel")->isVisibleTo(&w));
 }
 
 // Entering the interpolation mode leaves the focus on its scroll bar: the arrow keys then move

@@ -460,7 +460,6 @@ TEST_F(SectionSoundingViewsTest, TheSoundingToolbarStandsOverTheWindowAndTheSect
     EXPECT_EQ(Tool.HostCrossSection, 0) << "the main window is the host again";
     EXPECT_EQ(XViews.ToolTop, vb::CInt(0.1 * height * platform::ImageSurface::kTwipsPerPixel));
     EXPECT_EQ(XViews.ToolLeft, vb::CInt(0.6 * width * platform::ImageSurface::kTwipsPerPixel));
-    EXPECT_EQ(XViews.ToolBoxOffset, 700);
     EXPECT_FLOAT_EQ(ratio, 1.2f) << "the wide skew-T drawn for the toolbar";
     EXPECT_EQ(plots, (std::vector<int>{99})) << "drawn before the toolbar; closing it unchanged draws nothing";
     EXPECT_EQ(XWin.FusionMode, 0) << "only while the toolbar is up";

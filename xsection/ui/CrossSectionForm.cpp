@@ -34,6 +34,7 @@
 #include "sounding/ImageSave.h"
 #include "xsection/SectionCommands.h"
 #include "xsection/SectionRecent.h"
+#include "xsection/SectionSearchPanel.h"
 #include "xsection/SectionSoundingCommands.h"
 #include "xsection/SectionState.h"
 #include "xsection/SectionViewFiles.h"
@@ -200,6 +201,7 @@ void CrossSectionForm::Install() {
     XRecent.Changed = [this] { ShowRecent(); };
     SectionWindow.Show = [this] { ShowProgress(); };
     Flood.CrossSectionStepShown = [this] { ShowBuildStep(); };
+    SearchProgress.SectionPanel = &SectionUpdatePanel();
     XWindowLinks.Redraw = [this] { Titles(); };
     InstallSectionInput(*this);
     InstallSectionSoundingViewsWiring(*this);
@@ -322,6 +324,7 @@ void CrossSectionForm::Form_Unload(int& /*Cancel*/) {
     XForm.EndProgram = nullptr;
     XRecent.Changed = nullptr;
     Flood.CrossSectionStepShown = nullptr;
+    if (SearchProgress.SectionPanel == &SectionUpdatePanel()) SearchProgress.SectionPanel = nullptr;
     SectionWindow.Show = nullptr;
     XWindowLinks.Redraw = nullptr;
     RemoveSectionInput();

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QPalette>
 #include <QProgressBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -47,7 +48,12 @@ void RepaintUpdatePanel() {
         panel->resize(420, 80);
     }
     panel->findChild<QLabel*>("Label1_0")->setText(platform::ToQString(XUpdate.PanelCaption));
-    panel->findChild<QProgressBar*>("SSPanel1")->setValue(std::clamp(XUpdate.Progress, 0, 100));
+    auto* bar = panel->findChild<QProgressBar*>("SSPanel1");
+    bar->setValue(std::clamp(XUpdate.Progress, 0, 100));
+    QPalette colours = bar->palette();
+    const long c = XUpdate.BarColor;
+    colours.setColor(QPalette::Highlight, QColor(int(c & 255), int((c >> 8) & 255), int((c >> 16) & 255)));
+    bar->setPalette(colours);
     panel->move(Pixels(XUpdate.PanelLeft, Screen.TwipsX), Pixels(XUpdate.PanelTop, Screen.TwipsY));
     panel->setVisible(XUpdate.PanelVisible);
     if (panel->isVisible()) {

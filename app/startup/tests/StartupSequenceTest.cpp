@@ -77,7 +77,6 @@ TEST_F(StartupSequenceTest, AFirstStartInEmptyFoldersSetsUpEverything) {
     EXPECT_TRUE(fs::is_directory(user("ForecastData")));
     EXPECT_EQ(host.calls, (std::vector<std::string>{"CommandLineRead", "ShowStartWindow", "Banner",
                                                      "MessagePixGetSpeedInfo", "StartPause"}));
-    EXPECT_EQ(Start.FirstActivation, -1);
     EXPECT_EQ(Start.StationCount, 1491);
     EXPECT_EQ(Words.MSG, "");
 }

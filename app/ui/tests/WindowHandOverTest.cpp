@@ -722,23 +722,16 @@ TEST_F(WindowHandOverTest, TheSoundingramsOutputItemsWorkOnTheHeldSounding) {
     Hot.Words.AutoProcessing = -1;
     Trigger(gram, "mnuPrint");
     EXPECT_TRUE(fs::exists(PrintToFile) && fs::file_size(PrintToFile) > 1000) << Words.StoredError;
-    EXPECT_EQ(GramWin.PrintRequest, 0);
     EXPECT_EQ(Draw.DrawSurface, &gram->surface());
     PrintToFile.clear();
     // Interactively the print dialog opens for the Soundingram's word.
     Hot.Words.AutoProcessing = 0;
     std::string word;
-    int16_t request = 0;
     const auto keptDialog = PrintHooks.ShowDialog;
-    PrintHooks.ShowDialog = [&] {
-        word = Words.MSG;
-        request = GramWin.PrintRequest;
-    };
+    PrintHooks.ShowDialog = [&] { word = Words.MSG; };
     Trigger(gram, "mnuPrint");
     PrintHooks.ShowDialog = keptDialog;
     EXPECT_EQ(word, "Soundingram");
-    EXPECT_EQ(request, 1);
-    EXPECT_EQ(GramWin.PrintRequest, 0);
     Hot.Words.AutoProcessing = -1;
 
     // Save Image in an unattended run: the file's name with its information line, the

@@ -1449,6 +1449,36 @@ TEST_F(FusionSectionCommandsTest, MeteogramAndSectionPanelOptionsAndToolbars) {
     EXPECT_FLOAT_EQ(XStore.XInterval(1), 7.5f);
 }
 
+// Refresh on the section toolbar of a panel takes the analyses off the panel: the panel shows its
+// bare section again while the toolbar stays open.
+TEST_F(FusionSectionCommandsTest, TheToolbarsRefreshDrawsThePanelsSectionAgain) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    const std::string dataset = MakeDataset();
+    ASSERT_FALSE(dataset.empty());
+    WriteLayout({{"Cross-Section", "100", "100", "7000", "5000"}});
+    Words.DataSet_s.clear();
+    Fusion& w = Open("from CrossSection");
+    prompts.answerFiles({Paths.DriveX + dataset});
+    w.mnuSectional->trigger();
+    ASSERT_EQ(Words.DataSet_s, dataset) << ::testing::PrintToString(prompts.messages());
+    const QImage bare = PanelShot(w, 0);
+    QImage shown;
+    // The toolbar over the panel: what the analyses drew on the panel (all green here), then its
+    // Refresh button.
+    platform::Forms::Register("ToolXSection", [&] {
+        return new StandIn("ToolXSection", [&] {
+            Blank(w, 0);
+            xtool::XToolForm.Buttons["cmdMore"].Caption = "Refresh";
+            xtool::cmdMore_Click();
+            shown = PanelShot(w, 0);
+        });
+    });
+    FusionWin.FusionPanel = 0;
+    w.mnuPopupFusion_Tool_Click();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown, bare);
+}
+
 TEST_F(FusionCommandsTest, OpenCrossSectionOutsideASectionViewSaysWhatIsMissing) {
     WriteLayout({{"Sounding", "1500", "1500", "6000", "4500"}});
     Fusion& w = Open();
@@ -1773,11 +1803,9 @@ TEST_F(FusionCommandsTest, TheSmallMenuCommands) {
     }
     EXPECT_EQ(prompts.messages(), std::vector<std::string>{});
     ToolWindows = {};
-    // The beeper item switches the beeper off and goes.
-    FileCmd.BeeperOn = -1;
+    // The beeper item goes once used.
     w.mnuBeep->setVisible(true);
     w.mnuBeep->trigger();
-    EXPECT_EQ(FileCmd.BeeperOn, 0);
     EXPECT_FALSE(w.mnuBeep->isVisible());
 }
 

@@ -271,7 +271,7 @@ void Fusion::mnuSaveAs_Click() {
         RedrawAnalyses();
     }
     Words.OtherMSG.clear();
-    FileCmd.InteractiveEdited = 0;
+    MainWin.DragEdited = 0;
     // 5.
     if (vb::UCase(Snd.VELTNAME) == "REFERENCE.DAT") Sys.DriveSave = Paths.DriveD;
     TimersOn();

@@ -56,6 +56,7 @@
 #include "tools/customview/CustomViewLayout.h"
 #include "tools/customview/ui/FusionWindow.h"
 #include "tools/diagram/MeteogramOptionRules.h"
+#include "xsection/SectionDrawing.h"
 #include "xsection/SectionMeteogram.h"
 #include "xsection/SectionIntervals.h"
 #include "xsection/SectionLayout.h"
@@ -531,9 +532,19 @@ void Fusion::mnuPopupFusion_Tool_Click() {
         if (vb::FileExists(SectionGeometryFile(tag))) GetSectionGeometry(tag);
         xtool::XTool.ViewPanelMode = -1;
         xtool::XTool.ViewPanelIndex = static_cast<int16_t>(p);
+        // The toolbar's Refresh: the panel's section drawn again from its own settings.
+        xtool::XToolLinks.RedrawViewPanel = [this, tag](int16_t panel) {
+            Draw.DrawSurface = &Picture1[static_cast<std::size_t>(panel)]->surface();
+            GetCrossSection(tag);
+            CrossSection_GraphXset();
+            SetPanelSectionFonts();
+            XDraw.GX_s.clear();
+            CrossSection_GraphX("");
+        };
         const auto done = [] {
             xtool::XTool.ViewPanelMode = 0;
             xtool::XTool.ViewPanelIndex = 0;
+            xtool::XToolLinks.RedrawViewPanel = nullptr;
         };
         try {
             ShowModalByName("ToolXSection");

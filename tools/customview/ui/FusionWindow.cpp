@@ -1025,12 +1025,6 @@ void Fusion::Fuser() {
     }
     // 3.
     Check("Fuser:300");
-    if (loaded) {
-        f.ShownName = Snd.VELTNAME;
-        f.ShownFolder = Paths.DriveD;
-    } else {
-        f.ShownName.clear();
-    }
     Check("Fuser:400");
     // 4. A single panel that is no diagram becomes a sounding diagram.
     if (l.PanelMax == 0 && !IsSoundingDiagramKind(l.PanelDisplay(0))) {

@@ -74,8 +74,6 @@ struct FusionWindowState {
     float TempMin = 0, TempMax = 0;
     int16_t MBlimit = 0, DiagramType = 0;
     bool ScaleKept = false;
-    // What the render showed last.
-    std::string ShownName, ShownFolder;
     // Kept at opening, put back at closing.
     std::string KeptAutoload, KeptAutoDrive, KeptAutoType, KeptAutoXSection;
     float KeptFontRatio = 1;

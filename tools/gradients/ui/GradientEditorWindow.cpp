@@ -807,7 +807,6 @@ void GradientEditor::SSCommand11_Click() {
     platform::FileDialogRequest r;
     r.filter = "*.grx|*.grx";
     const auto chosen = platform::CurrentPrompts().OpenFiles(r);
-    Gradient.LoadFailed = 0;
     if (chosen.empty()) return;
     const std::string& path = chosen.front();
     const std::string file = fs::path(path).filename().string();
@@ -827,7 +826,6 @@ void GradientEditor::SSCommand11_Click() {
         Msg(importable ? file + "   was not imported because it could not be copied into your Gradient Library."
                        : file + "   was not imported because the gradient file contained errors or was improperly coded.",
             platform::style::Exclamation, "Gradient Import Problem");
-        Gradient.LoadFailed = 0;
         return;
     }
     Msg(file + "   has been imported to your Gradient Library.", platform::style::Information, "Gradient File Imported");

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "analysis/AlertCheck.h"
-#include "analysis/Soaring.h"
 #include "core/DiagnosticLog.h"
 #include "core/ErrorReporter.h"
 #include "core/HelpAccess.h"
@@ -141,14 +140,8 @@ void PrintPlotForm::Form_Load() {
     Proc.WhatForm = "PrintPlot";
     move(Px(2500), Px(2300));
     PrintPlot.PrintAllListings = 0;
-    PrintPlot.ReprintClouds = 0;
-    PrintPlot.ReprintCCL = 0;
     PrintPlot.SSCheck2 = 0;
     PrintPlot.SSCheck3 = 0;
-    if (Words.MSG == "Sounding") {
-        if (Soar.A_s == "Clouds") PrintPlot.ReprintClouds = -1;
-        if (Soar.C_s == "CCL") PrintPlot.ReprintCCL = -1;
-    }
     // What the data text editor shows decides how its text prints.
     PrintPlot.C_s.clear();
     if (Words.MSG == "NotePad") {

@@ -429,8 +429,6 @@ void RegisterPromptWindows() {
             return;
         }
         auto& f = platform::Forms::Load<CSVerrDisplay>("CSVerrDisplay");
-        f.test1 = pressureLevels;
-        f.test2 = windLevels;
         f.Label2->setText(platform::ToQString("This " + Snd.DataForm_s + " data file contains" + vb::Str(pressureLevels) +
                                               " duplicate pressure/temperature levels and" + vb::Str(windLevels) +
                                               " duplicate height/wind levels." +

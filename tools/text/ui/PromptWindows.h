@@ -70,7 +70,6 @@ public:
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
     QPushButton *SSCommand1, *SSCommand2, *SSCommand3;
     QLabel *Label1, *Label2, *Label3;
-    long test1 = 0, test2 = 0;  // duplicate pressure/temperature and height/wind levels
 };
 
 class STNConverter : public platform::Form {
