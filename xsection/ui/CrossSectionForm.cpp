@@ -171,7 +171,7 @@ void CrossSectionForm::Install() {
                     static_cast<int>(height / kTwips));
         // The start draws the section before the window is shown, and a time-section batch still
         // to run lets no Resize draw it again: the picture takes the placed size now.
-        FitPicture();
+        if (XWin.TimeSectionBatch && !XWin.BatchDone) FitPicture();
     };
     XForm.UnloadWindow = [](const std::string& name) {
         if (name == kSectionFormName) return;
