@@ -387,31 +387,10 @@ void CheckAgainstExceptions(const std::string& window, const std::vector<Found>&
                                              "the list";
 }
 
-class MenuWalkTest : public test::SoundingWindowFixture {
+class MenuWalkTest : public test::ProgramWalkFixture {
 protected:
-    static void SetUpTestSuite() {
-        SoundingWindowFixture::SetUpTestSuite();
-        // The program folder: the shipped files, in a folder of the suite's own, since some
-        // commands write next to them.
-        program_ = new test::TempDir;
-        fs::copy(std::string(VELT_SOURCE_DIR) + "/share", program_->path(), fs::copy_options::recursive);
-    }
-    static void TearDownTestSuite() {
-        delete program_;
-        program_ = nullptr;
-        SoundingWindowFixture::TearDownTestSuite();
-    }
     void SetUp() override {
-        ResetState();
-        // The preset gradients in the configuration's gradient folder, as the start-up makes them.
-        Paths.SettingsWritable = -1;
-        GradientFiler();
-        Paths.SettingsWritable = 0;
-        keptQuitOnLastWindow_ = QApplication::quitOnLastWindowClosed();
-        QApplication::setQuitOnLastWindowClosed(false);
-        // As the program sets itself up where a person sees its windows; the runs nobody
-        // attends are not walked.
-        InstallProgramWindows(false, [] { return false; });
+        ProgramWalkFixture::SetUp();
         // Nothing ends the test's event loop: an end of the program is only recorded, from the
         // main window's road and from a section window, however it was opened.
         MainView.EndProgram = [this] { ended = true; };
@@ -421,10 +400,6 @@ protected:
             return f;
         });
     }
-    // The program's words as a fresh start has them, with the test's folders: each item of a
-    // walk starts from there, not from the state the item before left (a cleared sounding, the
-    // Layer Analyzer's mode, an altered sounding).
-    void ResetState() { test::ResetWalkState(program_->path(), dir.path()); }
     void TearDown() override {
         CloseSoundingWindow();
         Words.OtherMSG = "unloader";
@@ -434,7 +409,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         MainView.EndProgram = nullptr;
         platform::Forms::Register<CrossSectionForm>(kSectionFormName);
-        QApplication::setQuitOnLastWindowClosed(keptQuitOnLastWindow_);
+        ProgramWalkFixture::TearDown();
     }
 
     // The main window with the sample open, as the user opens it, from a copy in the data
@@ -493,13 +468,10 @@ protected:
     }
     std::set<std::string> shown_;
 
-    test::TempDir dir;
     Watchdog watchdog;
     bool ended = false;  // something ended the program
     DecliningPrompts prompts;
     platform::ScopedPrompts scoped{prompts};
-    bool keptQuitOnLastWindow_ = true;
-    static inline test::TempDir* program_ = nullptr;
 };
 
 TEST_F(MenuWalkTest, TheMainWindowsItemsAnswerWithTheirWindows) {

@@ -515,26 +515,10 @@ public:
     using platform::ScriptedPrompts::MsgBox;
 };
 
-class TextsFitTest : public test::SoundingWindowFixture {
+class TextsFitTest : public test::ProgramWalkFixture {
 protected:
-    static void SetUpTestSuite() {
-        SoundingWindowFixture::SetUpTestSuite();
-        program_ = new test::TempDir;
-        fs::copy(std::string(VELT_SOURCE_DIR) + "/share", program_->path(), fs::copy_options::recursive);
-    }
-    static void TearDownTestSuite() {
-        delete program_;
-        program_ = nullptr;
-        SoundingWindowFixture::TearDownTestSuite();
-    }
     void SetUp() override {
-        ResetState();
-        Paths.SettingsWritable = -1;
-        GradientFiler();
-        Paths.SettingsWritable = 0;
-        keptQuit_ = QApplication::quitOnLastWindowClosed();
-        QApplication::setQuitOnLastWindowClosed(false);
-        InstallProgramWindows(false, [] { return false; });
+        ProgramWalkFixture::SetUp();
         MainView.EndProgram = [] {};
         platform::Forms::Register(kSectionFormName, [] {
             auto* f = new CrossSectionForm();
@@ -550,9 +534,8 @@ protected:
         CloseAll();
         MainView.EndProgram = nullptr;
         platform::Forms::Register<CrossSectionForm>(kSectionFormName);
-        QApplication::setQuitOnLastWindowClosed(keptQuit_);
+        ProgramWalkFixture::TearDown();
     }
-    void ResetState() { test::ResetWalkState(program_->path(), dir.path()); }
     void CloseAll() {
         for (int pass = 0; pass < 3; ++pass) {
             Words.OtherMSG.clear();
@@ -728,11 +711,8 @@ protected:
     std::vector<QPointer<QWidget>> seen_;
     QTimer looker_;
     TextRecorder recorder_;
-    test::TempDir dir;
     DecliningPrompts prompts;
     platform::ScopedPrompts scoped{prompts};
-    bool keptQuit_ = true;
-    static inline test::TempDir* program_ = nullptr;
 };
 
 // Texts that stand together where the layout of their display puts them, each with its reason.

@@ -3,8 +3,12 @@
 // from a fresh first start in the walk's scratch folders, with the program folder the walk laid
 // out and a stand-in printer.
 
+#include <QApplication>
 #include <filesystem>
 #include <string>
+
+#include "app/startup/SupportFiles.h"
+#include "app/ui/ProgramWindows.h"
 
 #include "core/DiagnosticLog.h"
 #include "core/DiagramDisplay.h"
@@ -19,6 +23,7 @@
 #include "core/settings/SystemConfig.h"
 #include "diagram/AnalysisReplay.h"
 #include "diagram/ReferenceCurves.h"
+#include "mainwindow/tests/SoundingWindowFixture.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/HotSpots.h"
 #include "mainwindow/MainWindowState.h"
@@ -79,5 +84,43 @@ inline void ResetWalkState(const std::string& program, const std::string& scratc
     Pgm.ScreenColor = 15;
     Start.PrinterName = "Printer";
 }
+
+// A walk over the program's windows: the shipped files in a program folder of the suite's own
+// (some commands write next to them), and each test from a fresh start with the preset
+// gradients the start-up makes and the windows set up as where a person sees them (the runs
+// nobody attends are not walked).
+class ProgramWalkFixture : public SoundingWindowFixture {
+protected:
+    static void SetUpTestSuite() {
+        SoundingWindowFixture::SetUpTestSuite();
+        program_ = new TempDir;
+        std::filesystem::copy(std::string(VELT_SOURCE_DIR) + "/share", program_->path(),
+                              std::filesystem::copy_options::recursive);
+    }
+    static void TearDownTestSuite() {
+        delete program_;
+        program_ = nullptr;
+        SoundingWindowFixture::TearDownTestSuite();
+    }
+    void SetUp() override {
+        ResetState();
+        Paths.SettingsWritable = -1;
+        GradientFiler();
+        Paths.SettingsWritable = 0;
+        keptQuit_ = QApplication::quitOnLastWindowClosed();
+        QApplication::setQuitOnLastWindowClosed(false);
+        InstallProgramWindows(false, [] { return false; });
+    }
+    void TearDown() override { QApplication::setQuitOnLastWindowClosed(keptQuit_); }
+    // The program's words as a fresh start has them, with the test's folders: each item of a
+    // walk starts from there, not from the state the item before left.
+    void ResetState() { ResetWalkState(program_->path(), dir.path()); }
+
+    TempDir dir;
+
+private:
+    bool keptQuit_ = true;
+    static inline TempDir* program_ = nullptr;
+};
 
 }  // namespace velt::test
