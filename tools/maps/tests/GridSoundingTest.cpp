@@ -122,6 +122,29 @@ TEST_F(GridSoundingTest, RealGribFileGivesTheSoundingAtAGridPoint) {
     EXPECT_EQ(Snd.VELTINFO.substr(Snd.VELTINFO.size() - tail.size()), tail);
 }
 
+// The map clicked in Kansas (38.40 N, 98.60 W), where the model ground (943.9 mb, 534 m)
+// lies above the 950 mb surface: the sounding begins at the ground, warmer levels under it
+// dropped.
+TEST_F(GridSoundingTest, TheRealGribFileInKansasBeginsAtTheModelGround) {
+    VELT_REQUIRE_SAMPLE(path, "grib/eta_2004120812_f24.grb");
+    OpenRealGrid(path);
+    GridMap.CursorLat = 38.40f;
+    GridMap.CursorLon = -98.60f;
+    FindGridPoints();
+    ASSERT_EQ(Words.ErrorMSG, "");
+    ASSERT_TRUE(GenerateAtCursor(" 2004-12-09 12:00:00 Z", false));
+    ASSERT_GE(Snd.PresLvl, 10);
+    EXPECT_NEAR(Snd.PRS(1), 943.9, 0.05);
+    EXPECT_EQ(Snd.ElevM, 534);
+    EXPECT_NEAR(Snd.HGT(1), 0, 0.5);
+    for (long k = 2; k <= Snd.PresLvl; ++k) EXPECT_LT(Snd.PRS(k), Snd.PRS(1)) << k;
+    const std::string text = Decoded();
+    const std::size_t data = text.find("VELT/DATA");
+    ASSERT_NE(data, std::string::npos);
+    EXPECT_NE(text.find("943.9", data), std::string::npos);
+    EXPECT_EQ(text.find(" 950.0,", data), std::string::npos) << text.substr(data, 200);
+}
+
 // A grid the scan read whose data the click cannot decode (the file now packs its fields with
 // complex packing): the generation run's refusal leaves GridError, so that no sounding is made
 // of the empty fields; one box, no decoded file.
