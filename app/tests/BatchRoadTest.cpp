@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/tests/support/ProgramRun.h"
+#include "automation/internet/tests/LoopbackServers.h"
 #include "core/tests/support/TestSupport.h"
 #include "formats/tests/BufrFixtures.h"
 
@@ -319,6 +320,33 @@ TEST_F(BatchRoadTest, PrintsWithoutAPrinterSayWhatWasNotPrinted) {
         EXPECT_TRUE(Has(r.err, c.said)) << r.err;
         EXPECT_FALSE(Has(r.err, "QPainter")) << r.err.substr(0, 2000);
         EXPECT_LT(Count(r.err, "\n"), 20u) << r.err.substr(0, 2000);
+    }
+}
+
+// A print queue the spooler still lists as the default but that takes no job (set not to accept
+// jobs, stopped), and one that refuses the job once it is handed over: the print of a batch line
+// is not made, what was not printed is said with the spooler's reason, and the run ends with the
+// status of an output not made.
+TEST_F(BatchRoadTest, APrintTheSpoolerRefusesIsSaidAndEndsTheRunSo) {
+    fs::copy_file(prog("SAMPLE.RAW"), data("sample.raw"));
+    const struct {
+        const char* state;
+        const char* said;
+    } cases[] = {
+        {"rejecting", "The diagram was not printed: the printer Office does not accept jobs."},
+        {"stopped", "The diagram was not printed: the printer Office is stopped (paused)."},
+        {"refuses-jobs", "The diagram was not printed: the printer Office refused the job (Destination \"Office\" is "
+                         "not accepting jobs)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        velt::test::LoopbackServer spooler;
+        ASSERT_TRUE(spooler.StartSpooler(dir.path(), "Office", c.state));
+        const VeltRun r = ProgramRunTest::Velt({QString::fromStdString(data("sample.raw") + ",SOUNDING/P")}, 120000,
+                                               {{"CUPS_SERVER", QString::fromStdString(spooler.address())}});
+        EXPECT_EQ(r.exitCode, 4) << r.out << r.err;
+        EXPECT_TRUE(Has(r.err, c.said)) << r.err;
+        EXPECT_FALSE(Has(r.out, "The run wrote no file")) << r.out;
     }
 }
 
