@@ -318,8 +318,6 @@ int main(int argc, char** argv) {
     velt::gridmap::MapUnseen = reportsAtEnd;
     platform::Forms::Register<velt::VeltWin>("VELTWIN");
     auto& start = platform::Forms::Load<velt::VeltWin>("VELTWIN");
-    // Once the command line is read the kind of run is known: a run nobody attends asks
-    // through the console from then on.
     // The merge utility finds this program under its name and may ask its window to close.
     // The name is held from the moment the command line is read, through the start-up and the
     // first window's load (where a batch line does its work), so that a run started meanwhile
@@ -328,6 +326,8 @@ int main(int argc, char** argv) {
     QPointer<platform::Form> first;
     bool firstWindowUp = false;
     std::unique_ptr<platform::ProgramLink> link;
+    // Once the command line is read the kind of run is known: a run nobody attends asks
+    // through the console from then on.
     start.onCommandLineRead = [&console, &link, &first, &firstWindowUp] {
         link = std::make_unique<platform::ProgramLink>("VELT", [&first, &firstWindowUp] {
             return first ? first->Unload(platform::unloadmode::FormControlMenu) : firstWindowUp;
