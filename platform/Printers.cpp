@@ -1,6 +1,6 @@
 #include "platform/Printers.h"
 
-#include <dlfcn.h>
+#include <cups/cups.h>
 
 #include <algorithm>
 #include <utility>
@@ -18,87 +18,39 @@ std::optional<ScopedPrinterList::List>& StandIn() {
     return list;
 }
 
-// The spooler's client library where the machine has one, loaded when first asked, so that the
-// program needs it neither to build nor to run: the print system's own list of queues (Qt's)
-// says which queues there are, but not whether they take jobs now. Its destination records,
-// as the library lays them out.
-struct CupsOption {
-    char* name;
-    char* value;
-};
-struct CupsDest {
-    char* name;
-    char* instance;
-    int is_default;
-    int num_options;
-    CupsOption* options;
-};
+// The print system's own list of queues (Qt's) says which queues there are, but not whether
+// they take jobs now: the spooler is asked for that itself.
+std::optional<PrinterState> SpoolerQueue(const std::string& name) {
+    const std::size_t slash = name.find('/');
+    const std::string queue = name.substr(0, slash);
+    const std::string instance = slash == std::string::npos ? std::string() : name.substr(slash + 1);
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.empty() ? nullptr : queue.c_str(),
+                                         instance.empty() ? nullptr : instance.c_str());
+    if (!dest) return std::nullopt;
+    auto option = [&](const char* key) {
+        const char* value = cupsGetOption(key, dest->num_options, dest->options);
+        return std::string(value ? value : "");
+    };
+    PrinterState s;
+    s.name = dest->name ? dest->name : "";
+    if (dest->instance && *dest->instance) s.name += std::string("/") + dest->instance;
+    s.accepting = option("printer-is-accepting-jobs") != "false";
+    s.stopped = option("printer-state") == std::to_string(IPP_PSTATE_STOPPED);
+    const std::string reasons = option("printer-state-reasons");
+    if (reasons != "none") s.reason = reasons;
+    cupsFreeDests(1, dest);
+    return s;
+}
 
-class Cups {
-public:
-    Cups() {
-        void* lib = dlopen("libcups.so.2", RTLD_LAZY | RTLD_LOCAL);
-        if (!lib) return;
-        getNamedDest_ = reinterpret_cast<GetNamedDest>(dlsym(lib, "cupsGetNamedDest"));
-        freeDests_ = reinterpret_cast<FreeDests>(dlsym(lib, "cupsFreeDests"));
-        getOption_ = reinterpret_cast<GetOption>(dlsym(lib, "cupsGetOption"));
-        lastError_ = reinterpret_cast<LastError>(dlsym(lib, "cupsLastError"));
-        lastErrorString_ = reinterpret_cast<LastErrorString>(dlsym(lib, "cupsLastErrorString"));
-    }
-
-    // The queue as the spooler tells it; none where it does not know the queue or cannot be
-    // asked. `name` may carry an instance after a "/".
-    std::optional<PrinterState> Queue(const std::string& name) const {
-        if (!getNamedDest_ || !freeDests_ || !getOption_) return std::nullopt;
-        const std::size_t slash = name.find('/');
-        const std::string queue = name.substr(0, slash);
-        const std::string instance = slash == std::string::npos ? std::string() : name.substr(slash + 1);
-        // The default server connection of the library (its CUPS_HTTP_DEFAULT).
-        CupsDest* dest = getNamedDest_(nullptr, name.empty() ? nullptr : queue.c_str(),
-                                       instance.empty() ? nullptr : instance.c_str());
-        if (!dest) return std::nullopt;
-        auto option = [&](const char* key) {
-            const char* value = getOption_(key, dest->num_options, dest->options);
-            return std::string(value ? value : "");
-        };
-        PrinterState s;
-        s.name = dest->name ? dest->name : "";
-        if (dest->instance && *dest->instance) s.name += std::string("/") + dest->instance;
-        s.accepting = option("printer-is-accepting-jobs") != "false";
-        // The queue's state: 3 idle, 4 printing, 5 stopped.
-        s.stopped = option("printer-state") == "5";
-        const std::string reasons = option("printer-state-reasons");
-        if (reasons != "none") s.reason = reasons;
-        freeDests_(1, dest);
-        return s;
-    }
-
-    std::string LastRefusal() const {
-        if (!lastError_) return {};
-        // The request's status: below 0x0400 the spooler took it (successful, informational or
-        // redirected); client and server errors, and the library's own, lie above.
-        const int status = lastError_();
-        if (status < 0x0400) return {};
-        const char* text = lastErrorString_ ? lastErrorString_() : nullptr;
-        return text && *text ? std::string(text) : "the spooler's status " + std::to_string(status);
-    }
-
-private:
-    using GetNamedDest = CupsDest* (*)(void*, const char*, const char*);
-    using FreeDests = void (*)(int, CupsDest*);
-    using GetOption = const char* (*)(const char*, int, CupsOption*);
-    using LastError = int (*)();
-    using LastErrorString = const char* (*)();
-    GetNamedDest getNamedDest_ = nullptr;
-    FreeDests freeDests_ = nullptr;
-    GetOption getOption_ = nullptr;
-    LastError lastError_ = nullptr;
-    LastErrorString lastErrorString_ = nullptr;
-};
-
-const Cups& Spooler() {
-    static const Cups cups;
-    return cups;
+// The spooler's answer to the last request of this program that it refused; empty when it
+// took it.
+std::string SpoolerRefusal() {
+    // Below client-error-bad-request the spooler took the request (successful, informational or
+    // redirected); client and server errors, and the library's own, lie above.
+    const ipp_status_t status = cupsLastError();
+    if (status < IPP_STATUS_ERROR_BAD_REQUEST) return {};
+    const char* text = cupsLastErrorString();
+    return text && *text ? std::string(text) : "the spooler's status " + std::to_string(static_cast<int>(status));
 }
 
 std::optional<PrinterState> QueueOf(const std::string& name) {
@@ -109,7 +61,7 @@ std::optional<PrinterState> QueueOf(const std::string& name) {
             std::find_if(printers.begin(), printers.end(), [&](const PrinterState& p) { return p.name == name; });
         return it == printers.end() ? std::nullopt : std::optional<PrinterState>(*it);
     }
-    return Spooler().Queue(name);
+    return SpoolerQueue(name);
 }
 }  // namespace
 
@@ -131,7 +83,7 @@ std::string WhyQueueTakesNoJob(const std::string& name) {
 
 std::string LastJobRefusal() {
     if (const auto& list = StandIn()) return list->refusal;
-    return Spooler().LastRefusal();
+    return SpoolerRefusal();
 }
 
 ScopedPrinterList::ScopedPrinterList(std::vector<std::string> names) {
