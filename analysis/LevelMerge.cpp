@@ -24,10 +24,11 @@ namespace ans = platform::answer;
 constexpr double kFoot = 0.3048;  // m
 constexpr float kMaxWindSpeed = 500;  // knots
 
-// Formats whose readers hand over some winds by pressure.
+// Formats whose readers hand over some winds by pressure, by the names their readers give them:
+// the two CARDS archives keep the winds of their temperature records so.
 bool ReportsWindsByPressure(const std::string& form) {
-    static const char* const kForms[] = {"CARDS", "CODED", "BOM", "MAPS", "FSL", "RUC",
-                                         "SHARP", "WSI", "WXBRIEF", "Tephis", "GSD", "IGRA"};
+    static const char* const kForms[] = {"CARDS", "CARDS 6300", "CARDS 6200", "CODED", "BOM", "MAPS", "FSL",
+                                         "RUC", "SHARP", "WSI", "WXBRIEF", "Tephis", "GSD", "IGRA"};
     for (const char* f : kForms)
         if (form == f) return true;
     return false;
