@@ -232,6 +232,18 @@ int SayWhyNoSoundingIsShown(const std::string& given, const std::string& batchTe
         std::fflush(stderr);
         return velt::exitcode::NothingLoaded;
     }
+    // A batch line that stepped through the soundings of its file and drew some of them ends on
+    // the last one, which was refused: the line speaks of the file, whose outputs and refusals
+    // the run names after it.
+    const long stepped = velt::Batch.SoundingsStepped, refused = velt::Batch.SoundingsSkipped;
+    if (!batchText.empty() && stepped > 1 && refused < stepped) {
+        std::fprintf(stderr,
+                     "velt: of the %ld soundings of %s, %ld loaded and %ld %s refused; the main window, left on the "
+                     "last of them, shows none, and no diagram of it was written.\n",
+                     stepped, shown.c_str(), stepped - refused, refused, refused == 1 ? "was" : "were");
+        std::fflush(stderr);
+        return velt::exitcode::Done;
+    }
     // Why, where the run kept it instead of asking (the batch road's data check, a reader's
     // notice); an open has printed its boxes already.
     const std::string why = batchText.empty() || kept.empty() ? std::string() : ": " + kept;
