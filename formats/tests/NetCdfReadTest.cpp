@@ -71,6 +71,9 @@ protected:
     void TearDown() override {
         ::setenv("PATH", searchPath.c_str(), 1);
         NetCdfWindows.Pause = nullptr;
+        // A window a test unloaded goes now, not inside the next test's read, where it would
+        // take down the bar that read fills.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Flood = {};
         GridMapHooks.Generator = gridmap::Generator;
         Index = {};
@@ -303,6 +306,40 @@ TEST_F(NetCdfRead, TheArmSoundingOpensFromTheMainWindow) {
     Words.MSG = "Fusion";  // hand over: no save question, no shutdown files
     platform::Forms::Unload("Sounding");
     QApplication::processEvents();
+}
+
+// FNV-1a over bytes, for pinning a long result that a test cannot spell out.
+uint64_t Digest(std::string_view bytes, uint64_t h = 14695981039346656037ull) {
+    for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+    return h;
+}
+template <class T>
+uint64_t Digest(const vb::Array<T>& a, long n, uint64_t h) {
+    for (long i = 1; i <= n; ++i) {
+        const T v = a(i);
+        h = Digest(std::string_view(reinterpret_cast<const char*>(&v), sizeof v), h);
+    }
+    return h;
+}
+
+// Everything the ARM file loads as, pinned as the read gave it on 2019-01-01 05:32 (the text
+// the read generates, and the levels loaded from it): a faster read must give the same bytes.
+TEST_F(NetCdfRead, TheArmSoundingLoadsTheSameValues) {
+    VELT_REQUIRE_SAMPLE(arm, kArm);
+    LoadNamed(arm);
+    ASSERT_TRUE(prompts.messages().empty()) << prompts.messages()[0];
+    const std::string decoded = vb::ReadFileBytes(Paths.DriveUser + "DecodedBINARYfile.txt");
+    EXPECT_EQ(decoded.size(), 200730u);
+    EXPECT_EQ(Digest(decoded), 0x8fcf975e221c52d6ull);
+    ASSERT_EQ(Snd.PresLvl, 4176);
+    ASSERT_EQ(Snd.WindLvl, 4176);
+    uint64_t levels = Digest(Snd.PRS, Snd.PresLvl, Digest(""));
+    levels = Digest(Snd.TMP, Snd.PresLvl, levels);
+    levels = Digest(Snd.DPT, Snd.PresLvl, levels);
+    levels = Digest(Snd.HGT, Snd.WindLvl, levels);
+    levels = Digest(Snd.DIR, Snd.WindLvl, levels);
+    levels = Digest(Snd.SPD, Snd.WindLvl, levels);
+    EXPECT_EQ(levels, 0xd16a5cc3bccbecccull);
 }
 
 // Read for the Custom View, the file fills the Custom View's bar, and the main window's stays as
