@@ -29,8 +29,8 @@ struct CommandParts {
     std::string outputFile;
 };
 
-// Runs the command and waits, polling every 100 ms, until it has ended; window events are not
-// run meanwhile. The outcome is in Outside.test.
+// Runs the command and waits until it has ended (the diagnostic log notes every 100 ms of the
+// wait); window events are not run meanwhile. The outcome is in Outside.test.
 void ShellAndWait(const CommandParts& command);
 
 // The executable named `program` in the folders of `searchPath` (the PATH form: folders

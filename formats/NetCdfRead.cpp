@@ -66,7 +66,6 @@ void HeaderCells() {
 void InterrogateBinaryCDF() {
     WHATSUB("InterrogateBinaryCDF");
     NetCdfModule& m = NetCdf;
-    m.TimerFactor = 1.5f;
     m.NcdumpPath = DumpUtility(kNcdump);
     if (m.NcdumpPath.empty()) return Fail();
     StatusUpdate();

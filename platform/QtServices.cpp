@@ -9,7 +9,6 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QThread>
 #include <utility>
 
 #include "platform/ProgramLink.h"
@@ -91,18 +90,15 @@ ProgramRun QtServices::StartProgram(const ProgramStart& start) {
     run.started = true;
     run.pid = p.processId();
     if (start.onStarted) start.onStarted(run.pid);
-    // Blocks without running window events, as waiting for the program always did.
+    // Blocks without running window events, as waiting for the program always did. A program
+    // that ends is seen at once: the poll interval only paces the calls made while it runs.
     bool done = false;
     if (start.whileWaiting) {
         const int poll = start.pollMs > 0 ? start.pollMs : 100;
         QElapsedTimer clock;
         clock.start();
         for (;;) {
-            // One poll per interval: a program that ends early is seen at the interval's end.
-            QElapsedTimer step;
-            step.start();
             done = p.waitForFinished(poll);
-            if (const qint64 rest = poll - step.elapsed(); rest > 0) QThread::msleep(static_cast<unsigned long>(rest));
             start.whileWaiting();
             if (done || p.state() == QProcess::NotRunning) break;
             if (start.timeoutMs >= 0 && clock.elapsed() >= start.timeoutMs) break;

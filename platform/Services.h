@@ -21,7 +21,8 @@ struct ProgramStart {
     int timeoutMs = -1;                  // with wait: give up (and stop the program) after this; -1 none
     std::string outputFile{};            // empty: standard output discarded; else written to this file
     // With wait: called every pollMs while the program runs (and once after the poll that saw
-    // it end), on the calling thread; window events are not run meanwhile.
+    // it end, which returns as soon as it ends), on the calling thread; window events are not
+    // run meanwhile.
     std::function<void()> whileWaiting{};
     int pollMs = 100;
     std::function<void(long long pid)> onStarted{};  // with wait: once the program runs

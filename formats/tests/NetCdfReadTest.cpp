@@ -63,14 +63,12 @@ protected:
         Paths.DriveUser = Paths.DriveConfigs = dir.file("user") + "/";
         Paths.DriveD = dir.file("data") + "/";
         Paths.DriveP = std::string(VELT_BIN_DIR) + "/";
-        NetCdfWindows.Pause = [](int ms) { platform::Wait(ms); };
         InstallWorldMap();
         const char* path = std::getenv("PATH");
         searchPath = path ? path : "";
     }
     void TearDown() override {
         ::setenv("PATH", searchPath.c_str(), 1);
-        NetCdfWindows.Pause = nullptr;
         // A window a test unloaded goes now, not inside the next test's read, where it would
         // take down the bar that read fills.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
