@@ -258,6 +258,53 @@ TEST_F(NetCdfEncoderTest, AFailedGeneratorRunSavesNothing) {
     EXPECT_NE(prompts.asked()[0].text.find(":  ncgen"), std::string::npos);
 }
 
+// The text of a char variable as ncdump shows it: what stands between the quotes after
+// "name =", its escapes as ncdump writes them.
+std::string CharValue(const std::string& dump, const std::string& name) {
+    const std::size_t at = dump.find("\n " + name + " =");
+    if (at == std::string::npos) return "<absent>";
+    const std::size_t open = dump.find('"', at);
+    if (open == std::string::npos) return "<no text>";
+    std::size_t close = open + 1;
+    while (close < dump.size() && dump[close] != '"') close += dump[close] == '\\' ? 2 : 1;
+    return dump.substr(open + 1, close - open - 1);
+}
+
+// The station identifier typed into the window is the writer's to make into CDL text: a file is
+// written whatever it holds, and the file's two identifier variables hold it as typed, in UTF-8,
+// its line ends as blanks, cut to the 50 bytes the layout declares between two letters.
+TEST_F(NetCdfEncoderTest, TheStationIdentifierIsStoredAsTyped) {
+    OpenSample();
+    const struct {
+        const char* what;
+        std::string typed;
+        std::string shown;  // as ncdump shows the stored bytes
+    } cases[] = {
+        {"double quote", "O\"UN", "O\\\"UN"},
+        {"backslash at the end", "OUN\\", "OUN\\\\"},
+        {"comma", "OUN, OK", "OUN, OK"},
+        {"line ends", "OUN\r\nNORMAN\nOK", "OUN  NORMAN OK"},
+        {"letters beyond ASCII", "Z\xFCrich \x80", "Z\\303\\274rich \\342\\202\\254"},
+        {"300 letters", std::string(300, 'K'), std::string(50, 'K')},
+        {"a two-byte letter across the 50th byte", std::string(49, 'K') + "\xE9" + "X", std::string(49, 'K')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<std::string> C = netcdf::EncodeAWIPS({c.typed, "72357", "2019-01-12 00:00:00"});
+        ASSERT_TRUE(C.has_value());
+        const std::string out = Paths.DriveD + "named.nc";
+        fs::remove(out);
+        prompts.clear();
+        prompts.answerFiles({out});
+        EXPECT_TRUE(netcdf::MakeNetCDFfile(*C)) << (prompts.messages().empty() ? "" : prompts.messages().back());
+        ASSERT_TRUE(fs::exists(out));
+        const std::string dump = Shell("ncdump '" + out + "'");
+        EXPECT_EQ(CharValue(dump, "staName"), c.shown);
+        EXPECT_EQ(CharValue(dump, "staticIds"), c.shown);
+        EXPECT_EQ(DumpValue(dump, "wmoStaNum"), "72357");
+    }
+}
+
 TEST_F(NetCdfEncoderTest, TooFewLevelsAreRefused) {
     OpenSample();
     Snd.WindLvl = 1;
