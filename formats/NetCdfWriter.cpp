@@ -12,6 +12,7 @@
 #include "core/OutsidePrograms.h"
 #include "core/ProgramState.h"
 #include "core/Vb.h"
+#include "formats/DumpText.h"
 #include "platform/Prompts.h"
 #include "platform/Services.h"
 #include "platform/Text1252.h"
@@ -370,10 +371,16 @@ bool MakeNetCDFfile(const std::string& C) {
     start.arguments = {"-o", made, text};
     start.wait = true;
     start.pollMs = 100;
+    // The generator runs under the bounds of the dump utilities.
+    start.timeoutMs = DumpUtilityBounds.timeMs;
+    start.memoryLimitBytes = DumpUtilityBounds.memoryBytes;
     const platform::ProgramRun run = platform::CurrentServices().StartProgram(start);
     if (!run.finished || run.exitCode != 0 || !fs::exists(made, ec)) {
-        const std::string why = !run.started  ? "It could not be started: " + run.error
-                                : !run.finished ? std::string("It did not end normally.")
+        const std::string why = !run.started       ? "It could not be started: " + run.error
+                                : run.timedOut       ? "It was stopped after" + vb::Str(start.timeoutMs / 1000) + " seconds."
+                                : run.memoryExceeded ? "It was stopped when it took more than" +
+                                                           vb::Str(start.memoryLimitBytes >> 20) + " MB of memory."
+                                : !run.finished      ? std::string("It did not end normally.")
                                 : run.exitCode != 0 ? "It ended with status" + vb::Str(run.exitCode) + "."
                                                     : std::string("It made no netCDF file.");
         platform::CurrentPrompts().MsgBox("The netCDF generation utility failed." + std::string(vb::CrLf2) + why,
