@@ -34,9 +34,11 @@ std::string Blank1(float x) { return " " + vb::Format(x, "0.0"); }
 std::string Blank0(float x) { return " " + vb::Format(x, "0"); }
 std::string Num(float x) { return vb::Str(x); }
 
-// The depression T - Td, or the missing value for a missing dew point.
+// The depression T - Td, or the missing value for a missing dew point. The profile lookups give
+// the missing dew point as the double 999.9, the sounding as the Single 999.9: both are compared
+// as the Single they stand for.
 float Depression(double t, double td) {
-    return td == kMissingDewPoint ? kAwipsMissing : static_cast<float>(t - td);
+    return static_cast<float>(td) == kMissingDewPoint ? kAwipsMissing : static_cast<float>(t - td);
 }
 
 // Seconds from 1970-01-01 00:00:00 to the box's date and time, taken as it stands.

@@ -76,6 +76,21 @@ std::string DumpValue(const std::string& dump, const std::string& name) {
     return v;
 }
 
+// A list of an ncdump listing as numbers, the fill value ("_") as NaN.
+std::vector<double> DumpList(const std::string& dump, const std::string& name) {
+    std::vector<double> values;
+    const std::string text = DumpValue(dump, name);
+    if (text == "<absent>") return values;
+    for (std::size_t from = 0; from <= text.size();) {
+        std::size_t end = text.find(',', from);
+        if (end == std::string::npos) end = text.size();
+        const std::string item = text.substr(from, end - from);
+        values.push_back(item == "_" ? std::nan("") : std::stod(item));
+        from = end + 1;
+    }
+    return values;
+}
+
 class NetCdfEncoderTest : public test::SoundingWindowFixture {
 protected:
     void SetUp() override {
@@ -189,6 +204,16 @@ TEST_F(NetCdfEncoderTest, TheSampleBecomesAnAwipsFileThatNcdumpReads) {
     };
     for (const auto& e : expected) EXPECT_EQ(DumpValue(dump, e.name), e.value) << e.name;
     EXPECT_EQ(DumpValue(dump, "tdMan").substr(0, 4), "8.5,");
+    // The sample has no dew points above 200 hPa: there the depressions are the fill value, and
+    // every other one lies in the layout's valid range.
+    for (const char* list : {"tdMan", "tdSigT"}) {
+        int missing = 0;
+        for (const double d : DumpList(dump, list)) {
+            missing += std::isnan(d);
+            EXPECT_TRUE(std::isnan(d) || (d >= 0 && d <= 60)) << list << " " << d;
+        }
+        EXPECT_GT(missing, 0) << list;
+    }
 }
 
 // A sounding whose position has no hemisphere is at no known place: the station's latitude or
@@ -283,21 +308,24 @@ std::string CharValue(const std::string& dump, const std::string& name) {
 
 // The station identifier typed into the window is the writer's to make into CDL text: a file is
 // written whatever it holds, and the file's two identifier variables hold it as typed, in UTF-8,
-// its line ends as blanks, cut to the 50 bytes the layout declares between two letters.
+// its line ends as blanks, cut to the 50 bytes the layout declares between two letters. The
+// file opened again gives the station that identifier.
 TEST_F(NetCdfEncoderTest, TheStationIdentifierIsStoredAsTyped) {
     OpenSample();
     const struct {
         const char* what;
         std::string typed;
         std::string shown;  // as ncdump shows the stored bytes
+        std::string read;   // the station of the file opened again
     } cases[] = {
-        {"double quote", "O\"UN", "O\\\"UN"},
-        {"backslash at the end", "OUN\\", "OUN\\\\"},
-        {"comma", "OUN, OK", "OUN, OK"},
-        {"line ends", "OUN\r\nNORMAN\nOK", "OUN  NORMAN OK"},
-        {"letters beyond ASCII", "Z\xFCrich \x80", "Z\\303\\274rich \\342\\202\\254"},
-        {"300 letters", std::string(300, 'K'), std::string(50, 'K')},
-        {"a two-byte letter across the 50th byte", std::string(49, 'K') + "\xE9" + "X", std::string(49, 'K')},
+        {"double quote", "O\"UN", "O\\\"UN", "O\"UN"},
+        {"backslash at the end", "OUN\\", "OUN\\\\", "OUN\\"},
+        {"comma", "OUN, OK", "OUN, OK", "OUN, OK"},
+        {"line ends", "OUN\r\nNORMAN\nOK", "OUN  NORMAN OK", "OUN  NORMAN OK"},
+        {"letters beyond ASCII", "Z\xFCrich \x80", "Z\\303\\274rich \\342\\202\\254", "Z\xFCrich \x80"},
+        {"300 letters", std::string(300, 'K'), std::string(50, 'K'), std::string(50, 'K')},
+        {"a two-byte letter across the 50th byte", std::string(49, 'K') + "\xE9" + "X", std::string(49, 'K'),
+         std::string(49, 'K')},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -313,22 +341,18 @@ TEST_F(NetCdfEncoderTest, TheStationIdentifierIsStoredAsTyped) {
         EXPECT_EQ(CharValue(dump, "staName"), c.shown);
         EXPECT_EQ(CharValue(dump, "staticIds"), c.shown);
         EXPECT_EQ(DumpValue(dump, "wmoStaNum"), "72357");
-    }
-}
 
-// A list of an ncdump listing as numbers, the fill value ("_") as NaN.
-std::vector<double> DumpList(const std::string& dump, const std::string& name) {
-    std::vector<double> values;
-    const std::string text = DumpValue(dump, name);
-    if (text == "<absent>") return values;
-    for (std::size_t from = 0; from <= text.size();) {
-        std::size_t end = text.find(',', from);
-        if (end == std::string::npos) end = text.size();
-        const std::string item = text.substr(from, end - from);
-        values.push_back(item == "_" ? std::nan("") : std::stod(item));
-        from = end + 1;
+        std::string station = "<not read>";
+        const auto generator = GridMapHooks.Generator;
+        GridMapHooks.Generator = [&] {
+            station = Snd.StationID;
+            generator();
+        };
+        prompts.clear();
+        OpenFile(out);
+        GridMapHooks.Generator = generator;
+        EXPECT_EQ(station, c.read);
     }
-    return values;
 }
 
 // Temperature levels by falling pressure and wind levels by rising height, in degrees C, knots
@@ -442,38 +466,51 @@ void ExpectOpenedAsTheFileHolds(const std::string& file, platform::ScriptedPromp
     ExpectTheFilesLevels(LoadedLevels(), f, 3);
 }
 
-// What VELT writes in the AWIPS layout, it opens again: the 70-level Norman sounding written by
-// the encoder, then opened, loads the file's levels, and with them every level of the Wyoming
-// file at its own pressure (its temperature to the layout's tenth of a kelvin); its station,
-// elevation and time come back too.
+// What VELT writes in the AWIPS layout, it opens again: a sounding written by the encoder, then
+// opened, loads the file's levels, and with them every temperature level of the sounding written
+// at its own pressure (its temperature to the layout's tenth of a kelvin); its station,
+// elevation and time come back too. The bundled sample (its dew points end at 200 hPa) and the
+// 70 levels of the real Norman sounding.
 TEST_F(NetCdfEncoderTest, AnAwipsFileWrittenByTheEncoderOpensWithItsLevels) {
-    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
-    const std::string source = Paths.DriveD + "OUN_2011052212.txt";
-    fs::copy_file(oun, source);
-    OpenFile(source);
-    ASSERT_EQ(Snd.PresLvl, 70);
-    std::vector<std::pair<float, float>> wyoming;
-    for (long i = 1; i <= Snd.PresLvl; ++i) wyoming.emplace_back(Snd.PRS(i), Snd.TMP(i));
-    const float elevation = Snd.ElevM;
-    prompts.clear();
-    const std::optional<std::string> C = netcdf::EncodeAWIPS({"OUN", "72357", "2011-05-22 12:00:00"});
-    ASSERT_TRUE(C.has_value());
-    const std::string written = Paths.DriveD + "OUN_2011052212.nc";
-    prompts.answerFiles({written});
-    ASSERT_TRUE(netcdf::MakeNetCDFfile(*C));
+    const struct {
+        std::string from, name;
+        netcdf::AwipsBoxes boxes;
+        int16_t levels;
+    } sources[] = {
+        {std::string(VELT_SOURCE_DIR) + "/share/SAMPLE.RAW", "SAMPLE.RAW", {"", "", "2019-01-12 00:00:00"}, 47},
+        {test::RealSample("wyoming/OUN_2011052212.txt"), "OUN_2011052212.txt", {"OUN", "72357", "2011-05-22 12:00:00"}, 70},
+    };
+    for (const auto& c : sources) {
+        SCOPED_TRACE(c.name);
+        if (c.from.empty()) continue;  // the real sample is not here
+        const std::string source = Paths.DriveD + c.name;
+        fs::copy_file(c.from, source, fs::copy_options::overwrite_existing);
+        prompts.clear();
+        OpenFile(source);
+        ASSERT_EQ(Snd.PresLvl, c.levels);
+        std::vector<std::pair<float, float>> written;
+        for (long i = 1; i <= Snd.PresLvl; ++i) written.emplace_back(Snd.PRS(i), Snd.TMP(i));
+        const float elevation = Snd.ElevM;
+        prompts.clear();
+        const std::optional<std::string> C = netcdf::EncodeAWIPS(c.boxes);
+        ASSERT_TRUE(C.has_value());
+        const std::string file = source + ".nc";
+        prompts.answerFiles({file});
+        ASSERT_TRUE(netcdf::MakeNetCDFfile(*C));
 
-    prompts.clear();
-    ExpectOpenedAsTheFileHolds(written, prompts, [&](const std::string& f) { OpenFile(f); });
-    EXPECT_EQ(Snd.StationID, "OUN");
-    EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2011-05-22 12:00:00");
-    EXPECT_FLOAT_EQ(Snd.ElevM, elevation);
-    for (const auto& [p, t] : wyoming) {
-        SCOPED_TRACE(p);
-        long at = 0;
-        for (long i = 1; i <= Snd.PresLvl && at == 0; ++i)
-            if (Snd.PRS(i) == p) at = i;
-        ASSERT_GT(at, 0) << "the level is gone";
-        EXPECT_NEAR(Snd.TMP(at), t, 0.11);
+        prompts.clear();
+        ExpectOpenedAsTheFileHolds(file, prompts, [&](const std::string& f) { OpenFile(f); });
+        EXPECT_EQ(Snd.StationID, c.boxes.ICAO.empty() ? "UNKNOWN" : c.boxes.ICAO);
+        EXPECT_EQ(Snd.SoundingDTG2, "DTG: " + c.boxes.DTG);
+        EXPECT_FLOAT_EQ(Snd.ElevM, elevation);
+        for (const auto& [p, t] : written) {
+            SCOPED_TRACE(p);
+            long at = 0;
+            for (long i = 1; i <= Snd.PresLvl && at == 0; ++i)
+                if (Snd.PRS(i) == p) at = i;
+            ASSERT_GT(at, 0) << "the level is gone";
+            EXPECT_NEAR(Snd.TMP(at), t, 0.11);
+        }
     }
 }
 
