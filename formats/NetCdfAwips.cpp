@@ -1,7 +1,10 @@
 #include "formats/NetCdfAwips.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <cstdint>
+#include <limits>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -189,7 +192,7 @@ void SetTemperature(Row& r, std::optional<double> kelvin, std::optional<double> 
 }
 
 void SetWind(Row& r, std::optional<double> dir, std::optional<double> ms) {
-    if (!dir || !ms) return;
+    if (!dir || !ms || *dir < 0 || *dir > 360) return;
     const double d = vb::RoundEven(*dir);
     r.dir = d == 0 ? 360 : d;
     r.kt = std::abs(*ms) / kKnotInMetresPerSecond;
@@ -245,7 +248,7 @@ void UnpackAwipsRecord(UnpackWork& w) {
         Row r;
         if (const auto h = At(htMan, k)) r.h = *h;
         SetWind(r, At(wdMan, k), At(wsMan, k));
-        if (const auto p = At(prMan, k)) {
+        if (const auto p = At(prMan, k); p && *p > 0) {
             r.p = *p;
             SetTemperature(r, At(tpMan, k), At(tdMan, k));
             mandatory.push_back(r);
@@ -256,7 +259,7 @@ void UnpackAwipsRecord(UnpackWork& w) {
     for (std::size_t k = 0; k < *nSigT; ++k) {
         Row r;
         const auto p = At(prSigT, k);
-        if (!p) continue;
+        if (!p || *p <= 0) continue;
         r.p = *p;
         SetTemperature(r, At(tpSigT, k), At(tdSigT, k));
         temperature.push_back(r);
@@ -269,7 +272,10 @@ void UnpackAwipsRecord(UnpackWork& w) {
         r.h = *h;
         wind.push_back(r);
     }
-    const std::vector<Row> rows = Merged(mandatory, temperature, wind);
+    std::vector<Row> rows = Merged(mandatory, temperature, wind);
+    // No sounding holds more levels than its counts can number.
+    if (rows.size() > static_cast<std::size_t>(std::numeric_limits<int16_t>::max()))
+        rows.resize(static_cast<std::size_t>(std::numeric_limits<int16_t>::max()));
 
     // The station: its height, or the surface level's, or the standard atmosphere's height of
     // the lowest pressure.
