@@ -62,7 +62,6 @@ void BM_NetCdfPressureColumn(benchmark::State& state) {
     velt::RunDumpUtility(ncdump, {"-v", "pres", "-f", "fortran", kArm}, "CDF_Shell_Prs.txt");
     velt::NetCdfModule& m = velt::NetCdf;
     m = velt::NetCdfModule{};
-    m.TimerFactor = 0;  // the pause is the window's, not the read's
     m.SingleFlag = -1;
     m.CDFLevels = 4176;
     m.ShellOutPath = velt::Paths.DriveUser + "CDF_Shell_Prs.txt";

@@ -33,6 +33,7 @@ void Notice(CompanionNotices notices, const std::string& text, int style, const 
 void ShellAndWait(const CommandParts& parts) {
     Check("100");
     Outside.test = 0;
+    Outside.stoppedAtBound = false;
     if (parts.program.empty()) return;
     platform::ProgramStart start;
     start.program = parts.program;
@@ -40,14 +41,16 @@ void ShellAndWait(const CommandParts& parts) {
     start.outputFile = parts.outputFile;
     start.wait = true;
     start.pollMs = 100;
+    start.timeoutMs = parts.timeLimitMs;
+    start.memoryLimitBytes = parts.memoryLimitBytes;
     start.onStarted = [](long long pid) {
         Check("200  lPid =" + std::to_string(pid));
         Check("300  lHnd =" + std::to_string(pid));
     };
     start.whileWaiting = [] { Check("400"); };
-    // The wait has no time limit, as the utilities' runs have none.
     platform::ProgramRun run = platform::CurrentServices().StartProgram(start);
     if (!run.started) return;
+    Outside.stoppedAtBound = run.timedOut || run.memoryExceeded;
     Check("500  lHnd =" + std::to_string(run.pid));
     // Only a program that was waited for until it ended counts: a wait that failed leaves the
     // program perhaps still writing the output its caller is about to read.

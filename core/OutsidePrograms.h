@@ -17,6 +17,8 @@ struct OutsideProgramState {
     // could not be started or the wait failed. StartCompanionProgram: the started program's
     // process id (0 when nothing was started).
     long test = 0;
+    // ShellAndWait: the command was stopped at its time or memory bound (test is then 0).
+    bool stoppedAtBound = false;
 };
 inline OutsideProgramState Outside;
 
@@ -27,10 +29,15 @@ struct CommandParts {
     std::string program;
     std::vector<std::string> arguments;
     std::string outputFile;
+    // The bounds the command runs under: it is stopped after this many milliseconds (-1 none)
+    // or once its resident memory passes this many bytes (0 none).
+    int timeLimitMs = -1;
+    long long memoryLimitBytes = 0;
 };
 
-// Runs the command and waits, polling every 100 ms, until it has ended; window events are not
-// run meanwhile. The outcome is in Outside.test.
+// Runs the command and waits until it has ended, or until it is stopped at one of its bounds
+// (the diagnostic log notes every 100 ms of the wait); window events are not run meanwhile.
+// The outcome is in Outside.test.
 void ShellAndWait(const CommandParts& command);
 
 // The executable named `program` in the folders of `searchPath` (the PATH form: folders

@@ -122,6 +122,8 @@ void RunDumpUtility(const std::string& utility, const std::vector<std::string>& 
     command.program = utility;
     command.arguments = arguments;
     command.outputFile = Paths.DriveUser + outputName;
+    command.timeLimitMs = DumpUtilityBounds.timeMs;
+    command.memoryLimitBytes = DumpUtilityBounds.memoryBytes;
     if (title) {
         *title = utility;
         for (const std::string& a : arguments) *title += " " + a;

@@ -60,9 +60,20 @@ bool SkipNotice(const std::string& text, const std::string& title);
 // when it is missing.
 std::string DumpUtility(const std::string& name);
 
+// The bounds every run of the netCDF and HDF5 utilities (the dump utilities, and the netCDF
+// encoder's generator) is stopped at: after this many milliseconds (-1 none), or once its
+// resident memory passes this many bytes (0 none). Generous for any file a sounding comes
+// from; a file that makes a utility go on past them is damaged or no such file.
+struct DumpBounds {
+    int timeMs = 300'000;
+    long long memoryBytes = 2LL << 30;
+};
+inline DumpBounds DumpUtilityBounds;
+
 // Runs the utility with its arguments (one each, never through a shell) and its standard
-// output into the work file `outputName`; waits until it ends. Outside.test is 1 after a normal
-// end, 0 when it could not start. `title` gets the command as the text of a failed read's box.
+// output into the work file `outputName`, under DumpUtilityBounds; waits until it ends.
+// Outside.test is 1 after a normal end, 0 when it could not start or was stopped at a bound
+// (Outside.stoppedAtBound). `title` gets the command as the text of a failed read's box.
 void RunDumpUtility(const std::string& utility, const std::vector<std::string>& arguments,
                     const std::string& outputName, std::string* title = nullptr);
 

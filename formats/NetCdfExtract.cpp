@@ -1,8 +1,5 @@
 #include "formats/NetCdfExtract.h"
 
-#include <chrono>
-#include <thread>
-
 #include "core/DiagnosticLog.h"
 #include "core/ItemFile.h"
 #include "core/Procedure.h"
@@ -14,7 +11,6 @@
 #include "formats/NetCdfState.h"
 #include "platform/Prompts.h"
 #include "sounding/TextHelpers.h"
-#include "xsection/SectionContours.h"
 
 namespace velt {
 
@@ -33,21 +29,13 @@ struct ReadFailure {
 
 std::string Text(long n) { return vb::CStr(n); }
 
-// The pause before the dump is read, with the window events running (the grid map is
-// repainted first while a grid is read).
-void Pause() {
+// While a grid is read the grid map is painted again before each variable. The dump is read
+// at once: the utility has ended before it is read (its run is waited for to its end), so
+// nothing is gained by waiting.
+void RepaintTheMap() {
     const NetCdfModule& m = NetCdf;
     if (m.SingleFlag == 0 && m.DateAttrFlag == 0 && m.SatelliteFlag == 0 && NetCdfWindows.RepaintMap)
         NetCdfWindows.RepaintMap();
-    XBusy.BusyFlag = -1;
-    const int ms = static_cast<int>(vb::RoundEven(m.TimerFactor * 100.0));
-    if (ms > 0) {
-        if (NetCdfWindows.Pause)
-            NetCdfWindows.Pause(ms);
-        else
-            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-    }
-    XBusy.BusyFlag = 0;
 }
 
 // The text in front of the first `mark` ("," or ";"), or in front of the other one.
@@ -169,7 +157,7 @@ std::optional<float> UnpackNetParameter(int16_t Index1, int16_t Index2, int16_t 
     try {
         DumpReader in(vb::ReadFileBytes(m.ShellOutPath));
         Check("200");
-        Pause();
+        RepaintTheMap();
         Check("300");
         bool data = false;
         while (!in.eof())

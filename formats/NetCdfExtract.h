@@ -18,8 +18,8 @@ namespace velt {
 // - Level < 0: the variable's first value returned;
 // - Level = 0: the value at (Index1, Index2, Index4) returned.
 // Nothing is returned where the mode returns nothing or the read failed; a failure leaves
-// ErrorMSG "GridError" after its warning. Before reading it pauses TimerFactor x 100 ms with
-// BusyFlag set while the window events run.
+// ErrorMSG "GridError" after its warning. While a grid is read the grid map is painted again
+// before the dump is read.
 std::optional<float> UnpackNetParameter(int16_t Index1, int16_t Index2, int16_t Level, int16_t Index4);
 
 // The level of a column line: the smallest t in 1..levels whose key `prefix` t `suffix` stands

@@ -8,6 +8,7 @@
 #include "core/RuntimeError.h"
 #include "core/Vb.h"
 #include "formats/CdlParsers.h"
+#include "formats/ClassicHeader.h"
 #include "formats/DumpText.h"
 #include "formats/GridArrays.h"
 #include "formats/NetCdfLevels.h"
@@ -38,11 +39,20 @@ void Fail() { Snd.VELTNAME.clear(); }
 bool HeaderDump() {
     const std::vector<std::string> arguments = {"-c", Paths.DriveFileName};
     RunDumpUtility(NetCdf.NcdumpPath, arguments, kMainDumpFile);
-    if (Outside.test == 0) RunDumpUtility(NetCdf.NcdumpPath, arguments, kMainDumpFile);
+    // A run stopped at its bound would be stopped there again.
+    if (Outside.test == 0 && !Outside.stoppedAtBound) RunDumpUtility(NetCdf.NcdumpPath, arguments, kMainDumpFile);
     if (Outside.test != 0) return true;
     CdfBox("The netCDF extraction processor #1 failed." + std::string(vb::CrLf2) + "Send datafile to NIV for assistance.",
            st::Critical, "netCDF process problem");
     return false;
+}
+
+// The read's words for a file that is not what its header says.
+void CorruptedFileBox() {
+    CdfBox("File: " + Paths.DriveFileName + std::string(vb::CrLf2) +
+               "This file is probably corrupted.  View file using an ASCII text editor to find the problem or "
+               "send the file to NIV for analysis.",
+           st::Exclamation, "netCDF file problem");
 }
 
 void HeaderCells() {
@@ -66,18 +76,19 @@ void HeaderCells() {
 void InterrogateBinaryCDF() {
     WHATSUB("InterrogateBinaryCDF");
     NetCdfModule& m = NetCdf;
-    m.TimerFactor = 1.5f;
     m.NcdumpPath = DumpUtility(kNcdump);
     if (m.NcdumpPath.empty()) return Fail();
     StatusUpdate();
+    // A record count that promises more than the file holds is damage: the dump would make up
+    // the missing records until the memory ran out.
+    if (PromisesMoreRecordsThanItHolds(Paths.DriveFileName)) {
+        CorruptedFileBox();
+        return Fail();
+    }
     StatusUpdate();
     if (!HeaderDump()) return Fail();
-    if (WorkFileLength(kMainDumpFile) == 0 && FolderWriteTest(Paths.DriveUser, "Computer folder problem") == -1) {
-        CdfBox("File: " + Paths.DriveFileName + std::string(vb::CrLf2) +
-                   "This file is probably corrupted.  View file using an ASCII text editor to find the problem or "
-                   "send the file to NIV for analysis.",
-               st::Exclamation, "netCDF file problem");
-    }
+    if (WorkFileLength(kMainDumpFile) == 0 && FolderWriteTest(Paths.DriveUser, "Computer folder problem") == -1)
+        CorruptedFileBox();
     InterpretHeaderDump();
 }
 

@@ -58,7 +58,6 @@ struct NetCdfVariables {
 };
 
 struct NetCdfModule {
-    float TimerFactor = 1.5f;  // the pause before a per-variable read lasts TimerFactor x 100 ms
     std::string CDFWindow;     // the calling window: "Sounding", or "Fusion" for the Custom View
     // -999 while the header parse runs; the record count of a station set; 0: read given up.
     int16_t CDFRecNum = 0;
@@ -105,8 +104,6 @@ inline GridMapCalls GridMapHooks;
 
 // What the windows of the read offer while they exist; empty: no such window in this run.
 struct NetCdfWindowLinks {
-    // A wait of that many milliseconds with the window events running; empty: a plain wait.
-    std::function<void(int ms)> Pause;
     // Repaints the grid map window before a per-variable read of a grid.
     std::function<void()> RepaintMap;
 };

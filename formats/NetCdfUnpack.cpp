@@ -9,6 +9,7 @@
 #include "core/Vb.h"
 #include "formats/DumpText.h"
 #include "formats/GridArrays.h"
+#include "formats/NetCdfAwips.h"
 #include "formats/NetCdfExtract.h"
 #include "formats/NetCdfLevels.h"
 #include "formats/NetCdfState.h"
@@ -31,17 +32,6 @@ float Round1(double x) { return vb::CSng(vb::RoundAsFormatted(x, 1)); }
 int16_t Direction(double v) {
     const int16_t d = vb::CInt(v);
     return d == 0 ? int16_t{360} : d;
-}
-
-// One per-variable dump of the step table: its file and decimals; false (after the shell
-// error's box) when the run could not be made.
-bool DumpStep(UnpackWork& w, const std::string& variable, const std::string& file, int16_t decimals,
-              bool progress = true) {
-    NetCdf.UnpackDecimals = decimals;
-    if (progress) AdvanceProgress(w.ProgressPercent);
-    if (DumpVariable(variable, file)) return true;
-    CdfBox("There was a netCDF Shell error.  Contact NIV for assistance.", st::OKOnly, "Decoder problem");
-    return false;
 }
 
 // The column of the chosen point and time (a station's column in a station set).
@@ -119,6 +109,14 @@ struct BarDown {
 };
 
 }  // namespace
+
+bool DumpStep(UnpackWork& w, const std::string& variable, const std::string& file, int16_t decimals, bool progress) {
+    NetCdf.UnpackDecimals = decimals;
+    if (progress) AdvanceProgress(w.ProgressPercent);
+    if (DumpVariable(variable, file)) return true;
+    CdfBox("There was a netCDF Shell error.  Contact NIV for assistance.", st::OKOnly, "Decoder problem");
+    return false;
+}
 
 void AdvanceProgress(float& percent) {
     percent += 10;
@@ -288,14 +286,18 @@ void UnpackNetData() {
     AdvanceProgress(w.ProgressPercent);
 
     Check("200");
-    if (m.RecNumFlag == 0) {
-        if (single) {
-            if (Flood.ScreenPointer) Flood.ScreenPointer(11);
-            m.PickLon = m.PickLat = 1;
-            UnpackNetPosition(w.ProgressPercent);
-        } else if (!PickedPoint(w)) {
-            return;
-        }
+    // A file of one record in the AWIPS layout holds its levels in lists of its own.
+    if (m.RecNumFlag) {
+        UnpackAwipsRecord(w);
+        Check("999");
+        return;
+    }
+    if (single) {
+        if (Flood.ScreenPointer) Flood.ScreenPointer(11);
+        m.PickLon = m.PickLat = 1;
+        UnpackNetPosition(w.ProgressPercent);
+    } else if (!PickedPoint(w)) {
+        return;
     }
 
     Check("300");

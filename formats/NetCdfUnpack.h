@@ -9,6 +9,7 @@
 // of a point and a time (GridPick and Grid5D(0,1,1,1,1) set by the map). The steps below
 // UnpackNetData are its parts, each working on the values the last read left in CDFValues.
 
+#include <cstdint>
 #include <string>
 
 #include "core/VbArray.h"
@@ -26,6 +27,11 @@ struct UnpackWork {
     float ProgressPercent = 0;
 };
 
+// One per-variable dump of `variable` into the work file `file`, read to `decimals`, the
+// progress bar raised first unless `progress` is false; false (after the shell error's box)
+// when the run could not be made.
+bool DumpStep(UnpackWork& w, const std::string& variable, const std::string& file, int16_t decimals,
+              bool progress = true);
 // Raises the progress bar's fill by 10 (back to 0 above 100) and shows it.
 void AdvanceProgress(float& percent);
 // Value i of the last read, 0 where it stored none.

@@ -12,8 +12,10 @@
 #include "core/OutsidePrograms.h"
 #include "core/ProgramState.h"
 #include "core/Vb.h"
+#include "formats/DumpText.h"
 #include "platform/Prompts.h"
 #include "platform/Services.h"
+#include "platform/Text1252.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 
@@ -32,9 +34,11 @@ std::string Blank1(float x) { return " " + vb::Format(x, "0.0"); }
 std::string Blank0(float x) { return " " + vb::Format(x, "0"); }
 std::string Num(float x) { return vb::Str(x); }
 
-// The depression T - Td, or the missing value for a missing dew point.
+// The depression T - Td, or the missing value for a missing dew point. The profile lookups give
+// the missing dew point as the double 999.9, the sounding as the Single 999.9: both are compared
+// as the Single they stand for.
 float Depression(double t, double td) {
-    return td == kMissingDewPoint ? kAwipsMissing : static_cast<float>(t - td);
+    return static_cast<float>(td) == kMissingDewPoint ? kAwipsMissing : static_cast<float>(t - td);
 }
 
 // Seconds from 1970-01-01 00:00:00 to the box's date and time, taken as it stands.
@@ -55,6 +59,38 @@ struct Var {
 };
 
 std::string Q(const std::string& s) { return "\"" + s + "\""; }
+
+// The station identifier as the layout stores it in staticIds and staName: in UTF-8, its line
+// ends as blanks, at most the 50 bytes those variables hold (totalIdLen, staNameLen), cut in
+// front of the letter that would not fit whole; written as CDL text, in quotes, with its quotes
+// and backslashes (and any other control character) escaped, so that the generator reads back
+// exactly those bytes.
+std::string CdlIdentifier(const std::string& id) {
+    std::string bytes = platform::ToUtf8(id);
+    for (char& c : bytes)
+        if (c == '\r' || c == '\n') c = ' ';
+    if (bytes.size() > kAwipsIdLength) {
+        std::size_t cut = kAwipsIdLength;
+        // A continuation byte belongs to the letter begun before it.
+        while (cut > 0 && (static_cast<unsigned char>(bytes[cut]) & 0xC0) == 0x80) --cut;
+        bytes.resize(cut);
+    }
+    std::string text = "\"";
+    for (char c : bytes) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            text += '\\';
+            text += c;
+        } else if (u < 0x20 || u == 0x7F) {
+            const char octal[] = {'\\', static_cast<char>('0' + (u >> 6)), static_cast<char>('0' + ((u >> 3) & 7)),
+                                  static_cast<char>('0' + (u & 7)), '\0'};
+            text += octal;
+        } else {
+            text += c;
+        }
+    }
+    return text + "\"";
+}
 
 }  // namespace
 
@@ -147,8 +183,9 @@ std::string EncodeAWIPSheader(const AwipsBoxes& boxes) {
     C += T + "manLevel =" + vb::Str(a.ManCount) + " ;" + E;
     C += T + "sigTLevel =" + vb::Str(sigTDim) + " ;" + E;
     C += T + "sigWLevel =" + vb::Str(sigWDim) + " ;" + E;
-    C += T + "mWndNum = 1 ;" + E + T + "staNameLen = 50 ;" + E + T + "maxStaticIds = 1 ;" + E;
-    C += T + "totalIdLen = 50 ;" + E + T + "nInventoryBins = 1 ;" + E + "variables:" + E;
+    const std::string idLength = vb::Str(static_cast<long>(kAwipsIdLength));
+    C += T + "mWndNum = 1 ;" + E + T + "staNameLen =" + idLength + " ;" + E + T + "maxStaticIds = 1 ;" + E;
+    C += T + "totalIdLen =" + idLength + " ;" + E + T + "nInventoryBins = 1 ;" + E + "variables:" + E;
 
     auto lnu = [](const char* ln, const char* units, const char* range) {
         return std::vector<Attr>{{"long_name", Q(ln)}, {"units", Q(units)}, {"valid_range", range},
@@ -230,10 +267,11 @@ std::string EncodeAWIPSheader(const AwipsBoxes& boxes) {
     const double lat = Snd.LatHem.empty() ? kAwipsMissing : Snd.LatHem == "S" ? -Snd.LatDM : Snd.LatDM;
     const double lon = Snd.LonHem.empty() ? kAwipsMissing : Snd.LonHem == "W" ? -Snd.LonDM : Snd.LonDM;
     C += "data:" + E + E;
-    C += " nStaticIds = 1 ;" + E + " staticIds = " + Q(id) + " ;" + E + " lastRecord = -1 ;" + E;
+    const std::string idText = CdlIdentifier(id);
+    C += " nStaticIds = 1 ;" + E + " staticIds = " + idText + " ;" + E + " lastRecord = -1 ;" + E;
     C += " invTime =" + vb::Str(syn) + " ;" + E + " prevRecord = -1 ;" + E + " inventory = 1 ;" + E;
     C += " globalInventory = 0 ;" + E + " firstOverflow = -1 ;" + E + " firstInBin = 0 ;" + E;
-    C += " lastInBin = 1 ;" + E + " wmoStaNum = " + wmo + " ;" + E + " staName = " + Q(id) + " ;" + E;
+    C += " lastInBin = 1 ;" + E + " wmoStaNum = " + wmo + " ;" + E + " staName = " + idText + " ;" + E;
     C += " staLat = " + vb::Format(lat, "0.0000") + " ;" + E;
     C += " staLon = " + vb::Format(lon, "0.0000") + " ;" + E;
     C += " staElev =" + vb::Str(Snd.ElevM) + " ;" + E;
@@ -335,10 +373,16 @@ bool MakeNetCDFfile(const std::string& C) {
     start.arguments = {"-o", made, text};
     start.wait = true;
     start.pollMs = 100;
+    // The generator runs under the bounds of the dump utilities.
+    start.timeoutMs = DumpUtilityBounds.timeMs;
+    start.memoryLimitBytes = DumpUtilityBounds.memoryBytes;
     const platform::ProgramRun run = platform::CurrentServices().StartProgram(start);
     if (!run.finished || run.exitCode != 0 || !fs::exists(made, ec)) {
-        const std::string why = !run.started  ? "It could not be started: " + run.error
-                                : !run.finished ? std::string("It did not end normally.")
+        const std::string why = !run.started       ? "It could not be started: " + run.error
+                                : run.timedOut       ? "It was stopped after" + vb::Str(start.timeoutMs / 1000) + " seconds."
+                                : run.memoryExceeded ? "It was stopped when it took more than" +
+                                                           vb::Str(start.memoryLimitBytes >> 20) + " MB of memory."
+                                : !run.finished      ? std::string("It did not end normally.")
                                 : run.exitCode != 0 ? "It ended with status" + vb::Str(run.exitCode) + "."
                                                     : std::string("It made no netCDF file.");
         platform::CurrentPrompts().MsgBox("The netCDF generation utility failed." + std::string(vb::CrLf2) + why,

@@ -9,6 +9,10 @@
 // declares that dimension as 1 and writes the layout's missing value 99999 as its one value,
 // while numSigT (numSigW) stays 0 so that a reader takes no level.
 //
+// The station identifier the user types is stored as typed, in UTF-8, in the 50 bytes the
+// layout gives it (cut between two letters, line ends as blanks), and escaped for CDL, so that
+// no identifier changes the text the generator reads.
+//
 // The generator is started with an argument vector (-o, the work folder's nc.nc, its nc.txt);
 // no command interpreter and no command file are involved, and the line holds no outside name.
 
@@ -22,6 +26,8 @@ namespace velt::netcdf {
 
 // The layout's missing value.
 inline constexpr float kAwipsMissing = 99999.0f;
+// The bytes the layout keeps of the station identifier (staNameLen and totalIdLen).
+inline constexpr std::size_t kAwipsIdLength = 50;
 
 // The level tables of one run, rows 1..count (row 0 unused), quantities 1..6 / 1..3.
 struct AwipsLevelTables {

@@ -18,7 +18,6 @@ namespace {
 // The netCDF state of a new read; no utility is found, so none starts, and there is no pause.
 void NewRead() {
     NetCdf = NetCdfModule{};
-    NetCdf.TimerFactor = 0;
     Grids = GridStore{};
     GridRoad = GridRoadWords{};
 }

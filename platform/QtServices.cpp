@@ -9,7 +9,9 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QThread>
+#include <unistd.h>
+
+#include <algorithm>
 #include <utility>
 
 #include "platform/ProgramLink.h"
@@ -25,6 +27,14 @@ bool LooksLikeWav(const QString& path) {
     if (!f.open(QIODevice::ReadOnly)) return false;
     QByteArray head = f.read(12);
     return head.size() == 12 && head.startsWith("RIFF") && head.mid(8, 4) == "WAVE";
+}
+
+// The resident memory of a running process, 0 when it cannot be read.
+long long ResidentBytes(long long pid) {
+    QFile statm(QStringLiteral("/proc/%1/statm").arg(pid));
+    if (!statm.open(QIODevice::ReadOnly)) return 0;
+    const QList<QByteArray> pages = statm.readAll().split(' ');
+    return pages.size() >= 2 ? pages[1].toLongLong() * static_cast<long long>(::sysconf(_SC_PAGESIZE)) : 0;
 }
 
 // Longest a sound may hold the program up when played to its end.
@@ -91,20 +101,22 @@ ProgramRun QtServices::StartProgram(const ProgramStart& start) {
     run.started = true;
     run.pid = p.processId();
     if (start.onStarted) start.onStarted(run.pid);
-    // Blocks without running window events, as waiting for the program always did.
+    // Blocks without running window events, as waiting for the program always did. A program
+    // that ends is seen at once: the poll interval only paces the calls made while it runs.
     bool done = false;
-    if (start.whileWaiting) {
+    if (start.whileWaiting || start.memoryLimitBytes > 0) {
         const int poll = start.pollMs > 0 ? start.pollMs : 100;
         QElapsedTimer clock;
         clock.start();
         for (;;) {
-            // One poll per interval: a program that ends early is seen at the interval's end.
-            QElapsedTimer step;
-            step.start();
-            done = p.waitForFinished(poll);
-            if (const qint64 rest = poll - step.elapsed(); rest > 0) QThread::msleep(static_cast<unsigned long>(rest));
-            start.whileWaiting();
+            const qint64 left = start.timeoutMs >= 0 ? start.timeoutMs - clock.elapsed() : poll;
+            done = p.waitForFinished(static_cast<int>(std::clamp<qint64>(left, 0, poll)));
+            if (start.whileWaiting) start.whileWaiting();
             if (done || p.state() == QProcess::NotRunning) break;
+            if (start.memoryLimitBytes > 0 && ResidentBytes(run.pid) > start.memoryLimitBytes) {
+                run.memoryExceeded = true;
+                break;
+            }
             if (start.timeoutMs >= 0 && clock.elapsed() >= start.timeoutMs) break;
         }
     } else {
@@ -116,7 +128,7 @@ ProgramRun QtServices::StartProgram(const ProgramStart& start) {
         run.exitCode = p.exitCode();
         return run;
     }
-    run.timedOut = true;
+    run.timedOut = !run.memoryExceeded;
     p.kill();
     p.waitForFinished(5000);
     return run;

@@ -19,9 +19,13 @@ struct ProgramStart {
     std::string workingFolder;           // empty: the current folder
     bool wait = false;                   // block until the program ends
     int timeoutMs = -1;                  // with wait: give up (and stop the program) after this; -1 none
+    // With wait: stop the program once its resident memory passes this many bytes (looked at
+    // every pollMs); 0 none.
+    long long memoryLimitBytes = 0;
     std::string outputFile{};            // empty: standard output discarded; else written to this file
     // With wait: called every pollMs while the program runs (and once after the poll that saw
-    // it end), on the calling thread; window events are not run meanwhile.
+    // it end, which returns as soon as it ends), on the calling thread; window events are not
+    // run meanwhile.
     std::function<void()> whileWaiting{};
     int pollMs = 100;
     std::function<void(long long pid)> onStarted{};  // with wait: once the program runs
@@ -31,6 +35,7 @@ struct ProgramRun {
     bool started = false;   // the program was started
     bool finished = false;  // with wait: it ended by itself
     bool timedOut = false;  // with wait: it was stopped after timeoutMs
+    bool memoryExceeded = false;  // with wait: it was stopped at memoryLimitBytes
     int exitCode = -1;      // with wait and finished
     bool ended = false;     // with wait: the program is no longer running (finished or crashed)
     long long pid = 0;      // process id (0 when not started)

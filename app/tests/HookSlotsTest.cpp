@@ -585,7 +585,6 @@ const Slot kAtStart[] = {
     AT_START(MeteoOptionLinks.ShowPanelOptions),
     AT_START(Mixing.DALRmixer),
     AT_START(netcdf::NetCdfEncoderHooks.SaveAs),
-    AT_START(NetCdfWindows.Pause),
     AT_START(NetCdfWindows.RepaintMap),
     AT_START(NotePadLinks.ClearAutoLoad),
     AT_START(NotePadLinks.LoadSaved),

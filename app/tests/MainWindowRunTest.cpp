@@ -253,13 +253,15 @@ TEST_F(MainWindowRunTest, ANetCdfFileOpensWithoutADisplay) {
     EXPECT_TRUE(fs::exists(path("user") + "Sounding.png"));
 }
 
-// The netCDF file cut at half: its decoded text has a wind without pressure or height on each
-// of some two thousand lines. Without a display the reader's notice for them is printed once,
-// with how many times it came, before the refusal.
+// The netCDF file with its second half zeros: its decoded text has a wind without pressure or
+// height on each of some two thousand lines. Without a display the reader's notice for them is
+// printed once, with how many times it came, before the refusal. (A file cut at half is refused
+// before it is read: its header promises records it does not hold.)
 TEST_F(MainWindowRunTest, ANoticeForEachLineOfAFileIsPrintedOnceWithoutADisplay) {
     VELT_REQUIRE_SAMPLE(arm, "netcdf/sgpsondewnpnC1.b1.20190101.053200.cdf");
     const std::string whole = test::ReadAll(arm);
-    std::ofstream(data("half.cdf"), std::ios::binary) << whole.substr(0, whole.size() / 2);
+    std::ofstream(data("half.cdf"), std::ios::binary)
+        << whole.substr(0, whole.size() / 2) + std::string(whole.size() - whole.size() / 2, '\0');
     const Run r = Velt(data("half.cdf"));
     EXPECT_EQ(r.exitCode, 3) << r.out << r.err;
     const std::string notice = "Some wind data have no Pressure or Height values.";

@@ -189,7 +189,9 @@ TEST_P(UnattendedEndTest, ARefusedSoundingMakesNoOutputAndSaysWhy) {
     fs::copy_file(grib, data("eta.grb"));
     fs::copy_file(bufr, data("temp.bufr"));
     const std::string whole = velt::test::ReadAll(arm);
-    std::ofstream(data("sgp_half.cdf"), std::ios::binary) << whole.substr(0, 230656);
+    // The second half zeros: a sound file whose later records hold no values.
+    std::ofstream(data("sgp_half.cdf"), std::ios::binary)
+        << whole.substr(0, 230656) + std::string(whole.size() - 230656, '\0');
     std::ofstream(data("cut.txt"), std::ios::binary) << TwisterCut();
     std::ofstream(data("profiler.txt"), std::ios::binary) << DeTectCutProfile();
     std::string hot = velt::test::ReadAll(prog("SAMPLE.RAW"));

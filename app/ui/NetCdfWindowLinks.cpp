@@ -1,13 +1,11 @@
 #include "app/ui/NetCdfWindowLinks.h"
 
 #include "formats/NetCdfState.h"
-#include "platform/Events.h"
 #include "platform/Forms.h"
 
 namespace velt {
 
 void InstallNetCdfWindowLinks() {
-    NetCdfWindows.Pause = [](int ms) { platform::Wait(ms); };
     // The grid map, while it is open, is painted again before each variable is read.
     NetCdfWindows.RepaintMap = [] {
         if (platform::Form* map = platform::Forms::Find("WorldMap")) map->repaint();

@@ -51,11 +51,9 @@ protected:
 
 TEST_F(OutsidePrograms, WaitsForTheProgramAndLogsEachPoll) {
     LogOn();
-    auto t0 = std::chrono::steady_clock::now();
+    // A program that ends at once is seen ended by the first poll: one poll checkpoint.
     ShellAndWait({"true", {}, ""});
-    auto quick = std::chrono::steady_clock::now() - t0;
     EXPECT_EQ(Outside.test, 1);
-    EXPECT_GE(quick, std::chrono::milliseconds(90));  // one poll of 100 ms
     std::string once = LogText();
     EXPECT_NE(once.find("TimerCode:ShellAndWait:200  lPid ="), std::string::npos);
     EXPECT_NE(once.find("TimerCode:ShellAndWait:500  lHnd ="), std::string::npos);

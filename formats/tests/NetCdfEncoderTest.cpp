@@ -10,10 +10,14 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "core/DateTexts.h"
@@ -28,6 +32,7 @@
 #include "decoders/RadiometerDecoders.h"
 #include "formats/NetCdfRadiometer.h"
 #include "formats/NetCdfWriter.h"
+#include "formats/NetCdfState.h"
 #include "formats/ui/EncodeNetCdfForm.h"
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/MainWindowState.h"
@@ -69,6 +74,21 @@ std::string DumpValue(const std::string& dump, const std::string& name) {
     for (char c : dump.substr(from, dump.find(';', from) - from))
         if (c != ' ' && c != '\n' && c != '\t') v += c;
     return v;
+}
+
+// A list of an ncdump listing as numbers, the fill value ("_") as NaN.
+std::vector<double> DumpList(const std::string& dump, const std::string& name) {
+    std::vector<double> values;
+    const std::string text = DumpValue(dump, name);
+    if (text == "<absent>") return values;
+    for (std::size_t from = 0; from <= text.size();) {
+        std::size_t end = text.find(',', from);
+        if (end == std::string::npos) end = text.size();
+        const std::string item = text.substr(from, end - from);
+        values.push_back(item == "_" ? std::nan("") : std::stod(item));
+        from = end + 1;
+    }
+    return values;
 }
 
 class NetCdfEncoderTest : public test::SoundingWindowFixture {
@@ -120,15 +140,21 @@ protected:
     void OpenSample() {
         const std::string sample = Paths.DriveD + "SAMPLE.RAW";
         fs::copy_file(std::string(VELT_SOURCE_DIR) + "/share/SAMPLE.RAW", sample, fs::copy_options::overwrite_existing);
-        platform::Forms::Load<SoundingWindow>("Sounding");
-        platform::Forms::Show("Sounding");
-        QApplication::processEvents();
-        prompts.answerFiles({sample});
+        OpenFile(sample);
+        ASSERT_GT(Snd.PresLvl, 1);
+        prompts.clear();
+    }
+    // File > Open of the main window on `path`.
+    void OpenFile(const std::string& path) {
+        if (!platform::Forms::IsLoaded("Sounding")) {
+            platform::Forms::Load<SoundingWindow>("Sounding");
+            platform::Forms::Show("Sounding");
+            QApplication::processEvents();
+        }
+        prompts.answerFiles({path});
         QAction* open = platform::FindMenuItem(platform::Forms::Find("Sounding"), "mnuOpen");
         ASSERT_NE(open, nullptr);
         open->trigger();
-        ASSERT_GT(Snd.PresLvl, 1);
-        prompts.clear();
     }
     const netcdf::AwipsBoxes kBoxes{"", "", "2019-01-12 00:00:00"};
 
@@ -178,6 +204,16 @@ TEST_F(NetCdfEncoderTest, TheSampleBecomesAnAwipsFileThatNcdumpReads) {
     };
     for (const auto& e : expected) EXPECT_EQ(DumpValue(dump, e.name), e.value) << e.name;
     EXPECT_EQ(DumpValue(dump, "tdMan").substr(0, 4), "8.5,");
+    // The sample has no dew points above 200 hPa: there the depressions are the fill value, and
+    // every other one lies in the layout's valid range.
+    for (const char* list : {"tdMan", "tdSigT"}) {
+        int missing = 0;
+        for (const double d : DumpList(dump, list)) {
+            missing += std::isnan(d);
+            EXPECT_TRUE(std::isnan(d) || (d >= 0 && d <= 60)) << list << " " << d;
+        }
+        EXPECT_GT(missing, 0) << list;
+    }
 }
 
 // A sounding whose position has no hemisphere is at no known place: the station's latitude or
@@ -256,6 +292,268 @@ TEST_F(NetCdfEncoderTest, AFailedGeneratorRunSavesNothing) {
         EXPECT_EQ(prompts.asked()[0].title, c.title) << c.what;
     }
     EXPECT_NE(prompts.asked()[0].text.find(":  ncgen"), std::string::npos);
+}
+
+// The text of a char variable as ncdump shows it: what stands between the quotes after
+// "name =", its escapes as ncdump writes them.
+std::string CharValue(const std::string& dump, const std::string& name) {
+    const std::size_t at = dump.find("\n " + name + " =");
+    if (at == std::string::npos) return "<absent>";
+    const std::size_t open = dump.find('"', at);
+    if (open == std::string::npos) return "<no text>";
+    std::size_t close = open + 1;
+    while (close < dump.size() && dump[close] != '"') close += dump[close] == '\\' ? 2 : 1;
+    return dump.substr(open + 1, close - open - 1);
+}
+
+// The station identifier typed into the window is the writer's to make into CDL text: a file is
+// written whatever it holds, and the file's two identifier variables hold it as typed, in UTF-8,
+// its line ends as blanks, cut to the 50 bytes the layout declares between two letters. The
+// file opened again gives the station that identifier.
+TEST_F(NetCdfEncoderTest, TheStationIdentifierIsStoredAsTyped) {
+    OpenSample();
+    const struct {
+        const char* what;
+        std::string typed;
+        std::string shown;  // as ncdump shows the stored bytes
+        std::string read;   // the station of the file opened again
+    } cases[] = {
+        {"double quote", "O\"UN", "O\\\"UN", "O\"UN"},
+        {"backslash at the end", "OUN\\", "OUN\\\\", "OUN\\"},
+        {"comma", "OUN, OK", "OUN, OK", "OUN, OK"},
+        {"line ends", "OUN\r\nNORMAN\nOK", "OUN  NORMAN OK", "OUN  NORMAN OK"},
+        {"letters beyond ASCII", "Z\xFCrich \x80", "Z\\303\\274rich \\342\\202\\254", "Z\xFCrich \x80"},
+        {"300 letters", std::string(300, 'K'), std::string(50, 'K'), std::string(50, 'K')},
+        {"a two-byte letter across the 50th byte", std::string(49, 'K') + "\xE9" + "X", std::string(49, 'K'),
+         std::string(49, 'K')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<std::string> C = netcdf::EncodeAWIPS({c.typed, "72357", "2019-01-12 00:00:00"});
+        ASSERT_TRUE(C.has_value());
+        const std::string out = Paths.DriveD + "named.nc";
+        fs::remove(out);
+        prompts.clear();
+        prompts.answerFiles({out});
+        EXPECT_TRUE(netcdf::MakeNetCDFfile(*C)) << (prompts.messages().empty() ? "" : prompts.messages().back());
+        ASSERT_TRUE(fs::exists(out));
+        const std::string dump = Shell("ncdump '" + out + "'");
+        EXPECT_EQ(CharValue(dump, "staName"), c.shown);
+        EXPECT_EQ(CharValue(dump, "staticIds"), c.shown);
+        EXPECT_EQ(DumpValue(dump, "wmoStaNum"), "72357");
+
+        std::string station = "<not read>";
+        const auto generator = GridMapHooks.Generator;
+        GridMapHooks.Generator = [&] {
+            station = Snd.StationID;
+            generator();
+        };
+        prompts.clear();
+        OpenFile(out);
+        GridMapHooks.Generator = generator;
+        EXPECT_EQ(station, c.read);
+    }
+}
+
+// Temperature levels by falling pressure and wind levels by rising height, in degrees C, knots
+// and metres above sea level; NaN where a value is missing.
+struct ProfileLevels {
+    struct Temperature {
+        double p, t, td;
+    };
+    struct Wind {
+        double h, dir, kt;
+    };
+    std::vector<Temperature> temperatures;
+    std::vector<Wind> winds;
+};
+
+// The levels of a one-record file of the AWIPS layout as ncdump lists them: the mandatory
+// levels (the surface first) with the significant temperature levels, the mandatory levels'
+// winds with the significant wind levels.
+ProfileLevels ReadAwipsFile(const std::string& file) {
+    const std::string dump = Shell("ncdump '" + file + "'");
+    ProfileLevels f;
+    const auto count = [&](const char* name) { return static_cast<std::size_t>(DumpList(dump, name).at(0)); };
+    const auto temperatures = [&](const char* p, const char* t, const char* dep, std::size_t n) {
+        const std::vector<double> P = DumpList(dump, p), T = DumpList(dump, t), D = DumpList(dump, dep);
+        for (std::size_t k = 0; k < n; ++k) f.temperatures.push_back({P.at(k), T.at(k) - 273.15, T.at(k) - D.at(k) - 273.15});
+    };
+    const auto winds = [&](const char* h, const char* d, const char* s, std::size_t n) {
+        const std::vector<double> H = DumpList(dump, h), D = DumpList(dump, d), S = DumpList(dump, s);
+        for (std::size_t k = 0; k < n; ++k)
+            if (!std::isnan(D.at(k))) f.winds.push_back({H.at(k), D.at(k), S.at(k) / 0.514444});
+    };
+    temperatures("prMan", "tpMan", "tdMan", count("numMand"));
+    temperatures("prSigT", "tpSigT", "tdSigT", count("numSigT"));
+    winds("htMan", "wdMan", "wsMan", count("numMand"));
+    winds("htSigW", "wdSigW", "wsSigW", count("numSigW"));
+    std::sort(f.temperatures.begin(), f.temperatures.end(), [](auto& a, auto& b) { return a.p > b.p; });
+    std::sort(f.winds.begin(), f.winds.end(), [](auto& a, auto& b) { return a.h < b.h; });
+    return f;
+}
+
+// The loaded sounding's levels.
+ProfileLevels LoadedLevels() {
+    ProfileLevels l;
+    for (long i = 1; i <= Snd.PresLvl; ++i)
+        l.temperatures.push_back({Snd.PRS(i), Snd.TMP(i), Snd.DPT(i) == kMissingDewPoint ? std::nan("") : Snd.DPT(i)});
+    for (long i = 1; i <= Snd.WindLvl; ++i) l.winds.push_back({Snd.HGT(i) + Snd.ElevM, 1.0 * Snd.DIR(i), Snd.SPD(i)});
+    return l;
+}
+
+// The rows the read hands to the generator: a row with a pressure is a temperature level, a row
+// with a wind a wind level.
+ProfileLevels ReadRows() {
+    ProfileLevels l;
+    for (long i = 1; i <= Snd.PresLvl; ++i) {
+        if (Snd.PRS(i) > 0)
+            l.temperatures.push_back({Snd.PRS(i), Snd.TMP(i), Snd.DPT(i) == kMissingDewPoint ? std::nan("") : Snd.DPT(i)});
+        if (Snd.DIR(i) != -999) l.winds.push_back({Snd.HGT(i) + Snd.ElevM, 1.0 * Snd.DIR(i), Snd.SPD(i)});
+    }
+    return l;
+}
+
+// Levels against the file's: every temperature level at its pressure and every wind level at its
+// height, within what the layout writes (tenths of a kelvin and of a metre per second, whole
+// degrees; heights within `metres`), nothing added and nothing left out.
+void ExpectTheFilesLevels(const ProfileLevels& got, const ProfileLevels& f, double metres) {
+    ASSERT_EQ(got.temperatures.size(), f.temperatures.size());
+    for (std::size_t k = 0; k < f.temperatures.size(); ++k) {
+        SCOPED_TRACE("temperature level " + std::to_string(k + 1));
+        const auto &a = got.temperatures[k], &e = f.temperatures[k];
+        EXPECT_NEAR(a.p, e.p, 0.005);
+        EXPECT_NEAR(a.t, e.t, 0.051);
+        EXPECT_EQ(std::isnan(a.td), std::isnan(e.td));
+        if (!std::isnan(e.td)) {
+            EXPECT_NEAR(a.td, e.td, 0.051);
+        }
+    }
+    ASSERT_EQ(got.winds.size(), f.winds.size());
+    for (std::size_t k = 0; k < f.winds.size(); ++k) {
+        SCOPED_TRACE("wind level " + std::to_string(k + 1));
+        const auto &a = got.winds[k], &e = f.winds[k];
+        EXPECT_NEAR(a.h, e.h, metres);
+        EXPECT_EQ(static_cast<int>(a.dir) % 360, static_cast<int>(e.dir) % 360);
+        EXPECT_NEAR(a.kt, e.kt, 0.051);
+    }
+}
+
+// Opens an AWIPS file and compares: the rows the read made with the file (heights to the metre
+// the file gives), and the sounding the load made of them. The analysis of a loaded sounding
+// places its wind levels on its own hydrostatic heights, as it does for every file with pressure
+// levels (the Wyoming file's 610 m at 936.9 hPa loads at 611.4 m): within three metres of the
+// file's there.
+void ExpectOpenedAsTheFileHolds(const std::string& file, platform::ScriptedPrompts& prompts,
+                                const std::function<void(const std::string&)>& open) {
+    const ProfileLevels f = ReadAwipsFile(file);
+    std::optional<ProfileLevels> rows;
+    const auto generator = GridMapHooks.Generator;
+    GridMapHooks.Generator = [&] {
+        rows = ReadRows();
+        generator();
+    };
+    open(file);
+    GridMapHooks.Generator = generator;
+    EXPECT_TRUE(prompts.messages().empty()) << prompts.messages()[0];
+    EXPECT_EQ(Snd.DataForm_s, "netCDF");
+    ASSERT_TRUE(rows.has_value());
+    {
+        SCOPED_TRACE("the read's rows");
+        ExpectTheFilesLevels(*rows, f, 0.5);
+    }
+    SCOPED_TRACE("the loaded sounding");
+    ExpectTheFilesLevels(LoadedLevels(), f, 3);
+}
+
+// What VELT writes in the AWIPS layout, it opens again: a sounding written by the encoder, then
+// opened, loads the file's levels, and with them every temperature level of the sounding written
+// at its own pressure (its temperature to the layout's tenth of a kelvin); its station,
+// elevation and time come back too. The bundled sample (its dew points end at 200 hPa) and the
+// 70 levels of the real Norman sounding.
+TEST_F(NetCdfEncoderTest, AnAwipsFileWrittenByTheEncoderOpensWithItsLevels) {
+    const struct {
+        std::string from, name;
+        netcdf::AwipsBoxes boxes;
+        int16_t levels;
+    } sources[] = {
+        {std::string(VELT_SOURCE_DIR) + "/share/SAMPLE.RAW", "SAMPLE.RAW", {"", "", "2019-01-12 00:00:00"}, 47},
+        {test::RealSample("wyoming/OUN_2011052212.txt"), "OUN_2011052212.txt", {"OUN", "72357", "2011-05-22 12:00:00"}, 70},
+    };
+    for (const auto& c : sources) {
+        SCOPED_TRACE(c.name);
+        if (c.from.empty()) continue;  // the real sample is not here
+        const std::string source = Paths.DriveD + c.name;
+        fs::copy_file(c.from, source, fs::copy_options::overwrite_existing);
+        prompts.clear();
+        OpenFile(source);
+        ASSERT_EQ(Snd.PresLvl, c.levels);
+        std::vector<std::pair<float, float>> written;
+        for (long i = 1; i <= Snd.PresLvl; ++i) written.emplace_back(Snd.PRS(i), Snd.TMP(i));
+        const float elevation = Snd.ElevM;
+        prompts.clear();
+        const std::optional<std::string> C = netcdf::EncodeAWIPS(c.boxes);
+        ASSERT_TRUE(C.has_value());
+        const std::string file = source + ".nc";
+        prompts.answerFiles({file});
+        ASSERT_TRUE(netcdf::MakeNetCDFfile(*C));
+
+        prompts.clear();
+        ExpectOpenedAsTheFileHolds(file, prompts, [&](const std::string& f) { OpenFile(f); });
+        EXPECT_EQ(Snd.StationID, c.boxes.ICAO.empty() ? "UNKNOWN" : c.boxes.ICAO);
+        EXPECT_EQ(Snd.SoundingDTG2, "DTG: " + c.boxes.DTG);
+        EXPECT_FLOAT_EQ(Snd.ElevM, elevation);
+        for (const auto& [p, t] : written) {
+            SCOPED_TRACE(p);
+            long at = 0;
+            for (long i = 1; i <= Snd.PresLvl && at == 0; ++i)
+                if (Snd.PRS(i) == p) at = i;
+            ASSERT_GT(at, 0) << "the level is gone";
+            EXPECT_NEAR(Snd.TMP(at), t, 0.11);
+        }
+    }
+}
+
+// A record of the layout as another program may write it: fill values for a mandatory level's
+// dew point and wind, the counts smaller than the dimensions, the lists out of order, a calm
+// wind. It opens with the levels the file holds and the missing values missing, at its place.
+TEST_F(NetCdfEncoderTest, AnAwipsRecordWithFillValuesOpensWithWhatItHolds) {
+    const std::string cdl =
+        "netcdf raob {\ndimensions:\n\trecNum = UNLIMITED ;\n\tmanLevel = 4 ;\n\tsigTLevel = 3 ;\n\tsigWLevel = 3 ;\n"
+        "\tstaNameLen = 50 ;\nvariables:\n\tchar staName(recNum, staNameLen) ;\n\tfloat staLat(recNum) ;\n"
+        "\tfloat staLon(recNum) ;\n\tfloat staElev(recNum) ;\n\tdouble synTime(recNum) ;\n\tint numMand(recNum) ;\n"
+        "\tint numSigT(recNum) ;\n\tint numSigW(recNum) ;\n"
+        "\tfloat prMan(recNum, manLevel) ;\n\t\tprMan:units = \"hectopascal\" ;\n\t\tprMan:_FillValue = 99999.f ;\n"
+        "\tfloat htMan(recNum, manLevel) ;\n\t\thtMan:_FillValue = 99999.f ;\n"
+        "\tfloat tpMan(recNum, manLevel) ;\n\t\ttpMan:units = \"kelvin\" ;\n\t\ttpMan:_FillValue = 99999.f ;\n"
+        "\tfloat tdMan(recNum, manLevel) ;\n\t\ttdMan:_FillValue = 99999.f ;\n"
+        "\tfloat wdMan(recNum, manLevel) ;\n\t\twdMan:_FillValue = 99999.f ;\n"
+        "\tfloat wsMan(recNum, manLevel) ;\n\t\twsMan:_FillValue = 99999.f ;\n"
+        "\tfloat prSigT(recNum, sigTLevel) ;\n\t\tprSigT:_FillValue = 99999.f ;\n"
+        "\tfloat tpSigT(recNum, sigTLevel) ;\n\t\ttpSigT:_FillValue = 99999.f ;\n"
+        "\tfloat tdSigT(recNum, sigTLevel) ;\n\t\ttdSigT:_FillValue = 99999.f ;\n"
+        "\tfloat htSigW(recNum, sigWLevel) ;\n\t\thtSigW:_FillValue = 99999.f ;\n"
+        "\tfloat wdSigW(recNum, sigWLevel) ;\n\t\twdSigW:_FillValue = 99999.f ;\n"
+        "\tfloat wsSigW(recNum, sigWLevel) ;\n\t\twsSigW:_FillValue = 99999.f ;\n"
+        "data:\n staName = \"KTST\" ;\n staLat = -33.95 ;\n staLon = 18.6 ;\n staElev = 46 ;\n synTime = 1546300800 ;\n"
+        " numMand = 3 ;\n numSigT = 2 ;\n numSigW = 2 ;\n"
+        " prMan = 1012, 850, 1000, _ ;\n htMan = 46, 1500, 112, _ ;\n tpMan = 295.4, 283.2, 294.6, _ ;\n"
+        " tdMan = 4.2, 12.6, _, _ ;\n wdMan = 160, 200, _, _ ;\n wsMan = 3.1, 15.4, _, _ ;\n"
+        " prSigT = 700, 920, _ ;\n tpSigT = 275.1, 289.9, _ ;\n tdSigT = 20, _, _ ;\n"
+        " htSigW = 3100, 800, _ ;\n wdSigW = 250, 0, _ ;\n wsSigW = 22, 0, _ ;\n}\n";
+    const std::string source = dir.path() + "/raob.cdl", file = Paths.DriveD + "raob.nc";
+    std::ofstream(source) << cdl;
+    ASSERT_EQ(std::system(("ncgen -o '" + file + "' '" + source + "'").c_str()), 0);
+    ASSERT_EQ(ReadAwipsFile(file).temperatures.size(), 5u);
+    ASSERT_EQ(ReadAwipsFile(file).winds.size(), 4u);
+    ExpectOpenedAsTheFileHolds(file, prompts, [&](const std::string& f) { OpenFile(f); });
+    EXPECT_EQ(Snd.StationID, "KTST");
+    EXPECT_FLOAT_EQ(Snd.ElevM, 46);
+    EXPECT_EQ(Snd.LatHem, "S");
+    EXPECT_DOUBLE_EQ(Snd.LatDM, 33.95);
+    EXPECT_EQ(Snd.LonHem, "E");
+    EXPECT_DOUBLE_EQ(Snd.LonDM, 18.6);
+    EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2019-01-01 00:00:00");
 }
 
 TEST_F(NetCdfEncoderTest, TooFewLevelsAreRefused) {

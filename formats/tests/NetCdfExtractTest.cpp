@@ -1,5 +1,5 @@
 // The per-variable dumps read in their four modes, the keys that find a value's line, the
-// conversions of the utility's texts, the pause and the failures.
+// conversions of the utility's texts, the map painted while a grid is read, and the failures.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -7,7 +7,6 @@
 #include "formats/NetCdfExtract.h"
 #include "formats/tests/NetCdfTestSupport.h"
 #include "sounding/TextHelpers.h"
-#include "xsection/SectionContours.h"
 
 namespace velt {
 namespace {
@@ -16,7 +15,6 @@ class Extraction : public test::NetCdfTest {
 protected:
     void SetUp() override {
         NetCdfTest::SetUp();
-        NetCdf.TimerFactor = 0;
         NetCdf.ShellOutPath = dir.file("CDF_Shell_tmp.txt");
     }
     void Values(const std::string& body) const {
@@ -139,23 +137,22 @@ TEST_F(Extraction, FailuresWarnAndLeaveGridError) {
     }
 }
 
-// The pause lasts TimerFactor x 100 ms with BusyFlag set, in the calling window's wait.
-TEST_F(Extraction, ThePauseSetsBusyFlag) {
-    NetCdf.TimerFactor = 1.5f;
-    NetCdf.SingleFlag = -1;
+// A grid's read paints the grid map again first; a single profile's and a station set's do not
+// (they have no map open). Nothing else happens between the dump and its reading.
+TEST_F(Extraction, TheMapIsPaintedBeforeAGridIsRead) {
     NetCdf.CDFLevels = 1;
-    int waited = 0;
-    int16_t busy = 0;
-    NetCdfWindows.Pause = [&](int ms) {
-        waited = ms;
-        busy = XBusy.BusyFlag;
-    };
-    Values(" t = 1 ;  // t(1)\n");
-    UnpackNetParameter(1, 1, 1, 1);
-    NetCdfWindows.Pause = nullptr;
-    EXPECT_EQ(waited, 150);
-    EXPECT_EQ(busy, -1);
-    EXPECT_EQ(XBusy.BusyFlag, 0);
+    int painted = 0;
+    NetCdfWindows.RepaintMap = [&] { ++painted; };
+    for (const bool grid : {true, false}) {
+        SCOPED_TRACE(grid);
+        painted = 0;
+        NetCdf.SingleFlag = grid ? 0 : -1;
+        Values(grid ? " t =\n  1 ;  // t(1,1,1,1)\n" : " t =\n  1 ;  // t(1)\n");
+        UnpackNetParameter(1, 1, 1, 1);
+        EXPECT_EQ(painted, grid ? 1 : 0);
+        EXPECT_FLOAT_EQ(Grids.CDFValues(1), 1);
+    }
+    NetCdfWindows.RepaintMap = nullptr;
 }
 
 // The level of a line is the first key t = 1, 2, ... that stands in it, whatever digits the

@@ -63,14 +63,15 @@ protected:
         Paths.DriveUser = Paths.DriveConfigs = dir.file("user") + "/";
         Paths.DriveD = dir.file("data") + "/";
         Paths.DriveP = std::string(VELT_BIN_DIR) + "/";
-        NetCdfWindows.Pause = [](int ms) { platform::Wait(ms); };
         InstallWorldMap();
         const char* path = std::getenv("PATH");
         searchPath = path ? path : "";
     }
     void TearDown() override {
         ::setenv("PATH", searchPath.c_str(), 1);
-        NetCdfWindows.Pause = nullptr;
+        // A window a test unloaded goes now, not inside the next test's read, where it would
+        // take down the bar that read fills.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Flood = {};
         GridMapHooks.Generator = gridmap::Generator;
         Index = {};
@@ -80,10 +81,14 @@ protected:
     }
     // A netCDF file made from CDL text with the real ncgen (netCDF-4, that is HDF5, with nc4).
     std::string Ncgen(const std::string& name, const std::string& cdl, bool nc4 = false) const {
+        return Ncgen(name, cdl, nc4 ? "nc4" : "");
+    }
+    // The same in the file kind ncgen's -k names ("" its default, the classic format).
+    std::string Ncgen(const std::string& name, const std::string& cdl, const char* kind) const {
         const std::string source = dir.write(name + ".cdl", cdl), out = dir.file("data") + "/" + name;
         CommandParts ncgen;
         ncgen.program = FindOnSearchPath("ncgen", searchPath);
-        if (nc4) ncgen.arguments = {"-k", "nc4"};
+        if (*kind) ncgen.arguments = {"-k", kind};
         ncgen.arguments.insert(ncgen.arguments.end(), {"-o", out, source});
         ShellAndWait(ncgen);
         EXPECT_TRUE(fs::exists(out)) << cdl;
@@ -305,6 +310,40 @@ TEST_F(NetCdfRead, TheArmSoundingOpensFromTheMainWindow) {
     QApplication::processEvents();
 }
 
+// FNV-1a over bytes, for pinning a long result that a test cannot spell out.
+uint64_t Digest(std::string_view bytes, uint64_t h = 14695981039346656037ull) {
+    for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+    return h;
+}
+template <class T>
+uint64_t Digest(const vb::Array<T>& a, long n, uint64_t h) {
+    for (long i = 1; i <= n; ++i) {
+        const T v = a(i);
+        h = Digest(std::string_view(reinterpret_cast<const char*>(&v), sizeof v), h);
+    }
+    return h;
+}
+
+// Everything the ARM file loads as, pinned as the read gave it on 2019-01-01 05:32 (the text
+// the read generates, and the levels loaded from it): a faster read must give the same bytes.
+TEST_F(NetCdfRead, TheArmSoundingLoadsTheSameValues) {
+    VELT_REQUIRE_SAMPLE(arm, kArm);
+    LoadNamed(arm);
+    ASSERT_TRUE(prompts.messages().empty()) << prompts.messages()[0];
+    const std::string decoded = vb::ReadFileBytes(Paths.DriveUser + "DecodedBINARYfile.txt");
+    EXPECT_EQ(decoded.size(), 200730u);
+    EXPECT_EQ(Digest(decoded), 0x8fcf975e221c52d6ull);
+    ASSERT_EQ(Snd.PresLvl, 4176);
+    ASSERT_EQ(Snd.WindLvl, 4176);
+    uint64_t levels = Digest(Snd.PRS, Snd.PresLvl, Digest(""));
+    levels = Digest(Snd.TMP, Snd.PresLvl, levels);
+    levels = Digest(Snd.DPT, Snd.PresLvl, levels);
+    levels = Digest(Snd.HGT, Snd.WindLvl, levels);
+    levels = Digest(Snd.DIR, Snd.WindLvl, levels);
+    levels = Digest(Snd.SPD, Snd.WindLvl, levels);
+    EXPECT_EQ(levels, 0xd16a5cc3bccbecccull);
+}
+
 // Read for the Custom View, the file fills the Custom View's bar, and the main window's stays as
 // it was; the bar comes down when the unpacking ends.
 TEST_F(NetCdfRead, ForTheCustomViewItsOwnBarFills) {
@@ -397,6 +436,120 @@ TEST_F(NetCdfRead, FilesTheReadRefusesLoadNothing) {
         }
     }
     Modes.TimerMode = 0;
+}
+
+// A copy of `from` whose record count (bytes 4 to 7 of a classic header) reads 0x7fffffff.
+std::string WithDamagedRecordCount(const std::string& from, const std::string& to) {
+    std::string bytes = vb::ReadFileBytes(from);
+    bytes.replace(4, 4, std::string("\x7f\xff\xff\xff", 4));
+    std::ofstream(to, std::ios::binary) << bytes;
+    return to;
+}
+
+std::string OneRecordVariableCdl() {
+    return "netcdf r {\ndimensions:\n\ttime = UNLIMITED ;\n\tlat = 4 ;\nvariables:\n\tdouble time(time) ;\n\tfloat lat(lat) "
+           ";\n\tfloat t(time, lat) ;\n\t\tt:units = \"K\" ;\ndata:\n time = 0, 1, 2 ;\n lat = 1, 2, 3, 4 ;\n t = 1, 2, 3, "
+           "4, 5, 6, 7, 8, 9, 10, 11, 12 ;\n}\n";
+}
+
+// A classic file whose header promises more records than the file holds is damaged: the read
+// refuses it before any dump (which would fill the memory with made-up records for minutes),
+// with the read's words for a corrupted file, in an attended and in a timer run. The same files
+// with their true record counts still read.
+TEST_F(NetCdfRead, AHeaderPromisingMoreRecordsThanTheFileHoldsIsRefused) {
+    std::vector<std::pair<std::string, std::string>> files;  // sound, damaged
+    // The three classic formats: 32-bit offsets, 64-bit offsets, 64-bit data (an 8-byte count).
+    for (const char* kind : {"classic", "64-bit offset", "64-bit data"}) {
+        const std::string small = Ncgen(std::string("records ") + kind + ".nc", OneRecordVariableCdl(), kind);
+        files.emplace_back(small, WithDamagedRecordCount(small, dir.file("data") + "/damaged " + kind + ".nc"));
+    }
+    if (const std::string arm = test::RealSample(kArm); !arm.empty())
+        files.emplace_back(arm, WithDamagedRecordCount(arm, dir.file("data") + "/arm damaged.cdf"));
+    for (const auto& [sound, damaged] : files) {
+        SCOPED_TRACE(damaged);
+        const std::string box = "File: " + damaged +
+                                "\r\n\r\nThis file is probably corrupted.  View file using an ASCII text editor to find the "
+                                "problem or send the file to NIV for analysis.";
+        for (int16_t timer : {0, -1}) {
+            prompts.clear();
+            Words = {};
+            Modes.TimerMode = timer;
+            if (!timer) prompts.answer(platform::answer::OK);
+            fs::remove(Paths.DriveUser + kMainDumpFile);
+            Snd.VELTNAME.clear();
+            LoadNamed(damaged);
+            EXPECT_TRUE(Paths.DataFileName.empty());
+            EXPECT_FALSE(fs::exists(Paths.DriveUser + kMainDumpFile)) << "no dump runs";
+            if (timer) {
+                EXPECT_TRUE(prompts.asked().empty());
+                EXPECT_EQ(Words.StoredError, box);
+            } else {
+                EXPECT_EQ(prompts.messages(), std::vector<std::string>{box});
+                ASSERT_EQ(prompts.asked().size(), 1u);
+                EXPECT_EQ(prompts.asked()[0].title, "netCDF file problem");
+            }
+        }
+        Modes.TimerMode = 0;
+        prompts.clear();
+        Words = {};
+        GridMapHooks.Generator = [] {};
+        Snd.VELTNAME.clear();
+        Paths.DriveFileName = sound;
+        Snd.VELTNAME = fs::path(sound).filename().string();
+        InterrogateBinaryCDF();
+        EXPECT_FALSE(Snd.VELTNAME.empty()) << (prompts.messages().empty() ? "" : prompts.messages()[0]);
+    }
+}
+
+// The dump utilities run under a time and a memory bound. A sound netCDF-4 file whose one
+// coordinate holds a hundred million values makes ncdump take memory for as long as it runs:
+// stopped at either bound, its run is the read's extraction failure, and it is not run again.
+TEST_F(NetCdfRead, ADumpStoppedAtItsBoundIsTheExtractionFailure) {
+    const std::string file =
+        Ncgen("huge.nc", "netcdf huge {\ndimensions:\n\tlat = 100000000 ;\nvariables:\n\tfloat lat(lat) ;\n}\n", true);
+    const DumpBounds kept = DumpUtilityBounds;
+    const struct {
+        const char* what;
+        DumpBounds bounds;
+    } cases[] = {{"time", {300, 0}}, {"memory", {-1, 64LL << 20}}};
+    struct Counting : platform::QtServices {
+        int runs = 0;
+        platform::ProgramRun StartProgram(const platform::ProgramStart& start) override {
+            ++runs;
+            return QtServices::StartProgram(start);
+        }
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DumpUtilityBounds = c.bounds;
+        prompts.clear();
+        prompts.answer(platform::answer::OK);
+        Counting runs;
+        {
+            platform::ScopedServices watched(runs);
+            Paths.DriveFileName = file;
+            Snd.VELTNAME = "huge.nc";
+            netCDFdecoderBINARY();
+        }
+        EXPECT_EQ(runs.runs, 1);
+        EXPECT_TRUE(Snd.VELTNAME.empty());
+        EXPECT_EQ(prompts.messages(),
+                  std::vector<std::string>{"The netCDF extraction processor #1 failed.\r\n\r\nSend datafile to NIV for assistance."});
+    }
+    DumpUtilityBounds = kept;
+}
+
+// The damaged record count of the ARM file, dumped all the same: ncdump is stopped at the
+// memory bound instead of taking the machine's memory.
+TEST_F(NetCdfRead, TheDumpOfADamagedRecordCountEndsAtTheMemoryBound) {
+    VELT_REQUIRE_SAMPLE(arm, kArm);
+    const std::string damaged = WithDamagedRecordCount(arm, dir.file("data") + "/damaged.cdf");
+    const DumpBounds kept = DumpUtilityBounds;
+    DumpUtilityBounds.memoryBytes = 64LL << 20;
+    RunDumpUtility(FindOnSearchPath("ncdump", searchPath), {"-c", damaged}, kMainDumpFile);
+    DumpUtilityBounds = kept;
+    EXPECT_EQ(Outside.test, 0);
+    EXPECT_TRUE(Outside.stoppedAtBound);
 }
 
 // A return into the same file keeps the user's "skip this message" answers; a new read asks again.
