@@ -13,6 +13,7 @@
 
 #include "app/tests/support/ProgramRun.h"
 #include "core/tests/support/TestSupport.h"
+#include "decoders/tests/WindOnlyFiles.h"
 #include "formats/tests/BufrFixtures.h"
 
 namespace fs = std::filesystem;
@@ -195,6 +196,28 @@ TEST_F(BatchRoadTest, ARefusedBatchLineSaysWhy) {
         EXPECT_TRUE(Has(r.err, c.why)) << r.err;
         EXPECT_FALSE(Has(r.err, "Subscript out of range")) << r.err;
         EXPECT_TRUE(FilesIn(pictures()).empty());
+    }
+}
+
+// A sounding of winds only, of each family that gives one: opened, and on a batch line, it is
+// drawn and its picture saved without the run-time error a first level it lacks would raise.
+TEST_F(BatchRoadTest, ASoundingOfWindsOnlyIsDrawnWithoutAnError) {
+    for (const velt::test::WindOnlyFile& f : velt::test::WindOnlyFiles()) {
+        std::ofstream(data(f.name), std::ios::binary) << f.text;
+        for (const std::string& line : {data(f.name), data(f.name) + ",SOUNDING/F"}) {
+            SCOPED_TRACE(line);
+            ClearPictures();
+            fs::remove(user("Sounding.png"));
+            const VeltRun r = Velt(line);
+            EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+            EXPECT_FALSE(Has(r.out + r.err, "Source contains bad data")) << r.out << r.err;
+            EXPECT_FALSE(Has(r.out + r.err, "no sounding was loaded")) << r.out << r.err;
+            const bool batch = line.back() == 'F';
+            EXPECT_EQ(FilesIn(pictures()).size(), batch ? 1u : 0u) << r.out << r.err;
+            if (!batch) {
+                EXPECT_TRUE(Has(r.out, "its diagram was written to " + user("Sounding.png"))) << r.out;
+            }
+        }
     }
 }
 

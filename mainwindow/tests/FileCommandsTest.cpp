@@ -55,6 +55,8 @@
 #include "diagram/AnalysisReplay.h"
 #include "mainwindow/tests/RecordingPrintDevice.h"
 #include "mainwindow/tests/SoundingWindowFixture.h"
+#include "decoders/tests/WindOnlyFiles.h"
+#include "diagram/WindProfile.h"
 #include "platform/tests/support/QtTestSupport.h"
 #include "sounding/QuickFiles.h"
 #include "sounding/ui/ProgressForm.h"
@@ -1660,6 +1662,35 @@ TEST_F(FileCommandsTest, RestoreAfterSaveAsShowsTheSavedDrag) {
     Item(w, "mnuRestore")->trigger();
     EXPECT_EQ(Snd.TMP(1), 25) << "Restore went back to the lift's result";
     Modes.LiftedSoundingFlag = 0;
+}
+
+// A sounding of winds only, of each family that gives one, opened through File > Open: it is
+// drawn without an error stored or shown, and every one of its winds stands in the column.
+TEST_F(FileCommandsTest, ASoundingOfWindsOnlyOpensWithoutAnErrorAndDrawsEveryWind) {
+    SoundingWindow& w = Open();
+    for (const test::WindOnlyFile& f : test::WindOnlyFiles()) {
+        SCOPED_TRACE(f.name);
+        const std::string path = data() + "/" + f.name;
+        std::ofstream(path, std::ios::binary) << f.text;
+        Words = {};
+        WindProfile = {};
+        // The station notice of a station the list lacks is the one box such a file may give.
+        platform::ScriptedPrompts lenient(false);
+        platform::ScopedPrompts scope(lenient);
+        lenient.answerFiles({path});
+        Item(w, "mnuOpen")->trigger();
+        ASSERT_EQ(Snd.VELTNAME, f.name) << ::testing::PrintToString(lenient.messages());
+        EXPECT_EQ(Snd.DataForm_s, f.dataForm);
+        EXPECT_EQ(Snd.PresLvl, 0);
+        ASSERT_GE(Snd.WindLvl, 3);
+        EXPECT_EQ(Snd.HGT(1), 0);
+        EXPECT_EQ(Words.ErrorFlag, 0) << Words.StoredError;
+        EXPECT_EQ(Words.StoredError, "");
+        for (const std::string& m : lenient.messages())
+            EXPECT_EQ(m.rfind("This sounding does not exist in the VELT.STN locator file", 0), 0u) << m;
+        EXPECT_EQ(WindProfile.FirstWindPlotted, 1);
+        EXPECT_EQ(WindProfile.LastWindPlotted, Snd.WindLvl);
+    }
 }
 
 }  // namespace
