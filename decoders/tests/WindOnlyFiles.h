@@ -82,7 +82,7 @@ inline std::vector<WindOnlyFile> WindOnlyFiles() {
                "Tue 12Z 05 Jun  27045 99999 00010 18020 20030 25050"})},
         // A coded PILOT part B alone, of a station the station list lacks: winds at 0 to 9000 ft.
         {"pilot.txt", "CODED",
-         Join({"PPBB 55120 72000 90012 27010 27015 27020 90346 22018 23020 24025 90789 25030 26035 27040="})},
+         Join({"PPBB 55120 72000 90012 27010 27015 27020 90346 22018 23020 24025 9078/ 25030 26035 909// 27040="})},
     };
 }
 

@@ -432,6 +432,72 @@ TEST_F(WmoEncoderTest, PilotPartBKeepsNorthAndTheSurfaceWind) {
     EXPECT_EQ(p[8], "36020");
 }
 
+// A sounding of winds only, read from its file and coded as the batch ENCODE codes it: PILOT
+// part B codes its own winds at the fixed heights, up to its top (7001 ft) and no further; one
+// whose winds reach no height the part reports writes no file and says why.
+TEST_F(WmoEncoderTest, PilotPartBOfASoundingOfWindsOnlyCodesItsWindsUpToItsTop) {
+    InstallCsvReader();
+    std::filesystem::create_directory(dir.path() + "/out");
+    Sys.WMOEncodeFolder = dir.path() + "/out";
+    Sys.WMOFileMask_s = "P.TXT";
+    const auto windsOnly = [&](const std::string& name, const std::string& rows) {
+        const std::string file =
+            dir.write(name, "VELT/CSV, winds\r\nLAT, 35.18, N\r\nLON, 97.44, W\r\nELEV, 0, m\r\nWMO, 72357\r\n"
+                            "MISSING, -999\r\nVELT/DATA\r\nPRES, TEMP, TD, WIND, SPEED, GPM\r\n" +
+                                rows);
+        prompts.clear();
+        prompts.answerFiles({file});
+        VeltLoad();
+        ASSERT_FALSE(Paths.DataFileName.empty());
+        ASSERT_EQ(Snd.PresLvl, 0);
+        VeltCalc(0);
+        std::filesystem::remove(dir.path() + "/out/P.TXT");
+        ExportAndEncodeWMO();
+    };
+    windsOnly("winds.csv",
+              "-999, -999, -999, 270, 10, 0\r\n-999, -999, -999, 270, 20, 610\r\n"
+              "-999, -999, -999, 280, 30, 1524\r\n-999, -999, -999, 290, 40, 2134\r\n");
+    EXPECT_EQ(Words.MSG, "P.TXT");
+    EXPECT_EQ(WmoExport.NotWritten, "");
+    const std::string text = ReadAll(dir.path() + "/out/P.TXT");
+    EXPECT_EQ(text.substr(0, 6), "PPBB  ") << text;
+    EXPECT_EQ(text.find("TTAA"), std::string::npos) << text;
+    // The surface takes the 1000-ft wind (270 deg, 15 kt); then 2000 and 3000 ft; 4000, 6000
+    // and 7000 ft, the last just under the top wind at 2134 m; 8000 ft lies above it.
+    std::vector<std::string> groups = PartGroups(text, "PPBB  ");
+    ASSERT_FALSE(groups.empty());
+    EXPECT_EQ(groups[0].substr(4), "/");  // the date group's fifth figure
+    groups.erase(groups.begin());
+    EXPECT_EQ(groups, (std::vector<std::string>{"72357", "90023", "27015", "27020", "27523", "90467", "27527", "28535",
+                                                "29040="}));
+
+    // A sodar's winds from 100 to 200 m above the ground: the surface has none, the 1000-ft row
+    // lies above the top.
+    ClearData();
+    Snd = {};
+    Snd.VELTNAME = "SODAR.TXT";
+    Snd.WMO_s = "72357";
+    Snd.WindLvl = 2;
+    Snd.HGT.redim(2);
+    Snd.DIR.redim(2);
+    Snd.SPD.redim(2);
+    Snd.HGT(1) = 100;
+    Snd.HGT(2) = 200;
+    Snd.DIR(1) = 270;
+    Snd.DIR(2) = 280;
+    Snd.SPD(1) = 10;
+    Snd.SPD(2) = 12;
+    VeltCalc(0);
+    ASSERT_EQ(Snd.HGT(1), 100);
+    std::filesystem::remove(dir.path() + "/out/P.TXT");
+    ExportAndEncodeWMO();
+    EXPECT_EQ(Words.MSG, "");
+    EXPECT_FALSE(std::filesystem::exists(dir.path() + "/out/P.TXT")) << ReadAll(dir.path() + "/out/P.TXT");
+    EXPECT_EQ(WmoExport.NotWritten,
+              "the sounding has no temperature levels, and none of its winds stands at the surface or at a height "
+              "the PILOT parts report, up to its top");
+}
+
 TEST_F(WmoEncoderTest, ValuesTheSoundingDoesNotHoldAreNotInvented) {
     // 850 hPa lies above ground, but no merged level stands exactly there.
     SetAnalysedSounding({{1013, 20.0f, 15.0f, 0, 180, 10},
