@@ -116,6 +116,11 @@ std::string CodeWind(double dir, double spd, bool metresPerSecond) {
     return vb::Format(tens, "00") + vb::CStr(unit + hundreds) + s3.substr(s3.size() - 2);
 }
 
+char PartCIndicator(int highest) {
+    if (highest == 0) return '/';
+    return highest >= 10 ? static_cast<char>('0' + highest / 10) : '1';
+}
+
 PartAReach PartAIndicator(double topPressure) {
     for (std::size_t k = 0; k < kReference.size(); ++k)
         if (kReference[k] >= topPressure) return {kReferenceId[k], kReference[k]};
@@ -361,7 +366,6 @@ void WMOEncoder::EncodePartA(const std::string& dayHour) {
 }
 
 void WMOEncoder::EncodePartC(const std::string& dayHour) {
-    BeginPart("TCC", dayHour, '/', true);
     const double top = TopPressure();
     int highest = 0;
     for (auto it = kPartCSurfaces.rbegin(); it != kPartCSurfaces.rend(); ++it)
@@ -369,6 +373,10 @@ void WMOEncoder::EncodePartC(const std::string& dayHour) {
             highest = *it;
             break;
         }
+    // Every coded surface carries a wind group, so Id names the highest of them, as in part A:
+    // 7 for 70 hPa up to 1 for 10 hPa, which the code form's figures end with (the surfaces above
+    // it keep 1). "/" would tell a reader that no wind group follows any surface.
+    BeginPart("TCC", dayHour, PartCIndicator(highest), true);
     if (highest != 0)
         for (int P : kPartCSurfaces) {
             if (P < highest) break;

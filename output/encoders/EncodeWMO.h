@@ -103,6 +103,9 @@ struct PartAReach {
 };
 PartAReach PartAIndicator(double topPressure);
 
+// Id of part C whose highest coded surface is `highest` hPa (0: none coded, Id '/').
+char PartCIndicator(int highest);
+
 // Name of the settings file: DriveConfigs + "VELT" + CFGnum$ + ".ENC".
 std::string EncodeSettingsFile();
 
