@@ -876,31 +876,42 @@ void SurfaceLine(bool lineOnly) {
         Modes.MiniSoundingMode || On(Layout.LayerAnalyzerOn))
         return;
 
+    // A sounding of winds only has no first pressure level: no surface pressure, temperature or
+    // dew point of its own. Its ground is the station's pressure the diagram build put in
+    // element 1 (or, before a build, the standard atmosphere's at the elevation), and what the
+    // labels would compute from a first level (the QNH, the density altitude) is not shown.
+    const bool pressureLevels = Snd.PresLvl > 0;
+    const bool firstElement = pressureLevels || (Snd.PRS.allocated() && Snd.PRS.ubound() >= 1);
+    const float ground = firstElement ? Snd.PRS(1) : Scaler(Snd.ElevM, "METER", "P");
+
     // A lifted layer is shown: the ground stays at the surface pressure as loaded.
-    const float loadedSurface = Snd.PRS(1);
     struct PutBack {
+        bool kept;
         float value;
-        ~PutBack() { Snd.PRS(1) = value; }
-    } putBack{loadedSurface};
-    if (Modes.LiftedSoundingFlag && PlotState.OrigPRS.allocated() && PlotState.OrigPRS.ubound() >= 1)
+        ~PutBack() {
+            if (kept) Snd.PRS(1) = value;
+        }
+    } putBack{firstElement, ground};
+    if (firstElement && Modes.LiftedSoundingFlag && PlotState.OrigPRS.allocated() && PlotState.OrigPRS.ubound() >= 1)
         Snd.PRS(1) = PlotState.OrigPRS(1);
+    const float surface = firstElement ? Snd.PRS(1) : ground;
 
     double labelY;
     if (Tephigram()) {
-        const float P = Snd.PRS(1);
+        const float P = surface;
         Draw.ColorNumber = 8;
         TephiPresPlot(P);
         const TephiIsobar first = TephiPresPlot(P, IsobarRequest::FirstSegmentOnly);
         labelY = first.firstY.value_or(Layout.DiagBottom);
         Layout.SurfaceY = static_cast<float>(Cfg.YGridUnits_s != "MB" ? Layout.DiagBottom : HeightScaler(0, "METER", "").y);
     } else {
-        float P = Snd.PRS(1);
+        float P = surface;
         if (On(Snd.LaunchHeightFlag)) {
             // The launch height is metres above the station; the profile's pressure is looked
             // up at its height above sea level.
             const auto launch = static_cast<float>(GetPRESS(Snd.LaunchHeight + Snd.ElevM));
-            P = std::min(launch, Snd.PRS(1));
-            Snd.PRS(0) = P;
+            P = std::min(launch, surface);
+            if (firstElement) Snd.PRS(0) = P;
         }
         labelY = Skew(P, "");
         Layout.SurfaceY = static_cast<float>(labelY);
@@ -929,9 +940,10 @@ void SurfaceLine(bool lineOnly) {
     const double elevation = metric ? Snd.ElevM : Snd.ElevF;
     labelY = SurfaceLabelsClearOfDataBox(labelY);
     Prints(d + 50, labelY - 125, "Stn Elev:" + vb::Str(vb::CLng(elevation)) + (metric ? " m" : " ft"), textColour);
-    Prints(d + 50, labelY, QNHcalc().text, textColour);
+    if (pressureLevels) Prints(d + 50, labelY, QNHcalc().text, textColour);
     TransN();
-    if (Snd.DPT(1) != kMissingDewPoint && Analysis.DensityAlt.allocated() && Analysis.DensityAlt.ubound() >= 1) {
+    if (pressureLevels && Snd.DPT(1) != kMissingDewPoint && Analysis.DensityAlt.allocated() &&
+        Analysis.DensityAlt.ubound() >= 1) {
         double da = Analysis.DensityAlt(1);
         if (metric) da *= 0.3048;
         Prints(d + 50, labelY + 100, "DA: " + vb::Format(da, "#####0") + (metric ? " m" : " ft") + ", ISA", textColour);

@@ -187,6 +187,15 @@ std::string NameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// The name a sounding read from a binary file is offered under: the data file's stem with the
+// ending of the format written, so that the binary file is never proposed for replacing by
+// another format's text.
+std::string BinarySourceSaveName(const std::string& ending) {
+    const std::string& name = Load.SourceFileName;
+    const std::size_t dot = name.find_last_of('.');
+    return (dot == std::string::npos || dot == 0 ? name : name.substr(0, dot)) + "." + ending;
+}
+
 // The editor's Save As without an editor: the text of the selected sounding, as it was read,
 // under a name the user chooses.
 void SaveSourceText() {
@@ -852,6 +861,7 @@ void SaveSoundingAs() {
     Words.MSG = "FromSoundingSaveAs";
     std::string quick = kInteractiveFile;
     SaveRAWquick(quick);
+    if (binary) Snd.VELTNAME = BinarySourceSaveName(Words.OtherMSG == "Original Format" ? "csv" : "txt");
     if (Words.OtherMSG == "Original Format") {
         if (CommandWindows.NotePadSaveAs) CommandWindows.NotePadSaveAs();
         else SaveSourceText();
@@ -956,7 +966,8 @@ void SaveAlteredSounding() {
     bool go = true;
     if (Load.FileFormat != "RAW" && !FileCmd.RawFormatChosen) {
         platform::MessageBoxRequest warning;
-        warning.text = Snd.VELTNAME + " is currently in the " + Load.FileFormat + " sounding data format." + Crlf2() +
+        const std::string& shown = Load.SourceFileName.empty() ? Snd.VELTNAME : Load.SourceFileName;
+        warning.text = shown + " is currently in the " + Load.FileFormat + " sounding data format." + Crlf2() +
                        "This procedure will save the sounding data in VELT's indigenous RAW format." + Crlf2() +
                        "Select 'Yes' to continue, or choose the 'Encode' File menu for other format options.";
         warning.style = st::YesNo + st::Exclamation + st::HelpButton;
@@ -981,7 +992,7 @@ void SaveAlteredSounding() {
             "*.12z|*.12z|*.18z|*.18z";
         request.filterIndex = 1;
         request.initialFolder = Load.SourceFileName.empty() ? Paths.DriveD : Load.SourceDrive;
-        request.fileName = Load.SourceFileName.empty() ? Snd.VELTNAME : Load.SourceFileName;
+        request.fileName = Load.SourceFileName.empty() ? Snd.VELTNAME : BinarySourceSaveName("txt");
         request.overwritePrompt = true;
         const auto chosen = platform::CurrentPrompts().SaveFile(request);
         if (!chosen || chosen->empty()) {

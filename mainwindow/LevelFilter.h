@@ -112,12 +112,15 @@ void SignificantTempLevels();
 // levels gets a table bounded by 1000 mb.
 void BuildMbWindTable();
 // The stage: leaves WindLvl, HGT, DIR, SPD replaced and FixedHeightWinds filled. Fewer than 2
-// wind levels: nothing changes and FixedHeightWinds is emptied.
+// wind levels: nothing changes and FixedHeightWinds is emptied. A sounding of winds only, which
+// has no pressure to look a wind up by, gives each fixed height its own wind there (between its
+// first wind and its top) and keeps its top wind.
 void SelectWindLevels();
 // Appends the table wind at whole-millibar pressure p.
 void AddWindLevelAt(long p);
-// Appends the table wind at the pressure of a height (m above sea level); nothing below the
-// station. Leaves MSG "SkipWind" when the spacing test withdrew the new entry, "" otherwise.
+// Appends the table wind at the pressure of a height (m above sea level), for a sounding of
+// winds only its own wind at that height; nothing below the station. Leaves MSG "SkipWind" when
+// the spacing test withdrew the new entry, "" otherwise.
 void AddWindLevelHeight(double heightM);
 // Appends wind level k of the current sounding as it is.
 void CopyWindLevel(long k);

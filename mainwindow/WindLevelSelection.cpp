@@ -40,19 +40,9 @@ void Append(double hgt, float dir, float spd) {
     w.FiltSPD(n) = spd;
 }
 
-// The table wind at p appended with the height the caller gives (or the table's, in whole
-// metres, when `heightAboveStation` is negative); false when the table has no wind there.
-bool AppendTableWind(long p, double heightAboveStation) {
+// A wind found at h (m above the station) appended, unless the spacing withdraws it again.
+void AppendFoundWind(double h, int16_t dir, float spd) {
     LevelFilterWork& w = W();
-    FilterTick();
-    w.LastDir = w.LastSpd = 0;
-    if (!InTable(p)) return false;
-    const MbWindTableData& t = w.MbWindTable;
-    const int16_t dir = t.Dir(p);
-    const float spd = t.Spd(p);
-    const int32_t hgt = t.Hgt(p);
-    if (dir == kMissingWind || spd == kMissingWind || (dir == 0 && spd == 0 && hgt == 0)) return false;
-    const double h = heightAboveStation >= 0 ? heightAboveStation : vb::CLng(hgt * kFeetToMetres);
     Append(h, dir, spd);
     w.LastDir = dir;
     w.LastSpd = spd;
@@ -68,6 +58,42 @@ bool AppendTableWind(long p, double heightAboveStation) {
             }
         }
     }
+}
+
+// The table wind at p appended with the height the caller gives (or the table's, in whole
+// metres, when `heightAboveStation` is negative); false when the table has no wind there.
+bool AppendTableWind(long p, double heightAboveStation) {
+    LevelFilterWork& w = W();
+    FilterTick();
+    w.LastDir = w.LastSpd = 0;
+    if (!InTable(p)) return false;
+    const MbWindTableData& t = w.MbWindTable;
+    const int16_t dir = t.Dir(p);
+    const float spd = t.Spd(p);
+    const int32_t hgt = t.Hgt(p);
+    if (dir == kMissingWind || spd == kMissingWind || (dir == 0 && spd == 0 && hgt == 0)) return false;
+    AppendFoundWind(heightAboveStation >= 0 ? heightAboveStation : vb::CLng(hgt * kFeetToMetres), dir, spd);
+    return true;
+}
+
+// A sounding of winds only has no pressure to look a wind up by: the wind at h (m above the
+// station) is its own, between the two wind levels around h; none below its first wind or
+// above its top. False when it has none there.
+bool AppendOwnWind(double h) {
+    LevelFilterWork& w = W();
+    FilterTick();
+    w.LastDir = w.LastSpd = 0;
+    const long n = Snd.WindLvl;
+    if (n < 1 || h < Snd.HGT(1) || h > Snd.HGT(n)) return false;
+    long k = 1;
+    while (k < n && Snd.HGT(k + 1) < h) ++k;
+    const long upper = k < n ? k + 1 : n;
+    int16_t dir = 0;
+    float spd = 0;
+    double unused = 0;
+    GetWINDY(Snd.HGT(k), Snd.DIR(k), Snd.SPD(k), Snd.HGT(upper), Snd.DIR(upper), Snd.SPD(upper), h, dir, spd, -999, 0,
+             unused);
+    AppendFoundWind(h, dir, spd);
     return true;
 }
 
@@ -148,6 +174,10 @@ void AddWindLevelHeight(double heightM) {
         W().LastDir = W().LastSpd = 0;
         return;
     }
+    if (Snd.PresLvl == 0) {
+        AppendOwnWind(heightM - Snd.ElevM);
+        return;
+    }
     AppendTableWind(PressureOf(heightM), heightM - Snd.ElevM);
 }
 
@@ -220,6 +250,9 @@ void SelectWindLevels() {
         CopyWindLevel(Snd.WindLvl);
         for (int16_t t : {Analysis.TropoLvl, Analysis.TropoLvl2, Analysis.TropoLvl3})
             if (t > 0 && t <= Snd.PresLvl) AddWindLevelAt(vb::CInt(Snd.PRS(t)));
+    } else if (Snd.PresLvl == 0) {
+        // Winds only: the top is kept too; the coded PILOT parts end their heights there.
+        CopyWindLevel(Snd.WindLvl);
     }
     // The maximum wind: the lowest of the levels with the highest speed.
     long strongest = 1;

@@ -14,6 +14,7 @@
 #include "app/tests/support/ProgramRun.h"
 #include "automation/internet/tests/LoopbackServers.h"
 #include "core/tests/support/TestSupport.h"
+#include "decoders/tests/WindOnlyFiles.h"
 #include "formats/tests/BufrFixtures.h"
 
 namespace fs = std::filesystem;
@@ -197,6 +198,72 @@ TEST_F(BatchRoadTest, ARefusedBatchLineSaysWhy) {
         EXPECT_FALSE(Has(r.err, "Subscript out of range")) << r.err;
         EXPECT_TRUE(FilesIn(pictures()).empty());
     }
+}
+
+// A sounding of winds only, of each family that gives one: opened, and on a batch line, it is
+// drawn and its picture saved without the run-time error a first level it lacks would raise.
+TEST_F(BatchRoadTest, ASoundingOfWindsOnlyIsDrawnWithoutAnError) {
+    for (const velt::test::WindOnlyFile& f : velt::test::WindOnlyFiles()) {
+        std::ofstream(data(f.name), std::ios::binary) << f.text;
+        for (const std::string& line : {data(f.name), data(f.name) + ",SOUNDING/F"}) {
+            SCOPED_TRACE(line);
+            ClearPictures();
+            fs::remove(user("Sounding.png"));
+            const VeltRun r = Velt(line);
+            EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+            EXPECT_FALSE(Has(r.out + r.err, "Source contains bad data")) << r.out << r.err;
+            EXPECT_FALSE(Has(r.out + r.err, "no sounding was loaded")) << r.out << r.err;
+            const bool batch = line.back() == 'F';
+            EXPECT_EQ(FilesIn(pictures()).size(), batch ? 1u : 0u) << r.out << r.err;
+            if (!batch) {
+                EXPECT_TRUE(Has(r.out, "its diagram was written to " + user("Sounding.png"))) << r.out;
+            }
+        }
+    }
+}
+
+// ENCODE over a sounding of winds only: its PILOT part B codes its own winds at the fixed
+// heights up to its top; one whose winds reach no height the part reports writes no file,
+// says why and ends non-zero.
+TEST_F(BatchRoadTest, EncodeOverASoundingOfWindsOnlyCodesItsWindsOrSaysWhyNot) {
+    std::string ecmwf;
+    for (const velt::test::WindOnlyFile& f : velt::test::WindOnlyFiles())
+        if (f.name == "ecmwf.txt") ecmwf = f.text;
+    ASSERT_FALSE(ecmwf.empty());
+    std::ofstream(data("ecmwf.txt"), std::ios::binary) << ecmwf;
+    // A profiler whose gates run from 50 to 200 m above the ground: under the 1000-ft row.
+    std::ofstream(data("low.txt"), std::ios::binary)
+        << "PROFILE/S  WIND\r\nfile\r\nPROFILER DATA\r\nStation ABC\r\n1230   05 Mar 2019\r\nmore\r\n"
+           "  ALT   DIR    SPD\r\n GEOM  DEG   M/S\r\n  (M)\r\n    50  10  10.0 1234    0.5 99\r\n"
+           "   200  90   5.0 1234    0.5 99\r\nTERMINATED\r\n    99 999  99.0       0.0\r\n";
+
+    VeltRun r = Velt(data("ecmwf.txt") + ",ENCODE");
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    std::string coded;
+    for (const std::string& f : FilesIn(data()))
+        if (f.rfind("WMO_", 0) == 0) coded = velt::test::ReadAll(data(f));
+    // The station at 2000 ft: the surface with its own wind, no row below the station, the
+    // winds between the table's columns up to 16000 ft, under its 500 hPa column (about
+    // 18300 ft); the groups after the date group.
+    const std::size_t at = coded.find("PPBB  ");
+    ASSERT_NE(at, std::string::npos) << coded;
+    std::string groups = coded.substr(at + 12);
+    for (char& c : groups)
+        if (c == '\r' || c == '\n') c = ' ';
+    std::string single;
+    for (char c : groups)
+        if (c != ' ' || (!single.empty() && single.back() != ' ')) single += c;
+    EXPECT_EQ(single, "00000 90034 27045 32012 24017 90678 18522 19024 19526 909// 19528 91246 21535 22540 23545= ")
+        << coded;
+
+    r = Velt(data("low.txt") + ",ENCODE");
+    EXPECT_EQ(r.exitCode, 4) << r.out << r.err;
+    EXPECT_TRUE(Has(r.err, "No coded TEMP file was written for low.txt: the sounding has no temperature levels, and "
+                           "none of its winds stands at the surface or at a height the PILOT parts report, up to its top"))
+        << r.err;
+    std::size_t written = 0;
+    for (const std::string& f : FilesIn(data())) written += f.rfind("WMO_", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(written, 1u) << "the first run's message only";
 }
 
 // ENCODE and EXPORT over a BUFR file with the encoder's folder not chosen (a first start): the

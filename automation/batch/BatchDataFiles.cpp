@@ -208,7 +208,11 @@ void WriteBatchDataFiles(long k, long first, long last, DataFileRun& run) {
             if (Sys.FTPSavedFiles) ResumeNext("200-ftp", [] { UploadBatchFile("BTdata", Net.F_s); });
             Snd.VELTNAME = keptName;
         });
-        if (noteOutputs) NoteOutput(ran, "coded TEMP file", written, "the encoder wrote nothing");
+        // The encoder's own reason for coding nothing goes before any notice the load left.
+        if (noteOutputs && ran && written.empty() && !WmoExport.NotWritten.empty())
+            RunOutputs.DidNotWrite("No coded TEMP file was written for " + GivenFileName() + ": " + WmoExport.NotWritten);
+        else if (noteOutputs)
+            NoteOutput(ran, "coded TEMP file", written, "the encoder wrote nothing");
     }
     // VELT/CSV.
     if (Sys.DownloadEncodeCSV_TF && encoding) {

@@ -413,6 +413,59 @@ TEST_F(PlotLayersTest, TheSurfaceLineLabelsTheStationAndStandsOnTheLoadedGround)
     EXPECT_EQ(Snd.PRS(1), 950);
 }
 
+// A sounding of winds only, from the ground up: it has no first pressure level, so the labels
+// say only what the station gives (its elevation, an estimated one marked), nothing computed
+// from a surface pressure or dew point it does not have; the ground stands on the pressure the
+// diagram build gave the station, or on the standard atmosphere's at its elevation.
+TEST_F(PlotLayersTest, TheSurfaceLineOfASoundingOfWindsOnlyLabelsTheStationAlone) {
+    SetFonts();
+    Cfg.ThermoUnits_s = "M";
+    Cfg.ShadeGroundBlock = -1;
+    Pgm.ScreenColor = 15;
+    struct Case {
+        const char* what;
+        bool stationPressure;  // the diagram build gave the station its pressure
+        int16_t diagramType;
+    };
+    for (const Case c : {Case{"as the diagram build leaves it", true, 1}, Case{"before any build", false, 1},
+                         Case{"on an emagram", true, 0}, Case{"on a tephigram", true, 2}}) {
+        SCOPED_TRACE(c.what);
+        screen.clearCalls();
+        Words = {};
+        Snd = {};
+        Analysis = {};
+        Modes.TimerMode = -1;  // a run-time error is kept, not shown
+        Cfg.DiagramType = c.diagramType;
+        Snd.VELTNAME = "WINDS.TXT";
+        Snd.ElevM = 610;
+        Snd.ElevF = 2001;
+        Snd.ElevUnknown = 1;
+        Snd.WindLvl = 2;
+        Snd.HGT.redim(2);
+        Snd.DIR.redim(2);
+        Snd.SPD.redim(2);
+        Snd.HGT(2) = 500;
+        Snd.PRS.redim(c.stationPressure ? 1 : 0);
+        Snd.TMP.redim(0);
+        Snd.DPT.redim(0);
+        const float station = static_cast<float>(Scaler(610, "METER", "P"));
+        if (c.stationPressure) Snd.PRS(1) = station;
+        SurfaceLinePlot();
+        EXPECT_EQ(Words.ErrorFlag, 0) << Words.StoredError;
+        EXPECT_EQ(Words.StoredError, "");
+        const std::vector<std::string> texts = test::Texts(screen);
+        EXPECT_EQ(texts, (std::vector<std::string>{"Stn Elev: 610 m", "Est"}));
+        if (c.diagramType != 2) {
+            EXPECT_NEAR(Layout.SurfaceY, Skew(station, ""), 0.01);
+        }
+        EXPECT_EQ(Snd.PRS.allocated() && Snd.PRS.ubound() >= 1, c.stationPressure);
+        if (c.stationPressure) {
+            EXPECT_EQ(Snd.PRS(1), station);
+        }
+    }
+    Modes.TimerMode = 0;
+}
+
 // The labels of the temperature scale: those on the line 30 below the bottom edge (the first
 // scale) or 150 below it (the second), in order.
 std::vector<std::string> ScaleLabels(const platform::RecordingSurface& s, double below) {

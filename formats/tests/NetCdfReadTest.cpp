@@ -279,7 +279,8 @@ TEST_F(NetCdfRead, TheArmSoundingOpensFromTheMainWindow) {
     EXPECT_EQ(Snd.PresLvl, 4176);
     EXPECT_FLOAT_EQ(Snd.PRS(1), 986.99f);
     EXPECT_FLOAT_EQ(Snd.TMP(4176), -64.2f);
-    // The caption names the netCDF file, and Save As offers its name in its folder.
+    // The caption names the netCDF file, and Save As offers its folder and its name with the
+    // ending of the text written, never the netCDF file itself.
     EXPECT_EQ(MainView.Caption.rfind(" VELT  -  sgpsondewnpnC1.b1.20190101.053200.cdf   ...   ", 0), 0u)
         << MainView.Caption;
     {
@@ -289,7 +290,7 @@ TEST_F(NetCdfRead, TheArmSoundingOpensFromTheMainWindow) {
         save.answerFiles({});
         platform::FindMenuItem(&w, "mnuSaveAs")->trigger();
         ASSERT_EQ(save.saves.size(), 1u);
-        EXPECT_EQ(save.saves[0].fileName, "sgpsondewnpnC1.b1.20190101.053200.cdf");
+        EXPECT_EQ(save.saves[0].fileName, "sgpsondewnpnC1.b1.20190101.053200.csv");
         EXPECT_EQ(save.saves[0].initialFolder, fs::path(arm).parent_path().string() + "/");
     }
     // A file of one place has no map to go back to: the next File > Open asks for a file, and

@@ -54,7 +54,10 @@
 #include "diagram/ReferenceCurves.h"
 #include "diagram/AnalysisReplay.h"
 #include "mainwindow/tests/RecordingPrintDevice.h"
+#include "mainwindow/tests/SavePrompts.h"
 #include "mainwindow/tests/SoundingWindowFixture.h"
+#include "decoders/tests/WindOnlyFiles.h"
+#include "diagram/WindProfile.h"
 #include "platform/tests/support/QtTestSupport.h"
 #include "sounding/QuickFiles.h"
 #include "sounding/ui/ProgressForm.h"
@@ -1660,6 +1663,91 @@ TEST_F(FileCommandsTest, RestoreAfterSaveAsShowsTheSavedDrag) {
     Item(w, "mnuRestore")->trigger();
     EXPECT_EQ(Snd.TMP(1), 25) << "Restore went back to the lift's result";
     Modes.LiftedSoundingFlag = 0;
+}
+
+// A sounding of winds only, of each family that gives one, opened through File > Open: it is
+// drawn without an error stored or shown, and every one of its winds stands in the column.
+TEST_F(FileCommandsTest, ASoundingOfWindsOnlyOpensWithoutAnErrorAndDrawsEveryWind) {
+    SoundingWindow& w = Open();
+    for (const test::WindOnlyFile& f : test::WindOnlyFiles()) {
+        SCOPED_TRACE(f.name);
+        const std::string path = data() + "/" + f.name;
+        std::ofstream(path, std::ios::binary) << f.text;
+        Words = {};
+        WindProfile = {};
+        // The station notice of a station the list lacks is the one box such a file may give.
+        platform::ScriptedPrompts lenient(false);
+        platform::ScopedPrompts scope(lenient);
+        lenient.answerFiles({path});
+        Item(w, "mnuOpen")->trigger();
+        ASSERT_EQ(Snd.VELTNAME, f.name) << ::testing::PrintToString(lenient.messages());
+        EXPECT_EQ(Snd.DataForm_s, f.dataForm);
+        EXPECT_EQ(Snd.PresLvl, 0);
+        ASSERT_GE(Snd.WindLvl, 3);
+        EXPECT_EQ(Snd.HGT(1), 0);
+        EXPECT_EQ(Words.ErrorFlag, 0) << Words.StoredError;
+        EXPECT_EQ(Words.StoredError, "");
+        for (const std::string& m : lenient.messages())
+            EXPECT_EQ(m.rfind("This sounding does not exist in the VELT.STN locator file", 0), 0u) << m;
+        EXPECT_EQ(WindProfile.FirstWindPlotted, 1);
+        EXPECT_EQ(WindProfile.LastWindPlotted, Snd.WindLvl);
+    }
+}
+
+// Save As of a sounding read from a binary file: after the format notice the save dialog offers
+// the data file's folder and name with the ending of the format written, so that the binary
+// file itself is never proposed for replacing with another format's text.
+TEST_F(FileCommandsTest, SaveAsOfABinaryFileOffersItsNameWithTheWrittenFormatsEnding) {
+    VELT_REQUIRE_SAMPLE(arm, "netcdf/sgpsondewnpnC1.b1.20190101.053200.cdf");
+    const std::string copy = data() + "/sgpsondewnpnC1.b1.20190101.053200.cdf";
+    fs::copy_file(arm, copy);
+    // Its analysis reaches the waterspout table.
+    fs::copy_file(std::string(VELT_BIN_DIR) + "/VELT.SWI", Paths.DriveP + "VELT.SWI");
+    // The netCDF reader runs the dump utility as the program does.
+    platform::QtServices programs;
+    platform::OffscreenServices offscreen(programs);
+    platform::ScopedServices services(offscreen);
+    SoundingWindow& w = Open();
+    struct Case {
+        int16_t altered;
+        const char* format;  // named in the notice
+        const char* name;    // proposed
+    };
+    for (const Case& c : {Case{0, "VELT/CSV", "sgpsondewnpnC1.b1.20190101.053200.csv"},
+                          Case{-1, "VELT/RAW", "sgpsondewnpnC1.b1.20190101.053200.txt"}}) {
+        SCOPED_TRACE(c.format);
+        OpenFile(w, copy);
+        ASSERT_EQ(Load.SourceFileName, "sgpsondewnpnC1.b1.20190101.053200.cdf") << Words.StoredError;
+        MainWin.SoundingAltered = c.altered;
+        test::SavePrompts dialogs;
+        platform::ScopedPrompts scope(dialogs);
+        dialogs.answer(platform::answer::OK);                  // the format notice
+        if (c.altered) dialogs.answer(platform::answer::Yes);  // the RAW format warning
+        dialogs.answerFiles({});                               // the save dialog cancelled
+        Item(w, "mnuSaveAs")->trigger();
+        ASSERT_GE(dialogs.asked().size(), 1u);
+        EXPECT_EQ(dialogs.asked()[0].title, "File format change notice . . .");
+        EXPECT_NE(dialogs.asked()[0].text.find(c.format), std::string::npos) << dialogs.asked()[0].text;
+        ASSERT_EQ(dialogs.saves.size(), 1u);
+        EXPECT_EQ(dialogs.saves[0].fileName, c.name);
+        EXPECT_EQ(dialogs.saves[0].initialFolder, data() + "/");
+        // Cancelled: the sounding still comes from the binary file, nothing was written.
+        EXPECT_EQ(Load.SourceFileName, "sgpsondewnpnC1.b1.20190101.053200.cdf");
+        std::vector<std::string> files;
+        for (const auto& e : fs::directory_iterator(data())) files.push_back(e.path().filename().string());
+        EXPECT_EQ(files, std::vector<std::string>{"sgpsondewnpnC1.b1.20190101.053200.cdf"});
+    }
+    // The name offered taken: the sounding's text is written there, the binary file is left as
+    // it was.
+    MainWin.SoundingAltered = 0;
+    OpenFile(w, copy);
+    test::SavePrompts dialogs;
+    platform::ScopedPrompts scope(dialogs);
+    const std::string offered = data() + "/sgpsondewnpnC1.b1.20190101.053200.csv";
+    dialogs.answer(platform::answer::OK).answerFiles({offered});
+    Item(w, "mnuSaveAs")->trigger();
+    EXPECT_EQ(ReadAll(offered).rfind("VELT/CSV", 0), 0u);
+    EXPECT_EQ(ReadAll(copy), ReadAll(arm));
 }
 
 }  // namespace

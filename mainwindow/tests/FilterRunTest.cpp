@@ -388,7 +388,10 @@ TEST_F(FilterRunTest, ASkippedTemperatureStageGetsItsOzoneBack) {
     EXPECT_EQ(Snd.OZONE(1), 7.5f);
 }
 
-TEST_F(FilterRunTest, AWindOnlySoundingKeepsItsFirstAndStrongestWinds) {
+// Winds every 15 m from the ground of a station at 200 m to 1800 m above it: the first, the
+// strongest (at 885 m) and the top are kept, and between them the winds at the fixed heights of
+// the coded PILOT parts (1000 to 6000 ft above sea level), read from the sounding's own winds.
+TEST_F(FilterRunTest, AWindOnlySoundingKeepsItsFirstStrongestTopAndFixedHeightWinds) {
     DenseSounding(150);
     Snd.PresLvl = 0;
     Snd.SPD(60) = 90;
@@ -396,9 +399,11 @@ TEST_F(FilterRunTest, AWindOnlySoundingKeepsItsFirstAndStrongestWinds) {
     // The diagram is not the subject here.
     Draw.MainWindowSurface = Draw.DrawSurface = nullptr;
     mnuFilter_Click();
-    ASSERT_EQ(Snd.WindLvl, 2);
-    EXPECT_EQ(Snd.HGT(1), 0);
-    EXPECT_EQ(Snd.SPD(2), 90);
+    const std::vector<double> heights = {0, 1000 * 0.3048 - 200, 2000 * 0.3048 - 200, 3000 * 0.3048 - 200, 885,
+                                         4000 * 0.3048 - 200, 6000 * 0.3048 - 200, 1800};
+    ASSERT_EQ(Snd.WindLvl, static_cast<long>(heights.size()));
+    for (long i = 1; i <= Snd.WindLvl; ++i) EXPECT_NEAR(Snd.HGT(i), heights[static_cast<std::size_t>(i - 1)], 1e-6) << i;
+    EXPECT_EQ(Snd.SPD(5), 90);
 }
 
 // ---- Analyze ----------------------------------------------------------------------------------

@@ -289,6 +289,54 @@ TEST_F(LevelFilterTest, TheMaximumWindCopiedIsTheLowestOfEqualSpeeds) {
     EXPECT_FALSE(at10000);
 }
 
+// A sounding of winds only has no pressure to look its winds up by: the fixed-height winds are
+// its own winds at those heights above the station, none below the station, below its first
+// wind or above its top; the filtered winds keep the top.
+TEST_F(LevelFilterTest, TheFixedHeightWindsOfASoundingOfWindsOnlyAreItsOwnAtThoseHeights) {
+    struct Case {
+        const char* what;
+        float elevM;
+        std::vector<WLevel> winds;  // one direction, the speed rising linearly between them
+    };
+    const std::vector<Case> cases = {
+        {"from the ground at sea level", 0, {{0, 270, 10}, {1000, 270, 20}, {3000, 270, 40}, {5000, 270, 60}}},
+        {"from the ground of a station at 610 m", 610, {{0, 270, 10}, {1000, 270, 20}, {3000, 270, 40}}},
+        {"from 500 m above the ground", 0, {{500, 270, 15}, {1000, 270, 20}, {2000, 270, 30}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FilterWork = {};
+        FilterResults = {};
+        SetSounding({}, c.winds, c.elevM);
+        KeepWinds();
+        SelectWindLevels();
+        const vb::Array2<float>& f = FilterResults.FixedHeightWinds;
+        ASSERT_EQ(f.ubound(1), 31);
+        const double first = c.winds.front().hgtAgl, top = c.winds.back().hgtAgl;
+        long found = 0;
+        for (long r = 1; r <= 31; ++r) {
+            SCOPED_TRACE(f(r, 1));
+            const double above = f(r, 1) * 0.3048 - c.elevM;
+            if (above < 0 || above < first || above > top) {
+                EXPECT_EQ(f(r, 2), 0);
+                EXPECT_EQ(f(r, 3), 0);
+                continue;
+            }
+            std::size_t k = 1;
+            while (c.winds[k].hgtAgl < above) ++k;
+            const WLevel& lo = c.winds[k - 1];
+            const WLevel& hi = c.winds[k];
+            const double speed = lo.spd + (hi.spd - lo.spd) * (above - lo.hgtAgl) / (hi.hgtAgl - lo.hgtAgl);
+            EXPECT_EQ(f(r, 2), 270);
+            EXPECT_NEAR(f(r, 3), speed, 0.051);
+            ++found;
+        }
+        EXPECT_GE(found, 3);
+        ASSERT_GE(Snd.WindLvl, 2);
+        EXPECT_EQ(Snd.HGT(Snd.WindLvl), top);
+    }
+}
+
 TEST_F(LevelFilterTest, WithoutASecondWindLevelTheFixedHeightWindsAreEmptied) {
     FilterResults.FixedHeightWinds.redim(31, 3);
     FilterResults.FixedHeightWinds(14, 2) = 270;  // an earlier sounding's wind

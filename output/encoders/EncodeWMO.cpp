@@ -116,6 +116,11 @@ std::string CodeWind(double dir, double spd, bool metresPerSecond) {
     return vb::Format(tens, "00") + vb::CStr(unit + hundreds) + s3.substr(s3.size() - 2);
 }
 
+char PartCIndicator(int highest) {
+    if (highest == 0) return '/';
+    return highest >= 10 ? static_cast<char>('0' + highest / 10) : '1';
+}
+
 PartAReach PartAIndicator(double topPressure) {
     for (std::size_t k = 0; k < kReference.size(); ++k)
         if (kReference[k] >= topPressure) return {kReferenceId[k], kReference[k]};
@@ -262,8 +267,12 @@ void WMOEncoder::Encode(const std::string& dayHour) {
             LowestWindPressure = vb::RoundEven(StandardPressure(Snd.HGT(1), "METER"));
             WindAboveSurface = -1;
         }
+    } else if (Snd.WindLvl > 0) {
+        WindAboveSurface = Snd.HGT(1) == 0 ? 0 : -1;
     }
     A_s.clear();
+    NothingCoded_s.clear();
+    CodedWinds = 0;
     if (Snd.PresLvl > 0) {
         EncodePartA(dayHour);
         EncodePartB(dayHour);
@@ -276,6 +285,14 @@ void WMOEncoder::Encode(const std::string& dayHour) {
     } else if (Snd.WindLvl > 0) {
         EncodePilotB(dayHour);
         if (UpperAtmosphere == 1) EncodePilotD(dayHour);
+    }
+    if (Snd.PresLvl == 0 && CodedWinds == 0) {
+        // A message of missing winds only would pass for an observation: nothing is written.
+        A_s.clear();
+        NothingCoded_s = Snd.WindLvl > 0
+                             ? "the sounding has no temperature levels, and none of its winds stands at the surface or "
+                               "at a height the PILOT parts report, up to its top"
+                             : "the sounding has neither temperature nor wind levels";
     }
 }
 
@@ -349,7 +366,6 @@ void WMOEncoder::EncodePartA(const std::string& dayHour) {
 }
 
 void WMOEncoder::EncodePartC(const std::string& dayHour) {
-    BeginPart("TCC", dayHour, '/', true);
     const double top = TopPressure();
     int highest = 0;
     for (auto it = kPartCSurfaces.rbegin(); it != kPartCSurfaces.rend(); ++it)
@@ -357,6 +373,10 @@ void WMOEncoder::EncodePartC(const std::string& dayHour) {
             highest = *it;
             break;
         }
+    // Every coded surface carries a wind group, so Id names the highest of them, as in part A:
+    // 7 for 70 hPa up to 1 for 10 hPa, which the code form's figures end with (the surfaces above
+    // it keep 1). "/" would tell a reader that no wind group follows any surface.
+    BeginPart("TCC", dayHour, PartCIndicator(highest), true);
     if (highest != 0)
         for (int P : kPartCSurfaces) {
             if (P < highest) break;
@@ -448,6 +468,7 @@ void WMOEncoder::WriteHeightGroups(const std::vector<PilotEntry>& entries) {
         while (k < entries.size() && entries[k].height < 100000 && entries[k].height / 10000 == tn && digits.size() < 3) {
             digits += static_cast<char>('0' + entries[k].height / 1000 % 10);
             winds.push_back(Wind(entries[k].dir, entries[k].spd));
+            if (winds.back() != kNoWind) ++CodedWinds;
             ++k;
         }
         while (digits.size() < 3) digits += '/';
@@ -461,6 +482,7 @@ void WMOEncoder::WriteHeightGroups(const std::vector<PilotEntry>& entries) {
         while (k < entries.size() && digits.size() < 3) {
             digits += static_cast<char>('0' + entries[k].height / 10000 % 10);
             winds.push_back(Wind(entries[k].dir, entries[k].spd));
+            if (winds.back() != kNoWind) ++CodedWinds;
             ++k;
         }
         while (digits.size() < 3) digits += '/';
@@ -475,11 +497,16 @@ void WMOEncoder::EncodePilotB(const std::string& dayHour) {
     const bool table = FilterWinds != nullptr && FilterWinds->allocated() && FilterWinds->ubound(1) >= 31;
     if (Snd.WindLvl > 0 && table) {
         const auto& F = *FilterWinds;
+        // A sounding of winds only has no top pressure: its heights end at its highest wind
+        // (half a foot spares a row that stands on it).
+        const bool windsOnly = Snd.PresLvl == 0;
         long first = 1;
         if (WindAboveSurface == 0) {
-            // The surface takes the lowest row's wind; a row below the station has none, and the
-            // surface then reports the sounding's own surface wind.
-            if (static_cast<double>(F(1, 1)) * kFeetToMetres < Snd.ElevM)
+            // The surface takes the lowest row's wind; a row below the station has none, nor has
+            // one above a sounding of winds only that ends under it: the surface then reports
+            // the sounding's own surface wind.
+            const bool rowWind = F(1, 2) != 0 || F(1, 3) != 0;
+            if (static_cast<double>(F(1, 1)) * kFeetToMetres < Snd.ElevM || (windsOnly && !rowWind))
                 entries.push_back({0, static_cast<double>(Snd.DIR(1)), static_cast<double>(Snd.SPD(1))});
             else
                 entries.push_back({0, F(1, 2), F(1, 3)});
@@ -487,11 +514,12 @@ void WMOEncoder::EncodePilotB(const std::string& dayHour) {
         }
         const double surface = SurfacePressure();
         const double top = TopPressure();
+        const double topFeet = windsOnly ? (Snd.HGT(Snd.WindLvl) + Snd.ElevM) / kFeetToMetres + 0.5 : 0;
         for (long r = first; r <= 31; ++r) {
             const long h = static_cast<long>(F(r, 1));
             if (h == 0) continue;
             const double p = GetPRESS(h * kFeetToMetres);
-            if (p < 100 || p < top) break;
+            if (p < 100 || p < top || (windsOnly && h > topFeet)) break;
             if (p < surface) entries.push_back({h, F(r, 2), F(r, 3)});
         }
     }

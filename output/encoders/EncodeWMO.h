@@ -52,6 +52,9 @@ struct WMOEncoder {
     double LowestWindPressure = 2000;  // hPa: no wind is reported below it
     int16_t WindAboveSurface = 0;      // -1 when the first wind lies above the surface
     std::string A_s;                   // the message
+    // Why the last Encode left A_s empty: a sounding of winds only with no wind the PILOT parts
+    // can code (empty otherwise).
+    std::string NothingCoded_s;
 
     // The whole message of the current sounding into A_s; dayHour is the DDHH text.
     void Encode(const std::string& dayHour);
@@ -89,6 +92,7 @@ private:
         double dir, spd;
     };
     void WriteHeightGroups(const std::vector<PilotEntry>& entries);
+    long CodedWinds = 0;  // wind groups of the PILOT parts that report a wind
 };
 
 // Id of part A for a sounding whose top is at `topPressure`, and the highest surface coded
@@ -98,6 +102,9 @@ struct PartAReach {
     int highest = 0;
 };
 PartAReach PartAIndicator(double topPressure);
+
+// Id of part C whose highest coded surface is `highest` hPa (0: none coded, Id '/').
+char PartCIndicator(int highest);
 
 // Name of the settings file: DriveConfigs + "VELT" + CFGnum$ + ".ENC".
 std::string EncodeSettingsFile();

@@ -51,6 +51,7 @@ std::string StationTypeWord(int number) { return number == 2 ? "Mobile" : number
 
 void ExportAndEncodeWMO() {
     WHATSUB("ExportAndEncodeWMO");
+    WmoExport.NotWritten.clear();
     std::string folder = Sys.WMOEncodeFolder;
     if (!Modes.TimerMode && !std::filesystem::is_directory(folder)) {
         platform::CurrentPrompts().MsgBox("Path = " + folder, platform::style::Information,
@@ -102,6 +103,11 @@ void ExportAndEncodeWMO() {
     enc.DTGhour = static_cast<int16_t>(launch.hour);
     enc.DTGminute = static_cast<int16_t>(launch.minute);
     enc.Encode(dayHour);
+    WmoExport.NotWritten = enc.NothingCoded_s;
+    if (enc.A_s.empty()) {
+        Words.MSG.clear();
+        return;
+    }
 
     const std::string path = BatchExportPath(folder, name);
     vb::WriteFileAtomic(path, enc.A_s + std::string(vb::CrLf));

@@ -24,6 +24,7 @@ inline WmoEncoderHookSet WmoEncoderHooks;
 
 struct WmoExportState {
     std::string LastPath;  // the full path of the last file written (F$)
+    std::string NotWritten;  // why the last run wrote no file, when the encoder coded nothing
 };
 inline WmoExportState WmoExport;
 
@@ -40,7 +41,8 @@ std::string StationTypeWord(int number);
 // and one line end. Outside the timer runs a missing folder is reported ("Encoded file path
 // does not exist") and nothing is written. A station number that is not five characters (or
 // "00000") is replaced by the stored default for the run. The station type and the mobile and
-// ship identifiers are the Batch page's. Afterwards MSG holds the file name.
+// ship identifiers are the Batch page's. Afterwards MSG holds the file name. A sounding the
+// encoder codes nothing of writes no file: MSG is empty and NotWritten says why.
 void ExportAndEncodeWMO();
 
 }  // namespace velt

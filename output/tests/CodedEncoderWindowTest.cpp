@@ -291,6 +291,38 @@ TEST_F(CodedEncoderWindowTest, ASoundingWithASingleTemperatureLevelIsRefusedWith
     EXPECT_TRUE(f.Command2->isEnabled());
 }
 
+// A sounding of winds only whose winds reach no height the PILOT parts report: no message goes
+// to the editor, the window says why and stays.
+TEST_F(CodedEncoderWindowTest, ASoundingOfWindsOnlyWithNothingToCodeIsToldAndNotSaved) {
+    StubFilter();
+    ClearData();
+    Snd = {};
+    Snd.VELTNAME = "SODAR.TXT";
+    Snd.WindLvl = 2;
+    Snd.HGT.redim(2);
+    Snd.DIR.redim(2);
+    Snd.SPD.redim(2);
+    Snd.HGT(1) = 100;
+    Snd.HGT(2) = 200;
+    Snd.DIR(1) = 270;
+    Snd.DIR(2) = 280;
+    Snd.SPD(1) = 10;
+    Snd.SPD(2) = 12;
+    auto& f = OpenWmo();
+    f.Option1->click();
+    f.Text2->setText("72357");
+    f.Text1->setText("0512");
+    f.Command1->click();
+    EXPECT_EQ(filtered, 1);
+    EXPECT_EQ(Status(f),
+              "The sounding has no temperature levels, and none of its winds stands at the surface or at a height the "
+              "PILOT parts report, up to its top.");
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_TRUE(Export.A_s.empty());
+    EXPECT_EQ(Encoders.WMOPending, 0);
+    EXPECT_TRUE(platform::Forms::IsLoaded("WMOformatter"));
+}
+
 TEST_F(CodedEncoderWindowTest, TheBatchPageTestsAndKeepsTheSettingsTheBatchExportUses) {
     StubFilter();
     Words.MSG = "from DownloadTimerForm";

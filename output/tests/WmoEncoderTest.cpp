@@ -92,6 +92,23 @@ protected:
         while (levels.back().p < topP) levels.pop_back();
         SetAnalysedSounding(levels);
     }
+    // The same sounding on to the surfaces of part C, each with its wind, up to `topP`.
+    static void DeepSounding(float topP) {
+        std::vector<MergedLevel> levels = {
+            {1013, 20.0f, 15.0f, 0, 180, 10},      {1000, 19.0f, 14.0f, 360, 190, 15},
+            {925, 15.0f, 10.0f, 2500, 210, 20},    {850, 10.0f, 5.0f, 4900, 220, 25},
+            {700, 0.0f, -5.0f, 10000, 230, 30},    {500, -15.0f, -25.0f, 18500, 240, 40},
+            {400, -25.0f, -35.0f, 24000, 250, 50}, {300, -40.0f, -50.0f, 30000, 260, 60},
+            {250, -48.0f, -58.0f, 34000, 270, 70}, {200, -55.0f, -65.0f, 38500, 272, 65},
+            {150, -58.0f, -68.0f, 44500, 280, 55}, {100, -60.0f, -70.0f, 53000, 285, 45},
+            {70, -62.0f, -72.0f, 60700, 290, 30},  {50, -60.0f, -70.0f, 67600, 295, 25},
+            {30, -56.0f, -66.0f, 78100, 300, 20},  {20, -52.0f, -62.0f, 86900, 90, 15},
+            {10, -46.0f, -56.0f, 102000, 95, 35},  {7, -42.0f, -52.0f, 110000, 100, 40},
+            {5, -38.0f, -48.0f, 117000, 105, 45},
+        };
+        while (levels.back().p < topP) levels.pop_back();
+        SetAnalysedSounding(levels);
+    }
     WMOEncoder enc;
 };
 
@@ -329,6 +346,46 @@ TEST_F(WmoEncoderTest, TropopausesInPartsAAndC) {
     EXPECT_FALSE(Has(a, "88215"));
 }
 
+// Every surface part C codes carries its wind group, so the Id of its date group names the
+// highest of them (FM 35: a surface above Id has no wind group; "/" says none has one).
+TEST_F(WmoEncoderTest, PartCIdNamesTheHighestSurfaceCodedWithItsWind) {
+    struct Case {
+        float top;
+        char id;
+        std::vector<std::string> codes;  // the surfaces coded, each with three groups
+    };
+    const std::vector<Case> cases = {
+        {100, '/', {}},
+        {70, '7', {"70"}},
+        {50, '5', {"70", "50"}},
+        {25, '3', {"70", "50", "30"}},
+        {10, '1', {"70", "50", "30", "20", "10"}},
+        {5, '1', {"70", "50", "30", "20", "10", "07", "05"}},
+    };
+    Snd.WMO_s = "72357";
+    enc.UpperAtmosphere = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.top);
+        DeepSounding(c.top);
+        enc.Encode("0612");
+        const std::vector<std::string> g = PartGroups(enc.A_s, "TTCC  ");
+        ASSERT_GE(g.size(), 2u + 3 * c.codes.size() + 2);
+        EXPECT_EQ(g[0], std::string("5612") + c.id);
+        EXPECT_EQ(g[1], "72357");
+        for (std::size_t k = 0; k < c.codes.size(); ++k) {
+            const std::string& height = g[2 + 3 * k];
+            EXPECT_EQ(height.substr(0, 2), c.codes[k]) << height;
+            const float P = static_cast<float>(std::stoi(c.codes[k]));
+            for (long i = 1; i <= Analysis.AllLvl; ++i)
+                if (Analysis.AllPRS(i) == P) {
+                    EXPECT_EQ(g[4 + 3 * k], velt::CodeWind(Analysis.LvlDir(i), Analysis.LvlSpd(i), false)) << P;
+                }
+        }
+        // After the surfaces: no tropopause and no maximum wind.
+        EXPECT_EQ(g[2 + 3 * c.codes.size()], "88999");
+    }
+}
+
 TEST_F(WmoEncoderTest, SignificantLevelsOfPartsBAndDAreNumbered) {
     std::vector<MergedLevel> levels = {{1013, 20.0f, 15.0f, 0}};
     // Eleven significant levels below 100 hPa, then 100.4, 100 and two above.
@@ -432,6 +489,72 @@ TEST_F(WmoEncoderTest, PilotPartBKeepsNorthAndTheSurfaceWind) {
     EXPECT_EQ(p[8], "36020");
 }
 
+// A sounding of winds only, read from its file and coded as the batch ENCODE codes it: PILOT
+// part B codes its own winds at the fixed heights, up to its top (7001 ft) and no further; one
+// whose winds reach no height the part reports writes no file and says why.
+TEST_F(WmoEncoderTest, PilotPartBOfASoundingOfWindsOnlyCodesItsWindsUpToItsTop) {
+    InstallCsvReader();
+    std::filesystem::create_directory(dir.path() + "/out");
+    Sys.WMOEncodeFolder = dir.path() + "/out";
+    Sys.WMOFileMask_s = "P.TXT";
+    const auto windsOnly = [&](const std::string& name, const std::string& rows) {
+        const std::string file =
+            dir.write(name, "VELT/CSV, winds\r\nLAT, 35.18, N\r\nLON, 97.44, W\r\nELEV, 0, m\r\nWMO, 72357\r\n"
+                            "MISSING, -999\r\nVELT/DATA\r\nPRES, TEMP, TD, WIND, SPEED, GPM\r\n" +
+                                rows);
+        prompts.clear();
+        prompts.answerFiles({file});
+        VeltLoad();
+        ASSERT_FALSE(Paths.DataFileName.empty());
+        ASSERT_EQ(Snd.PresLvl, 0);
+        VeltCalc(0);
+        std::filesystem::remove(dir.path() + "/out/P.TXT");
+        ExportAndEncodeWMO();
+    };
+    windsOnly("winds.csv",
+              "-999, -999, -999, 270, 10, 0\r\n-999, -999, -999, 270, 20, 610\r\n"
+              "-999, -999, -999, 280, 30, 1524\r\n-999, -999, -999, 290, 40, 2134\r\n");
+    EXPECT_EQ(Words.MSG, "P.TXT");
+    EXPECT_EQ(WmoExport.NotWritten, "");
+    const std::string text = ReadAll(dir.path() + "/out/P.TXT");
+    EXPECT_EQ(text.substr(0, 6), "PPBB  ") << text;
+    EXPECT_EQ(text.find("TTAA"), std::string::npos) << text;
+    // The surface takes the 1000-ft wind (270 deg, 15 kt); then 2000 and 3000 ft; 4000, 6000
+    // and 7000 ft, the last just under the top wind at 2134 m; 8000 ft lies above it.
+    std::vector<std::string> groups = PartGroups(text, "PPBB  ");
+    ASSERT_FALSE(groups.empty());
+    EXPECT_EQ(groups[0].substr(4), "/");  // the date group's fifth figure
+    groups.erase(groups.begin());
+    EXPECT_EQ(groups, (std::vector<std::string>{"72357", "90023", "27015", "27020", "27523", "90467", "27527", "28535",
+                                                "29040="}));
+
+    // A sodar's winds from 100 to 200 m above the ground: the surface has none, the 1000-ft row
+    // lies above the top.
+    ClearData();
+    Snd = {};
+    Snd.VELTNAME = "SODAR.TXT";
+    Snd.WMO_s = "72357";
+    Snd.WindLvl = 2;
+    Snd.HGT.redim(2);
+    Snd.DIR.redim(2);
+    Snd.SPD.redim(2);
+    Snd.HGT(1) = 100;
+    Snd.HGT(2) = 200;
+    Snd.DIR(1) = 270;
+    Snd.DIR(2) = 280;
+    Snd.SPD(1) = 10;
+    Snd.SPD(2) = 12;
+    VeltCalc(0);
+    ASSERT_EQ(Snd.HGT(1), 100);
+    std::filesystem::remove(dir.path() + "/out/P.TXT");
+    ExportAndEncodeWMO();
+    EXPECT_EQ(Words.MSG, "");
+    EXPECT_FALSE(std::filesystem::exists(dir.path() + "/out/P.TXT")) << ReadAll(dir.path() + "/out/P.TXT");
+    EXPECT_EQ(WmoExport.NotWritten,
+              "the sounding has no temperature levels, and none of its winds stands at the surface or at a height "
+              "the PILOT parts report, up to its top");
+}
+
 TEST_F(WmoEncoderTest, ValuesTheSoundingDoesNotHoldAreNotInvented) {
     // 850 hPa lies above ground, but no merged level stands exactly there.
     SetAnalysedSounding({{1013, 20.0f, 15.0f, 0, 180, 10},
@@ -518,9 +641,9 @@ protected:
         ClearCodedParts();
         WmoEncoderTest::TearDown();
     }
-    void Open(const std::string& path) {
+    void Open(const std::string& path, const std::string& station = "74004") {
         ScopedSelector scope{chooser};
-        chooser.wanted = "74004";
+        chooser.wanted = station;
         prompts.answerFiles({path});
         Snd = {};
         Analysis = {};
@@ -580,6 +703,38 @@ TEST_F(WmoRealBulletinTest, Station74004IsEncodedAsItsBulletinAndReadsBack) {
         if (before[k].second.dir == 0) continue;  // no wind on this level before
         EXPECT_NEAR(after[k].second.dir, before[k].second.dir, 2.5);
         EXPECT_NEAR(after[k].second.spd, before[k].second.spd, 0.51);
+    }
+}
+
+// A sounding to 10 hPa coded with part C and read back: its Id is 1, and the winds of the part C
+// surfaces come back at their surfaces; a part C VELT wrote before with Id "/" and the same
+// groups reads back the same.
+TEST_F(WmoRealBulletinTest, PartCOfASoundingTo10HpaReadsBackWithItsWinds) {
+    DeepSounding(10);
+    Snd.WMO_s = "72357";
+    enc.UpperAtmosphere = 1;
+    enc.Encode("0612");
+    const std::size_t at = enc.A_s.find("TTCC  ");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(enc.A_s.substr(at, 17), "TTCC  56121 72357");
+    const std::vector<std::pair<float, StandardLevel>> coded = StandardLevels();
+    std::string old = enc.A_s;
+    old[at + 10] = '/';
+    for (const std::string& message : {enc.A_s, old}) {
+        SCOPED_TRACE(message.substr(at, 17));
+        Open(dir.write("encoded.txt", message + "\r\n"), "72357");
+        const std::vector<std::pair<float, StandardLevel>> read = StandardLevels();
+        for (float P : {70.f, 50.f, 30.f, 20.f, 10.f}) {
+            SCOPED_TRACE(P);
+            const auto want = std::find_if(coded.begin(), coded.end(), [&](const auto& l) { return l.first == P; });
+            const auto got = std::find_if(read.begin(), read.end(), [&](const auto& l) { return l.first == P; });
+            ASSERT_NE(want, coded.end());
+            ASSERT_NE(got, read.end());
+            // The tenths carry the sign: -62.0 is coded as -62.1.
+            EXPECT_NEAR(got->second.t, want->second.t, 0.11);
+            EXPECT_NEAR(got->second.dir, want->second.dir, 2.5);
+            EXPECT_NEAR(got->second.spd, want->second.spd, 0.51);
+        }
     }
 }
 

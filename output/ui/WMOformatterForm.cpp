@@ -448,6 +448,18 @@ void WMOformatterForm::Command1_Click() {
         enc_.DTGminute = static_cast<int16_t>(launch.minute);
         enc_.Encode(Text(Text1));
         platform::SetProgramPointer(platform::kDefaultPointer);
+        if (enc_.A_s.empty()) {
+            // Nothing could be coded: no empty message goes to the editor; the window says why,
+            // and closed it puts the sounding back as an encoding does.
+            encoded_ = true;
+            Encoders.WMOPending = 0;
+            enc_.StationType = savedType;
+            std::string text = enc_.NothingCoded_s;
+            if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+            Label2->setStyleSheet({});
+            Refuse(text + ".");
+            return;
+        }
         Export.A_s = enc_.A_s;
         EditSourceData();
         Encoders.WMOPending = 0;
