@@ -25,6 +25,7 @@
 #include "analysis/Adiabats.h"
 #include "analysis/LookupTables.h"
 #include "analysis/VeltCalc.h"
+#include "app/startup/SupportFiles.h"
 #include "bench/BenchGui.h"
 #include "bench/BenchScratch.h"
 #include "bench/ResampledProfile.h"
@@ -432,7 +433,9 @@ BENCHMARK(BM_RoadEncodeStanag)->Arg(kAscent)->Arg(kFourTimes)->Unit(benchmark::k
 void BM_RoadEncodeBufr(benchmark::State& state) {
     Folder folder;
     if (!Analysed(state, state.range(0))) return;
+    BufrTableCheck();
     bufr::LoadTableB();
+    bufr::LoadTableD();
     for (auto _ : state) {
         bufr::Writer = {};
         bufr::Writer.EncodeFrom = 1;
@@ -450,7 +453,7 @@ BENCHMARK(BM_RoadEncodeBufr)->Arg(kAscent)->Arg(kFourTimes)->Unit(benchmark::kMi
 void BM_RoadEncodeNetCdf(benchmark::State& state) {
     Folder folder;
     if (!Analysed(state, state.range(0))) return;
-    const netcdf::AwipsBoxes boxes{"KOUN", "72357", "201105221200"};
+    const netcdf::AwipsBoxes boxes{"KOUN", "72357", "2011-05-22 12:00:00"};
     for (auto _ : state) {
         const std::optional<std::string> text = netcdf::EncodeAWIPS(boxes);
         benchmark::DoNotOptimize(text->data());
