@@ -250,7 +250,9 @@ struct ProfileLookup::Memory {
 
 ProfileLookup::ProfileLookup() : memory_(std::make_unique<Memory>()) {
     const long n = Snd.PresLvl;
-    falling_ = n >= 1;
+    // Levels that cannot all be read are left to GetTEMP's scans, which stop where they always
+    // stopped.
+    falling_ = n >= 1 && Snd.PRS.covers(1, n);
     for (long k = 1; k < n && falling_; ++k) falling_ = Snd.PRS(k) > Snd.PRS(k + 1);
 }
 
@@ -306,7 +308,7 @@ struct PressureLookup::Memory {
 
 PressureLookup::PressureLookup() : memory_(std::make_unique<Memory>()) {
     const long n = Snd.PresLvl;
-    rising_ = n >= 2;
+    rising_ = n >= 2 && Analysis.LvlHgt.covers(1, n);  // else GetPRESS itself
     for (long k = 1; k < n && rising_; ++k) rising_ = Analysis.LvlHgt(k) < Analysis.LvlHgt(k + 1);
 }
 
