@@ -272,6 +272,47 @@ TEST_F(LookupsTest, WindLookupAnswersAsGetWIND) {
     }
 }
 
+// The height lookup for many heights answers as HeightPressure, bit for bit, with level heights
+// in order (equal ones too) or not, above sea level or above the ground, in every unit.
+TEST_F(LookupsTest, HeightPressureLookupAnswersAsHeightPressure) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"as analysed", [] {}},
+        {"a level height repeated", [] { Analysis.LvlHgt(4) = Analysis.LvlHgt(3); }},
+        {"two level heights out of order", [] { std::swap(Analysis.LvlHgt(3), Analysis.LvlHgt(5)); }},
+        {"above the ground", [] { Cfg.HeightMode_s = "AGL"; }},
+    };
+    const std::string keptMode = Cfg.HeightMode_s;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetPlainSounding();
+        VeltCalc(0);
+        c.change();
+        const HeightPressureLookup at;
+        std::vector<double> heights{std::nan(""), -1000, 0, 300, 1e6};
+        for (long k = 1; k <= Snd.PresLvl; ++k) heights.push_back(Analysis.LvlHgt(k));
+        for (double h = -500; h <= 45000; h += 137.5) heights.push_back(h);
+        // The answer's bits, or the number of the error it raises (a height far beyond the
+        // profile overflows the extrapolation).
+        auto answer = [](const std::function<double()>& f) -> std::pair<int, uint64_t> {
+            try {
+                return {0, std::bit_cast<uint64_t>(f())};
+            } catch (const vb::RuntimeError& e) {
+                return {e.number(), 0};
+            }
+        };
+        for (const char* unit : {"FEET", "METER", "MILES"})
+            for (double h : heights) {
+                const auto want = answer([&] { return HeightPressure(h, unit); });
+                ASSERT_EQ(answer([&] { return at(h, unit); }), want) << h << " " << unit;
+            }
+        Cfg.HeightMode_s = keptMode;
+    }
+}
+
 TEST_F(LookupsTest, WindComponentsAndTexts) {
     struct Case {
         double u, v;
