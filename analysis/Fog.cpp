@@ -56,7 +56,7 @@ bool Crosses(double a, double b, double x) { return (a >= x && b < x) || (b >= x
 
 // The sounding's levels with the 0 and -10 deg C crossings and the fog-threshold crossings
 // inserted, by descending pressure (1-based; element 0 unused).
-std::vector<FogLevel> FogProfile(double h) {
+std::vector<FogLevel> FogProfile(float h) {
     const auto& s = Snd;
     const auto& a = Analysis;
     const long n = s.PresLvl;
@@ -88,7 +88,7 @@ std::vector<FogLevel> FogProfile(double h) {
     return w;
 }
 
-bool FogCondition(int kind, const FogLevel& l, double h) {
+bool FogCondition(int kind, const FogLevel& l, float h) {
     switch (kind) {
         case kWetFog: return l.T >= 0 && l.RHw >= h;
         case kFreezingFog: return l.T >= -10 && l.T <= 0 && l.RHi >= h;
@@ -118,7 +118,10 @@ void Fogs() {
     auto& t = Analysis.FogLayerTable;
     t.redim(kMaxFogLayers, 6);
     const auto& s = Snd;
-    const double h = FogLayers.FogRHThreshold / 100.0;
+    // The humidities are 32-bit values, and so is the threshold they are held against: in
+    // double precision 95 % lies above the 32-bit 0.95 of the crossing level the profile gets,
+    // and a fog would end one level short of it.
+    const float h = static_cast<float>(FogLayers.FogRHThreshold) / 100.0f;
     const double elev = s.ElevF;
     const std::vector<FogLevel> w = FogProfile(h);
     const long n = static_cast<long>(w.size()) - 1;

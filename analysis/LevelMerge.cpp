@@ -24,10 +24,11 @@ namespace ans = platform::answer;
 constexpr double kFoot = 0.3048;  // m
 constexpr float kMaxWindSpeed = 500;  // knots
 
-// Formats whose readers hand over some winds by pressure.
+// Formats whose readers hand over some winds by pressure, by the names their readers give them:
+// the two CARDS archives keep the winds of their temperature records so.
 bool ReportsWindsByPressure(const std::string& form) {
-    static const char* const kForms[] = {"CARDS", "CODED", "BOM", "MAPS", "FSL", "RUC",
-                                         "SHARP", "WSI", "WXBRIEF", "Tephis", "GSD", "IGRA"};
+    static const char* const kForms[] = {"CARDS", "CARDS 6300", "CARDS 6200", "CODED", "BOM", "MAPS", "FSL",
+                                         "RUC", "SHARP", "WSI", "WXBRIEF", "Tephis", "GSD", "IGRA"};
     for (const char* f : kForms)
         if (form == f) return true;
     return false;
@@ -136,21 +137,13 @@ void Merge() {
 }
 
 // Winds a reader delivered by pressure become wind levels at the heights of their merged
-// pressure levels. A wind that is already among the wind levels (the same height, direction
-// and speed, from an earlier run on this sounding) is not added again, so a second run gives
-// the same levels as the first.
+// pressure levels.
 void AddPressureReportedWinds() {
     auto& a = Analysis;
     const long cap = static_cast<long>(Snd.WindLvl) + Snd.PresLvl;
     Snd.HGT.redimPreserve(cap);
     Snd.DIR.redimPreserve(cap);
     Snd.SPD.redimPreserve(cap);
-    const long present = Snd.WindLvl;
-    auto alreadyThere = [present](double h, int16_t d, float s) {
-        for (long w = 1; w <= present; ++w)
-            if (Snd.HGT(w) == h && Snd.DIR(w) == d && Snd.SPD(w) == s) return true;
-        return false;
-    };
     for (long i = 1; i <= Snd.PresLvlX; ++i) {
         const float p = Snd.PWindPRS(i);
         long j = 0;
@@ -163,7 +156,7 @@ void AddPressureReportedWinds() {
         const double h = vb::RoundEven((Snd.HT(j) - Snd.ElevF) * kFoot);
         const int16_t d = vb::CInt(Snd.PWindDIR(i));
         const float s = Snd.PWindSPD(i);
-        if ((s == 0 && d == 0) || alreadyThere(h, d, s)) continue;  // calm: no wind level
+        if (s == 0 && d == 0) continue;  // calm: no wind level
         if (Snd.WindLvl + 1 > cap) continue;
         ++Snd.WindLvl;
         Snd.HGT(Snd.WindLvl) = h;
@@ -286,6 +279,12 @@ StageEnd LevelMerge() {
     Snd.HT.redimPreserve(Analysis.AllLvl);
 
     if (ReportsWindsByPressure(Snd.DataForm_s) && !Modes.DragEdit && Snd.PresLvlX >= 1) AddPressureReportedWinds();
+    // From here on the winds given by pressure are wind levels of the sounding: placed just now,
+    // by the CSV preparation, or by the reader itself. Every later run on this sounding (a level
+    // added or deleted, a wind edited, a refresh, an option changed) starts from the wind levels
+    // as they stand, the user's changes included, and must not place them a second time. A
+    // reader that fills them again (a reload, a refit from the source) counts them anew.
+    Snd.PresLvlX = 0;
     SetProgressStep(27);
 
     CalcCheck("450");

@@ -36,8 +36,8 @@ void HeightsOfPressureWinds(long n) {
     }
 }
 
-// IGRA and coded data can report one wind both by height and by pressure: the height-based
-// copy goes, the pressure-based one is merged later.
+// Coded data can report one wind both by height and by pressure: the height-based copy goes,
+// the pressure-based one is merged later.
 void RemovePressureWindDuplicates() {
     for (long i = 1; i <= Snd.PresLvlX; ++i) {
         const double p = vb::RoundEven(Snd.PWindPRS(i));
@@ -160,8 +160,11 @@ StageEnd PrepareWindLevels() {
         Snd.Europe = 0;
     }
     // HT carries a reader's wind pressures only until the first merge of this sounding writes
-    // the merged heights into it; a later run must not read those heights as pressures.
-    if ((Snd.PresLvlX == 0 && Snd.Europe == 0) || Modes.MiniSoundingMode || Modes.SilentRun || Analysis.AllLvl > 0)
+    // the merged heights into it; a later run must not read those heights as pressures. IGRA
+    // winds keep theirs without any wind on a temperature level too: they give the heights.
+    const bool igra = form == "IGRA";
+    if ((Snd.PresLvlX == 0 && Snd.Europe == 0 && !igra) || Modes.MiniSoundingMode || Modes.SilentRun ||
+        Analysis.AllLvl > 0)
         Snd.HT.redim(0);
     SetProgressStep(12);
     HeightsOfPressureWinds(Snd.HT.ubound());
@@ -170,14 +173,21 @@ StageEnd PrepareWindLevels() {
     CalcCheck("250");
     const long m = Snd.HT.ubound();
     CalcCheck([&] { return "251   jj =" + vb::Str(static_cast<int>(m)); });
-    if (form == "CODED" && !Modes.SoaringActive && Snd.PresLvl > 1 && m > 0) {
-        // Coded heights follow the temperature profile between the pressure levels.
+    if ((form == "CODED" || igra) && !Modes.SoaringActive && Snd.PresLvl > 1 && m > 0) {
+        // Coded and IGRA heights follow the temperature profile between the pressure levels (an
+        // IGRA reader can give a wind between two levels only the standard atmosphere's height,
+        // which puts an upper wind a few mb off its own pressure).
         for (long i = 1; i <= Snd.WindLvl && i <= m; ++i)
             if (Snd.HT(i) > 0) Snd.HGT(i) = IntervalCalc(Snd.HT(i)).height * kFoot - Snd.ElevM;
+        // Winds given by height alone keep theirs: the order by height is made again.
+        if (igra) SortWinds();
     }
     CalcCheck([] { return "252   PresLvlX =" + vb::Str(Snd.PresLvlX); });
     CalcCheck([&] { return "253   DataForm$ = " + form; });
-    if (form == "IGRA" || form == "CODED") RemovePressureWindDuplicates();
+    // An IGRA reader gives the wind of a temperature level by pressure only, so there is no
+    // height copy to remove; a removal by whole mb would take a neighbour's wind instead (31.1
+    // and 30.8 mb are both 31).
+    if (form == "CODED") RemovePressureWindDuplicates();
     if (Snd.WindLvl > 0) {
         Snd.HGT.redimPreserve(Snd.WindLvl);
         Snd.DIR.redimPreserve(Snd.WindLvl);

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <functional>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -231,6 +232,18 @@ int SayWhyNoSoundingIsShown(const std::string& given, const std::string& batchTe
         std::fflush(stderr);
         return velt::exitcode::NothingLoaded;
     }
+    // A batch line that stepped through the soundings of its file and drew some of them ends on
+    // the last one, which was refused: the line speaks of the file, whose outputs and refusals
+    // the run names after it.
+    const long stepped = velt::Batch.SoundingsStepped, refused = velt::Batch.SoundingsSkipped;
+    if (!batchText.empty() && stepped > 1 && refused < stepped) {
+        std::fprintf(stderr,
+                     "velt: of the %ld soundings of %s, %ld loaded and %ld %s refused; the main window, left on the "
+                     "last of them, shows none, and no diagram of it was written.\n",
+                     stepped, shown.c_str(), stepped - refused, refused, refused == 1 ? "was" : "were");
+        std::fflush(stderr);
+        return velt::exitcode::Done;
+    }
     // Why, where the run kept it instead of asking (the batch road's data check, a reader's
     // notice); an open has printed its boxes already.
     const std::string why = batchText.empty() || kept.empty() ? std::string() : ": " + kept;
@@ -317,15 +330,29 @@ int main(int argc, char** argv) {
     velt::gridmap::MapUnseen = reportsAtEnd;
     platform::Forms::Register<velt::VeltWin>("VELTWIN");
     auto& start = platform::Forms::Load<velt::VeltWin>("VELTWIN");
+    // The merge utility finds this program under its name and may ask its window to close.
+    // The name is held from the moment the command line is read, through the start-up and the
+    // first window's load (where a batch line does its work), so that a run started meanwhile
+    // finds this one. Until the first window is up a close request is declined: the start is
+    // still at work.
+    QPointer<platform::Form> first;
+    bool firstWindowUp = false;
+    std::unique_ptr<platform::ProgramLink> link;
     // Once the command line is read the kind of run is known: a run nobody attends asks
     // through the console from then on.
-    start.onCommandLineRead = [&console] {
-        if (!Unattended()) return;
+    start.onCommandLineRead = [&console, &link, &first, &firstWindowUp] {
+        link = std::make_unique<platform::ProgramLink>("VELT", [&first, &firstWindowUp] {
+            return first ? first->Unload(platform::unloadmode::FormControlMenu) : firstWindowUp;
+        });
+        if (!Unattended()) {
+            if (link->heldByAnother()) std::printf("velt: VELT is already running.\n");
+            return;
+        }
         velt::Start.Unattended = true;
         platform::SetPrompts(&console);
         // Two runs of one user share the work files of the per-user folder, and the end of one
         // removes them under the other: a run nobody attends does not start beside another.
-        if (platform::ProgramLink::IsRunning("VELT", 1000)) {
+        if (link->heldByAnother()) {
             std::fprintf(stderr,
                          "velt: VELT is already running; this run was not started, since both would work in the same "
                          "work files.  End the other run first.\n");
@@ -412,7 +439,8 @@ int main(int argc, char** argv) {
     // The main window ends the run at the end of its close road, also the one a section window
     // brought back; the section window ends it when it closes as the last window.
     velt::InstallProgramEnd();
-    QPointer<platform::Form> first = &platform::Forms::Load(name);
+    first = &platform::Forms::Load(name);
+    firstWindowUp = true;
     velt::EndWhenLeftWithoutWindow(*first);
     // A TIME-SECTION command where there is a display: its outcome is said as soon as its batch
     // is over, as without a display. A file it could not read (not there, no file matching its
@@ -450,10 +478,6 @@ int main(int argc, char** argv) {
     // A first window that handed the screen over while it loaded (a batch line's Custom View)
     // is not loaded again.
     if (platform::Forms::Find(name) == first.data()) platform::Forms::Show(name);
-
-    // The merge utility finds this window under the program's name and may ask it to close.
-    platform::ProgramLink link("VELT", [&] { return first ? first->Unload(platform::unloadmode::FormControlMenu) : true; });
-    if (link.heldByAnother()) std::printf("velt: VELT is already running.\n");
 
     // A START-TIMER run waits for its minute and ends by itself after a one-time run.
     std::function<void()> endRun = [&] {

@@ -5,6 +5,7 @@
 #include "core/Vb.h"
 #include "decoders/DecoderFrame.h"
 #include "decoders/DecoderHelpers.h"
+#include "decoders/DecoderWarnings.h"
 #include "decoders/LevelCount.h"
 #include "platform/Prompts.h"
 #include "sounding/CurrentSounding.h"
@@ -91,7 +92,7 @@ bool SurfaceWindCopy(bool tell) {
     Snd.HGT(1) = 0;
     Snd.WindLvl = 2;
     if (tell)
-        DecoderNotice("Since this sounding does not have a Wind value at the first data level, VELT generated a wind value for the "
+        DecoderWarning("Since this sounding does not have a Wind value at the first data level, VELT generated a wind value for the "
                       "'surface' level from the first wind found." +
                           std::string(vb::CrLf2) + "You can alter this 'surface' wind using the DeCoded (F3) editor.",
                       platform::style::Information, "No 'surface' wind");

@@ -42,8 +42,9 @@ void LevelWind(double height, double speedMetresPerSecond, double directionField
 
 // The surface wind of a profile whose first wind lies above the ground: when WindLvl is 1 and
 // HGT(1) is not 0, wind level 1 is copied to level 2 and level 1 moves to height 0 (keeping its
-// direction and speed), WindLvl 2. With `tell` the user is told ("No 'surface' wind"; kept in
-// StoredError in the unattended runs). False when nothing was copied.
+// direction and speed), WindLvl 2. With `tell` the user is told ("No 'surface' wind"; an
+// unattended run keeps it for its report as a notice, the sounding loaded as after the box).
+// False when nothing was copied.
 bool SurfaceWindCopy(bool tell);
 
 // The end step of a table read: levels in level mode 2 with positions and no level times, and

@@ -14,8 +14,10 @@ namespace velt {
 // pass, a merge, or a display of several soundings loaded by itself.
 bool DecoderUnattended();
 
-// A decoder's notice: kept in StoredError (ErrorFlag -1) in an unattended run, else shown in a
-// box of that style and title; the answer (OK in an unattended run) in Words.MsgAnswer.
+// A decoder's notice of a file it cannot load: kept in StoredError (ErrorFlag -1) in an
+// unattended run, which refuses the sounding, else shown in a box of that style and title; the
+// answer (OK in an unattended run) in Words.MsgAnswer. A box after which the load goes on is
+// DecoderWarning's (decoders/DecoderWarnings.h).
 void DecoderNotice(const std::string& text, int style, const std::string& title);
 
 // Adds a wind level at 0 m under a profile of three or more wind levels whose lowest level is

@@ -12,6 +12,7 @@
 #include "core/Vb.h"
 #include "decoders/DecoderFrame.h"
 #include "decoders/DecoderHelpers.h"
+#include "decoders/DecoderWarnings.h"
 #include "decoders/WebModelDecoders.h"
 #include "platform/Prompts.h"
 #include "sounding/Coordinates.h"
@@ -70,7 +71,7 @@ public:
         } else {
             Snd.HGT(n) = height - firstHeight_;
             if (Snd.HGT(n) <= Snd.HGT(n - 1)) {
-                DecoderNotice("Level #" + vb::Str(n) + " is vertically inconsistent and will be skipped.",
+                DecoderWarning("Level #" + vb::Str(n) + " is vertically inconsistent and will be skipped.",
                               platform::style::OKOnly, "Height problem . . .");
                 return drop();
             }

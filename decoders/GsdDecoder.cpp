@@ -122,6 +122,9 @@ void FirstPairOrder(Combined& c) {
 // combined level above the station (j) and the one below it; j indexes the temperature levels
 // as well, as the file's surface lines carry both.
 void BelowGroundAdjustment(Combined& c) {
+    // A first level at or above the station is the file's own surface: nothing lies below
+    // ground, and interpolating it toward the next level would rewrite the observation.
+    if (Snd.PresLvlX < 1 || c.height[1] >= Snd.ElevM) return;
     long j = 0;
     for (long k = 2; k <= Snd.PresLvlX; ++k) {
         if (c.height[static_cast<std::size_t>(k)] > Snd.ElevM) {
@@ -154,7 +157,8 @@ void BelowGroundAdjustment(Combined& c) {
         if (a >= b) b += 360;
         else a += 360;
     }
-    double d = b + x * (a - b);
+    // Weighted as the speed is: x is the share of the lower level's value.
+    double d = a - x * (a - b);
     while (d > 360) d -= 360;
     Snd.PWindDIR(1) = static_cast<float>(vb::RoundEven(d));
     // The levels from j on move down behind the new surface level.
@@ -175,6 +179,59 @@ void BelowGroundAdjustment(Combined& c) {
     Snd.PresLvlX = static_cast<int16_t>(keptX);
     c.height.resize(static_cast<std::size_t>(keptX) + 1);
     TrimLists();
+}
+
+// Winds given by pressure alone (wind level k at pressure p, tenths of mb) and the pressure and
+// height of every line that gives both, in the file's order.
+struct PressurePlaced {
+    struct Wind {
+        long k;
+        double p;
+    };
+    std::vector<Wind> byPressure;
+    std::vector<std::pair<double, double>> heights;
+};
+
+// Each wind given by pressure alone takes the height of its pressure among the file's own
+// heights, interpolated in ln p between the lines around it. One beyond the file's heights
+// (below the lowest, above the highest: the writers' mandatory levels past the top carry the
+// top's wind) cannot be placed and is left out. The winds stay in the order of their heights.
+void PlaceByPressure(PressurePlaced& placed, double elevation) {
+    if (placed.byPressure.empty()) return;
+    auto& h = placed.heights;
+    std::stable_sort(h.begin(), h.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<bool> keep(static_cast<std::size_t>(Snd.WindLvl) + 1, true);
+    for (const PressurePlaced::Wind& w : placed.byPressure) {
+        // The last line at or below the wind (by pressure) and the first one above it.
+        const auto above = std::find_if(h.begin(), h.end(), [&](const auto& l) { return l.first < w.p; });
+        if (above == h.begin() || (above == h.end() && h.back().first != w.p)) {
+            keep[static_cast<std::size_t>(w.k)] = false;
+            continue;
+        }
+        const auto& [p1, h1] = *(above - 1);
+        double height = h1;
+        if (p1 != w.p) {
+            const auto& [p2, h2] = *above;
+            height = h1 + (h2 - h1) * std::log(p1 / w.p) / std::log(p1 / p2);
+        }
+        Snd.HGT(w.k) = vb::RoundEven(height) - elevation;
+    }
+    // Into height order, the winds left out taken away.
+    struct Level {
+        double h;
+        int16_t dir;
+        float spd;
+    };
+    std::vector<Level> levels;
+    for (long k = 1; k <= Snd.WindLvl; ++k)
+        if (keep[static_cast<std::size_t>(k)]) levels.push_back({Snd.HGT(k), Snd.DIR(k), Snd.SPD(k)});
+    std::stable_sort(levels.begin(), levels.end(), [](const Level& a, const Level& b) { return a.h < b.h; });
+    Snd.WindLvl = static_cast<int16_t>(levels.size());
+    for (long k = 1; k <= Snd.WindLvl; ++k) {
+        const Level& l = levels[static_cast<std::size_t>(k - 1)];
+        Snd.HGT(k) = l.h, Snd.DIR(k) = l.dir, Snd.SPD(k) = l.spd;
+    }
+    Snd.WindLvlBase = Snd.WindLvl;
 }
 
 // "DTG: yyyy-mm-dd hh:nn:ss" from an information line holding "12Z, 30 JUN 2023" (and the
@@ -250,6 +307,7 @@ void ReadGsdSounding() {
     Snd.PresLvlX = 0;
     Snd.WindLvlBase = 0;
     Combined combined;
+    PressurePlaced placed;
     double previous = 0;
     for (long n = 1; n <= count; ++n) {
         std::string line;
@@ -267,6 +325,8 @@ void ReadGsdSounding() {
         if (p == previous) continue;
         previous = p;
 
+        if (const double h = Number(vb::Mid(line, 10, 6)); p != kMissingField && h != kMissingField)
+            placed.heights.push_back({p, h});
         const double t = Whole(vb::Mid(line, 18, 5));
         const double d = Whole(vb::Mid(line, 25, 5));
         bool temperature = false;
@@ -289,13 +349,17 @@ void ReadGsdSounding() {
         if (direction == 0) direction = 360;
         const double height = Number(vb::Mid(line, 10, 6));
         if (!temperature) {
-            // A wind-only line whose height is missing gives no level.
-            if (Snd.WindLvl >= kMostLevels || height == kMissingField) continue;
-            if (type == 9) elevation = height;
+            if (Snd.WindLvl >= kMostLevels) continue;
+            // A wind line that gives its pressure and no height is placed by its pressure once
+            // the heights of all the lines are known.
+            const bool byPressure = height == kMissingField;
+            if (byPressure && p == kMissingField) continue;
+            if (type == 9 && !byPressure) elevation = height;
             const long k = ++Snd.WindLvl;
-            Snd.HGT(k) = height - elevation;
+            Snd.HGT(k) = byPressure ? 0 : height - elevation;
             Snd.DIR(k) = vb::CInt(direction);
             Snd.SPD(k) = static_cast<float>(speed);
+            if (byPressure) placed.byPressure.push_back({k, p});
         } else {
             const long x = ++Snd.PresLvlX;
             Snd.PWindPRS(x) = Snd.PRS(Snd.PresLvl);
@@ -305,6 +369,7 @@ void ReadGsdSounding() {
         }
         Snd.WindLvlBase = Snd.WindLvl;
     }
+    PlaceByPressure(placed, elevation);
 
     if (kind != "RADIO" && kind != "ACARS") Snd.WMO_s = vb::Trim(vb::Mid(vb::Trim(stationLine), 11, 5));
     const GsdHeader header = GSDheader(title, dateLine, HeaderKind(kind, title, dateLine),

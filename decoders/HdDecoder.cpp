@@ -14,6 +14,7 @@
 #include "core/settings/ProgramPreferences.h"
 #include "decoders/DecoderFrame.h"
 #include "decoders/DecoderHelpers.h"
+#include "decoders/DecoderWarnings.h"
 #include "decoders/DecoderState.h"
 #include "core/InputPrompt.h"
 #include "decoders/LevelCount.h"
@@ -35,7 +36,7 @@ constexpr long kShortLine = 62;
 float StationElevation() {
     const std::string initial = "0";
     if (DecoderUnattended()) {
-        DecoderNotice(Paths.DataFileName + ":  the HD file holds no station elevation; " + initial +
+        DecoderWarning(Paths.DataFileName + ":  the HD file holds no station elevation; " + initial +
                           " meters was taken, since nobody could be asked.",
                       platform::style::Information, "Enter station elevation");
         return 0;

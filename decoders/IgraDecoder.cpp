@@ -63,10 +63,10 @@ public:
         const double h = Field(line, c_.height, c_.heightLen);
         if (minor == 1) Surface(hasPressure);
         if (major == 1 || major == 2) {
-            Temperature(line);
-            Wind(line, hasPressure, h);
+            const bool temperature = Temperature(line);
+            Wind(line, hasPressure, h, temperature);
         } else if (major == 3) {
-            Wind(line, hasPressure, h);
+            Wind(line, hasPressure, h, false);
         }
     }
 
@@ -84,48 +84,61 @@ private:
     // is never subtracted as if it were one.
     double AboveStation(double h) const { return Snd.ElevUnknown == 1 ? h : h - Snd.ElevM; }
 
-    void Temperature(const std::string& line) {
+    // True when the line gave a temperature level.
+    bool Temperature(const std::string& line) {
         const double t = Field(line, c_.temperature, c_.temperatureLen);
-        if (Missing(t)) return;
+        if (Missing(t)) return false;
         const double depression = Field(line, c_.depression, c_.depressionLen);
         const long k = ++Snd.PresLvl;
         Snd.PRS(k) = static_cast<float>(p_);
         Snd.TMP(k) = static_cast<float>(t / 10);
         Snd.DPT(k) = Missing(depression) ? kMissingDewPoint : static_cast<float>(Snd.TMP(k) - depression / 10);
+        return true;
     }
 
-    void Wind(const std::string& line, bool hasPressure, double h) {
+    void Wind(const std::string& line, bool hasPressure, double h, bool onTemperatureLevel) {
         const double direction = Field(line, c_.direction, c_.directionLen);
         const double speed = Field(line, c_.speed, c_.speedLen);
         if (Missing(direction) || Missing(speed)) return;
         int16_t dir = vb::CInt(direction);
         if (dir == 0) dir = 360;
-        const long k = ++Snd.WindLvl;
-        Snd.DIR(k) = dir;
-        Snd.SPD(k) = static_cast<float>(vb::Round(speed / 10 / kKnotsToMetresPerSecond, 1));
-        if (!hasPressure) {
-            Snd.HGT(k) = AboveStation(h);
-            if (k == 1 && Snd.HGT(k) < 0) Snd.HGT(k) = 0;
-        } else {
-            Snd.HGT(k) = AboveStation(StandardHeight(p_));
-            Snd.HT(k) = p_;
-            if (k == 1) {
-                offset_ = Snd.HGT(k);
-                Snd.HGT(k) = 0;
-            } else {
-                Snd.HGT(k) -= offset_;
+        const float knots = static_cast<float>(vb::Round(speed / 10 / kKnotsToMetresPerSecond, 1));
+        const bool first = ++winds_ == 1;
+        if (hasPressure) {
+            // Heights of pressure winds are counted from the first wind when it has a pressure.
+            const double height = AboveStation(StandardHeight(p_));
+            if (first) offset_ = height;
+            // The wind of a temperature level is that level's own, at the line's pressure; the
+            // analysis lays it on the level. Laid on the latest temperature level instead, a wind
+            // reported between two levels took the place of that level's own wind.
+            if (onTemperatureLevel) {
+                const long x = ++Snd.PresLvlX;
+                Snd.PWindPRS(x) = static_cast<float>(p_);
+                Snd.PWindDIR(x) = dir;
+                Snd.PWindSPD(x) = knots;
+                return;
             }
-            const long x = ++Snd.PresLvlX;
-            Snd.PWindPRS(x) = Snd.PRS(Snd.PresLvl);
-            Snd.PWindDIR(x) = Snd.DIR(k);
-            Snd.PWindSPD(x) = Snd.SPD(k);
+            // A wind between two temperature levels is a wind level; its pressure (HT) gives it
+            // its height on the temperature profile when the sounding is analysed.
+            const long k = ++Snd.WindLvl;
+            Snd.DIR(k) = dir;
+            Snd.SPD(k) = knots;
+            Snd.HGT(k) = first ? 0 : height - offset_;
+            Snd.HT(k) = p_;
+        } else {
+            const long k = ++Snd.WindLvl;
+            Snd.DIR(k) = dir;
+            Snd.SPD(k) = knots;
+            Snd.HGT(k) = AboveStation(h);
+            if (first && Snd.HGT(k) < 0) Snd.HGT(k) = 0;
         }
         Snd.WindLvlBase = Snd.WindLvl;
     }
 
     IgraColumns c_;
     double p_ = 0;       // pressure of the latest line that had one, mb
-    double offset_ = 0;  // height of the first wind level when it had a pressure
+    double offset_ = 0;  // height of the first wind when it had a pressure
+    long winds_ = 0;     // winds read, by height and on temperature levels
 };
 
 // Sounding n's lines in the buffer: its header line and the last of its data lines.
@@ -189,7 +202,8 @@ void LoadIGRA() {
             sounding.Line(line);
         }
         Trim();
-        SortData("");
+        // Each wind's pressure moves with it: the analysis reads it as that wind's.
+        SortData("yes");
         if (Snd.WindLvl >= 1 && Snd.HGT(1) < 0) {
             const double raise = std::abs(Snd.HGT(1));
             for (long k = 1; k <= Snd.WindLvl; ++k) Snd.HGT(k) += raise;

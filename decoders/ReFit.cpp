@@ -5,6 +5,7 @@
 #include "decoders/CodedMerge.h"
 #include "decoders/LoadCsv.h"
 #include "decoders/ServiceDecoders.h"
+#include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/FormatRecognition.h"
 #include "sounding/LoadState.h"
@@ -34,17 +35,29 @@ void RefitCsv() {
 }  // namespace
 
 void RefitArchiveSounding() {
+    bool refitted = false;
+    auto refit = [&refitted](void (*decoder)()) {
+        decoder();
+        refitted = true;
+    };
     // Each test runs on its own: a coded message of a listed form gets both.
-    if (Load.FileFormat == "CODED") MergeCode();
-    if (Snd.DataForm_s == "FSL") QuikLoadFSL();
-    if (Snd.DataForm_s == "GSD") QuikLoadGSD();
-    if (Snd.DataForm_s == "University of Wyoming") QuikLoadUWYO();
+    if (Load.FileFormat == "CODED") refit(MergeCode);
+    if (Snd.DataForm_s == "FSL") refit(QuikLoadFSL);
+    if (Snd.DataForm_s == "GSD") refit(QuikLoadGSD);
+    if (Snd.DataForm_s == "University of Wyoming") refit(QuikLoadUWYO);
     if (Snd.DataForm_s == "Vaisala AED") {
         // The high-density decoder reads DriveFileName again; without a reader of the word the
         // sounding stays as it is.
-        if (const Reader* reader = FindReader("Vaisala AED")) (*reader)();
+        if (const Reader* reader = FindReader("Vaisala AED")) {
+            (*reader)();
+            refitted = true;
+        }
     }
-    if (Snd.DataForm_s == "CSV") RefitCsv();
+    if (Snd.DataForm_s == "CSV") refit(RefitCsv);
+    // The levels are the decoder's again, with the pressures it gave its winds: the next analysis
+    // reads them as it read them after the load, and the merged levels of the earlier analysis
+    // belong to the sounding that was there before.
+    if (refitted) Analysis.AllLvl = 0;
 }
 
 }  // namespace velt

@@ -18,6 +18,7 @@
 #include "core/Vb.h"
 #include "decoders/DecoderFrame.h"
 #include "decoders/DecoderHelpers.h"
+#include "decoders/DecoderWarnings.h"
 #include "decoders/LevelCount.h"
 #include "decoders/VaisalaDecoders.h"
 #include "platform/Prompts.h"
@@ -94,7 +95,7 @@ void LoadVaisalaEDT() {
         // Told before the merge reads the elapsed time: the line that opens the second sounding
         // has none, and reading one there failed the merge instead of keeping the first.
         if (Contains(line, "Information")) {
-            DecoderNotice("File contains more than one sounding." + std::string(vb::CrLf2) + "Only the 1st sounding will be processed.",
+            DecoderWarning("File contains more than one sounding." + std::string(vb::CrLf2) + "Only the 1st sounding will be processed.",
                           platform::style::Exclamation, "EDT Decoder Restriction");
             break;
         }

@@ -19,6 +19,7 @@
 #include "core/VbDate.h"
 #include "decoders/DecoderFrame.h"
 #include "decoders/DecoderHelpers.h"
+#include "decoders/DecoderWarnings.h"
 #include "decoders/WebModelDecoders.h"
 #include "diagram/Transforms.h"
 #include "platform/Prompts.h"
@@ -71,7 +72,7 @@ public:
         } else {
             Snd.HGT(n) = vb::RoundEven(height);
             if (Snd.HGT(n) <= Snd.HGT(n - 1)) {
-                DecoderNotice("Level #" + vb::Str(n) + " is vertically inconsistent and will be skipped.",
+                DecoderWarning("Level #" + vb::Str(n) + " is vertically inconsistent and will be skipped.",
                               platform::style::OKOnly, "Height problem . . .");
                 --n_;
                 return true;

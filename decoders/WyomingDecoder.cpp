@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ItemFile.h"
@@ -141,6 +143,14 @@ void StationFromTitle() {
     if (Snd.StationID.empty() && identifier) Snd.StationID = id;
 }
 
+// Whether temperature level i and wind level i came from one line, for every i.
+bool EveryWindOnItsLine(const std::set<std::pair<float, double>>& bothOnOneLine) {
+    if (Snd.PresLvl != Snd.WindLvl) return false;
+    for (long i = 1; i <= Snd.PresLvl; ++i)
+        if (!bothOnOneLine.contains({Snd.PRS(i), Snd.HGT(i) + Snd.ElevM})) return false;
+    return true;
+}
+
 }  // namespace
 
 // The levels and position of the sounding decoded last, for the refit before a new analysis.
@@ -170,15 +180,15 @@ void LoadUWYO() {
     // The levels grow as far as the file goes.
     std::vector<TempLevel> temps;
     std::vector<WindLevel> winds;
-    long presLvl = 0;
+    std::set<std::pair<float, double>> bothOnOneLine;  // pressure and height of each line with both
     long d = 0;
 
     std::string line;
     while (next(line)) {
         text += line + "\r";
         // A line of blanks counts as an empty one wherever the listing tests for one: after the
-        // data it ends them (read as a data line it took the newest temperature back), before
-        // the title it is passed over (counted as the title it cost the listing all its data).
+        // data it ends them, before the title it is passed over (counted as the title it cost the
+        // listing all its data).
         if (src.single && Blank(line) && counter > 1) break;
         if (src.single && counter == 0 && vb::Trim(line) == "<HTML>") {
             // A saved page: three lines, the title wrapped in its tags, and one line more.
@@ -210,21 +220,20 @@ void LoadUWYO() {
         const double t = vb::Val(tField);
         const double td = vb::Val(tdField);
         const double dir = vb::Val(dirField);
-        if (!Blank(tField) && t != kMissingField && p >= 1) {
+        const bool temperature = !Blank(tField) && t != kMissingField && p >= 1;
+        if (temperature) {
             const float dew = Blank(tdField) || td == kMissingField ? kMissingDewPoint : static_cast<float>(td);
-            const TempLevel level{static_cast<float>(p), static_cast<float>(t), dew};
-            if (presLvl < static_cast<long>(temps.size())) temps[static_cast<std::size_t>(presLvl)] = level;
-            else temps.push_back(level);
-            ++presLvl;
+            temps.push_back({static_cast<float>(p), static_cast<float>(t), dew});
         }
+        // A line without a wind keeps its temperature level, and an empty or windless line
+        // removes none: a sounding whose wind tracking ended below its top keeps every
+        // temperature above it.
         const bool wind = !Blank(dirField) && h > 0 && dir != kMissingField;
         if (wind) {
             int16_t whole = vb::CInt(dir);  // a direction beyond a 16-bit whole number overflows (6)
             if (whole == 0) whole = 360;
             winds.push_back({h, whole, static_cast<float>(vb::Val(vb::Mid(line, d + 44, 8)))});
-        } else if (!winds.empty() && presLvl > 0) {
-            // A line without a wind above the first wind level takes the newest temperature back.
-            --presLvl;
+            if (temperature) bothOnOneLine.insert({temps.back().p, h});
         }
     }
 
@@ -257,7 +266,7 @@ void LoadUWYO() {
     vb::WriteFileAtomic(Paths.DriveUser + "retrieve.dat", text + "\r\n");
 
     // The counts are 16-bit: a listing of more levels overflows (6).
-    Snd.PresLvl = vb::CInt(static_cast<double>(presLvl));
+    Snd.PresLvl = vb::CInt(static_cast<double>(temps.size()));
     Snd.WindLvl = vb::CInt(static_cast<double>(winds.size()));
     SizeWinds(winds, Snd.WindLvl);
     if (Snd.PresLvl == 0) {
@@ -291,7 +300,10 @@ void LoadUWYO() {
             Snd.SPD.redimPreserve(Snd.WindLvl);
         }
         Snd.CSVLevelSource = 2;
-        CommonLevelsWinds();
+        // The winds become the temperature levels' own only where each level's wind came from
+        // its own line: equal counts alone would lay a wind-only line's wind on the pressure of
+        // a windless line.
+        if (EveryWindOnItsLine(bothOnOneLine)) CommonLevelsWinds();
     }
     Helpers.DupeAction = -1;
     DateFromTitle();

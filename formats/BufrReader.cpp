@@ -71,9 +71,14 @@ private:
     int b_, d_;
 };
 
+// The last box of a file that gave no sounding. Where nobody sees the boxes the run keeps one
+// text for its report: the reason of a refusal before it (an undefined descriptor, a category
+// of other data) comes first, as its box came first, and this general one after it.
 void NoSoundingData() {
+    const std::string reason = Failed() && DecoderUnattended() ? Words.StoredError : std::string();
     Refuse("This BUFR file had no or non-standard sounding data." + kCrLf2 + "Please send sample file to NIV for evaluation.",
            st::Information, "Data problem");
+    if (!reason.empty() && reason != Words.StoredError) Words.StoredError = reason + kCrLf2 + Words.StoredError;
 }
 
 }  // namespace

@@ -103,12 +103,18 @@ TEST_F(FogFireTest, FogLayersFollowCrossingsLimitsAndCloudBase) {
          {{1000, -5, 0, .9f, 1}, {990, -5, 270, .9f, 1}, {980, -5, 540, .5f, .5f}, {900, 5, 2700, 1, 1},
           {800, 5, 6500, 1, 1}, {700, 5, 10000, .5f, .5f}, {600, -2, 14000, .5f, .5f}},
          1000, 10, -1,
-         {{2, 1000, 990, 270}}},
-        // A crossing level holds the threshold as a 32-bit humidity, just below 95 %: the fogs
-        // end at the last level above it.
-        {"no cloud: both fogs", twoFogs, 3000, 3000, -1, {{3, 1000, 950, 1400}, {3, 900, 850, 4500}}},
-        {"a top exactly at the cloud base stays, the fog based above it goes", twoFogs, 3000, 3000, 1400,
-         {{3, 1000, 950, 1400}}},
+         {{2, 1000, LogP(990, 980, 0.1), 297}}},
+        // The fogs reach the levels where the humidity crosses 95 %, a tenth of the way from the
+        // last humid level to the dry one.
+        {"no cloud: both fogs", twoFogs, 3000, 3000, -1,
+         {{3, 1000, LogP(950, 930, 0.1), 1460}, {3, LogP(930, 900, 0.9), LogP(850, 800, 0.1), 4650}}},
+        {"a top exactly at the cloud base stays, the fog based above it goes", twoFogs, 3000, 3000, 1460,
+         {{3, 1000, LogP(950, 930, 0.1), 1460}}},
+        // The crossing between 990 and 985 mb, two sevenths of the way.
+        {"the 95 % crossing between two levels is the fog's top",
+         {{1000, 10, 0, 1, 1}, {990, 10, 270, .97f, .97f}, {985, 10, 405, .9f, .9f}, {950, 8, 1400, .5f, .5f}},
+         3000, 3000, -1,
+         {{3, 1000, LogP(990, 985, 2.0 / 7), 309}}},
         {"a top above the cloud base is cut to it", twoFogs, 3000, 3000, 1000,
          {{3, 1000, LogP(1000, 950, 1000.0 / 1400), 1000}}},
         // The default 10-m base limit removes an elevated fog unless it rests on the one below.
@@ -116,7 +122,7 @@ TEST_F(FogFireTest, FogLayersFollowCrossingsLimitsAndCloudBase) {
          {{1000, 2, 0, 1, 1}, {980, 1, 550, 1, 1}, {960, -3, 1100, 1, 1}, {940, -4, 1650, 1, 1},
           {920, -5, 2200, .5f, .5f}},
          1000, 10, -1,
-         {{3, 1000, LogP(980, 960, 0.25), 688}, {2, LogP(980, 960, 0.25), 940, 1650}}},
+         {{3, 1000, LogP(980, 960, 0.25), 688}, {2, LogP(980, 960, 0.25), LogP(940, 920, 0.1), 1705}}},
         {"elevated fog removed",
          {{1000, 10, 0, .5f, .5f}, {980, 9, 550, 1, 1}, {960, 8, 1100, 1, 1}, {940, 7, 1650, .5f, .5f}},
          1000, 10, -1,
@@ -148,8 +154,10 @@ TEST_F(FogFireTest, FogLayersFollowCrossingsLimitsAndCloudBase) {
 }
 
 TEST_F(FogFireTest, TenLayersEndTheSearchAsFound) {
-    // Eleven thin wet fogs separated by dry levels, each 4 mb deep; the eleventh ends the run
-    // before it is looked at, and the table keeps the order found without the base limit.
+    // Eleven thin wet fogs separated by dry levels, each from the 95 % crossing below its first
+    // level (halfway from the dry level, 2 mb below) to the one above its second; the eleventh
+    // ends the run before it is looked at, and the table keeps the order found without the base
+    // limit.
     std::vector<FLevel> p;
     float P = 1000;
     int32_t H = 0;
@@ -165,7 +173,7 @@ TEST_F(FogFireTest, TenLayersEndTheSearchAsFound) {
     Fogs();
     ASSERT_EQ(FogCount(), 10);
     // The base limit would have removed every layer but the first.
-    EXPECT_EQ(Analysis.FogLayerTable(10, 4), 1000 - 9 * 12);
+    EXPECT_NEAR(Analysis.FogLayerTable(10, 4), 1000 - 9 * 12 + 2, 0.01);
 }
 
 TEST_F(FogFireTest, FogStabilityIndexAndDissipationTop) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/tests/support/ProgramRun.h"
+#include "automation/internet/tests/LoopbackServers.h"
 #include "core/tests/support/TestSupport.h"
 #include "formats/tests/BufrFixtures.h"
 
@@ -269,6 +270,34 @@ TEST_F(BatchRoadTest, TheCustomViewOpensTheBatchLinesFile) {
     EXPECT_TRUE(FilesIn(pictures()).empty());
 }
 
+// A saved layout whose second panel stands right of 800 pixels (12600 twips; the first start's
+// one-panel layout ends at 12000): without a display the Custom View's picture holds every
+// panel, and the second is drawn.
+TEST_F(BatchRoadTest, TheCustomViewPictureHoldsItsWholeLayoutWithoutADisplay) {
+    fs::copy_file(prog("SAMPLE.RAW"), data("sample.raw"));
+    std::string layout = "\"This is a VELT system file -- Do Not Alter.\"\r\n\"6946\"\r\n\"\",\"\",\"\",\"\"\r\n"
+                         "#TRUE#,#TRUE#,#FALSE#,#FALSE#,\"\",\"\",\"\",0,0,0\r\n";
+    for (int k = 0; k < 38; ++k) layout += "\"\"\r\n";  // no texts, no pictures
+    layout += "1,2,0,0\r\n\"Sounding\"\r\n4000,1000\r\n8000,6000\r\n\"Sounding\"\r\n12600,1000\r\n5400,4000\r\n";
+    std::ofstream(conf("VELT0_CV0.FUS"), std::ios::binary) << layout;
+    const VeltRun r = Velt(data("sample.raw") + ",CUSTOM/F");
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    const std::vector<std::string> written = FilesIn(pictures());
+    ASSERT_EQ(written.size(), 1u) << r.out << r.err;
+    const QImage picture(QString::fromStdString(pictures() + written[0]));
+    // 18000 twips across, 5000 down, at 15 twips to the pixel.
+    ASSERT_GE(picture.width(), 1200) << written[0];
+    ASSERT_GE(picture.height(), 333) << written[0];
+    const QImage right = picture.copy(840, 0, 360, 333);
+    int coloured = 0;
+    for (int y = 0; y < right.height(); ++y)
+        for (int x = 0; x < right.width(); ++x) {
+            const QColor c = right.pixelColor(x, y);
+            coloured += std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 80;
+        }
+    EXPECT_GT(coloured, 500) << "the second panel's sounding";
+}
+
 // Prints asked of a batch line where no printer is set up: each says what was not printed and
 // why, the run ends with the status of an output not made, and nothing is painted into a
 // printer that never began (which would flood the error output).
@@ -291,6 +320,33 @@ TEST_F(BatchRoadTest, PrintsWithoutAPrinterSayWhatWasNotPrinted) {
         EXPECT_TRUE(Has(r.err, c.said)) << r.err;
         EXPECT_FALSE(Has(r.err, "QPainter")) << r.err.substr(0, 2000);
         EXPECT_LT(Count(r.err, "\n"), 20u) << r.err.substr(0, 2000);
+    }
+}
+
+// A print queue the spooler still lists as the default but that takes no job (set not to accept
+// jobs, stopped), and one that refuses the job once it is handed over: the print of a batch line
+// is not made, what was not printed is said with the spooler's reason, and the run ends with the
+// status of an output not made.
+TEST_F(BatchRoadTest, APrintTheSpoolerRefusesIsSaidAndEndsTheRunSo) {
+    fs::copy_file(prog("SAMPLE.RAW"), data("sample.raw"));
+    const struct {
+        const char* state;
+        const char* said;
+    } cases[] = {
+        {"rejecting", "The diagram was not printed: the printer Office does not accept jobs."},
+        {"stopped", "The diagram was not printed: the printer Office is stopped (paused)."},
+        {"refuses-jobs", "The diagram was not printed: the printer Office refused the job (Destination \"Office\" is "
+                         "not accepting jobs)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        velt::test::LoopbackServer spooler;
+        ASSERT_TRUE(spooler.StartSpooler(dir.path(), "Office", c.state));
+        const VeltRun r = ProgramRunTest::Velt({QString::fromStdString(data("sample.raw") + ",SOUNDING/P")}, 120000,
+                                               {{"CUPS_SERVER", QString::fromStdString(spooler.address())}});
+        EXPECT_EQ(r.exitCode, 4) << r.out << r.err;
+        EXPECT_TRUE(Has(r.err, c.said)) << r.err;
+        EXPECT_FALSE(Has(r.out, "The run wrote no file")) << r.out;
     }
 }
 

@@ -741,7 +741,11 @@ const Kept kKept[] = {
      "the step button's last-sounding mark is drawn as the two glyphs > and | side by side"},
     {"Sounding: SoundingDiagram: \"400\" and \"300\" stand over one another",
      "the front display labels each layer's point where its winds put it; two points lie together"},
-    {"Sounding: SoundingDiagram: \"925\" and \"900\" stand over one another", "as above: the same winds"},
+    {"Sounding: SoundingDiagram: \"997\" and \"925\" stand over one another",
+     "as above: the San Diego surface and 925 mb winds, 355 deg and 15 deg at 3 kt, lie together by the centre"},
+    {"Sounding: SoundingDiagram: \" 20 \" and \"400\" stand over one another",
+     "as above: a layer's point lies on the hodograph's ring label"},
+    {"Sounding: SoundingDiagram: \"10\" and \"992\" stand over one another", "as above: a layer's point and an axis label"},
     {"Sounding: SoundingDiagram: \"KM\" lies under VScroll1(0)",
      "the Layer Analyzer's first scroll bar stands at the diagram's right edge from 130 units above its top, "
      "over the height scale's title"},

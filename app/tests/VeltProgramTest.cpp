@@ -17,6 +17,12 @@
 #include <thread>
 #include <vector>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "core/CoreHooks.h"
 #include "core/ProgramState.h"
 #include "core/settings/SystemConfig.h"
@@ -577,6 +583,98 @@ TEST_F(VeltProgramTest, AnUnattendedRunBesideARunningVeltIsRefused) {
     }
     if (kept.isNull()) qunsetenv("XDG_RUNTIME_DIR");
     else qputenv("XDG_RUNTIME_DIR", kept);
+}
+
+// A server on 127.0.0.1 that takes a connection and never answers: an upload to it waits
+// until the server goes away.
+class SilentServer {
+public:
+    SilentServer() {
+        listening_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t n = sizeof a;
+        if (listening_ < 0 || bind(listening_, reinterpret_cast<sockaddr*>(&a), n) != 0 || listen(listening_, 4) != 0 ||
+            getsockname(listening_, reinterpret_cast<sockaddr*>(&a), &n) != 0)
+            return;
+        port_ = ntohs(a.sin_port);
+    }
+    ~SilentServer() { Close(); }
+    int port() const { return port_; }
+    // Whether a client has connected within ms.
+    bool Connected(int ms) {
+        if (taken_ >= 0) return true;
+        pollfd p{listening_, POLLIN, 0};
+        if (poll(&p, 1, ms) <= 0) return false;
+        taken_ = accept(listening_, nullptr, nullptr);
+        return taken_ >= 0;
+    }
+    void Close() {
+        for (int* fd : {&taken_, &listening_})
+            if (*fd >= 0) {
+                close(*fd);
+                *fd = -1;
+            }
+    }
+
+private:
+    int listening_ = -1, taken_ = -1, port_ = 0;
+};
+
+// A batch line does its work inside the main window's load. Another batch line of the same user
+// started while the first is at work (here: the first waits in the upload of its picture) is
+// refused as beside any running VELT; the first goes on and ends by itself.
+TEST_F(VeltProgramTest, ABatchLineStartedWhileAnotherWorksIsRefused) {
+    fs::copy_file(prog("SAMPLE.RAW"), data("sample.raw"));
+    SilentServer ftp;
+    ASSERT_GT(ftp.port(), 0);
+    velt::Paths.DriveConfigs = conf();
+    velt::Paths.DriveUser = user();
+    velt::Paths.DriveAllUsers = all();
+    velt::Net.FTPkind = "BTimage";
+    velt::Net.FTPhost = "127.0.0.1:" + std::to_string(ftp.port());
+    velt::Net.FTPuser = "tuser";
+    velt::Net.FTPpassword = "Tst-ftp-5521";
+    velt::SaveFTP();
+    velt::Net = {};
+    velt::Sys = {};
+    velt::Sys.ExitAfterBatch = -1;
+    velt::Sys.BeepAfterBatch = 0;
+    velt::Sys.DownloadFileType_s = "JPG";
+    velt::Sys.FTPSavedImage = -1;
+    velt::CoreHooks.TakeHandOverFolder = [] { return std::string(); };
+    velt::SaveSystem();
+    velt::CoreHooks = {};
+    velt::Sys = {};
+    velt::Paths = {};
+
+    QProcess first;
+    first.setProcessEnvironment(Environment());
+    first.setWorkingDirectory(QString::fromStdString(data()));
+    first.start(QString::fromStdString(prog("velt")), {"sample.raw,SOUNDING/F"});
+    ASSERT_TRUE(first.waitForStarted(30000));
+    // The first run is at work once its upload has reached the server (a deadline for a slow
+    // start, not a timing check).
+    bool working = false;
+    for (int i = 0; i < 600 && !working && first.state() == QProcess::Running; ++i) {
+        working = ftp.Connected(100);
+        first.waitForFinished(0);
+    }
+    ASSERT_TRUE(working) << first.readAllStandardOutput().toStdString() << first.readAllStandardError().toStdString();
+
+    const VeltRun second = Velt({"sample.raw,SOUNDING/F"}, {}, data(), 60000);
+    EXPECT_EQ(second.exitCode, 5) << second.out << second.err;
+    EXPECT_TRUE(Has(second.err, "velt: VELT is already running; this run was not started, since both would work in "
+                                "the same work files."))
+        << second.out << second.err;
+    EXPECT_FALSE(Has(second.out, "the run wrote")) << second.out;
+
+    ftp.Close();
+    ASSERT_TRUE(first.waitForFinished(120000)) << "the first run did not end";
+    const std::string out = first.readAllStandardOutput().toStdString();
+    EXPECT_TRUE(Has(out, "velt: the run wrote " + path("home") + "Pictures/sample")) << out;
+    EXPECT_NE(first.exitCode(), 5) << out;
 }
 
 // START-TIMER with the settings of a first start (start mode "Timer") says what it waits for

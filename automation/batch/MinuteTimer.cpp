@@ -38,15 +38,18 @@ vb::Date TimerNow() { return TimerClock ? TimerClock() : vb::Now(); }
 
 int16_t NextStartTime(int16_t startTime, int16_t interval, int16_t currentTime, double batchLength,
                       int16_t endMinute) {
+    // The minutes of the run on the count of the start minute: a start at midnight is counted
+    // as 1440 while the clock's minute of the day is 0.
+    const long dayOffset = startTime >= 1440 ? 1440 : 0;
+    const long begun = currentTime + dayOffset;
     long next = startTime + interval;
     if (batchLength > interval) {
         next += interval;
-        if (next < currentTime) next = currentTime;
+        if (next < begun) next = begun;
     }
-    // The run's end on the same count of minutes as the start (a run past midnight ends on the
-    // next day).
-    long end = endMinute;
-    if (end < currentTime) end += 1440;
+    // The run's end on the same count (a run past midnight ends on the next day).
+    long end = endMinute + dayOffset;
+    if (end < begun) end += 1440;
     if (interval > 0)
         while (next <= end) next += interval;
     while (next > 1440) next -= 1440;

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "analysis/VeltCalc.h"
 #include "core/TextSplit.h"
 #include "core/Vb.h"
 #include "decoders/ArchiveDecoders.h"
 #include "decoders/tests/DecoderTestSupport.h"
+#include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/SoundingIndex.h"
 
@@ -241,6 +243,48 @@ TEST_F(CardsDecoderTest, ADamagedRecordCountDecodesTheRecordsThereAre) {
         ASSERT_EQ(Snd.PresLvl, c.levels);
         EXPECT_EQ(Snd.PRS.ubound(), c.levels);
         EXPECT_FLOAT_EQ(Snd.PRS(2), 950.0f);
+    }
+}
+
+// The winds of the temperature records are part of the sounding the user sees: after the
+// analysis every level carries its own wind, as the lists, the diagram and the exports read it
+// (the merged levels), in both archive forms.
+TEST_F(CardsDecoderTest, WindsOfTemperatureRecordsStandOnTheirLevels) {
+    struct Level {
+        float p;
+        float dir, knots;
+    };
+    const struct {
+        const char* what;
+        std::vector<std::string> file;
+        std::vector<Level> levels;
+    } cases[] = {
+        {"6300",
+         {Header6300(4), Record6300("096600", "0000137", "+0150", "020", "180", "0036"),
+          Record6300("085000", "0001500", "+0080", "030", "210", "0190"),
+          Record6300("070000", "0003100", "-0020", "040", "240", "0250"),
+          Record6300("050000", "0005800", "-0150", "050", "260", "0300")},
+         {{966, 180, 7.0f}, {850, 210, 36.9f}, {700, 240, 48.6f}, {500, 260, 58.3f}}},
+        {"6200",
+         {Header6200(30, 4), Record6200("09660", "000137", "0150", "050", "180", "004"),
+          Record6200("08500", "001500", "0080", "050", "210", "019"),
+          Record6200("07000", "003100", "-020", "050", "240", "025"),
+          Record6200("05000", "005800", "-150", "050", "260", "030")},
+         {{966, 180, 7.8f}, {850, 210, 36.9f}, {700, 240, 48.6f}, {500, 260, 58.3f}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(std::string("winds.c") + c.what, c.file);
+        ASSERT_EQ(Snd.PresLvl, 4);
+        VeltCalc(0);
+        ASSERT_EQ(Analysis.AllLvl, 4);
+        for (std::size_t k = 0; k < c.levels.size(); ++k) {
+            const long m = static_cast<long>(k) + 1;
+            EXPECT_FLOAT_EQ(Analysis.AllPRS(m), c.levels[k].p);
+            EXPECT_FLOAT_EQ(Analysis.LvlDir(m), c.levels[k].dir) << c.levels[k].p;
+            EXPECT_FLOAT_EQ(Analysis.LvlSpd(m), c.levels[k].knots) << c.levels[k].p;
+        }
+        EXPECT_EQ(Snd.WindLvl, 4);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "decoders/DecoderFind.h"
 #include "decoders/DecoderHelpers.h"
 #include "decoders/DecoderState.h"
+#include "decoders/DecoderWarnings.h"
 #include "sounding/TextHelpers.h"
 #include "sounding/tests/LoadTestSupport.h"
 
@@ -34,6 +35,7 @@ protected:
         Recogniser = {};
         Helpers = {};
         ProgramOptionsAt = {};
+        DecoderWarnings = {};
     }
     // The file `name` with `text` as the load hands it to the recogniser.
     void Hand(const std::string& name, const std::string& text) {

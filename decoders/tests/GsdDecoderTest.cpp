@@ -106,14 +106,15 @@ TEST_F(GsdDecoderTest, TheRealRadiosondeFileLoadsWithItsStationLevelsAndWinds) {
         EXPECT_EQ(Snd.SndMonth, 6);
         EXPECT_EQ(Snd.SndDay, 30);
         EXPECT_EQ(Snd.SndHour, 12);
-        // Nothing lies below the station: the adjustment only reworks the surface level.
+        // Nothing lies below the station: the surface line "9 9970 137 160 138 355 3" stays as
+        // the file gives it, with the adjustment on as with it off.
         ASSERT_EQ(Snd.PresLvl, 89);
         ASSERT_EQ(Snd.PresLvlX, 21);
-        ASSERT_EQ(Snd.WindLvl, 70);
+        ASSERT_EQ(Snd.WindLvl, 141);
         EXPECT_FLOAT_EQ(Snd.PRS(1), 997.0f);
-        EXPECT_NEAR(Snd.TMP(1), adjust ? 15.68f : 16.0f, 1e-4);
+        EXPECT_FLOAT_EQ(Snd.TMP(1), 16.0f);
         EXPECT_FLOAT_EQ(Snd.DPT(1), 13.8f);
-        EXPECT_FLOAT_EQ(Snd.PWindDIR(1), adjust ? 15.0f : 355.0f);
+        EXPECT_FLOAT_EQ(Snd.PWindDIR(1), 355.0f);
         EXPECT_FLOAT_EQ(Snd.PWindSPD(1), 3.0f);
         struct Level {
             float p, t, td;
@@ -133,15 +134,23 @@ TEST_F(GsdDecoderTest, TheRealRadiosondeFileLoadsWithItsStationLevelsAndWinds) {
         EXPECT_FLOAT_EQ(Snd.PWindPRS(3), 850);
         EXPECT_FLOAT_EQ(Snd.PWindDIR(3), 350);
         EXPECT_FLOAT_EQ(Snd.PWindSPD(3), 14);
-        // Wind-only levels: 977.5 mb at 305 m first, 9.1 mb at 32004 m last; the 71 lines
-        // whose height is missing give none.
+        // Wind-only levels: 977.5 mb at 305 m first; "6 8120 99999 99999 99999 60 10", the
+        // first of the 71 lines whose height is missing, between the winds of 819.2 mb at
+        // 1829 m and 790.8 mb at 2134 m; 7.6 mb, the last, under the 7.3 mb level at 33517 m.
         EXPECT_EQ(Snd.HGT(1), 168);
         EXPECT_EQ(Snd.DIR(1), 295);
         EXPECT_FLOAT_EQ(Snd.SPD(1), 1);
-        EXPECT_EQ(Snd.HGT(70), 31867);
-        EXPECT_EQ(Snd.DIR(70), 100);
-        EXPECT_FLOAT_EQ(Snd.SPD(70), 24);
-        for (long k = 1; k <= Snd.WindLvl; ++k) EXPECT_LT(Snd.HGT(k), 40000) << k;
+        long at812 = 0;
+        for (long k = 1; k <= Snd.WindLvl && at812 == 0; ++k)
+            if (Snd.DIR(k) == 60 && Snd.SPD(k) == 10) at812 = k;
+        ASSERT_GT(at812, 1);
+        EXPECT_EQ(Snd.HGT(at812 - 1), 1829 - 137);
+        EXPECT_EQ(Snd.HGT(at812 + 1), 2134 - 137);
+        EXPECT_EQ(Snd.DIR(141), 90);
+        EXPECT_FLOAT_EQ(Snd.SPD(141), 37);
+        EXPECT_GT(Snd.HGT(141), 32242 - 137);
+        EXPECT_LT(Snd.HGT(141), 33517 - 137);
+        for (long k = 2; k <= Snd.WindLvl; ++k) EXPECT_GT(Snd.HGT(k), Snd.HGT(k - 1)) << k;
         // The header lines and the 231 data lines as one record.
         const std::string kept = ReadAll(dir.path() + "/retrieve.dat");
         EXPECT_EQ(std::count(kept.begin(), kept.end(), '\r'), 5 + 231 + 1);
@@ -241,6 +250,41 @@ TEST_F(GsdDecoderTest, TheLineRulesOfTheFormat) {
         const bool noStation = h.title == acars.title;
         EXPECT_EQ(Snd.WMO_s, noStation ? "" : "72293");
         EXPECT_EQ(Snd.StationID, "NKX");
+    }
+}
+
+// The adjustment on: a first level at the station is the observed surface and stays; one 87 m
+// under the station (1000 mb at 50 m, then 950 mb at 500 m) becomes the surface interpolated
+// between the two, x = 363 / 450 of the way down: the temperature moved one fifth of that, the
+// wind's speed and direction weighted alike (350 and 20 deg give 356, 6 deg from the lower).
+TEST_F(GsdDecoderTest, OnlyALevelUnderTheStationIsMovedToTheSurface) {
+    Pgm.GSDDataAdjust = -1;
+    struct Case {
+        const char* what;
+        std::vector<std::string> data;
+        float p, t, td, dir, spd;
+    };
+    const Case cases[] = {
+        {"a surface line at the station", {Data(9, 9970, 137, 160, 138, 355, 3), Data(4, 9250, 772, 192, 122, 15, 3)},
+         997, 16.0f, 13.8f, 355, 3},
+        {"a level under the station", {Data(5, 10000, 50, 200, 150, 350, 10), Data(5, 9500, 500, 170, 120, 20, 20)},
+         990, 17.484f, 14.42f, 356, 11.9333f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Header h;
+        h.count = static_cast<long>(c.data.size()) + 4;
+        Buffer(Sounding(h, c.data));
+        ClearData();
+        LoadGSD();
+        ASSERT_EQ(Snd.PresLvl, 2);
+        ASSERT_EQ(Snd.PresLvlX, 2);
+        EXPECT_FLOAT_EQ(Snd.PRS(1), c.p);
+        EXPECT_NEAR(Snd.TMP(1), c.t, 1e-4);
+        EXPECT_NEAR(Snd.DPT(1), c.td, 1e-4);
+        EXPECT_FLOAT_EQ(Snd.PWindPRS(1), c.p);
+        EXPECT_FLOAT_EQ(Snd.PWindDIR(1), c.dir);
+        EXPECT_NEAR(Snd.PWindSPD(1), c.spd, 1e-4);
     }
 }
 

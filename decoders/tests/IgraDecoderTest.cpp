@@ -3,16 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "analysis/ProfileLookups.h"
 #include "analysis/StandardAtmosphere.h"
+#include "analysis/VeltCalc.h"
 #include "core/TextSplit.h"
 #include "core/Vb.h"
 #include "decoders/ArchiveDecoders.h"
 #include "decoders/DecoderListings.h"
 #include "decoders/tests/DecoderTestSupport.h"
+#include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/SoundingIndex.h"
 
@@ -124,15 +128,15 @@ TEST_F(IgraDecoderTest, TheRealStationFileDecodesEachOfItsThreeSoundings) {
     };
     struct Case {
         long chosen;  // 0: the first
-        int presLvl, windLvl;
+        int presLvl, windLvl, levelWinds;  // winds between temperature levels, winds on them
         Level first, last;
         std::string dtg;
         std::size_t retrieved;
     };
     const Case cases[] = {
-        {0, 39, 104, {992.0f, 3.8f, 1.6f}, {7.6f, -51.1f, -77.1f}, "DTG: 2015-01-23 12:00:00", 124},
-        {2, 44, 80, {994.0f, 3.0f, -0.5f}, {0, 0, 0}, "DTG: 2015-01-24 00:00:00", 0},
-        {3, 39, 84, {0, 0, 0}, {0, 0, 0}, "DTG: 2015-01-24 12:00:00", 0},
+        {0, 39, 84, 20, {992.0f, 3.8f, 1.6f}, {7.6f, -51.1f, -77.1f}, "DTG: 2015-01-23 12:00:00", 124},
+        {2, 44, 60, 20, {994.0f, 3.0f, -0.5f}, {0, 0, 0}, "DTG: 2015-01-24 00:00:00", 0},
+        {3, 39, 65, 19, {0, 0, 0}, {0, 0, 0}, "DTG: 2015-01-24 12:00:00", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chosen);
@@ -154,6 +158,7 @@ TEST_F(IgraDecoderTest, TheRealStationFileDecodesEachOfItsThreeSoundings) {
         EXPECT_EQ(Snd.CSVLevelSource, 2);
         ASSERT_EQ(Snd.PresLvl, c.presLvl);
         ASSERT_EQ(Snd.WindLvl, c.windLvl);
+        ASSERT_EQ(Snd.PresLvlX, c.levelWinds);
         if (c.first.p != 0) {
             EXPECT_FLOAT_EQ(Snd.PRS(1), c.first.p);
             EXPECT_NEAR(Snd.TMP(1), c.first.t, 1e-4);
@@ -171,10 +176,15 @@ TEST_F(IgraDecoderTest, TheRealStationFileDecodesEachOfItsThreeSoundings) {
         }
         if (c.chosen != 0) continue;
         EXPECT_FLOAT_EQ(Snd.ElevF, 656);
-        // The surface line "21 -9999  99200B-9999    38B-9999    22   300    50": 5.0 m/s.
-        EXPECT_EQ(Snd.HGT(1), 0);
+        // The surface line "21 -9999  99200B-9999    38B-9999    22   300    50": 5.0 m/s on
+        // the surface; the next line's wind, 977 mb, the first wind level, above it.
+        EXPECT_FLOAT_EQ(Snd.PWindPRS(1), 992);
+        EXPECT_FLOAT_EQ(Snd.PWindDIR(1), 300);
+        EXPECT_FLOAT_EQ(Snd.PWindSPD(1), 9.7f);
+        EXPECT_EQ(Snd.HT(1), 977);
+        EXPECT_EQ(Snd.HGT(1), vb::RoundEven(GPM(977, 0)) - vb::RoundEven(GPM(992, 0)));
         EXPECT_EQ(Snd.DIR(1), 300);
-        EXPECT_FLOAT_EQ(Snd.SPD(1), 9.7f);
+        EXPECT_FLOAT_EQ(Snd.SPD(1), 21.4f);
         auto level = [&](float p) {
             for (long k = 1; k <= Snd.PresLvl; ++k)
                 if (Snd.PRS(k) == p) return k;
@@ -194,13 +204,95 @@ TEST_F(IgraDecoderTest, TheRealStationFileDecodesEachOfItsThreeSoundings) {
     }
 }
 
+// The levels of sounding n of a version-2 file read from its columns (pressure 10-15 in Pa,
+// temperature 23-27 and depression 35-39 in tenths, direction 41-45, speed 47-51 in tenths of
+// m/s), independently of the decoder: the lines that give a pressure and a value.
+struct IgraLine {
+    float p;
+    bool temperature;
+    float t, td;
+    bool wind;
+    int dir;
+    float knots;
+};
+std::vector<IgraLine> IgraColumns(const std::string& path, int n) {
+    std::vector<IgraLine> lines;
+    int sounding = 0;
+    for (const std::string& l : SplitLines(ReadAll(path))) {
+        if (BeginsWith(l, "#")) {
+            ++sounding;
+            continue;
+        }
+        if (sounding != n || l.size() < 51) continue;
+        const int pa = std::stoi(l.substr(9, 6)), t = std::stoi(l.substr(22, 5)), dpd = std::stoi(l.substr(34, 5));
+        const int dir = std::stoi(l.substr(40, 5)), spd = std::stoi(l.substr(46, 5));
+        auto given = [](int v) { return v != -9999 && v != -8888; };
+        if (!given(pa)) continue;
+        IgraLine v{pa / 100.0f, given(t), t / 10.0f, 999.9f, given(dir) && given(spd), dir == 0 ? 360 : dir, 0};
+        if (v.temperature && given(dpd)) v.td = v.t - dpd / 10.0f;
+        if (v.wind) v.knots = static_cast<float>(spd / 10.0 / 0.514444);
+        if (v.temperature || v.wind) lines.push_back(v);
+    }
+    return lines;
+}
+
+// Each of the three soundings of the real station file, analysed: in the merged levels every
+// temperature line stands at its pressure with its own wind, and every wind between two
+// temperature levels at its own pressure, in the file's order. The surface of sounding 1,
+// "21 -9999  99200B-9999    38B-9999    22   300    50", has 300 deg at 5.0 m/s (9.7 kt).
+TEST_F(IgraDecoderTest, TheMergedLevelsHoldEachLineOfTheFileAtItsPressure) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    InstallRawFinders();
+    InstallArchiveDecoders();
+    Paths.DriveP = kShare;
+    auto check = [&](int n) {
+        Index = {};
+        prompts.clear();
+        prompts.answerFiles({igra});
+        selector.soundings.push_back({n, false});
+        VeltLoad();
+        ASSERT_EQ(Snd.DataForm_s, "IGRA");
+        VeltCalc(0);
+        ASSERT_EQ(Words.ErrorMSG, "");
+        const auto& a = Analysis;
+        long k = 1;
+        std::size_t between = 0;
+        for (const IgraLine& l : IgraColumns(igra, n)) {
+            SCOPED_TRACE(l.p);
+            if (l.temperature) {
+                while (k <= a.AllLvl && a.AllPRS(k) != l.p) ++k;
+                ASSERT_LE(k, a.AllLvl) << "temperature level not found in order";
+                EXPECT_NEAR(a.AllTMP(k), l.t, 1e-4);
+                EXPECT_NEAR(a.AllDPT(k), l.td, 1e-4);
+                if (l.wind) {
+                    EXPECT_EQ(a.LvlDir(k), l.dir);
+                    EXPECT_NEAR(a.LvlSpd(k), l.knots, 0.051);
+                }
+                ++k;
+                continue;
+            }
+            ++between;
+            while (k <= a.AllLvl && !(a.LvlDir(k) == l.dir && std::abs(a.LvlSpd(k) - l.knots) < 0.051)) ++k;
+            ASSERT_LE(k, a.AllLvl) << "wind not found in order";
+            const double p = a.AllPRS(k) > 0 ? a.AllPRS(k) : GetPRESS(Snd.HT(k) * 0.3048);
+            EXPECT_NEAR(p, l.p, 0.1);
+            ++k;
+        }
+        EXPECT_GT(between, 10u);
+    };
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        check(n);
+    }
+}
+
 TEST_F(IgraDecoderTest, WindsGetTheirHeightsByTheRulesOfTheirLevel) {
     WriteStationList(dir);
-    const double g850 = vb::RoundEven(GPM(850, 0)), g700 = vb::RoundEven(GPM(700, 0)), g1000 = vb::RoundEven(GPM(1000, 0));
+    const double g700 = vb::RoundEven(GPM(700, 0)), g1000 = vb::RoundEven(GPM(1000, 0));
     Buffer(2, {kKnown,
                V2("21", 100000, 128, 150, 20, 180, 100),    // surface: the first wind, at 0
                V2("10", 85000, 1500, 50, -9999, 0, 200),    // direction 0 is 360; no dew point
-               V2("20", 70000, -9999, -9999, -9999, 270, 155),  // no temperature: combined at 850
+               V2("20", 70000, -9999, -9999, -9999, 270, 155),  // no temperature: a wind level only
                V2("30", -9999, 5128, -9999, -9999, 90, 50),  // no pressure: its height field
                V2("20", 60000, -9999, -9999, -9999, 45, -9999),  // no speed: no wind
                V2("20", 50000, -9999, -8888, 10, -8888, 30)});   // removed values: nothing
@@ -208,31 +300,36 @@ TEST_F(IgraDecoderTest, WindsGetTheirHeightsByTheRulesOfTheirLevel) {
     ASSERT_EQ(Snd.PresLvl, 2);
     EXPECT_FLOAT_EQ(Snd.DPT(1), 13.0f);
     EXPECT_FLOAT_EQ(Snd.DPT(2), kMissingDewPoint);
-    ASSERT_EQ(Snd.WindLvl, 4);
-    EXPECT_EQ(Snd.HGT(1), 0);
-    EXPECT_EQ(Snd.HGT(2), g850 - g1000);
-    EXPECT_EQ(Snd.DIR(2), 360);
-    EXPECT_FLOAT_EQ(Snd.SPD(2), 38.9f);  // 20.0 m/s
-    EXPECT_EQ(Snd.HGT(3), g700 - g1000);
-    EXPECT_EQ(Snd.HGT(4), 5000);
-    ASSERT_EQ(Snd.PresLvlX, 3);
-    EXPECT_FLOAT_EQ(Snd.PWindPRS(3), 850);  // the latest temperature level
-    EXPECT_FLOAT_EQ(Snd.PWindSPD(3), 30.1f);
-    EXPECT_EQ(Snd.HT(3), 700);
-    EXPECT_EQ(Snd.WindLvlBase, 4);
+    // The winds of the two temperature levels are theirs, each at its own pressure.
+    ASSERT_EQ(Snd.PresLvlX, 2);
+    EXPECT_FLOAT_EQ(Snd.PWindPRS(1), 1000);
+    EXPECT_FLOAT_EQ(Snd.PWindDIR(1), 180);
+    EXPECT_FLOAT_EQ(Snd.PWindPRS(2), 850);
+    EXPECT_FLOAT_EQ(Snd.PWindDIR(2), 360);
+    EXPECT_FLOAT_EQ(Snd.PWindSPD(2), 38.9f);  // 20.0 m/s
+    // The others are wind levels: 700 mb counted from the surface's wind, the wind by height.
+    ASSERT_EQ(Snd.WindLvl, 2);
+    EXPECT_EQ(Snd.HGT(1), g700 - g1000);
+    EXPECT_EQ(Snd.HT(1), 700);
+    EXPECT_FLOAT_EQ(Snd.SPD(1), 30.1f);
+    EXPECT_EQ(Snd.HGT(2), 5000);
+    EXPECT_EQ(Snd.HT(2), 0);
+    EXPECT_EQ(Snd.WindLvlBase, 2);
     EXPECT_FLOAT_EQ(Snd.ElevF, 420);
     EXPECT_EQ(Retrieved().size(), 7u);
 }
 
 TEST_F(IgraDecoderTest, AnUnknownStationTakesItsElevationFromTheSurfacePressureOrLeavesHeightsAsRead) {
     WriteStationList(dir);
-    // The surface line's pressure gives the elevation: its wind is at 0, the next one above it.
+    // The surface line's pressure gives the elevation: its wind is the surface's, the next one
+    // above it.
     Buffer(2, {kUnknown, V2("21", 95000, -9999, 100, 10, 200, 50), V2("30", -9999, 1540, -9999, -9999, 220, 60)});
     LoadIGRA();
     EXPECT_EQ(Snd.ElevM, vb::RoundEven(GPM(950, 0)));
-    ASSERT_EQ(Snd.WindLvl, 2);
-    EXPECT_EQ(Snd.HGT(1), 0);
-    EXPECT_EQ(Snd.HGT(2), 1540 - Snd.ElevM);
+    ASSERT_EQ(Snd.PresLvlX, 1);
+    EXPECT_FLOAT_EQ(Snd.PWindPRS(1), 950);
+    ASSERT_EQ(Snd.WindLvl, 1);
+    EXPECT_EQ(Snd.HGT(1), 1540 - Snd.ElevM);
     EXPECT_TRUE(Contains(Snd.VELTINFO, "Unknown station"));
 
     // No surface pressure: the elevation stays unknown and is not taken as -999 m.
@@ -262,7 +359,8 @@ TEST_F(IgraDecoderTest, VersionOneSoundingsAndTheChosenOneOfSeveral) {
     EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2023-07-01 00:00:00");
     ASSERT_EQ(Snd.PresLvl, 1);
     EXPECT_FLOAT_EQ(Snd.PRS(1), 990);
-    EXPECT_FLOAT_EQ(Snd.SPD(1), 3.9f);
+    ASSERT_EQ(Snd.PresLvlX, 1);
+    EXPECT_FLOAT_EQ(Snd.PWindSPD(1), 3.9f);
 }
 
 TEST_F(IgraDecoderTest, AnUnreadableNumberEndsTheDecodingWithTheLevelsRead) {
@@ -273,7 +371,7 @@ TEST_F(IgraDecoderTest, AnUnreadableNumberEndsTheDecodingWithTheLevelsRead) {
                V2("10", 50000, 5500, -200, 30, 250, 300)});
     LoadIGRA();
     EXPECT_EQ(Snd.PresLvl, 2);
-    EXPECT_EQ(Snd.WindLvl, 2);
+    EXPECT_EQ(Snd.PresLvlX, 2);
     EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2023-06-30 12:00:00");
     EXPECT_EQ(Retrieved().size(), 4u);  // up to the line that failed
 

@@ -224,12 +224,15 @@ TEST_F(ResearchDecodersTest, ClassTwoSoundingsTakeTheFirstHeader) {
     EXPECT_NEAR(Snd.LatDM, 39.42, 1e-9);
 }
 
-TEST_F(ResearchDecodersTest, ClassSurfaceWindInAnUnattendedRunIsStored) {
+// The box a person sees after a good load is no error where nobody sees it: the run keeps it
+// for its report and the sounding stays one that the run draws and writes.
+TEST_F(ResearchDecodersTest, ClassSurfaceWindInAnUnattendedRunIsANotice) {
     Modes.TimerMode = -1;
     Open("class.txt");
     EXPECT_TRUE(prompts.asked().empty());
-    EXPECT_EQ(Words.StoredError, kSurfaceWindText);
-    EXPECT_EQ(Words.ErrorFlag, -1);
+    EXPECT_EQ(Words.StoredError, "");
+    EXPECT_EQ(Words.ErrorFlag, 0);
+    EXPECT_EQ(DecoderWarnings.Texts, std::vector<std::string>{"No 'surface' wind " + kSurfaceWindText});
     EXPECT_EQ(Snd.WindLvl, 5);
     Modes = {};
 }
@@ -402,13 +405,16 @@ TEST_F(ResearchDecodersTest, HdRefusalAndUnattendedRuns) {
     EXPECT_EQ(Snd.PresLvl, 0);
     EXPECT_EQ(Paths.DataFileName, "");
 
-    // Nobody to ask: the elevation is 0 and the run's report says so.
+    // Nobody to ask: the elevation is 0 and the run's report says so, as a notice of a sounding
+    // that loaded.
     prompts.clear();
     Modes.TimerMode = -1;
     Open("hd.txt");
     EXPECT_TRUE(prompts.asked().empty());
     EXPECT_FLOAT_EQ(Snd.ElevM, 0);
-    EXPECT_NE(Words.StoredError.find("0 meters was taken"), std::string::npos);
+    ASSERT_EQ(DecoderWarnings.Texts.size(), 1u);
+    EXPECT_NE(DecoderWarnings.Texts[0].find("0 meters was taken"), std::string::npos);
+    EXPECT_EQ(Words.ErrorFlag, 0);
     EXPECT_EQ(Snd.PresLvl, 5);
     Modes = {};
 

@@ -196,7 +196,7 @@ TEST_F(WebModelDecodersTest, ForecastFaultLeavesNoLevels) {
 }
 
 // File > Open of a file of two forecast times, the second chosen: read from the line after its
-// title, the first time's levels untouched; the height box kept quietly in a timer run.
+// title, the first time's levels untouched; the height box kept for the report in a timer run.
 TEST_F(WebModelDecodersTest, ForecastTextListedAndSecondTimeChosen) {
     std::vector<std::string> first = {Row(1000, 130, 20, 15, 180, 5), Row(900, 1000, 15, 10, 190, 6)};
     std::vector<std::string> second = {Row(990, 200, 22, 16, 90, 4), Row(980, 200, 21, 15, 95, 4),
@@ -210,7 +210,9 @@ TEST_F(WebModelDecodersTest, ForecastTextListedAndSecondTimeChosen) {
     Modes.TimerActive = 0;
     ASSERT_EQ(Index.NumVelts, 2);
     EXPECT_EQ(Snd.DataForm_s, "FCST");
-    EXPECT_EQ(Words.StoredError, "Level # 2 is vertically inconsistent and will be skipped.");
+    EXPECT_EQ(DecoderWarnings.Texts,
+              std::vector<std::string>{"Height problem . . . Level # 2 is vertically inconsistent and will be skipped."});
+    EXPECT_EQ(Words.ErrorFlag, 0);
     // The title line was read by the listing: the listing line stands, with its date, and the
     // position comes from the title line.
     EXPECT_EQ(Snd.VELTINFO, "KDEN,   DTG: 2019-06-15 06:00:00");

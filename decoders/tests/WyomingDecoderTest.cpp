@@ -147,24 +147,25 @@ TEST_F(WyomingDecoderTest, TheNormanListingOpensWithItsLevelsStationHeightAndTim
     EXPECT_EQ(kept.substr(kept.size() - 8), "403.2\r\r\n");
 }
 
-TEST_F(WyomingDecoderTest, LevelsFollowTheMissingAndTakeBackRules) {
+TEST_F(WyomingDecoderTest, LevelsFollowTheMissingRules) {
     Decode(Listing("94767 YSSY Sydney Airport Observations at 12Z 05 Mar 2018",
                    {
                        Row("1000.0", "-90", "", "", "", ""),          // below ground: nothing
                        Row("1012.0", "6", "22.0", "", "0", "5"),      // level 1, dew blank, calm-north 360
-                       Row("1000.0", "110", "21.0", "-99", "", ""),   // no wind: its temperature taken back
+                       Row("1000.0", "110", "21.0", "-99", "", ""),   // no wind: a temperature level only
                        Row("990.0", "190", "", "", "200", "10"),      // wind only
                        Row("980.0", "280", "-99", "10.0", "210", "12"),  // temperature -99: wind only
-                       Row("970.0", "370", "18.0", "12.0", "-99", "1"),  // direction -99: taken back
+                       Row("970.0", "370", "18.0", "12.0", "-99", "1"),  // direction -99: temperature only
                        Row("960.0", "460", "17.0", "11.0", "220.5", "15"),  // halves to even
                        Row("950.0", "550", "16.0", "10.0", "221.5", "16"),
                    },
                    kStation));
-    ASSERT_EQ(Snd.PresLvl, 3);
-    EXPECT_FLOAT_EQ(Snd.PRS(1), 1012.0f);
+    ASSERT_EQ(Snd.PresLvl, 5);
+    const float pressures[] = {1012, 1000, 970, 960, 950};
+    for (long k = 1; k <= 5; ++k) EXPECT_FLOAT_EQ(Snd.PRS(k), pressures[k - 1]) << k;
     EXPECT_FLOAT_EQ(Snd.DPT(1), 999.9f);
-    EXPECT_FLOAT_EQ(Snd.PRS(2), 960.0f);
-    EXPECT_FLOAT_EQ(Snd.PRS(3), 950.0f);
+    EXPECT_FLOAT_EQ(Snd.DPT(2), 999.9f);
+    EXPECT_FLOAT_EQ(Snd.TMP(3), 18.0f);
     ASSERT_EQ(Snd.WindLvl, 5);
     EXPECT_FLOAT_EQ(Snd.ElevM, 6);
     const double heights[] = {0, 184, 274, 454, 544};
@@ -182,6 +183,108 @@ TEST_F(WyomingDecoderTest, LevelsFollowTheMissingAndTakeBackRules) {
     // The station pass stops at the longitude: the elevation line is not read.
     EXPECT_EQ(Retrieved().find("Station elevation"), std::string::npos);
     EXPECT_NE(Retrieved().find("Station longitude: 151.18\r"), std::string::npos);
+}
+
+// The levels of a listing's first table read from its columns as the service writes them
+// (pressure, height, temperature, dew point in 7-character fields from column 1, direction and
+// speed from column 43), independently of the decoder.
+struct ListedLevel {
+    float p;
+    double h;
+    bool temperature;
+    float t, td;
+    bool wind;
+    int dir;
+    float spd;
+};
+std::vector<ListedLevel> TableOf(const std::string& text) {
+    std::vector<ListedLevel> levels;
+    const std::vector<std::string> lines = SplitLines(text);
+    std::size_t at = 0;
+    while (at < lines.size() && lines[at].find("hPa") == std::string::npos) ++at;
+    for (at += 2; at < lines.size() && !vb::Trim(lines[at]).empty(); ++at) {
+        const std::string& l = lines[at];
+        auto field = [&](std::size_t from) { return vb::Trim(l.size() > from ? l.substr(from, 7) : ""); };
+        ListedLevel v{std::stof(field(0)), std::stod(field(7)), !field(14).empty(), 0, 999.9f, !field(42).empty(), 0, 0};
+        if (v.temperature) v.t = std::stof(field(14));
+        if (v.temperature && !field(21).empty()) v.td = std::stof(field(21));
+        if (v.wind) v.dir = std::stoi(field(42)), v.spd = std::stof(field(49));
+        levels.push_back(v);
+    }
+    return levels;
+}
+
+// The real Norman listing with its wind tracking ended at 500 mb (no direction or speed above
+// it), and the listing twice in one file after an empty line: every temperature level of the
+// file at its pressure, every wind at its height, and, where each line gives both, one merged
+// level per line.
+TEST_F(WyomingDecoderTest, EveryLevelOfTheTableIsKept) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    const std::string listing = ReadAll(oun);
+    std::string windsTo500;
+    for (const std::string& line : SplitLines(listing)) {
+        std::string l = line;
+        const double p = vb::Val(vb::Left(l, 7));
+        if (p > 0 && p < 500 && l.size() >= 56 && vb::IsNumeric(vb::Trim(l.substr(0, 7)))) l.replace(42, 14, 14, ' ');
+        windsTo500 += l + "\r\n";
+    }
+    std::string twice = listing + "\r\n" + listing;
+    twice.replace(twice.rfind("12Z 22 May"), 10, "00Z 23 May");
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::size_t choices;  // soundings in the file
+        long merged;          // the merged levels, 0: not checked
+    };
+    const Case cases[] = {
+        {"winds to 500 mb", windsTo500, 1, 0},
+        {"two soundings", twice, 2, 70},
+    };
+    InstallRawFinders();
+    auto check = [&](const Case& c) {
+        const std::vector<ListedLevel> file = TableOf(c.bytes);
+        Snd = {};
+        Index = {};
+        prompts.clear();
+        prompts.answerFiles({dir.write("oun.txt", c.bytes)});
+        if (c.choices > 1) selector.soundings.push_back({1, false});
+        VeltLoad();
+        ASSERT_EQ(Index.NumVelts, static_cast<long>(c.choices));
+        std::vector<ListedLevel> temps, winds;
+        for (const ListedLevel& l : file) {
+            if (l.temperature) temps.push_back(l);
+            if (l.wind) winds.push_back(l);
+        }
+        ASSERT_EQ(Snd.PresLvl, static_cast<long>(temps.size()));
+        for (long k = 1; k <= Snd.PresLvl; ++k) {
+            const ListedLevel& l = temps[static_cast<std::size_t>(k - 1)];
+            EXPECT_FLOAT_EQ(Snd.PRS(k), l.p) << k;
+            EXPECT_FLOAT_EQ(Snd.TMP(k), l.t) << k;
+            EXPECT_FLOAT_EQ(Snd.DPT(k), l.td) << k;
+        }
+        EXPECT_FLOAT_EQ(Snd.PRS(Snd.PresLvl), 100.0f);
+        ASSERT_EQ(Snd.WindLvl, static_cast<long>(winds.size()));
+        for (long k = 1; k <= Snd.WindLvl; ++k) {
+            const ListedLevel& l = winds[static_cast<std::size_t>(k - 1)];
+            EXPECT_DOUBLE_EQ(Snd.HGT(k), l.h - winds[0].h) << k;
+            EXPECT_EQ(Snd.DIR(k), l.dir) << k;
+            EXPECT_FLOAT_EQ(Snd.SPD(k), l.spd) << k;
+        }
+        VeltCalc(0);
+        ASSERT_EQ(Words.ErrorMSG, "");
+        if (c.merged) {
+            EXPECT_EQ(Analysis.AllLvl, c.merged);
+        }
+        for (const ListedLevel& l : temps) {
+            long k = 1;
+            while (k <= Analysis.AllLvl && Analysis.AllPRS(k) != l.p) ++k;
+            EXPECT_LE(k, Analysis.AllLvl) << l.p;
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        check(c);
+    }
 }
 
 TEST_F(WyomingDecoderTest, TheStationBlockIsReadHoweverTheDataEnd) {

@@ -179,6 +179,52 @@ TEST_F(BufrReaderTest, AnUnattendedRunShowsNoBoxAndKeepsTheTextForItsLog) {
     }
 }
 
+// A file refused for a reason of its own, with no sounding before it: a person sees that
+// reason's box and then the general one; a run nobody watches keeps both texts, the file's
+// reason first, for its report.
+TEST_F(BufrReaderTest, ARefusalsOwnReasonComesBeforeTheGeneralOne) {
+    const std::string general =
+        "This BUFR file had no or non-standard sounding data.\r\n\r\nPlease send sample file to NIV for evaluation.";
+    MessageSpec undefinedSequence;
+    undefinedSequence.descriptors = {"309250"};
+    undefinedSequence.data = std::string(4, '\0');
+    MessageSpec undefinedElement;
+    undefinedElement.descriptors = {"012101", "048255"};
+    undefinedElement.data = std::string(4, '\0');
+    const struct {
+        const char* name;
+        MessageSpec message;
+        std::string reason;
+    } cases[] = {
+        {"category 4", WithCategory(Temp(encoder()), 4),
+         "This file does not contain vertical sounding data.\r\n\r\nCocntact NIV for assistance."},
+        {"surface data", WithCategory(Temp(encoder()), 0),
+         "This file only contains Surface data (land or sea).\r\n\r\nVELT will only decode vertical sounding data."},
+        {"a sequence table D lacks", undefinedSequence,
+         "Table D data descriptor 309250 is not defined.\r\n\r\nSend data file to NIV for assistance."},
+        {"an element table B lacks", undefinedElement,
+         "Table B data descriptor 048255 is not defined.\r\n\r\nSend data file to NIV for assistance."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts.clear();
+        Words = {};
+        Modes = {};
+        Decode(Message(c.message));
+        EXPECT_EQ(Words.MSG, "error");
+        EXPECT_EQ(Texts(), (std::vector<std::string>{c.reason, general}));
+
+        prompts.clear();
+        Words = {};
+        Modes.BatchActive = -1;
+        Decode(Message(c.message));
+        Modes = {};
+        EXPECT_TRUE(prompts.asked().empty());
+        EXPECT_EQ(Words.StoredError, c.reason + "\r\n\r\n" + general);
+        EXPECT_EQ(Words.ErrorFlag, -1);
+    }
+}
+
 TEST_F(BufrReaderTest, BothEditionsOfSectionOneGiveTheSameCentre) {
     const Encoder e = encoder();
     for (const auto& order : {std::vector<int>{3, 4}, std::vector<int>{4, 3}}) {

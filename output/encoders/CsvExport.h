@@ -21,8 +21,9 @@ struct ExportState {
 inline ExportState Export;
 
 // The path a batch export writes `name` to in `folder`: in a batch run, a name that another
-// sounding of the same input file already wrote is numbered (stem "_0002", "_0003", ... before
-// the extension) instead of replacing that file. Records the path for the current sounding.
+// sounding of the same input file already wrote, or that is the input file itself, is numbered
+// (stem "_0002", "_0003", ... before the extension) instead of replacing that file. Records the
+// path for the current sounding.
 std::string BatchExportPath(const std::string& folder, const std::string& name);
 
 // The folder a batch or timer run writes an export into, where nobody is asked about a missing

@@ -399,9 +399,10 @@ void ExportAndEncodeGSD() {
     if (!gsd::LoadGSDheaderData()) return;
     if (!gsd::EncodeGSDdata()) return;
     gsd::EncodeGSDheader();
-    vb::WriteFileAtomic(folder + name, Export.A_s + kCrLf);
-    Words.MSG = name;
-    Gsd.LastExportPath = folder + name;
+    const std::string path = BatchExportPath(folder, name);
+    vb::WriteFileAtomic(path, Export.A_s + kCrLf);
+    Words.MSG = vb::Mid(path, vb::Len(folder) + 1);
+    Gsd.LastExportPath = path;
 }
 
 }  // namespace velt

@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "analysis/ProfileLookups.h"
 #include "analysis/VeltCalc.h"
 #include "analysis/tests/LongAscents.h"
+#include "core/TextSplit.h"
 #include "core/Vb.h"
 #include "core/VbDate.h"
+#include "core/settings/ProgramPreferences.h"
 #include "core/tests/support/GoldenFile.h"
 #include "decoders/ArchiveDecoders.h"
 #include "decoders/CodedInstall.h"
@@ -561,6 +564,64 @@ protected:
         }
     }
 };
+
+// The lines of a GSD radiosonde file read from their columns (type, pressure in tenths of mb,
+// height, temperature and dew point in tenths, direction, speed in knots; 99999 missing),
+// independently of the decoder: the data lines after the three identification lines.
+struct GsdLine {
+    long type, p, h, t, td, dir, spd;
+};
+std::vector<GsdLine> GsdColumns(const std::string& path) {
+    std::vector<GsdLine> out;
+    bool data = false;
+    for (const std::string& l : SplitLines(ReadAll(path))) {
+        if (!data) {
+            data = vb::Trim(l).rfind("3 ", 0) == 0;
+            continue;
+        }
+        if (vb::Trim(l).empty()) break;
+        auto f = [&](int n) { return std::stol(l.substr(static_cast<std::size_t>(n * 7), 7)); };
+        out.push_back({f(0), f(1), f(2), f(3), f(4), f(5), f(6)});
+    }
+    return out;
+}
+
+// The real San Diego file, analysed as it opens and again after VELT's own GSD text of it is
+// opened: the surface line "9 9970 137 160 138 355 3" stays as the file gives it, and each of
+// the file's 162 winds stands at its own pressure, in the file's order, "6 8120 99999 99999
+// 99999 60 10" at 812 mb among them.
+TEST_F(GsdRoundTripTest, TheRealRadiosondeFileKeepsItsSurfaceAndEveryWind) {
+    VELT_REQUIRE_SAMPLE(path, "gsd/NKX_obs_2023063012.txt");
+    ASSERT_EQ(Pgm.GSDDataAdjust, -1);  // the adjustment of a first start
+    std::vector<GsdLine> winds;
+    for (const GsdLine& l : GsdColumns(path))
+        if (l.dir != 99999 && l.spd != 99999) winds.push_back(l);
+    ASSERT_EQ(winds.size(), 162u);
+    auto check = [&](const std::string& file) {
+        Open(file, 0);
+        const auto& a = Analysis;
+        EXPECT_FLOAT_EQ(a.AllPRS(1), 997.0f);
+        EXPECT_FLOAT_EQ(a.AllTMP(1), 16.0f);
+        EXPECT_FLOAT_EQ(a.AllDPT(1), 13.8f);
+        EXPECT_FLOAT_EQ(a.LvlDir(1), 355.0f);
+        EXPECT_FLOAT_EQ(a.LvlSpd(1), 3.0f);
+        EXPECT_EQ(Snd.WindLvl, 162);
+        long k = 1;
+        for (const GsdLine& w : winds) {
+            SCOPED_TRACE(std::to_string(w.p) + " " + std::to_string(w.dir) + "/" + std::to_string(w.spd));
+            const int dir = w.dir == 0 ? 360 : static_cast<int>(w.dir);
+            while (k <= a.AllLvl && !(a.LvlDir(k) == dir && a.LvlSpd(k) == w.spd)) ++k;
+            ASSERT_LE(k, a.AllLvl) << "wind not found in order";
+            const double p = a.AllPRS(k) > 0 ? a.AllPRS(k) : GetPRESS(Snd.HT(k) * kFeetToMetres);
+            EXPECT_NEAR(p, w.p / 10.0, 0.5);
+            ++k;
+        }
+    };
+    check(path);
+    ExportAndEncodeGSD();
+    ASSERT_FALSE(Words.MSG.empty());
+    check(dir.path() + "/gsd/" + Words.MSG);
+}
 
 TEST_F(GsdRoundTripTest, TheNormanSoundingKeepsEveryLevelOnce) {
     Paths.DriveFileName = Fixture("golden/oun_2011052212.raw");

@@ -84,6 +84,10 @@ private:
     long N_ = 0, n_ = 0;
     double W_ = 0, groundSum_ = 0, fallback_ = 0;
     bool groundData_ = false, groundHeight_ = false;
+    // Every point gave its surface pressure (slot 0), so the ground level's pressure is the
+    // model's own and not a sea-level or standard-atmosphere stand-in.
+    bool surfacePressure_ = true;
+    float groundPressure_ = 0;  // mb, the averaged ground level's
     std::vector<double> U_, V_;  // the wind components of the point being read
     Sums sums_{0};
     SpecialLevel iso_, maxWind_, tropo_;
@@ -98,6 +102,7 @@ bool GribProfile::Point(long i) {
     if (Snd.ElevM == 0) Snd.ElevM = vb::CInt(q(i, 0, 0));
     if (q(i, 0, 1) > 0 || q(i, 0, 7) > 0) groundData_ = true;
     if (q(i, 0, 2) > 0) groundData_ = groundHeight_ = true;
+    if (!(q(i, 0, 1) > 0)) surfacePressure_ = false;
 
     Words.ErrorMSG.clear();
     n_ = 0;
@@ -209,6 +214,7 @@ void GribProfile::Ground() {
         Snd.ElevM = vb::CInt(groundSum_ / W_);
         if (n_ >= 1) Snd.HGT(1) = Snd.ElevM;
     }
+    if (n_ >= 1) groundPressure_ = Snd.PRS(1);
     if (n_ < 1 || Snd.PRS(1) != 0) return;
     const auto standard = [] { return static_cast<float>(vb::CInt(StandardPressure(Snd.HGT(1), "METER"))); };
     if (groundData_ && groundHeight_) {
@@ -273,10 +279,15 @@ bool GribProfile::Clean() {
         }
     }
     cut();
+    // An isobaric level at a higher pressure than the model's ground lies under it, whatever
+    // the standard atmosphere's height of that pressure says (under low pressure the standard
+    // height of 950 mb can stand above a ground of 943.9 mb): it goes, and the ground is the
+    // first level.
+    const bool underGround = !hybrid_ && surfacePressure_ && groundPressure_ > 0;
     for (bool again = true; again;) {
         again = false;
         for (long k = 1; k <= n_; ++k) {
-            if (Snd.HGT(k) < Snd.ElevM) {
+            if (Snd.HGT(k) < Snd.ElevM || (underGround && Snd.PRS(k) > groundPressure_)) {
                 RemoveLevel(k);
                 cut();
                 again = true;

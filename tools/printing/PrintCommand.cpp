@@ -90,16 +90,29 @@ std::string PrintedThing(const std::string& word) {
     return "The diagram";
 }
 
-}  // namespace
-
-bool PrintableOn(const PrintDevice& printer, const std::string& what) {
-    const std::string why = printer.WhyNotReady();
-    if (why.empty()) return true;
+// A print that was not made, with why: in the record of what a run nobody attends did not
+// make, or in a box.
+void SayNotPrinted(const std::string& what, const std::string& why) {
     const std::string text = what + " was not printed: " + why + ".";
     if (AlertResults.BatchRun != 0 || Modes.unattended())
         RunOutputs.DidNotWrite(text);
     else
         platform::CurrentPrompts().MsgBox(text, platform::style::Exclamation, "Printing");
+}
+
+}  // namespace
+
+bool PrintableOn(const PrintDevice& printer, const std::string& what) {
+    const std::string why = printer.WhyNotReady();
+    if (why.empty()) return true;
+    SayNotPrinted(what, why);
+    return false;
+}
+
+bool PrintedOn(PrintDevice& printer, const std::string& what) {
+    const std::string why = printer.TakeJobRefusal();
+    if (why.empty()) return true;
+    SayNotPrinted(what, why);
     return false;
 }
 
@@ -110,7 +123,10 @@ void ThePrintCommand() {
     PrintPlot.StopRequest = 0;
     // A painter that never began would take every line of the drawing and drop it with a
     // warning: without a printer nothing is drawn.
-    if (!PrintableOn(printer, PrintedThing(Words.MSG))) return;
+    const std::string printed = PrintedThing(Words.MSG);
+    if (!PrintableOn(printer, printed)) return;
+    // What the spooler refused before belongs to an earlier print.
+    printer.TakeJobRefusal();
 
     Sys.ScreenRes = "MetaFile";
     const float keptRatio = Screen.FontRatio;
@@ -173,6 +189,7 @@ void ThePrintCommand() {
         throw;
     }
     end();
+    PrintedOn(printer, printed);
 }
 
 }  // namespace velt::printing

@@ -19,5 +19,8 @@ void ThePrintCommand();
 // ("The diagram") is said not to have been printed, with why: in the record of what a run
 // nobody attends did not make, or in a box.
 bool PrintableOn(const PrintDevice& printer, const std::string& what);
+// Whether the spooler took the documents ended on the printer since the refusals were last
+// taken; a refused one is said not to have been printed, as above.
+bool PrintedOn(PrintDevice& printer, const std::string& what);
 
 }  // namespace velt::printing

@@ -39,6 +39,9 @@ public:
     virtual void Select(const std::string& deviceName) = 0;
     // Why a document cannot begin on this printer ("no printer is set up"); empty when it can.
     virtual std::string WhyNotReady() const { return {}; }
+    // Why the spooler refused a document ended since the last call, if it refused one; empty
+    // when it took them all.
+    virtual std::string TakeJobRefusal() { return {}; }
 };
 
 // The program's printer; throws HookMissing while none is installed.

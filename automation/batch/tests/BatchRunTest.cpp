@@ -159,6 +159,7 @@ protected:
         Eml = {};
         PathSys = {};
         BatchEntry = {};
+        RunOutputs = {};
         Pgm.AlertCount = 0;
         Pgm.AlertRules.redim(0);
         const std::string tables = Paths.DriveAllUsers;
@@ -348,6 +349,33 @@ TEST_F(BatchRunTest, AllTheBulletinsGiveOneTempFileEachAndOneGsdFileOfAsManyBloc
     const std::vector<std::string> gsd = FilesIn(dir.file("gsd"));
     ASSERT_EQ(gsd.size(), 1u);
     EXPECT_EQ(Count(test::ReadAll(dir.file("gsd/" + gsd[0])), kGsdBlockStart), processed);
+    EXPECT_TRUE(FilesIn(dir.file("alt")).empty());
+    EXPECT_TRUE(prompts.asked().empty());
+}
+
+// A GSD file named as the run names its GSD output ("VELT_GSD_" with its date and time) in the
+// folder the outputs go to: the run reads it and writes both outputs, the GSD file under the next
+// number, and the input keeps its own bytes.
+TEST_F(BatchRunTest, AnInputNamedAsItsOutputIsReadNotReplaced) {
+    VELT_REQUIRE_SAMPLE(gsd, "gsd/NKX_obs_2023063012.txt");
+    const std::string original = test::ReadAll(gsd);
+    const std::string input = dir.write("gsd/VELT_GSD_20230630_1200.TXT", original);
+    OpenWindow();
+    Sys.DownloadDisplay_s = "None";
+    Sys.DownloadEncodeCSV_TF = -1;
+    Sys.DownloadEncodeGSD_TF = -1;
+    Sys.CSVEncodeFolder = Sys.GSDEncodeFolder;
+    RunNow(input);
+
+    EXPECT_TRUE(test::ReadAll(input) == original) << "the input was rewritten";
+    EXPECT_EQ(FilesIn(dir.file("gsd")), (std::vector<std::string>{"VELT_GSD_20230630_1200.TXT",
+                                                                 "VELT_GSD_20230630_1200_0002.TXT",
+                                                                 "VELT_NKX_20230630_1200.CSV"}));
+    EXPECT_EQ(test::ReadAll(dir.file("gsd/VELT_GSD_20230630_1200_0002.TXT")).rfind("RAOB sounding valid at:", 0), 0u);
+    EXPECT_NE(std::find(RunOutputs.Written.begin(), RunOutputs.Written.end(),
+                        dir.file("gsd/VELT_GSD_20230630_1200_0002.TXT")),
+              RunOutputs.Written.end());
+    EXPECT_EQ(RunOutputs.NotWritten, std::vector<std::string>{});
     EXPECT_TRUE(FilesIn(dir.file("alt")).empty());
     EXPECT_TRUE(prompts.asked().empty());
 }

@@ -100,6 +100,8 @@ TEST(NextStart, FollowsThePeriodAndTheRunsLength) {
         {600, 10, 600, 45, 645, 650},      // still behind the run's end: whole periods after it
         {600, 10, 600, 5, 605, 610},       // a short run: one period
         {1430, 10, 1430, 45, 35, 40},      // a run past midnight ends on the next day
+        {1440, 10, 0, 25, 25, 30},         // a run begun at midnight: after its end at 00:25
+        {1440, 3, 0, 10, 10, 12},          // the same with a short period: after 00:10
         {0, 0, 0, 3, 3, 0},                // no period: nothing to step (and no endless loop)
     };
     for (const Case& c : cases) {

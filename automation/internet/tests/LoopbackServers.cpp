@@ -94,6 +94,13 @@ bool LoopbackServer::StartFtpWithTls(const std::string& root, const std::string&
                        portFile);
 }
 
+bool LoopbackServer::StartSpooler(const std::string& scratch, const std::string& queue, const std::string& state) {
+    const std::string portFile = scratch + "/spooler.port";
+    return StartScript({Script("spooler.py"), QString::fromStdString(portFile), QString::fromStdString(queue),
+                        QString::fromStdString(state)},
+                       portFile);
+}
+
 bool LoopbackServer::StartSmtpSink(const std::string& folder, const QStringList& options) {
     const std::string portFile = folder + "/../smtp.port";
     return StartScript(QStringList{Script("smtp_sink.py"), QString::fromStdString(portFile), QString::fromStdString(folder)} +

@@ -1,6 +1,7 @@
 #pragma once
 // Real servers on 127.0.0.1 for the transfer tests: python3 -m http.server over a folder, a
-// small HTTP handler with canned answers, and pyftpdlib. Each runs while its object lives.
+// small HTTP handler with canned answers, pyftpdlib, and a stand-in print spooler. Each runs
+// while its object lives.
 
 #include <QProcess>
 #include <QStringList>
@@ -25,6 +26,11 @@ public:
     // servers/smtp_sink.py storing what it receives in folder; options as the script takes them
     // ("--auth", user, password; "--starttls", cert, key; "--tls", cert, key).
     bool StartSmtpSink(const std::string& folder, const QStringList& options = {});
+    // servers/spooler.py: a print spooler of one queue, the default, standing as `state` says
+    // ("rejecting", "stopped", "refuses-jobs"); its address for the spooler's client library
+    // (CUPS_SERVER) is address().
+    bool StartSpooler(const std::string& scratch, const std::string& queue, const std::string& state);
+    std::string address() const { return "127.0.0.1:" + std::to_string(port_); }
     int port() const { return port_; }
     std::string base(const char* scheme) const { return std::string(scheme) + "://127.0.0.1:" + std::to_string(port_); }
 

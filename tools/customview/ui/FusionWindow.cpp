@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 
 #include "analysis/VeltCalc.h"
@@ -178,6 +180,20 @@ Fusion::~Fusion() {
 platform::ImageSurface& Fusion::WindowSurface() { return Picture1[0]->surface(); }
 
 int Fusion::Px(double twips) { return static_cast<int>(std::lround(twips / Screen.TwipsX)); }
+
+void Fusion::HoldLayoutWithoutScreen() {
+    if (QGuiApplication::platformName() != "offscreen") return;
+    const CustomViewLayout& l = CVLayout;
+    int right = 0, bottom = 0;
+    for (int16_t i = 0; i <= l.PanelMax; ++i) {
+        right = std::max(right, Px(std::max(l.PanelPlace(i, 1), 50.0f) + l.PanelSize(i, 1)));
+        bottom = std::max(bottom, Px(std::max(l.PanelPlace(i, 2), 50.0f) + l.PanelSize(i, 2)));
+    }
+    // The menu bar stands above the client area the panels are placed in.
+    if (layout()) layout()->activate();
+    const int w = right + width() - Client->width(), h = bottom + height() - Client->height();
+    if (w > width() || h > height()) resize(std::max(w, width()), std::max(h, height()));
+}
 
 void Fusion::BuildControls() {
     Client = new QWidget(this);
@@ -409,6 +425,7 @@ void Fusion::Form_Load() {
     l.ShowInitMessage = 0;
     Draw.DrawSurface = &WindowSurface();
     GetFusion("");
+    HoldLayoutWithoutScreen();
     GetDTG();
     {
         QPalette p = Client->palette();
@@ -779,6 +796,7 @@ void Fusion::ViewPanels(int iPanel) {
     if (iPanel == -1) {
         f.LayoutBusy = -1;
         if (!f.SequenceRedraw) {
+            HoldLayoutWithoutScreen();
             for (FusionPicture* p : Picture1) {
                 p->surface().SetBackColor(platform::QBColor(kGrey));
                 p->surface().Cls();

@@ -329,6 +329,9 @@ private:
     std::vector<std::string> recentPaths_;
     // Pixels of the client area for twips.
     static int Px(double twips);
+    // Without a display there is no screen to fill: the window grows to hold every panel of
+    // the layout, so that the view's picture cuts none off.
+    void HoldLayoutWithoutScreen();
     platform::ImageSurface& WindowSurface();
     // The drawers of the kinds that have none of their own yet: the panel in the background
     // colour with its kind word.

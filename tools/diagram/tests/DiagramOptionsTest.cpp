@@ -1704,6 +1704,30 @@ TEST_F(SevereWindowTest, AWeightStoredByOkIsReadBackAndWeightsAreClampedByTab) {
     EXPECT_EQ(Svr.SvrWxWeight[29], 10);
 }
 
+// Each threshold box shows the stored 32-bit number as it is written (".1", not the digits of
+// its double-precision widening), on both tabs and in the outer boxes of the four-value row.
+TEST_F(SevereWindowTest, TheThresholdBoxesShowTheStoredNumbers) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    const struct {
+        int row;
+        const char *left, *right;
+    } rows[] = {{1, "55", "85"},   {7, "7.5", "8.5"},   {28, "-3", "-5"},   {29, ".5", "1"},
+                {30, ".1", ".3"},  {46, ".15", ".25"},  {50, "7000", "9000"}};
+    WhileTable(w, [&](Severe& s) {
+        for (const auto& r : rows) {
+            SCOPED_TRACE(r.row);
+            const bool first = r.row <= 27;
+            const int k = first ? r.row : r.row - 27;
+            EXPECT_EQ(Edit(s, first ? "Text2" : "Text7", k)->text().toStdString(), r.left);
+            EXPECT_EQ(Edit(s, first ? "Text3" : "Text8", k)->text().toStdString(), r.right);
+        }
+        EXPECT_EQ(Edit(s, "Text9")->text().toStdString(), "5000");
+        EXPECT_EQ(Edit(s, "Text10")->text().toStdString(), "11000");
+        Press(&s, "SSCommand2");
+    });
+}
+
 TEST_F(SevereWindowTest, ThresholdsInTheWrongOrderAreRefusedRowByRow) {
     VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
     SoundingWindow& w = OpenSounding(sample);

@@ -293,8 +293,10 @@ void Severe::SetupTable() {
         static_cast<QLabel*>(Box(tab == 0 ? "Label1" : "Label2", k))
             ->setText(platform::ToQString(metricHail ? std::string("Hail (cm)    ") : Svr.SvrWxName[n]));
         // The products in double precision: 0.75 x 2.54 taken in single precision shows 1.90.
+        // Every other value is shown as the 32-bit number it is: widened first, 0.1 would show
+        // the digits of its binary approximation.
         auto shown = [&](float v) {
-            if (n != hail) return vb::CStr(static_cast<double>(v));
+            if (n != hail) return vb::CStr(v);
             return severe::HailText(metricHail ? static_cast<double>(v) * 2.54 : static_cast<double>(v));
         };
         l->setText(platform::ToQString(shown(Svr.SvrWxLow[n])));
@@ -304,8 +306,8 @@ void Severe::SetupTable() {
             auto* orr = static_cast<QLineEdit*>(Box(tab == 0 ? "Text5" : "Text10"));
             ol->setVisible(true);
             orr->setVisible(true);
-            ol->setText(platform::ToQString(vb::CStr(static_cast<double>(Svr.SvrWxLow[0]))));
-            orr->setText(platform::ToQString(vb::CStr(static_cast<double>(Svr.SvrWxHigh[0]))));
+            ol->setText(platform::ToQString(vb::CStr(Svr.SvrWxLow[0])));
+            orr->setText(platform::ToQString(vb::CStr(Svr.SvrWxHigh[0])));
         }
     }
     for (const Direction& d : kDirections)

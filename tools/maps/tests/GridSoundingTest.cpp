@@ -122,6 +122,29 @@ TEST_F(GridSoundingTest, RealGribFileGivesTheSoundingAtAGridPoint) {
     EXPECT_EQ(Snd.VELTINFO.substr(Snd.VELTINFO.size() - tail.size()), tail);
 }
 
+// The map clicked in Kansas (38.40 N, 98.60 W), where the model ground (943.9 mb, 534 m)
+// lies above the 950 mb surface: the sounding begins at the ground, warmer levels under it
+// dropped.
+TEST_F(GridSoundingTest, TheRealGribFileInKansasBeginsAtTheModelGround) {
+    VELT_REQUIRE_SAMPLE(path, "grib/eta_2004120812_f24.grb");
+    OpenRealGrid(path);
+    GridMap.CursorLat = 38.40f;
+    GridMap.CursorLon = -98.60f;
+    FindGridPoints();
+    ASSERT_EQ(Words.ErrorMSG, "");
+    ASSERT_TRUE(GenerateAtCursor(" 2004-12-09 12:00:00 Z", false));
+    ASSERT_GE(Snd.PresLvl, 10);
+    EXPECT_NEAR(Snd.PRS(1), 943.9, 0.05);
+    EXPECT_EQ(Snd.ElevM, 534);
+    EXPECT_NEAR(Snd.HGT(1), 0, 0.5);
+    for (long k = 2; k <= Snd.PresLvl; ++k) EXPECT_LT(Snd.PRS(k), Snd.PRS(1)) << k;
+    const std::string text = Decoded();
+    const std::size_t data = text.find("VELT/DATA");
+    ASSERT_NE(data, std::string::npos);
+    EXPECT_NE(text.find("943.9", data), std::string::npos);
+    EXPECT_EQ(text.find(" 950.0,", data), std::string::npos) << text.substr(data, 200);
+}
+
 // A grid the scan read whose data the click cannot decode (the file now packs its fields with
 // complex packing): the generation run's refusal leaves GridError, so that no sounding is made
 // of the empty fields; one box, no decoded file.
@@ -260,6 +283,42 @@ TEST_F(FixtureGrid, GroundHeightFromTheTerrainField) {
         EXPECT_EQ(Snd.PRS(1), 900);
         EXPECT_EQ(Find(1000), 0);
         EXPECT_EQ(Find(850), 2);
+    }
+}
+
+// A ground of 943.9 mb at 534 m under 1000, 950, 900, 850 and 700 mb: the standard height of
+// 950 mb (540 m) stands above the elevation, its pressure below the ground. Where the ground's
+// pressure is only the sea-level stand-in, the heights alone decide.
+TEST_F(FixtureGrid, IsobaricLevelsUnderTheModelGroundAreDropped) {
+    const double levels[] = {1000, 950, 900, 850, 700};
+    for (int j = 5; j <= 9; ++j) Grids.Grid5D(0, 0, 0, j, 1) = levels[j - 5];
+    struct Case {
+        const char* what;
+        int quantity;  // of slot 0 that holds the pressure: 1 the surface's, 7 the sea level's
+        double pa;
+        float first;
+        std::vector<float> kept;  // the next levels, in order
+    };
+    const Case cases[] = {
+        {"the surface pressure", 1, 94390, 943.9f, {900, 850, 700}},
+        {"a sea-level pressure only", 7, 101200, 1012.0f, {950, 900, 850, 700}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Grids.FieldData3D.redim({4, 9, 10});
+        Set(0, c.quantity, c.pa), Set(0, 2, 534);
+        Level(0, 7.4, 60, -5, 0);
+        for (int s = 5; s <= 9; ++s) Level(s, 9 - 4 * (s - 5), 60, -5, 0);
+        XWin.FromGridMap = -1;
+        Generator();
+        ASSERT_EQ(Words.ErrorMSG, "");
+        EXPECT_EQ(Snd.ElevM, 534);
+        ASSERT_EQ(Snd.PresLvl, static_cast<long>(c.kept.size()) + 1);
+        EXPECT_FLOAT_EQ(Snd.PRS(1), c.first);
+        EXPECT_FLOAT_EQ(Snd.TMP(1), 7.4f);
+        EXPECT_NEAR(Snd.HGT(1), 0, 0.2);
+        for (std::size_t k = 0; k < c.kept.size(); ++k) EXPECT_FLOAT_EQ(Snd.PRS(static_cast<long>(k) + 2), c.kept[k]);
+        EXPECT_EQ(Find(1000), 0);
     }
 }
 

@@ -25,6 +25,7 @@
 #include "core/tests/support/TestSupport.h"
 #include "platform/Forms.h"
 #include "platform/ImageSurface.h"
+#include "platform/Printers.h"
 #include "platform/Prompts.h"
 #include "platform/tests/support/QtTestSupport.h"
 #include "sounding/AnalysisState.h"
@@ -488,6 +489,62 @@ TEST_F(PrintingTest, WithoutAPrinterNothingIsDrawnAndWhatWasNotPrintedIsSaid) {
         } else {
             EXPECT_TRUE(RunOutputs.NotWritten.empty());
             EXPECT_EQ(prompts.messages(), std::vector<std::string>{c.what + why});
+        }
+    }
+    EXPECT_EQ(drawn, 0);
+    RunOutputs = {};
+}
+
+// A queue the spooler lists that takes no job now (set not to accept jobs, or stopped) is found
+// before anything is drawn: the print is not made, and the queue is named with why, in the
+// record of what a run nobody attends did not make, or in a box for a person. The program's
+// printer is the default queue until the user chooses another.
+TEST_F(PrintingTest, AQueueThatTakesNoJobIsNamedBeforeAnythingIsDrawn) {
+    struct RealPrinter {
+        std::string kept = std::exchange(PrintToFile, std::string());
+        ~RealPrinter() {
+            ProgramPrinter().Select({});
+            PrintToFile = kept;
+        }
+    } real;
+    platform::PrinterState office, lab;
+    office.name = "Office";
+    office.accepting = false;
+    lab.name = "Lab";
+    lab.stopped = true;
+    lab.reason = "paused";
+    const platform::ScopedPrinterList printers({office, lab}, {});
+    int drawn = 0;
+    PrintSources.DrawingJobs["Sounding"] = [&drawn] {
+        ++drawn;
+        Draw.Printer->Page().Line(0, 0, 1000, 1000);
+    };
+    const struct {
+        const char* chosen;
+        int16_t batch;
+        const char* said;
+    } cases[] = {
+        {"none", -1, "The diagram was not printed: the printer Office does not accept jobs."},
+        {"none", 0, "The diagram was not printed: the printer Office does not accept jobs."},
+        {"Lab", -1, "The diagram was not printed: the printer Lab is stopped (paused)."},
+        {"Lab", 0, "The diagram was not printed: the printer Lab is stopped (paused)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.chosen) + (c.batch ? " batch" : " by hand"));
+        RunOutputs = {};
+        prompts.clear();
+        ProgramPrinter().Select(c.chosen);
+        AlertResults.BatchRun = c.batch;
+        if (!c.batch) prompts.answer(platform::answer::OK);
+        Words.MSG = "Sounding";
+        ThePrintCommand();
+        EXPECT_FALSE(ProgramPrinter().DocOpen());
+        if (c.batch) {
+            EXPECT_EQ(RunOutputs.NotWritten, std::vector<std::string>{c.said});
+            EXPECT_TRUE(prompts.messages().empty());
+        } else {
+            EXPECT_TRUE(RunOutputs.NotWritten.empty());
+            EXPECT_EQ(prompts.messages(), std::vector<std::string>{c.said});
         }
     }
     EXPECT_EQ(drawn, 0);

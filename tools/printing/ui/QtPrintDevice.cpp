@@ -3,11 +3,13 @@
 #include <QPrinterInfo>
 #include <QWidget>
 #include <filesystem>
+#include <utility>
 
 #include "analysis/AlertCheck.h"
 #include "core/PrintHooks.h"
 #include "core/StartupState.h"
 #include "platform/ImageSurface.h"
+#include "platform/Printers.h"
 #include "platform/QtText.h"
 #include "tools/printing/PrintCommand.h"
 #include "tools/printing/PrintDevice.h"
@@ -83,6 +85,14 @@ void QtPrintDevice::EndDoc() {
     font_ = page_->Font();
     fontSet_ = true;
     page_->EndDoc();
+    // The end of a drawn document hands the job to the spooler, which may still refuse it.
+    if (drawn && pdfFile_.empty() && jobRefusal_.empty()) {
+        std::string refusal = platform::LastJobRefusal();
+        while (!refusal.empty() && (refusal.back() == '.' || refusal.back() == ' ')) refusal.pop_back();
+        if (!refusal.empty())
+            jobRefusal_ = "the printer " + platform::FromQString(printer_->printerName()) + " refused the job (" +
+                          refusal + ")";
+    }
     page_.reset();
     printer_.reset();
     if (drawn && !pdfFile_.empty()) ++pdfJobs_;
@@ -101,11 +111,15 @@ void QtPrintDevice::KillDoc() {
     }
 }
 
+std::string QtPrintDevice::TakeJobRefusal() { return std::exchange(jobRefusal_, std::string()); }
+
 std::string QtPrintDevice::WhyNotReady() const {
     if (page_ || !PrintToFile.empty()) return {};
+    const std::string chosen = DeviceName() == "none" ? std::string() : DeviceName();
+    // A queue the spooler still lists may take no job: it is set to refuse them, or stopped.
+    if (std::string why = platform::WhyQueueTakesNoJob(chosen); !why.empty()) return why;
     // A machine without a printer (or one that names a printer it no longer has) gives a
     // painter that never begins, though the printer reports itself valid.
-    const std::string chosen = DeviceName() == "none" ? std::string() : DeviceName();
     const QString name = chosen.empty() ? QPrinterInfo::defaultPrinterName() : platform::ToQString(chosen);
     if (!name.isEmpty() && !QPrinterInfo::printerInfo(name).isNull()) return {};
     if (chosen.empty()) return "no printer is set up";
@@ -161,9 +175,10 @@ bool PrintWindowPicture(QWidget& window) {
     }
     PrintDevice& printer = Printer();
     if (!PrintableOn(printer, "The picture of the window")) return false;
+    printer.TakeJobRefusal();
     PrintPictureToFit(printer, CaptureForm(window));
     printer.EndDoc();
-    return true;
+    return PrintedOn(printer, "The picture of the window");
 }
 
 }  // namespace velt::printing

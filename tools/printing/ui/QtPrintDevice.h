@@ -36,6 +36,7 @@ public:
     std::vector<std::string> Installed() const override;
     void Select(const std::string& deviceName) override { name_ = deviceName; }
     std::string WhyNotReady() const override;
+    std::string TakeJobRefusal() override;
 
     // The PDF files of the documents ended since the PDF printing began.
     int PdfJobs() const { return pdfJobs_; }
@@ -52,6 +53,7 @@ private:
     std::string pdfPath_;   // the PDF printing run the job count belongs to
     std::string pdfFile_;   // the file of the open document
     int pdfJobs_ = 0;
+    std::string jobRefusal_;  // the spooler's first refusal since it was last taken
     platform::Font font_;
     bool fontSet_ = false;
 };
@@ -68,7 +70,8 @@ QImage CaptureWindowArea(QWidget& window, bool client, int left, int top, int wi
 void PrintPictureToFit(PrintDevice& printer, const QImage& picture);
 // The Print Image of a window that prints a picture of itself: the print dialog chooses the
 // printer (not in a batch run), then the window goes to the program's printer fitted to the
-// page and the document ends. False when the dialog was cancelled: nothing is printed.
+// page and the document ends. False when the dialog was cancelled (nothing is printed) or the
+// print was not made (said as the print command says it).
 bool PrintWindowPicture(QWidget& window);
 
 }  // namespace velt::printing

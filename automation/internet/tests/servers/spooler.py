@@ -1,0 +1,128 @@
+#!/usr/bin/env python3
+"""A stand-in print spooler on 127.0.0.1: one print queue, the default, answered over IPP as the
+spooler's client library asks it (the queue list, the default queue, a queue's attributes, the
+creation of a job).
+
+Usage: spooler.py PORTFILE QUEUE STATE. Listens on a free port, writes the port to PORTFILE.
+STATE says how the queue stands:
+  rejecting     listed and idle, but set not to accept jobs: a job is refused
+  stopped       listed and accepting, but stopped ("paused"): a job would wait in the queue
+  refuses-jobs  listed, idle and accepting, yet every job is refused when it is handed over
+"""
+import os
+import struct
+import sys
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+
+# Operations and statuses of IPP and of the spooler's own extensions.
+PRINT_JOB, CREATE_JOB, SEND_DOCUMENT = 0x0002, 0x0005, 0x0006
+GET_PRINTER_ATTRIBUTES, CUPS_GET_DEFAULT, CUPS_GET_PRINTERS, CUPS_GET_PPD = 0x000B, 0x4001, 0x4002, 0x400F
+OK, NOT_FOUND, NOT_ACCEPTING = 0x0000, 0x0406, 0x0506
+
+# Value tags.
+INTEGER, BOOLEAN, ENUM = 0x21, 0x22, 0x23
+TEXT, NAME, KEYWORD, URI, CHARSET, LANGUAGE = 0x41, 0x42, 0x44, 0x45, 0x47, 0x48
+
+
+def attribute(tag, name, value):
+    if tag in (INTEGER, ENUM):
+        data = struct.pack(">i", value)
+    elif tag == BOOLEAN:
+        data = bytes([1 if value else 0])
+    else:
+        data = value.encode()
+    return struct.pack(">BH", tag, len(name)) + name.encode() + struct.pack(">H", len(data)) + data
+
+
+def response(status, request_id, groups, message=None):
+    body = struct.pack(">BBHI", 2, 0, status, request_id)
+    body += b"\x01" + attribute(CHARSET, "attributes-charset", "utf-8")
+    body += attribute(LANGUAGE, "attributes-natural-language", "en")
+    if message:
+        body += attribute(TEXT, "status-message", message)
+    for tag, attributes in groups:
+        body += bytes([tag]) + b"".join(attributes)
+    return body + b"\x03"
+
+
+def printer_group(queue, state):
+    uri = "ipp://localhost/printers/" + queue
+    return (0x04, [
+        attribute(NAME, "printer-name", queue),
+        attribute(URI, "printer-uri-supported", uri),
+        attribute(URI, "device-uri", "file:///dev/null"),
+        attribute(TEXT, "printer-info", queue),
+        attribute(TEXT, "printer-location", ""),
+        attribute(TEXT, "printer-make-and-model", "Stand-in queue"),
+        attribute(ENUM, "printer-type", 4),
+        attribute(ENUM, "printer-state", 5 if state == "stopped" else 3),
+        attribute(KEYWORD, "printer-state-reasons", "paused" if state == "stopped" else "none"),
+        attribute(BOOLEAN, "printer-is-accepting-jobs", state != "rejecting"),
+        attribute(BOOLEAN, "printer-is-shared", False),
+    ])
+
+
+class Handler(BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+    queue = ""
+    state = ""
+
+    def log_message(self, *args):
+        pass
+
+    def read_body(self):
+        if self.headers.get("Transfer-Encoding", "").lower() == "chunked":
+            body = b""
+            while True:
+                size = int(self.rfile.readline().split(b";")[0].strip() or b"0", 16)
+                if size == 0:
+                    self.rfile.readline()
+                    return body
+                body += self.rfile.read(size)
+                self.rfile.readline()
+        return self.rfile.read(int(self.headers.get("Content-Length", "0")))
+
+    def send(self, code, body, ctype):
+        self.send_response(code)
+        self.send_header("Content-Type", ctype)
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def do_POST(self):
+        request = self.read_body()
+        operation, request_id = struct.unpack(">HI", request[2:8])
+        printer = printer_group(self.queue, self.state)
+        if operation in (PRINT_JOB, CREATE_JOB):
+            if self.state in ("rejecting", "refuses-jobs"):
+                answer = response(NOT_ACCEPTING, request_id, [],
+                                  'Destination "%s" is not accepting jobs.' % self.queue)
+            else:
+                answer = response(OK, request_id, [(0x02, [attribute(INTEGER, "job-id", 1)])])
+        elif operation == SEND_DOCUMENT:
+            answer = response(OK, request_id, [(0x02, [attribute(INTEGER, "job-id", 1)])])
+        elif operation == GET_PRINTER_ATTRIBUTES and ("/printers/" + self.queue).encode() not in request:
+            answer = response(NOT_FOUND, request_id, [], "The printer or class does not exist.")
+        elif operation in (GET_PRINTER_ATTRIBUTES, CUPS_GET_DEFAULT, CUPS_GET_PRINTERS):
+            answer = response(OK, request_id, [printer])
+        elif operation == CUPS_GET_PPD:
+            answer = response(NOT_FOUND, request_id, [], "No PPD for a stand-in queue.")
+        else:
+            answer = response(OK, request_id, [])
+        self.send(200, answer, "application/ipp")
+
+    def do_GET(self):
+        self.send(404, b"not here", "text/plain")
+
+
+def main():
+    port_file, Handler.queue, Handler.state = sys.argv[1], sys.argv[2], sys.argv[3]
+    server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    with open(port_file + ".tmp", "w") as f:
+        f.write(str(server.server_address[1]))
+    os.replace(port_file + ".tmp", port_file)
+    server.serve_forever()
+
+
+if __name__ == "__main__":
+    main()
