@@ -250,7 +250,9 @@ struct ProfileLookup::Memory {
 
 ProfileLookup::ProfileLookup() : memory_(std::make_unique<Memory>()) {
     const long n = Snd.PresLvl;
-    falling_ = n >= 1;
+    // Levels that cannot all be read are left to GetTEMP's scans, which stop where they always
+    // stopped.
+    falling_ = n >= 1 && Snd.PRS.covers(1, n);
     for (long k = 1; k < n && falling_; ++k) falling_ = Snd.PRS(k) > Snd.PRS(k + 1);
 }
 
@@ -306,7 +308,7 @@ struct PressureLookup::Memory {
 
 PressureLookup::PressureLookup() : memory_(std::make_unique<Memory>()) {
     const long n = Snd.PresLvl;
-    rising_ = n >= 2;
+    rising_ = n >= 2 && Analysis.LvlHgt.covers(1, n);  // else GetPRESS itself
     for (long k = 1; k < n && rising_; ++k) rising_ = Analysis.LvlHgt(k) < Analysis.LvlHgt(k + 1);
 }
 
@@ -363,7 +365,13 @@ int32_t GetHeight(double pressure) {
     }
 }
 
-double HeightPressure(double height, std::string_view unit) {
+namespace {
+
+// HeightPressure once the level at or below the height is known: `below` gives, for a height in
+// feet above mean sea level, the highest level whose height is not above it (n when no level lies
+// above it, 0 when every level does).
+template <class Below>
+double PressureOfHeight(double height, std::string_view unit, const Below& below) {
     const long n = Snd.PresLvl;
     if (n < 2) return kNoHeightPlace;
 
@@ -378,8 +386,7 @@ double HeightPressure(double height, std::string_view unit) {
 
     // Heights of the pressure levels, whole feet above mean sea level.
     auto levelHeight = [](long i) { return static_cast<double>(Analysis.LvlHgt(i)); };
-    long i = n;
-    while (i >= 1 && levelHeight(i) > target) --i;
+    long i = below(target);
     if (i == n) i = n - 1;
     if (i == 0) i = 1;
     const long j = i + 1;
@@ -388,6 +395,40 @@ double HeightPressure(double height, std::string_view unit) {
     const double f = hj == hi ? 0 : (target - hi) / (hj - hi);
     const double lnI = vb::Log(Snd.PRS(i));
     return vb::Exp(lnI + (vb::Log(Snd.PRS(j)) - lnI) * f);
+}
+
+// The walk down from the top level to the first one not above the height.
+long WalkDown(double target) {
+    long i = Snd.PresLvl;
+    while (i >= 1 && static_cast<double>(Analysis.LvlHgt(i)) > target) --i;
+    return i;
+}
+
+}  // namespace
+
+double HeightPressure(double height, std::string_view unit) { return PressureOfHeight(height, unit, WalkDown); }
+
+HeightPressureLookup::HeightPressureLookup() {
+    const long n = Snd.PresLvl;
+    const auto& Z = Analysis.LvlHgt;
+    rising_ = n >= 2 && Z.covers(1, n);
+    for (long k = 1; k < n && rising_; ++k) rising_ = Z(k) <= Z(k + 1);
+}
+
+double HeightPressureLookup::operator()(double height, std::string_view unit) const {
+    if (!rising_) return HeightPressure(height, unit);
+    // Heights that do not fall: the levels above the height are the last ones, and the first of
+    // them is found by bisection (a height that is no number lies above none of them).
+    return PressureOfHeight(height, unit, [](double target) {
+        const auto& Z = Analysis.LvlHgt;
+        long lo = 1, hi = Snd.PresLvl + 1;
+        while (lo < hi) {
+            const long mid = lo + (hi - lo) / 2;
+            if (static_cast<double>(Z(mid)) > target) hi = mid;
+            else lo = mid + 1;
+        }
+        return lo - 1;
+    });
 }
 
 double GetPRESStmp(double T, double limit) {

@@ -105,6 +105,18 @@ inline constexpr double kNoHeightPlace = 99999;
 // pressure levels. Needs no diagram: the diagram's HeightScaler places its answer.
 double HeightPressure(double height, std::string_view unit);
 
+// HeightPressure for many heights while the profile stays as it is: where the level heights do
+// not fall from level 1 up (checked once, when made), the levels around a height are found by
+// bisection instead of by the walk down from the top level. The answers are HeightPressure's.
+class HeightPressureLookup {
+public:
+    HeightPressureLookup();
+    double operator()(double height, std::string_view unit) const;
+
+private:
+    bool rising_ = false;
+};
+
 // Pressure (mb) at which the temperature profile first reaches T (deg C), searching upward the
 // level pairs whose lower level's pressure is at or below `limit` (PRS(1) searches the whole
 // profile); 0 when it never does. A pair whose two levels both have T answers with the lower

@@ -46,7 +46,47 @@ bool CarriesWind(long merged) { return Snd.DIR(WindOf(merged)) > 0; }
 
 }  // namespace
 
-void GetWIND(double pressure, double height, int16_t& dir, float& spd, double& heightOut, std::string_view mode) {
+namespace {
+
+// Where GetWIND's levels lie: the merged levels either side of a pressure, and the levels carrying
+// a wind either side of a height, each as its scans from both ends find them.
+struct LevelScans {
+    // U: the first merged level from 1 up with 0 < AllPRS <= P; L: the first from AllLvl down
+    // with AllPRS > P.
+    static void PressurePair(double P, long& U, long& L) {
+        const long all = Analysis.AllLvl;
+        const auto& AllPRS = Analysis.AllPRS;
+        for (long j = 1; j <= all && U == 0; ++j)
+            if (AllPRS(j) > 0 && AllPRS(j) <= P) U = j;
+        for (long j = all; j >= 1 && L == 0; --j)
+            if (AllPRS(j) > P) L = j;
+    }
+    // The first merged level above level 1 with a pressure; 0 for none.
+    static long NextWithPressure() {
+        for (long j = 2; j <= Analysis.AllLvl; ++j)
+            if (Analysis.AllPRS(j) > 0) return j;
+        return 0;
+    }
+    // U: the first level carrying a wind from 1 up at or above Hf; L: the first from AllLvl down
+    // below it.
+    static void WindPair(float Hf, long& U, long& L) {
+        const long all = Analysis.AllLvl;
+        const auto& HT = Snd.HT;
+        for (long j = 1; j <= all && U == 0; ++j)
+            if (CarriesWind(j) && HT(j) >= Hf) U = j;
+        for (long j = all; j >= 1 && L == 0; --j)
+            if (CarriesWind(j) && HT(j) < Hf) L = j;
+    }
+    static long NextWithWind() {
+        for (long j = 2; j <= Analysis.AllLvl; ++j)
+            if (CarriesWind(j)) return j;
+        return 0;
+    }
+};
+
+template <class Levels>
+void WindAt(double pressure, double height, int16_t& dir, float& spd, double& heightOut, std::string_view mode,
+            const Levels& levels) {
     if (Snd.DataForm_s == "SigmaSpace") return;
     dir = kNoWindDir;
     spd = kNoWindSpd;
@@ -70,15 +110,10 @@ void GetWIND(double pressure, double height, int16_t& dir, float& spd, double& h
                 P = top;
             }
             long U = 0, L = 0;
-            for (long j = 1; j <= all && U == 0; ++j)
-                if (AllPRS(j) > 0 && AllPRS(j) <= P) U = j;
-            for (long j = all; j >= 1 && L == 0; --j)
-                if (AllPRS(j) > P) L = j;
+            levels.PressurePair(P, U, L);
             if (U == 1) {
                 L = 1;
-                U = 0;
-                for (long j = 2; j <= all && U == 0; ++j)
-                    if (AllPRS(j) > 0) U = j;
+                U = levels.NextWithPressure();
             }
             if (U == 0 || L == 0 || AllPRS(U) == 0) return;
             const double zL = vb::RoundEven(HT(L)), zU = vb::RoundEven(HT(U));
@@ -94,15 +129,10 @@ void GetWIND(double pressure, double height, int16_t& dir, float& spd, double& h
 
         // The reported winds either side of the height.
         long U = 0, L = 0;
-        for (long j = 1; j <= all && U == 0; ++j)
-            if (CarriesWind(j) && HT(j) >= Hf) U = j;
-        for (long j = all; j >= 1 && L == 0; --j)
-            if (CarriesWind(j) && HT(j) < Hf) L = j;
+        levels.WindPair(Hf, U, L);
         if (U == 1) {
             L = 1;
-            U = 0;
-            for (long j = 2; j <= all && U == 0; ++j)
-                if (CarriesWind(j)) U = j;
+            U = levels.NextWithWind();
         }
         if (U != 0 && L == 0) L = U;  // below the lowest report: that report
         if (U == 0 || L == 0) return;
@@ -136,6 +166,77 @@ void GetWIND(double pressure, double height, int16_t& dir, float& spd, double& h
     } catch (const vb::RuntimeError&) {
         // The lookup delivers what it found so far.
     }
+}
+
+}  // namespace
+
+void GetWIND(double pressure, double height, int16_t& dir, float& spd, double& heightOut, std::string_view mode) {
+    WindAt(pressure, height, dir, spd, heightOut, mode, LevelScans{});
+}
+
+// The levels with a pressure and the levels carrying a wind, each in their order: where the
+// pressures fall and the heights rise along them, the levels a scan from either end would stop
+// at stand next to each other, where a bisection finds them.
+struct WindLookup::Levels {
+    std::vector<long> pressured, windy;
+    bool listed = false;                 // both lists hold every such level
+    bool falling = false, rising = false;
+
+    // The first of `levels` above level 1.
+    static long AboveFirst(const std::vector<long>& levels) {
+        const auto k = std::upper_bound(levels.begin(), levels.end(), 1L);
+        return k == levels.end() ? 0 : *k;
+    }
+
+    void PressurePair(double P, long& U, long& L) const {
+        // A pressure at or below 0 would find the levels without one: the scans answer it.
+        if (!falling || !(P > 0)) return LevelScans::PressurePair(P, U, L);
+        const auto& AllPRS = Analysis.AllPRS;
+        const auto k = std::partition_point(pressured.begin(), pressured.end(), [&](long j) { return AllPRS(j) > P; });
+        if (k != pressured.end()) U = *k;
+        if (k != pressured.begin()) L = *(k - 1);
+    }
+    long NextWithPressure() const { return listed ? AboveFirst(pressured) : LevelScans::NextWithPressure(); }
+    void WindPair(float Hf, long& U, long& L) const {
+        if (!rising || Hf != Hf) return LevelScans::WindPair(Hf, U, L);
+        const auto& HT = Snd.HT;
+        const auto k = std::partition_point(windy.begin(), windy.end(), [&](long j) { return HT(j) < Hf; });
+        if (k != windy.end()) U = *k;
+        if (k != windy.begin()) L = *(k - 1);
+    }
+    long NextWithWind() const { return listed ? AboveFirst(windy) : LevelScans::NextWithWind(); }
+};
+
+WindLookup::WindLookup() : levels_(std::make_unique<Levels>()) {
+    Levels& l = *levels_;
+    // A level whose values cannot be read leaves the lookups to the scans, which stop where they
+    // always stopped.
+    try {
+        const auto& AllPRS = Analysis.AllPRS;
+        const auto& HT = Snd.HT;
+        l.falling = l.rising = true;
+        for (long j = 1; j <= Analysis.AllLvl; ++j) {
+            if (AllPRS(j) > 0) {
+                if (!l.pressured.empty() && AllPRS(j) > AllPRS(l.pressured.back())) l.falling = false;
+                l.pressured.push_back(j);
+            }
+            if (CarriesWind(j)) {
+                // A height that is no number lies neither above nor below any other.
+                if (std::isnan(HT(j)) || (!l.windy.empty() && !(HT(l.windy.back()) <= HT(j)))) l.rising = false;
+                l.windy.push_back(j);
+            }
+        }
+        l.listed = true;
+    } catch (const vb::RuntimeError&) {
+        l.listed = l.falling = l.rising = false;
+    }
+}
+
+WindLookup::~WindLookup() = default;
+
+void WindLookup::operator()(double pressure, double height, int16_t& dir, float& spd, double& heightOut,
+                            std::string_view mode) const {
+    WindAt(pressure, height, dir, spd, heightOut, mode, *levels_);
 }
 
 void GetWINDY(double z1, double d1, double s1, double z2, double d2, double s2, double z, int16_t& dir, float& spd,

@@ -4,6 +4,7 @@
 // stated), speeds knots. Missing: 999 for a direction or speed, -999 for a height.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,24 @@ inline constexpr float kNoWindSpd = 999;
 // between the two reported winds of the hodograph instead of interpolating the speed. For a
 // "SigmaSpace" sounding the outputs are left as the caller set them.
 void GetWIND(double pressure, double height, int16_t& dir, float& spd, double& heightOut, std::string_view mode);
+
+// GetWIND for many lookups while the sounding and its merged levels stay as they are: where the
+// pressures of the merged levels fall and the heights of those carrying a wind rise (checked once,
+// when made), the levels either side are found by bisection, otherwise by GetWIND's own scans.
+// The answers are GetWIND's.
+class WindLookup {
+public:
+    WindLookup();
+    ~WindLookup();
+    WindLookup(const WindLookup&) = delete;
+    WindLookup& operator=(const WindLookup&) = delete;
+    void operator()(double pressure, double height, int16_t& dir, float& spd, double& heightOut,
+                    std::string_view mode) const;
+
+private:
+    struct Levels;
+    std::unique_ptr<Levels> levels_;
+};
 
 // The wind at height z between a lower wind (z1, d1, s1) and an upper one (z2, d2, s2), with a
 // third quantity w interpolated alike unless w1 is -999 (then wOut is not written). Equal

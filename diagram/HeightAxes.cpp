@@ -70,12 +70,11 @@ bool MainWindowPath() {
 
 }  // namespace
 
-HeightPlace HeightScaler(double height, std::string_view unit, std::string_view mode) {
-    WHATSUB("HeightScaler");
-    HeightPlace r;
-    if (Snd.PresLvl < 2) return r;
-    double P = HeightPressure(height, unit);
+namespace {
 
+// The place of pressure P, the pressure of a height on the loaded sounding.
+HeightPlace PlacePressure(double P, std::string_view mode) {
+    HeightPlace r;
     double y;
     if (!MainWindowPath()) {
         Words.OtherMSG.clear();
@@ -93,6 +92,21 @@ HeightPlace HeightScaler(double height, std::string_view unit, std::string_view 
     r.y = y;
     if (mode.empty() && vb::RoundEven(y) <= Layout.DiagTop) r.y = kNoHeightPlace;
     return r;
+}
+
+}  // namespace
+
+HeightPlace HeightScaler(double height, std::string_view unit, std::string_view mode) {
+    WHATSUB("HeightScaler");
+    if (Snd.PresLvl < 2) return {};
+    return PlacePressure(HeightPressure(height, unit), mode);
+}
+
+HeightPlace HeightScaler(const HeightPressureLookup& heights, double height, std::string_view unit,
+                         std::string_view mode) {
+    WHATSUB("HeightScaler");
+    if (Snd.PresLvl < 2) return {};
+    return PlacePressure(heights(height, unit), mode);
 }
 
 float HeightCompress(double V) {

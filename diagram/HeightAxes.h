@@ -23,6 +23,9 @@ struct HeightPlace {
 // two top or the two bottom levels beyond the sounding. Fewer than two pressure levels: no
 // place. With an empty mode a y at or above DiagTop is no place either; "skip" keeps it.
 HeightPlace HeightScaler(double height, std::string_view unit, std::string_view mode);
+// The same for many heights on a profile that stays as it is, each found by `heights`.
+HeightPlace HeightScaler(const HeightPressureLookup& heights, double height, std::string_view unit,
+                         std::string_view mode);
 
 // The cloud-layer overlay of the tephigram squeezes pressures above 500: V - (V - 500) / 5.
 float HeightCompress(double V);

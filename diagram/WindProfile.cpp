@@ -95,9 +95,9 @@ struct PinnedOffsets {
     double b = 0;  // the Soundingram's and the time section's shift to the frame bottom
 };
 
-double NormalY(long i, bool agl) {
+double NormalY(const HeightPressureLookup& heights, long i, bool agl) {
     const double h = Snd.HGT(i) + (agl ? 0 : Snd.ElevM);
-    double y = HeightScaler(h, "METER", "").y;
+    double y = HeightScaler(heights, h, "METER", "").y;
     if (y == kNoHeightPlace) {
         y = Scaler(Snd.HGT(i) + Snd.ElevM, "METER", "");
         if (agl) y -= WindProfile.ElevOffsetY;
@@ -225,12 +225,14 @@ void Column(long C, int16_t L) {
     const bool thinnable = last >= kThinFromLevel && On(Pgm.WindPlotAutoFilterTF);
     const bool keepsInside = MainDiagram() || InWaveWindow();
     PinnedOffsets off;
+    // Every wind's height is placed on the same profile: its levels are found by bisection.
+    const HeightPressureLookup heights;
     long drawn = 0;
     bool thinned = false;
     double lastY = 0;
     for (long i = first; i <= last; i += step) {
         if (Snd.DIR(i) <= 0) continue;
-        double y = pinned ? PinnedY(i, agl, off) : NormalY(i, agl);
+        double y = pinned ? PinnedY(i, agl, off) : NormalY(heights, i, agl);
         bool endsColumn = false;
         if (y < Layout.DiagTop && Layout.DiagTop - y < kTopClampRange) {
             y = Layout.DiagTop + 1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "analysis/IcingTexts.h"
 #include "analysis/LayerHelpers.h"
@@ -111,12 +112,26 @@ T At(const vb::Array<T>& a, long i, T otherwise) {
 
 std::string MergedText(const vb::Array<std::string>& a, long j) { return At(a, j, std::string()); }
 
-// The first merged level whose pressure is the pressure level's; 0 when none is.
-long MergedLevelOf(float p) {
-    for (long j = 1; j <= Analysis.AllLvl; ++j)
-        if (At(Analysis.AllPRS, j, 0.0f) == p) return j;
-    return 0;
-}
+// The first merged level of each pressure, found once for every pressure level of a segment.
+class MergedLevels {
+public:
+    MergedLevels() {
+        for (long j = 1; j <= Analysis.AllLvl; ++j) {
+            const float p = At(Analysis.AllPRS, j, 0.0f);
+            if (p == p) first_.try_emplace(p + 0.0f, j);  // 0 and -0 are one pressure
+        }
+    }
+    // The first merged level whose pressure is p; 0 when none is (a pressure that is no number
+    // equals none).
+    long of(float p) const {
+        if (p != p) return 0;
+        const auto at = first_.find(p + 0.0f);
+        return at == first_.end() ? 0 : at->second;
+    }
+
+private:
+    std::unordered_map<float, long> first_;
+};
 
 float RoundIn(vb::Array<float>& a, long i, int decimals) {
     if (!a.allocated() || i > a.ubound()) return 0;
@@ -124,7 +139,7 @@ float RoundIn(vb::Array<float>& a, long i, int decimals) {
     return a(i);
 }
 
-CrxLevel Level(long i) {
+CrxLevel Level(long i, const MergedLevels& merged) {
     AnalysisResults& a = velt::Analysis;
     CrxLevel l;
     // Rounded in place as they are written.
@@ -163,7 +178,7 @@ CrxLevel Level(long i) {
             break;
         }
 
-    const long j = MergedLevelOf(l.PRS);
+    const long j = merged.of(l.PRS);
     if (j == 0) {
         // No merged level carries this pressure: the fields taken there say "no value".
         l.Water = -999;
@@ -388,7 +403,8 @@ CrxSegment BuildSegment(double timeValue) {
     s.FogCode = Analysis.MetarFogText;
 
     // The levels.
-    for (long i = 1; i <= Snd.PresLvl; ++i) s.Levels.push_back(Level(i));
+    const MergedLevels merged;
+    for (long i = 1; i <= Snd.PresLvl; ++i) s.Levels.push_back(Level(i, merged));
     for (long i = 1; i <= Snd.WindLvl; ++i) {
         // The height is rounded in place. A height that is no number (an empty item of its
         // source) is written as the ground, 0, so that the item stays readable.

@@ -5,6 +5,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -12,6 +14,8 @@
 #include "analysis/ProfileLookups.h"
 #include "analysis/VeltCalc.h"
 #include "analysis/WindLookups.h"
+#include "core/RuntimeError.h"
+#include "core/settings/DiagramConfig.h"
 #include "analysis/tests/PipelineTestSupport.h"
 
 namespace velt {
@@ -220,6 +224,93 @@ TEST_F(LookupsTest, GetWINDAcrossNorthAndOnTheHodograph) {
     EXPECT_EQ(spd, 999);
     GetWIND(0, 100 * 0.3048, dir, spd, hgt, "");
     EXPECT_EQ(dir, 200);
+}
+
+// The wind lookup for many levels answers as GetWIND, bit for bit, on the analysed sounding (its
+// winds between its pressure levels too), and where its merged levels stand out of order.
+TEST_F(LookupsTest, WindLookupAnswersAsGetWIND) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"as analysed", [] {}},
+        {"two merged pressures out of order", [] { std::swap(Analysis.AllPRS(2), Analysis.AllPRS(3)); }},
+        {"a merged pressure repeated", [] { Analysis.AllPRS(3) = Analysis.AllPRS(2); }},
+        {"a level without pressure first", [] { Analysis.AllPRS(1) = 0; }},
+        {"two wind heights out of order", [] { std::swap(Snd.HT(2), Snd.HT(4)); }},
+        {"a wind height repeated", [] { Snd.HT(3) = Snd.HT(2); }},
+        {"a wind height that is no number", [] { Snd.HT(4) = std::nan(""); }},
+        {"no wind at the surface", [] { Snd.DIR(Analysis.AllToWind(1)) = 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetPlainSounding();
+        VeltCalc(0);
+        ASSERT_GT(Analysis.AllLvl, Snd.PresLvl);  // the winds between the pressure levels are merged levels
+        c.change();
+        const WindLookup at;
+        std::vector<double> pressures{std::nan(""), -5, 0, 981.5, 980.5, 980, 200, 199.5, 198};
+        for (long k = 1; k <= Analysis.AllLvl; ++k) pressures.push_back(Analysis.AllPRS(k));
+        for (double p = 985; p >= 190; p -= 1.25) pressures.push_back(p);
+        std::vector<double> heights{std::nan(""), -100, 0, 500, 1500, 6000, 20000};
+        for (double h = 0; h <= 7000; h += 37.5) heights.push_back(h);
+        auto same = [&](double p, double h, const char* mode) {
+            int16_t d1 = 1, d2 = 1;
+            float s1 = 2, s2 = 2;
+            double z1 = 3, z2 = 3;
+            GetWIND(p, h, d1, s1, z1, mode);
+            at(p, h, d2, s2, z2, mode);
+            EXPECT_EQ(d2, d1) << p << " mb, " << h << " m, " << mode;
+            EXPECT_EQ(std::bit_cast<uint32_t>(s2), std::bit_cast<uint32_t>(s1)) << p << " mb, " << h << " m, " << mode;
+            EXPECT_EQ(std::bit_cast<uint64_t>(z2), std::bit_cast<uint64_t>(z1)) << p << " mb, " << h << " m, " << mode;
+        };
+        for (const char* mode : {"", "hodo"}) {
+            for (double p : pressures) same(p, 0, mode);
+            for (double h : heights) same(0, h, mode);
+        }
+    }
+}
+
+// The height lookup for many heights answers as HeightPressure, bit for bit, with level heights
+// in order (equal ones too) or not, above sea level or above the ground, in every unit.
+TEST_F(LookupsTest, HeightPressureLookupAnswersAsHeightPressure) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"as analysed", [] {}},
+        {"a level height repeated", [] { Analysis.LvlHgt(4) = Analysis.LvlHgt(3); }},
+        {"two level heights out of order", [] { std::swap(Analysis.LvlHgt(3), Analysis.LvlHgt(5)); }},
+        {"above the ground", [] { Cfg.HeightMode_s = "AGL"; }},
+    };
+    const std::string keptMode = Cfg.HeightMode_s;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetPlainSounding();
+        VeltCalc(0);
+        c.change();
+        const HeightPressureLookup at;
+        std::vector<double> heights{std::nan(""), -1000, 0, 300, 1e6};
+        for (long k = 1; k <= Snd.PresLvl; ++k) heights.push_back(Analysis.LvlHgt(k));
+        for (double h = -500; h <= 45000; h += 137.5) heights.push_back(h);
+        // The answer's bits, or the number of the error it raises (a height far beyond the
+        // profile overflows the extrapolation).
+        auto answer = [](const std::function<double()>& f) -> std::pair<int, uint64_t> {
+            try {
+                return {0, std::bit_cast<uint64_t>(f())};
+            } catch (const vb::RuntimeError& e) {
+                return {e.number(), 0};
+            }
+        };
+        for (const char* unit : {"FEET", "METER", "MILES"})
+            for (double h : heights) {
+                const auto want = answer([&] { return HeightPressure(h, unit); });
+                ASSERT_EQ(answer([&] { return at(h, unit); }), want) << h << " " << unit;
+            }
+        Cfg.HeightMode_s = keptMode;
+    }
 }
 
 TEST_F(LookupsTest, WindComponentsAndTexts) {

@@ -39,6 +39,23 @@ inline std::vector<EdtRow> ReadEdt(const std::string& path) {
     return rows;
 }
 
+// A copy of the export at `to` with every `every`-th data row from the first, its header and the
+// lines after the table as they stand: a shorter ascent of the same sonde, in the same layout.
+inline void WriteThinnedEdt(const std::string& from, const std::string& to, long every) {
+    std::ifstream in(from, std::ios::binary);
+    std::ofstream out(to, std::ios::binary);
+    std::string line;
+    bool data = false, units = false;
+    long row = 0;
+    while (std::getline(in, line)) {
+        const bool keep = !data || units || line.size() < 10 || row++ % every == 0;
+        units = false;
+        if (!data && line.rfind("Elapsed time", 0) == 0) data = units = true;
+        if (data && line.size() < 10) data = false;
+        if (keep) out << line << '\n';
+    }
+}
+
 // The ascent as the current sounding: every `every`-th record where the pressure falls as a
 // pressure level, every `every`-th where the height rises as a wind level, heights above the
 // release point, speeds in knots, the launch site's position; the caller names the sounding.

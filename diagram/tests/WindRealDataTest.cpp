@@ -14,6 +14,7 @@
 
 #include "analysis/VeltCalc.h"
 #include "core/Vb.h"
+#include "core/tests/support/GoldenFile.h"
 #include "core/tests/support/TestSupport.h"
 #include "diagram/FontPalette.h"
 #include "diagram/WindSymbol.h"
@@ -92,6 +93,18 @@ TEST_F(WindRealDataTest, ASecondBySecondAscentIsThinnedWithItsNoteAndKeepsItsEnd
     EXPECT_GE(WindProfile.WindPlotY(N), Layout.DiagTop);
     EXPECT_LT(WindProfile.WindPlotY(N), WindProfile.WindPlotY(1));
     EXPECT_TRUE(prompts.asked().empty());
+}
+
+// Where the column places each wind of the ascent, against the places found before: each
+// height on the sounding's own height profile.
+TEST_F(WindRealDataTest, EveryWindOfTheAscentKeepsItsPlace) {
+    if (!Ascent()) GTEST_SKIP() << ::velt::test::kRealDataSkipped << ": vaisala/vaisala_mw41_edt_20200218_2219.txt";
+    Graph("");
+    const WindProfileState& w = WindProfile;
+    std::string places = "first " + std::to_string(w.FirstWindPlotted) + " last " + std::to_string(w.LastWindPlotted) +
+                         " first y " + vb::FileNumber(w.FirstWindY) + "\n";
+    for (long i = 1; i <= Snd.WindLvl; ++i) places += std::to_string(i) + " " + std::to_string(w.WindPlotY(i)) + "\n";
+    test::ExpectGolden(places, "golden/long-ascent/wind-column-places.txt");
 }
 
 TEST_F(WindRealDataTest, OffscreenTheFirstAndTheLastWindStandInTheColumn) {

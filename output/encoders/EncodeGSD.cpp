@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
+#include <unordered_map>
 #include <vector>
 
 #include "analysis/ProfileLookups.h"
@@ -10,6 +12,7 @@
 #include "core/InputChecks.h"
 #include "core/ItemFile.h"
 #include "core/DiagnosticLog.h"
+#include "core/ExchangeSort.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/Vb.h"
@@ -61,11 +64,16 @@ int32_t WholeMetres(double metres) { return static_cast<int32_t>(vb::RoundEven(m
 // Pressures are compared as the data lines write them, in whole tenths of a millibar: two
 // records that would be written with one pressure are one level to every reader of the file.
 double WrittenTenths(float p) { return vb::RoundAsFormatted(p * 10.0f, 0); }
-bool SamePressure(float a, float b) { return WrittenTenths(a) == WrittenTenths(b); }
 
-bool StandardPressure(float p) {
-    for (float s : kStandardLevels)
-        if (SamePressure(s, p)) return true;
+// Whether a written pressure is one of the standard pressures as written.
+bool StandardTenths(double tenths) {
+    static const std::array<double, kStandardLevels.size()> standard = [] {
+        std::array<double, kStandardLevels.size()> t{};
+        for (std::size_t n = 0; n < t.size(); ++n) t[n] = WrittenTenths(kStandardLevels[n]);
+        return t;
+    }();
+    for (double s : standard)
+        if (s == tenths) return true;
     return false;
 }
 
@@ -116,6 +124,7 @@ bool EncodeGSDdata() {
     WHATSUB("EncodeGSDdata");
     const AnalysisResults& a = Analysis;
     std::vector<Record> r;  // r[0] the surface; k is r.size() - 1
+    const PressureLookup pressureAt;  // the pressures of the wind levels' heights
 
     // 1. The analysed levels: a temperature record, and a wind record where the level has a wind.
     for (long i = 1; i <= a.AllLvl; ++i) {
@@ -137,7 +146,7 @@ bool EncodeGSDdata() {
             w.h = h;
             // A wind of a pressure level stands at that level's pressure; only a wind level of
             // its own takes the pressure of its height.
-            w.p = a.AllPRS(i) > 0 ? a.AllPRS(i) : static_cast<float>(GetPRESS(h));
+            w.p = a.AllPRS(i) > 0 ? a.AllPRS(i) : static_cast<float>(pressureAt(h));
             r.push_back(w);
         }
     }
@@ -172,25 +181,33 @@ bool EncodeGSDdata() {
         s.spd = wind ? spd : kNoValue;
     }
 
-    // 4. Highest pressure first; the surface stays first whatever its pressure.
+    // 4. Highest pressure first; the surface stays first whatever its pressure. Of two records of
+    // one pressure the exchanges decide which comes first, and with it whose height the merge
+    // below keeps.
     const std::size_t k0 = r.size() - 1;
-    for (std::size_t i = 1; i + 1 <= k0; ++i)
-        for (std::size_t j = i; j <= k0; ++j)
-            if (r[j].p > r[i].p) std::swap(r[i], r[j]);
+    ExchangeSortFalling(
+        1, static_cast<long>(k0), [&](long n) { return r[static_cast<std::size_t>(n)].p; },
+        [&](long i, long j) { std::swap(r[static_cast<std::size_t>(i)], r[static_cast<std::size_t>(j)]); });
 
     // 5. Calm winds have no direction.
     for (Record& x : r)
         if (x.spd == 0) x.dir = 0;
 
-    // 6. Records of one pressure become one: the first keeps its height and takes what it lacks.
-    std::size_t i = 0;
-    while (i + 1 < r.size()) {
-        std::size_t j = i + 1;
-        while (j < r.size() && !SamePressure(r[j].p, r[i].p)) ++j;
-        if (j == r.size()) {
-            ++i;
-            continue;
-        }
+    // 6. Records of one pressure become one: the first keeps its height and takes what it lacks,
+    // from each later record of its pressure in turn. A merge changes no pressure, so a record
+    // that found no partner among those after it finds none later either: each record's partners
+    // are the later records of its written pressure, and the first record of each pressure takes
+    // all of them.
+    std::vector<double> tenths(r.size());
+    for (std::size_t n = 0; n < r.size(); ++n) tenths[n] = WrittenTenths(r[n].p);
+    std::unordered_map<double, std::size_t> firstOf;  // written pressure -> its first record
+    std::vector<bool> merged(r.size(), false);
+    for (std::size_t j = 0; j < r.size(); ++j) {
+        // A pressure that is no number equals none, not even its own.
+        if (std::isnan(tenths[j])) continue;
+        const auto [at, fresh] = firstOf.try_emplace(tenths[j] + 0.0, j);  // 0 and -0 are one pressure
+        if (fresh) continue;
+        const std::size_t i = at->second;
         Record& x = r[i];
         if (!x.hasTemp()) {
             x.t = r[j].t;
@@ -203,15 +220,24 @@ bool EncodeGSDdata() {
         x.type = x.hasTemp() ? type::Significant : type::Wind;
         if (x.hasTemp() && x.hasWind()) x.type = type::Mandatory;
         if (i == 0) x.type = type::Surface;
-        const bool last = j == r.size() - 1;
-        r.erase(r.begin() + static_cast<std::ptrdiff_t>(j));
-        i = last ? i + 1 : 0;
+        merged[j] = true;
     }
+    std::size_t kept = 0;
+    for (std::size_t n = 0; n < r.size(); ++n) {
+        if (merged[n]) continue;
+        if (kept != n) {
+            r[kept] = r[n];
+            tenths[kept] = tenths[n];
+        }
+        ++kept;
+    }
+    r.resize(kept);
+    tenths.resize(kept);
     const std::size_t k = r.size() - 1;
 
     // 7. Complete records: mandatory at a standard pressure, a wind level elsewhere.
     for (std::size_t n = 1; n <= k; ++n)
-        if (r[n].hasTemp() && r[n].hasWind()) r[n].type = StandardPressure(r[n].p) ? type::Mandatory : type::Wind;
+        if (r[n].hasTemp() && r[n].hasWind()) r[n].type = StandardTenths(tenths[n]) ? type::Mandatory : type::Wind;
 
     // 8. The strongest wind; an equal speed higher up does not take its place.
     std::size_t strongest = 0;
@@ -221,9 +247,9 @@ bool EncodeGSDdata() {
 
     // 9. The tropopause, unless it stands at a standard level.
     if (a.TropoLvl > 0 && static_cast<std::size_t>(a.TropoLvl) <= k) {
-        const float tropo = Snd.PRS(a.TropoLvl);
+        const double tropo = WrittenTenths(Snd.PRS(a.TropoLvl));
         for (std::size_t n = 1; n <= k; ++n) {
-            if (r[n].type != type::Mandatory && SamePressure(r[n].p, tropo)) {
+            if (r[n].type != type::Mandatory && tenths[n] == tropo) {
                 r[n].type = type::Tropopause;
                 break;
             }

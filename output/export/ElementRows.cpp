@@ -112,22 +112,27 @@ void ExportElements(std::string& textLines) {
     XL.ElementTable.assign(std::size_t(std::max<long>(A.AllLvl, 0) + 1), {});
     if (XL.SoundingCounter == 1) XL.ElementHeaderLabels.assign(std::size_t(count), {});
     for (long j = 1; j <= count; ++j) XL.ElementHeaderLabels[std::size_t(j - 1)] = E.ElemLabel(j);
+    // Every level asks the profile for its values, its pressure and its wind: each lookup finds
+    // its levels by bisection on the profile, which stays as it is through the rows.
+    const ProfileLookup valueAt;
+    const PressureLookup pressureAt;
+    const WindLookup windAt;
     for (long a = 1; a <= A.AllLvl; ++a) {
         const bool noPressure = A.AllPRS(a) == 0;
-        const double P = noPressure ? GetPRESS(Snd.HT(a) * kFeetToMetres) : A.AllPRS(a);
+        const double P = noPressure ? pressureAt(Snd.HT(a) * kFeetToMetres) : A.AllPRS(a);
         const bool noWind = At(A.LvlDir, a, 0) == 0 && At(A.LvlSpd, a, 0) == 0;
         const bool dewMissing = A.AllDPT(a) == 999.9f;
         ++XL.ElementRowCount;
         XL.ElementColumnCount = 0;
         auto& row = XL.ElementTable[std::size_t(a)];
         // The level array, or on a level without pressure the lookup at P.
-        auto level = [&](const vb::Array<float>& array, int code) { return noPressure ? GetTEMP(P, code, 0) : double(array(a)); };
+        auto level = [&](const vb::Array<float>& array, int code) { return noPressure ? valueAt(P, code, 0) : double(array(a)); };
         auto wind = [&](int16_t& dir, float& spd) {
             dir = static_cast<int16_t>(At(A.LvlDir, a, 0));
             spd = static_cast<float>(At(A.LvlSpd, a, 0));
             if (noWind) {
                 double h = 0;
-                GetWIND(P, 0, dir, spd, h, "");
+                windAt(P, 0, dir, spd, h, "");
             }
         };
         for (long j = 1; j <= count; ++j) {
@@ -159,7 +164,7 @@ void ExportElements(std::string& textLines) {
                 const double t = level(A.AllThetaE, 4);
                 temp(t, t == 999.9f || dewMissing, -KelvinOffset);
             } else if (name == "Theta-e wrt Ice") {
-                const double t = GetTEMP(P, 12, 0);
+                const double t = valueAt(P, 12, 0);
                 temp(t, t == 999.9f || dewMissing, -KelvinOffset);
             } else if (name == "Dewpoint") {
                 const double t = level(A.AllDPT, 2);
@@ -167,7 +172,7 @@ void ExportElements(std::string& textLines) {
             } else if (name == "Dewpoint Depression") {
                 const double td = level(A.AllDPT, 2);
                 const bool gone = td == 999.9f || dewMissing;
-                temp(gone ? 0 : GetTEMP(P, 1, 0) - td, gone, 0, true);
+                temp(gone ? 0 : valueAt(P, 1, 0) - td, gone, 0, true);
             } else if (name == "Frost Point Temperature") {
                 const double td = level(A.AllDPT, 2);
                 const bool gone = td == 999.9f || dewMissing || td > 0;
@@ -189,7 +194,7 @@ void ExportElements(std::string& textLines) {
                 isMissing = spd == 999 || Snd.WindLvl == 0;
                 if (!isMissing) out = Speeder(spd, units, dec);
             } else if (name == "Relative Humidity" || name == "Relative Humidity wrt Ice") {
-                const double v = name == "Relative Humidity" ? level(A.AllRH, 6) : GetTEMP(P, 17, 0);
+                const double v = name == "Relative Humidity" ? level(A.AllRH, 6) : valueAt(P, 17, 0);
                 number(v, v == 999.9f || dewMissing, 100);
             } else if (name == "Virtual Temperature") {
                 const double t = level(A.AllVirtTemp, 8);
@@ -198,13 +203,13 @@ void ExportElements(std::string& textLines) {
                 const double t = level(A.AllThetaV, 23);
                 temp(t, t == 999.9f || dewMissing, -KelvinOffset);
             } else if (name == "Wet-bulb Temperature") {
-                const double t = GetTEMP(P, 3, 0);
+                const double t = valueAt(P, 3, 0);
                 temp(t, t == 999.9f || dewMissing);
             } else if (name == "Wet-bulb Potential Temperature") {
-                const double t = GetTEMP(P, 24, 0);
+                const double t = valueAt(P, 24, 0);
                 temp(t, t == 999.9f || dewMissing, -KelvinOffset);
             } else if (name == "Parcel Temperature") {
-                const double t = GetTEMP(P, 11, 0);
+                const double t = valueAt(P, 11, 0);
                 temp(t, t == 9999);
             } else if (name == "Vertical Stability Factor") {
                 const double v = At(A.LvlVSF, a, 999.9f);
@@ -228,10 +233,10 @@ void ExportElements(std::string& textLines) {
                 const double v = level(A.AllRefracN, 15);
                 number(v, v == 999.9f || dewMissing);
             } else if (name == "Refractivity K-units") {
-                const double v = noPressure ? GetTEMP(P, 16, 0) : double(A.AllRefracK(a));
+                const double v = noPressure ? valueAt(P, 16, 0) : double(A.AllRefracK(a));
                 number(v, v == 999.9f || dewMissing);
             } else if (name == "Mixing Ratio") {
-                const double v = noPressure ? GetTEMP(P, 7, 0) / 1000 : double(A.AllMixRatio(a));
+                const double v = noPressure ? valueAt(P, 7, 0) / 1000 : double(A.AllMixRatio(a));
                 number(v, v == 999.9f || dewMissing, 1000);
             } else if (name == "Precipitable Water") {
                 out = Lenghts(At(A.Water, a, 0), units, dec);
@@ -244,7 +249,7 @@ void ExportElements(std::string& textLines) {
                                  : name == "Vapor Density {radiometer}" ? 20
                                  : name == "Absolute Humidity"          ? 22
                                                                         : 21;
-                const double v = GetTEMP(P, code, 0);
+                const double v = valueAt(P, code, 0);
                 number(v, v == 999.9f || dewMissing);
             } else if (name == "Ozone") {
                 const double v = Snd.OzoneFlag ? At(A.AllOZONE, a, 0) : 0;
@@ -254,7 +259,7 @@ void ExportElements(std::string& textLines) {
                 int16_t dir;
                 float spd;
                 double h = 0;
-                GetWIND(P, 0, dir, spd, h, "");
+                windAt(P, 0, dir, spd, h, "");
                 isMissing = spd == 999 || Snd.WindLvl == 0;
                 if (!isMissing) {
                     const MotionComponents uv = UVextractor("", dir, spd);

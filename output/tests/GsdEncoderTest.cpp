@@ -3,15 +3,18 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "analysis/ProfileLookups.h"
 #include "analysis/VeltCalc.h"
+#include "analysis/tests/LongAscents.h"
 #include "core/TextSplit.h"
 #include "core/Vb.h"
 #include "core/VbDate.h"
 #include "core/settings/ProgramPreferences.h"
+#include "core/tests/support/GoldenFile.h"
 #include "decoders/ArchiveDecoders.h"
 #include "decoders/CodedInstall.h"
 #include "decoders/LoadCsv.h"
@@ -20,6 +23,7 @@
 #include "output/encoders/EncodeGSD.h"
 #include "output/encoders/EncodeGsdRun.h"
 #include "output/tests/ModelSoundingSupport.h"
+#include "platform/Prompts.h"
 #include "sounding/CodedParts.h"
 #include "sounding/EncoderFlags.h"
 #include "sounding/RawFile.h"
@@ -205,6 +209,64 @@ TEST_F(GsdEncoderTest, DataLinesMergeLevelsOfOnePressureAndMarkTheirKinds) {
     const std::string lastLine = TextLines(Gsd.D_s).back();
     EXPECT_EQ(lastLine.substr(14, 7), "  99999") << lastLine;
     EXPECT_EQ(lastLine.substr(35), "    270     10");
+}
+
+// Records of one written pressure become one line: the first of them keeps its height and
+// takes, from each later one in turn, what it lacks.
+TEST_F(GsdEncoderTest, RecordsOfOneWrittenPressureBecomeOneLineWhereverThePartnerStands) {
+    constexpr long kAny = std::numeric_limits<long>::min();  // a field the case leaves unchecked
+    struct Case {
+        const char* name;
+        std::vector<MergedLevel> levels;
+        std::vector<DataLine> lines;
+    };
+    const std::vector<Case> cases = {
+        // 1000 and 925 mb lie below the ground and sort between the surface and its partner, the
+        // 850 mb standard record, whose wind (the lowest wind's) the surface takes.
+        {"a surface whose partner follows higher pressures",
+         {{850, 10, 5, 4921}, {800, 6, 2, 6500, 230, 20}, {700, 0, -10, 9882, 250, 30}, {600, -8, -18, 14000, 260, 35}},
+         {{9, 8500, 1500, 100, 50, 230, 20},
+          {4, 10000, kAny, 99999, 99999, 99999, 99999},
+          {4, 9250, kAny, 99999, 99999, 99999, 99999},
+          {6, 8000, 1981, 60, 20, 230, 20},
+          {4, 7000, 3012, 0, -100, 250, 30},
+          {8, 6000, 4267, -80, -180, 260, 35}}},
+        // 900.04 mb is written as 900.0: its level's temperature record, and the temperature and
+        // the wind record of the 900 mb level above it, are one line at the lower level's height.
+        {"three records of one written pressure",
+         {{1000, 20, 15, 364, 180, 10}, {900.04f, 14, 8, 3281}, {900, 13.5f, 7.5f, 3290, 200, 20},
+          {850, 10, 5, 4921, 220, 25}},
+         {{9, 10000, 111, 200, 150, 180, 10},
+          {4, 9250, kAny, kAny, kAny, kAny, kAny},
+          {6, 9000, 1000, 140, 80, 200, 20},
+          {8, 8500, 1500, 100, 50, 220, 25}}},
+        // The top level's temperature and wind records are the last two records.
+        {"a partner that is the last record",
+         {{1000, 20, 15, 364, 180, 10}, {850, 10, 5, 4921, 220, 25}, {820, 8, 3, 5950, 230, 30}},
+         {{9, 10000, 111, 200, 150, 180, 10},
+          {4, 9250, kAny, kAny, kAny, kAny, kAny},
+          {4, 8500, 1500, 100, 50, 220, 25},
+          {8, 8200, 1814, 80, 30, 230, 30}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Analysis = {};
+        SetAnalysedSounding(c.levels);
+        ASSERT_TRUE(gsd::EncodeGSDdata());
+        const std::vector<DataLine> lines = DataLines(Gsd.D_s);
+        ASSERT_EQ(lines.size(), c.lines.size()) << Gsd.D_s;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            SCOPED_TRACE(i);
+            const DataLine &got = lines[i], &want = c.lines[i];
+            const long DataLine::*fields[] = {&DataLine::type, &DataLine::p,   &DataLine::h,  &DataLine::t,
+                                              &DataLine::td,   &DataLine::dir, &DataLine::spd};
+            for (const auto f : fields) {
+                if (want.*f != kAny) {
+                    EXPECT_EQ(got.*f, want.*f) << TextLines(Gsd.D_s)[i];
+                }
+            }
+        }
+    }
 }
 
 TEST_F(GsdEncoderTest, TheEncodeButtonChecksTheHeaderBoxesInTheirOrder) {
@@ -593,6 +655,48 @@ TEST_F(GsdRoundTripTest, Station74004OfTheRealBulletinsKeepsEveryLevelOnce) {
     VeltCalc(0);
     ASSERT_EQ(Snd.PresLvl, 52);
     WriteAndReopen();
+}
+
+}  // namespace
+}  // namespace velt::test
+
+namespace velt::test {
+namespace {
+
+// The data lines of a long one-second ascent, against the lines written before: over thousands
+// of records, nearly every one with a partner of its pressure.
+class GsdLongAscentTest : public ::testing::Test {
+protected:
+    platform::ScriptedPrompts prompts;
+    platform::ScopedPrompts scoped{prompts};
+    TempDir scratch;
+
+    void TearDown() override {
+        Snd = {};
+        Analysis = {};
+        Gsd = {};
+        Words = {};
+        Paths = {};
+    }
+    static std::string AnalysedDataLines() {
+        VeltCalc(0);
+        EXPECT_NE(Words.MSG, "QC-ERROR") << Words.StoredError;
+        EXPECT_TRUE(gsd::EncodeGSDdata());
+        return Gsd.D_s;
+    }
+};
+
+TEST_F(GsdLongAscentTest, TheDataLinesOfTheThinnedAscentStayAsTheyWere) {
+    // Every level with its temperature and its wind at one pressure.
+    const bool rows = OpenThinnedMw41(8, scratch);
+    VELT_SKIP_WITHOUT_SAMPLE(rows, kMw41Export.sample);
+    ASSERT_GT(Snd.PresLvl, 400);
+    ExpectGolden(AnalysedDataLines(), "golden/long-ascent/gsd-every-8th-row.txt");
+
+    // The winds between the pressure levels, each at the pressure of its height.
+    ASSERT_TRUE(OpenMw41LevelsAndWinds(16, scratch));
+    ASSERT_GT(Snd.WindLvl, 200);
+    ExpectGolden(AnalysedDataLines(), "golden/long-ascent/gsd-every-16th-level-and-wind.txt");
 }
 
 }  // namespace

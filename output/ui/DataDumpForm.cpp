@@ -172,9 +172,11 @@ DataDumpForm::DataDumpForm() : platform::Form("DataDump") {
     for (auto* l : {Label2, Label4, Label3}) column->addWidget(l);
     SetClientArea(area);
 
+    // A batch run starts once the window has loaded, at the event loop's next turn: nothing
+    // else is waited for.
     Timer1 = new QTimer(this);
-    Timer1->setInterval(500);
-    Timer1->setSingleShot(false);
+    Timer1->setInterval(0);
+    Timer1->setSingleShot(true);
 
     connect(SSOption1, &QRadioButton::toggled, this, [this](bool on) {
         if (!on) return;

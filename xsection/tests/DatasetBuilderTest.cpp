@@ -5,8 +5,10 @@
 #include <limits>
 
 #include "analysis/VeltCalc.h"
+#include "analysis/tests/LongAscents.h"
 #include "core/ItemFile.h"
 #include "core/settings/SoundingramSettings.h"
+#include "core/tests/support/GoldenFile.h"
 #include "diagram/HodoFront.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/RawFile.h"
@@ -78,6 +80,19 @@ TEST_F(DatasetBuilderTest, TheSegmentHoldsTheSoundingItsAnalysisAndTheMeteogram)
 
 // The shear rows: the Soundingram's shear profile of the sounding in 1000-ft layers from the
 // ground to its top wind, whatever depth the Soundingram had.
+// The segment of a long one-second ascent whose winds stand between its pressure levels, against
+// the segment written before: each pressure level's values taken at its merged level.
+TEST_F(DatasetBuilderTest, TheSegmentOfALongAscentStaysAsItWas) {
+    const bool opened = OpenMw41LevelsAndWinds(16, dir);
+    VELT_SKIP_WITHOUT_SAMPLE(opened, kMw41Export.sample);
+    Paths.DriveX = dir.path() + "/";
+    VeltCalc(0);
+    ASSERT_NE(Words.MSG, "QC-ERROR") << Words.StoredError;
+    ASSERT_GT(Snd.PresLvl, 200);
+    CreateDataFile(0, 0);
+    ExpectGolden(ReadAll(SegmentFileName(1)), "golden/long-ascent/segment-every-16th-level-and-wind.txt");
+}
+
 TEST_F(DatasetBuilderTest, TheSegmentCarriesTheShearProfileInThousandFootLayers) {
     Analysed();
     Gram.ShearDepth = 250;

@@ -11,6 +11,7 @@
 
 #include "analysis/AnalysisHooks.h"
 #include "analysis/VeltCalc.h"
+#include "analysis/tests/LongAscents.h"
 #include "analysis/tests/NormanProfile.h"
 #include "core/DateTexts.h"
 #include "core/ItemFile.h"
@@ -20,6 +21,7 @@
 #include "core/VbDate.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
+#include "core/tests/support/GoldenFile.h"
 #include "core/tests/support/TestSupport.h"
 #include "mainwindow/LayerProfiles.h"
 #include "output/export/AdvancedExport.h"
@@ -794,6 +796,34 @@ TEST_F(ElementRowsTest, LevelsWithoutPressureTakeItFromTheirHeight) {
         EXPECT_LT(std::abs(mixing - mixingBelow), 0.5 * mixingBelow + 1) << a;
     }
     EXPECT_GT(withoutPressure, 0);
+}
+
+// The element rows of a long one-second ascent whose winds stand between its pressure levels,
+// against the rows written before: on every level the profile lookups at its pressure, on a wind
+// level the pressure of its height, on a level without a wind the wind at its pressure.
+TEST_F(ElementRowsTest, TheRowsOfALongAscentStayAsTheyWere) {
+    ClearData();
+    const bool opened = test::OpenMw41LevelsAndWinds(16, dir);
+    VELT_SKIP_WITHOUT_SAMPLE(opened, test::kMw41Export.sample);
+    AnalysisHooks.ProgressShown = [] { return false; };
+    VeltCalc(0);
+    AnalysisHooks.ProgressShown.uninstall();
+    ASSERT_NE(Words.MSG, "QC-ERROR") << Words.StoredError;
+    ASSERT_GT(Analysis.AllLvl, 300);
+    Choose({"Pressure", "Temperature", "Potential Temperature", "Theta-e wrt Ice", "Dewpoint", "Dewpoint Depression",
+            "Wind Direction", "Wind Speed", "Relative Humidity wrt Ice", "Wet-bulb Temperature",
+            "Wet-bulb Potential Temperature", "Parcel Temperature", "Mixing Ratio", "Refractivity K-units",
+            "Absolute Humidity", "Density", "Wind U-component", "Wind V-component"});
+    std::string none;
+    ExportElements(none);
+    ASSERT_EQ(XL.ElementRowCount, Analysis.AllLvl);
+    std::string rows;
+    for (long a = 1; a <= Analysis.AllLvl; ++a) {
+        for (long j = 1; j <= XL.NumSelElements; ++j) rows += (j > 1 ? "," : "") + Cell(a, j);
+        rows += "\n";
+    }
+    test::ExpectGolden(rows, "golden/long-ascent/element-rows-every-16th-level-and-wind.csv");
+    EXPECT_TRUE(prompts.asked().empty());
 }
 
 TEST_F(AdvancedExport, TheBatchFileNameFollowsTheDumpFileMode) {

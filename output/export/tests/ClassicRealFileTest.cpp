@@ -416,6 +416,31 @@ TEST_F(ClassicRealFileTest, ABatchRunExportsTheLastSoundingUnderTheNextFreeNumbe
     EXPECT_EQ(ReadAll(dump() + "/AUM00011035_first3_data0002.txt"), "older\r\n");
 }
 
+// A batch run starts as soon as the export window has loaded: at the event loop's first turn
+// after the load the run is due, with no clock to wait on.
+TEST_F(ClassicRealFileTest, ABatchRunIsDueAsSoonAsItsWindowHasLoaded) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = Open();
+    OpenFile(w, sample);
+    ASSERT_EQ(Index.NumVelts, 1) << Words.StoredError;
+    AlertResults.BatchRun = -1;
+    prompts.clear();
+    bool loaded = false;
+    int dueInMs = -1;
+    QTimer::singleShot(0, [&] {
+        auto* f = dynamic_cast<DataDumpForm*>(platform::Forms::Find("DataDump"));
+        if (!f) return;
+        loaded = true;
+        dueInMs = f->Timer1->isActive() ? f->Timer1->remainingTime() : -1;
+    });
+    ExportAndDump();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(dueInMs, 0);
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_NE(ReadAll(dump() + "/OUN_2011052212_data.txt").find("\"NUMBER OF SOUNDINGS LISTED = \",1\r\n"),
+              std::string::npos);
+}
+
 // A run that ends on a stop request (here the export folder is gone) leaves it to the export
 // road, which answers it with the main window's stop command: the request does not outlive the
 // run, and the next run of the batch exports its file.
