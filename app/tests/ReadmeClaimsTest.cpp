@@ -1,15 +1,23 @@
 // The README says what the program does today: every reader its "Reading soundings" paragraph
-// names is one the program has installed once it has started.
+// names is one the program has installed once it has started, its table of exit statuses is the
+// program's, and every keyword its batch-line table names is one a batch line takes.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "app/startup/StartupSequence.h"
 #include "app/startup/tests/StartupTestSupport.h"
+#include "automation/batch/BatchCommand.h"
+#include "automation/batch/BatchState.h"
+#include "core/ProgramState.h"
 #include "core/StartupState.h"
+#include "core/settings/SystemConfig.h"
 #include "core/tests/support/TestSupport.h"
 #include "decoders/DecoderContract.h"
 #include "sounding/FormatRecognition.h"
+#include "sounding/SoundingIndex.h"
 
 namespace velt {
 namespace {
@@ -22,6 +30,41 @@ std::string ReadmeParagraph(const std::string& start) {
     if (at == std::string::npos) return {};
     const std::size_t end = readme.find("\n- ", at + 2);
     return readme.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
+// The README's section under the heading given ("### Exit statuses"), up to the next heading.
+std::string ReadmeSection(const std::string& heading) {
+    const std::string readme = test::ReadAll(std::string(VELT_SOURCE_DIR) + "/README.md");
+    const std::size_t at = readme.find("\n" + heading + "\n");
+    if (at == std::string::npos) return {};
+    const std::size_t end = readme.find("\n#", at + heading.size() + 2);
+    return readme.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
+// The first cell of every row of the tables in text, the heading rows and rules left out.
+std::vector<std::string> FirstCells(const std::string& text) {
+    std::vector<std::string> cells;
+    std::size_t at = 0;
+    while ((at = text.find("\n| ", at)) != std::string::npos) {
+        const std::size_t end = text.find(" |", at + 3);
+        if (end == std::string::npos) break;
+        cells.push_back(text.substr(at + 3, end - at - 3));
+        at = end;
+    }
+    if (!cells.empty()) cells.erase(cells.begin());  // the heading row
+    return cells;
+}
+
+// The words written as code (between backticks) in text.
+std::vector<std::string> CodeWords(const std::string& text) {
+    std::vector<std::string> words;
+    for (std::size_t at = text.find('`'); at != std::string::npos; at = text.find('`', at)) {
+        const std::size_t end = text.find('`', at + 1);
+        if (end == std::string::npos) break;
+        words.push_back(text.substr(at + 1, end - at - 1));
+        at = end + 1;
+    }
+    return words;
 }
 
 class ReadmeClaimsTest : public test::StartupTest {};
@@ -135,6 +178,58 @@ TEST_F(ReadmeClaimsTest, EveryFormatTheReadmeSaysIsReadHasItsReader) {
         if (reading.find(d.named) != std::string::npos) {
             EXPECT_TRUE(HasDecoder(d.decoder)) << "the README says " << d.named << " files are read";
         }
+}
+
+TEST(ReadmeClaims, TheExitStatusesAreThoseTheProgramEndsWith) {
+    const std::string section = ReadmeSection("### Exit statuses");
+    ASSERT_FALSE(section.empty()) << "the README has no \"Exit statuses\" section";
+    std::set<std::string> listed;
+    for (const std::string& cell : FirstCells(section)) listed.insert(cell);
+    std::set<std::string> program;
+    for (int code : {exitcode::Done, exitcode::Halted, exitcode::CommandLine, exitcode::NothingLoaded,
+                     exitcode::NotWritten, exitcode::AlreadyRunning})
+        program.insert(std::to_string(code));
+    EXPECT_EQ(listed, program);
+}
+
+// Each keyword of the README's batch-line table changes what the run makes: one a batch line does
+// not take would leave every option as a line without keywords leaves it.
+TEST(ReadmeClaims, EveryBatchKeywordTheReadmeNamesIsOneABatchLineTakes) {
+    const std::string section = ReadmeSection("### Batch lines");
+    ASSERT_FALSE(section.empty()) << "the README has no \"Batch lines\" section";
+    struct Options {
+        std::string display, option;
+        int encode, dump, source, decoded;
+        bool operator==(const Options&) const = default;
+    };
+    const auto parse = [](const std::string& line) {
+        Sys = {};
+        Batch = {};
+        Index = {};
+        Words = {};
+        Modes.TimerActive = 0;
+        Start.CommandLine = line;
+        BossProcessing();
+        Start.CommandLine.clear();
+        Modes.TimerActive = 0;
+        return Options{Sys.DownloadDisplay_s, Sys.DownloadDisplayOption_s, Sys.DownloadEncodeWMO_TF,
+                       Sys.DownloadDumpOptionTF, Sys.PrintSource, Sys.PrintDecoded};
+    };
+    const Options plain = parse("sounding.txt");
+    std::set<std::string> named;
+    for (const std::string& cell : FirstCells(section))
+        for (const std::string& word : CodeWords(cell))
+            if (word.front() != '/') named.insert(word);
+    ASSERT_FALSE(named.empty()) << "the batch-line table names no keyword as code";
+    for (const std::string& word : named) {
+        SCOPED_TRACE(word);
+        EXPECT_FALSE(parse("sounding.txt," + word) == plain) << "a batch line passes over " << word;
+        EXPECT_EQ(Words.MSG, "");
+    }
+    Sys = {};
+    Batch = {};
+    Index = {};
+    Words = {};
 }
 
 }  // namespace
