@@ -16,6 +16,11 @@
 
 #include "app/tests/support/ImmediateRunSettings.h"
 #include "app/tests/support/ProgramRun.h"
+#include "automation/internet/EmailSettings.h"
+#include "automation/internet/FtpLogon.h"
+#include "automation/internet/InternetState.h"
+#include "automation/internet/tests/LoopbackServers.h"
+#include "core/settings/ProgramPreferences.h"
 #include "core/tests/support/TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -175,6 +180,98 @@ TEST_P(UnattendedEndTest, EveryImmediateTimerDisplayEndsWithItsPicture) {
         const velt::test::ProgramRun r = Run({"START-TIMER", "/LOG"});
         ExpectEnd(r, {0, "dense", {}}, {"dense.txt"});
         EXPECT_FALSE(Has(velt::test::ReadAll(prog("veltlog.txt")), "Sounding:mnuFilter:100"));
+    }
+}
+
+// START-TIMER "Now" with every output option of the Batch & Timer window and every display it
+// offers: no run waits for a person. Shown only, the display makes no file and the run says so;
+// a print where no printer is set up is said, not asked, and ends with the status of an output
+// not made; a saved picture is uploaded; an alert met sends its mail.
+TEST_P(UnattendedEndTest, EveryImmediateTimerOutputOptionWithEveryDisplayEndsAndSaysWhatItMade) {
+    VELT_REQUIRE_SAMPLE(vaisala, "vaisala/vaisala_mw41_edt_20200218_2219.txt");
+    WriteDenseCut(vaisala, data("dense.txt"), 400);
+    const std::string ftpRoot = path("ftp"), mails = path("mails");
+    fs::create_directories(ftpRoot);
+    fs::create_directories(mails);
+    velt::test::LoopbackServer ftp, smtp;
+    ASSERT_TRUE(ftp.StartFtp(ftpRoot, "tuser", "Tst-ftp-5521"));
+    ASSERT_TRUE(smtp.StartSmtpSink(mails));
+    // The upload's logon, the mail server and one alert rule that any wind meets, written as the
+    // program writes them.
+    {
+        velt::Paths.DriveConfigs = conf();
+        velt::Paths.DriveUser = user();
+        velt::Net.FTPkind = "BTimage";
+        velt::Net.FTPhost = "127.0.0.1:" + std::to_string(ftp.port());
+        velt::Net.FTPuser = "tuser";
+        velt::Net.FTPpassword = "Tst-ftp-5521";
+        velt::SaveFTP();
+        velt::Eml.Server = "127.0.0.1";
+        velt::Eml.Port = static_cast<float>(smtp.port());
+        velt::Eml.From = "velt@example.com";
+        velt::Eml.To = "forecaster@example.com";
+        velt::EmailTested = -1;
+        velt::SaveEmails();
+        velt::GetProgram(-1, false);
+        std::string rule = "Max Wind   - Maximum wind speed";
+        rule.resize(52, ' ');
+        rule += ">= 0 kts";
+        rule.resize(67, ' ');
+        rule += "       Any";
+        rule.resize(90, ' ');
+        velt::Pgm.AlertCount = 1;
+        velt::Pgm.AlertRules.redim(1);
+        velt::Pgm.AlertRules(1) = rule;
+        velt::Pgm.AlertOption1 = -1;
+        velt::SaveProgram();
+        velt::Net = {};
+        velt::Eml = {};
+        velt::EmailTested = 0;
+        velt::Pgm = {};
+        velt::Paths = {};
+    }
+    const std::string noFile = "The run wrote no file: the Batch & Timer options ask for none";
+    const struct {
+        const char* option;  // as the window's choices set it
+        End end;
+        bool uploaded = false, mailed = false;
+        std::string says;  // on the standard output
+    } options[] = {
+        {"Display", {0, "", {}}, false, false, noFile},
+        {"Print", {4, "", {"The diagram was not printed: no printer is set up."}}, false, false, ""},
+        {"Upload", {0, "dense", {}}, true, false, ""},
+        {"E-mail", {0, "", {}}, false, true, noFile},
+    };
+    for (const auto& o : options) {
+        for (const char* display :
+             {"Sounding", "Hodograph", "Severe", "Winter", "Fire", "Tropical", "Soundingram", "Custom"}) {
+            // The window offers no print of the Custom View: its choice of the view turns a
+            // print into "Display".
+            if (o.option == std::string("Print") && display == std::string("Custom")) continue;
+            SCOPED_TRACE(std::string(o.option) + " " + display);
+            ClearOutputs();
+            for (const std::string& f : FilesIn(ftpRoot)) fs::remove(ftpRoot + f);
+            for (const std::string& f : FilesIn(mails)) fs::remove(mails + f);
+            const std::string option = o.option == std::string("Upload") ? "File"
+                                       : o.option == std::string("E-mail") ? "Display"
+                                                                           : o.option;
+            velt::test::WriteImmediateRunSettings(conf(), path("all"), "PCpath", data(), "dense*", display, option, [&] {
+                velt::Sys.FTPSavedImage = o.uploaded ? -1 : 0;
+                velt::Sys.EmailOnAlert = o.mailed ? -1 : 0;
+            });
+            const velt::test::ProgramRun r = Run({"START-TIMER"});
+            ExpectEnd(r, o.end, {"dense.txt"});
+            if (!o.says.empty()) {
+                EXPECT_TRUE(Has(r.out, o.says)) << r.out;
+            }
+            // The FTP server keeps its log beside what it receives.
+            std::vector<std::string> received = FilesIn(ftpRoot);
+            received.erase(std::remove(received.begin(), received.end(), "received.log"), received.end());
+            EXPECT_EQ(received, o.uploaded ? FilesIn(pictures()) : std::vector<std::string>{}) << r.out << r.err;
+            bool mailed = false;
+            for (const std::string& f : FilesIn(mails)) mailed = mailed || f.find(".eml") != std::string::npos;
+            EXPECT_EQ(mailed, o.mailed) << r.out << r.err;
+        }
     }
 }
 
