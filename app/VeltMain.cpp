@@ -142,6 +142,13 @@ AskedOutputs AskedBySettings() {
 // so; one that left out a file it was asked for with its own. `nothingAsked` is the sentence
 // for a run that made nothing because it was asked for nothing; empty where that cannot be
 // said.
+// Each file or print the run was asked for and did not make, with why, on the error output.
+void SayWhatWasNotWritten() {
+    for (const std::string& why : velt::RunOutputs.NotWritten)
+        std::fprintf(stderr, "velt: %s\n", platform::ShownUtf8(OneLine(why)).c_str());
+    std::fflush(stderr);
+}
+
 int SayWhatTheRunWrote(const std::string& nothingAsked) {
     using velt::RunOutputs;
     if (!nothingAsked.empty() && RunOutputs.Written.empty() && RunOutputs.NotWritten.empty() &&
@@ -155,9 +162,7 @@ int SayWhatTheRunWrote(const std::string& nothingAsked) {
         std::fprintf(stderr, "velt: notice: %s\n", platform::ShownUtf8(OneLine(text)).c_str());
     for (const std::string& why : RunOutputs.NotRead)
         std::fprintf(stderr, "velt: %s\n", platform::ShownUtf8(OneLine(why)).c_str());
-    for (const std::string& why : RunOutputs.NotWritten)
-        std::fprintf(stderr, "velt: %s\n", platform::ShownUtf8(OneLine(why)).c_str());
-    std::fflush(stderr);
+    SayWhatWasNotWritten();
     if (!RunOutputs.NotRead.empty()) return velt::exitcode::NothingLoaded;
     return RunOutputs.NotWritten.empty() ? velt::exitcode::Done : velt::exitcode::NotWritten;
 }
@@ -367,10 +372,12 @@ int main(int argc, char** argv) {
     // and for the main window its caption and diagram. A batch command that ends the program
     // is reported before the main window closes, since closing clears its sounding. A
     // START-TIMER run waits for its minute: it ends (and reports) when its run ends the program.
-    // Where there is a display, a batch line, a START-TIMER run or a TIME-SECTION command names
-    // what it wrote and did not write, and ends with the same status.
+    // Every run nobody attends reports so where there is a display too, once: where its work is
+    // over (the first window's batch, a batch command's end) or else where the program ends;
+    // it names what it wrote and did not write and ends with the same status. The kind of run
+    // decides only what the report says.
     const bool endsOffscreen = reportsAtEnd && !timerRun;
-    const bool reportsOutcome = reportsAtEnd || batchLine || timerRun || sectionRun;
+    const bool reportsOutcome = reportsAtEnd || velt::Start.Unattended;
     bool reported = false;
     int reportedStatus = velt::exitcode::Done;
     auto reportOnce = [&] {
@@ -410,21 +417,35 @@ int main(int argc, char** argv) {
         };
     }
     // The main window ends the run at the end of its close road, also the one a section window
-    // brought back; the section window ends it when it closes as the last window.
+    // brought back; the section window ends it when it closes as the last window. A run nobody
+    // attends that has not said its outcome yet says it there.
     velt::InstallProgramEnd();
+    bool ending = false;
+    if (reportsOutcome && velt::MainView.EndProgram) {
+        velt::MainView.EndProgram = [&, endProgram = velt::MainView.EndProgram] {
+            ending = true;
+            reportOnce();
+            endProgram();
+        };
+    }
     QPointer<platform::Form> first = &platform::Forms::Load(name);
     velt::EndWhenLeftWithoutWindow(*first);
-    // A TIME-SECTION command where there is a display: its outcome is said as soon as its batch
-    // is over, as without a display. A file it could not read (not there, no file matching its
-    // pattern, one the section window cannot build from) ends the run with that status; a
-    // section it built stays on screen for the user unless its settings end the program, and
-    // the window's close ends the run with the status the outcome gave. The notices of that
-    // outcome are shown in a box too, for a user who started it without a terminal.
-    if (sectionRun && !reportsAtEnd) {
-        velt::XForm.TimeSectionBatchOver = [&] {
+    // A start into another window than the main window, whose file the main window was not
+    // opened for, says so at once where there is a display, in the line it gives without one.
+    if (!reportsOutcome) SayWhatWasNotWritten();
+    // A command line whose first window does its work (a TIME-SECTION, DOPPLER or SOUNDINGRAM
+    // command) where there is a display: its outcome is said as soon as that batch is over, as
+    // without a display. One that left nothing to show (a file that is not there, no file
+    // matching its pattern, one the window cannot draw) ends the run with the status its
+    // outcome gave; what it made stays on screen for the user unless its settings end the
+    // program, and the window's close ends the run with the status the outcome gave. The
+    // notices of that outcome are shown in a box too, for a user who started it without a
+    // terminal.
+    if (reportsOutcome && !reportsAtEnd) {
+        velt::MainView.BatchOver = [&](bool shown) {
             if (reported) return;
             reportOnce();
-            if (!velt::RunOutputs.NotRead.empty()) {
+            if (!shown) {
                 QTimer::singleShot(0, &app, [&first] {
                     if (first) first->Unload(platform::unloadmode::FormCode);
                 });
@@ -432,12 +453,16 @@ int main(int argc, char** argv) {
             }
             if (headless) return;
             std::string notices;
-            for (const auto* list : {&velt::RunOutputs.NotWritten, &velt::RunOutputs.NotAskedFor})
+            for (const auto* list : {&velt::RunOutputs.NotRead, &velt::RunOutputs.NotWritten, &velt::RunOutputs.NotAskedFor})
                 for (const std::string& why : *list) notices += (notices.empty() ? "" : std::string(vb::CrLf2)) + why;
             if (notices.empty()) return;
-            // Shown after the activation that ran the batch, not inside it.
-            QTimer::singleShot(0, &app, [&dialogs, notices] {
-                dialogs.MsgBox(notices, platform::style::Information, "Time-Section Batch");
+            const char* title = sectionRun                                    ? "Time-Section Batch"
+                                : outcome.window == velt::FirstWindow::LidarScans ? "Lidar Batch"
+                                                                                  : "Soundingram Batch";
+            // Shown after the activation that ran the batch, not inside it, and not while the
+            // settings end the program.
+            QTimer::singleShot(0, &app, [&dialogs, &ending, notices, title] {
+                if (!ending) dialogs.MsgBox(notices, platform::style::Information, title);
             });
         };
     }
@@ -472,7 +497,7 @@ int main(int argc, char** argv) {
     const int rc = app.exec();
     // Windows still loaded, shown or not (the start-up's empty MessagePix), end with the run.
     platform::Forms::UnloadAll(platform::unloadmode::AppWindows);
-    velt::XForm.TimeSectionBatchOver = nullptr;
+    velt::MainView.BatchOver = nullptr;
     velt::MainView.EndProgram = nullptr;
     velt::Progress.ProgressForm = nullptr;
     velt::Flood.ScreenPointer = nullptr;

@@ -372,6 +372,65 @@ TEST_P(UnattendedEndTest, ATimeSectionCommandEndsWithItsPictureOrSaysWhyItMadeNo
     }
 }
 
+// The DOPPLER and SOUNDINGRAM commands whose settings end the program after the batch: each
+// picture made is named; a scan that is not there, or a file that holds no lidar scan, makes
+// none and ends the run with status 3; a Soundingram whose folder holds no matching file makes
+// none and ends with status 4; each says why.
+TEST_P(UnattendedEndTest, ALidarOrSoundingramCommandNamesItsPicturesOrSaysWhyItMadeNone) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    const std::string lidar = std::string(VELT_SOURCE_DIR) + "/testdata/lidar/";
+    fs::copy_file(lidar + "vad.hpl", data("VAD_46_20181031_001500.hpl"));
+    fs::copy_file(lidar + "rhi.hpl", data("RHI_46_20181031_002000.hpl"));
+    fs::copy_file(igra, data("sec.txt"));
+    fs::copy_file(oun, data("oun.txt"));
+    const std::vector<std::string> inputs = FilesIn(data());
+    const std::string header = "\"This is a VELT system file -- Do Not Alter.\"\r\n\"6946\"\r\n";
+    // The lidar batch's pictures (it shares the section batch's settings) and the Soundingram's:
+    // JPG pictures named after their file, and the end of the program after the batch.
+    std::ofstream(conf("VELT0Batch.XXX"), std::ios::binary)
+        << header << "\"JPG\",\"" << pictures()
+        << "\",\"Batch Image\",0\r\n0,-1\r\n0,0,0,0,\"Last\",\"\"\r\n0,0,0,0,\"Automatic\",\"VELT_@Y@M@D_@H@N\"\r\n\"\"\r\n";
+    std::ofstream(conf("VELT0Batch.SDG"), std::ios::binary)
+        << header << "\"JPG\",\"" << pictures()
+        << "\",\"Batch Image\",0\r\n0,-1\r\n0,0,0,0,\"Last\",\"\"\r\n0,0,0,0,\"Automatic\",\"VELT_@Y@M@D_@H@N\"\r\n\"\"\r\n";
+    // The Soundingram fetches the newest file of the data folder that matches `pattern`.
+    auto gramSource = [&](const std::string& pattern) {
+        std::ofstream(conf("VELT0.SGB"), std::ios::binary)
+            << header << "\"PCpath\",\"PCpath\",0\r\n\"\",\"\",\"" << data() << "\",\"\"\r\n\"\",\"\",\"\",\"\"\r\n\"\",\"\",\""
+            << pattern << "\",\"*.*\"\r\n\"Last\",\"Last\"\r\n0,0,0,0\r\n\"Batch Image\",\"VELT_@Y@M@D_@H@N\"\r\n\"JPG\",\""
+            << pictures() << "\",\"Automatic\"\r\n0,0,-1\r\n";
+    };
+    const struct {
+        std::string line, pattern;  // the Soundingram's pattern
+        int status;
+        std::vector<std::string> pictures, said;
+    } cases[] = {
+        {"DOPPLER,VAD_46_20181031_001500.hpl,RHI_46_20181031_002000.hpl", "", 0,
+         {"RHI_46_20181031_002000.JPG", "VAD_46_20181031_001500.JPG"}, {}},
+        {"DOPPLER,VAD_46_20181031_001500.hpl,nosuch.hpl", "", 3, {"VAD_46_20181031_001500.JPG"},
+         {"nosuch.hpl does not exist: no picture was made of it."}},
+        {"DOPPLER,oun.txt", "", 3, {}, {"oun.txt holds no lidar scan"}},
+        {"SOUNDINGRAM", "sec*.txt", 0, {"sec.JPG"}, {}},
+        {"SOUNDINGRAM", "none*.txt", 4, {}, {"No Soundingram picture was written:", "matches the search pattern"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line + " " + c.pattern);
+        ClearOutputs();
+        if (!c.pattern.empty()) gramSource(c.pattern);
+        const velt::test::ProgramRun r = Run({QString::fromStdString(c.line)});
+        EXPECT_EQ(r.exitCode, c.status) << r.out << r.err;
+        EXPECT_EQ(FilesIn(pictures()), c.pictures) << r.out << r.err;
+        for (const std::string& picture : c.pictures)
+            EXPECT_TRUE(Has(r.out, "the run wrote " + pictures() + picture + "\n")) << r.out;
+        if (c.pictures.empty()) {
+            EXPECT_FALSE(Has(r.out, "the run wrote")) << r.out;
+        }
+        for (const std::string& said : c.said) EXPECT_TRUE(Has(r.err, said)) << r.err;
+        EXPECT_EQ(FilesIn(data()), inputs) << "nothing was saved beside the inputs";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Runs, UnattendedEndTest, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? "WhereADisplayIs" : "WithoutADisplay";
