@@ -183,6 +183,54 @@ TEST_P(UnattendedEndTest, EveryImmediateTimerDisplayEndsWithItsPicture) {
     }
 }
 
+// START-TIMER "Now" over every sounding of a file of three ("All"), with the displays that save
+// one picture a sounding: each sounding is loaded from the file's own folder and saved under a
+// name of its own, each named, and the run ends with status 0. A sounding of the file that is
+// refused makes no picture and is named as that sounding of the file, beside the pictures of
+// the others.
+TEST_P(UnattendedEndTest, AnImmediateTimerOverEverySoundingOfAFileSavesOnePictureEach) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    fs::copy_file(igra, data("vienna.txt"));
+    // The second sounding's first temperature, 3.0 C, made 130.0 C: that sounding is refused.
+    std::string hot = velt::test::ReadAll(igra);
+    const std::size_t second = hot.find("\n21 -9999  99400B-9999    30B");
+    ASSERT_NE(second, std::string::npos);
+    hot.replace(second + 26, 7, "  1300B");
+    std::ofstream(data("hot.txt"), std::ios::binary) << hot;
+    const struct {
+        std::string file;
+        int status;
+        std::size_t pictures;
+        std::string said;
+    } files[] = {
+        {"vienna.txt", 0, 3, ""},
+        {"hot.txt", 4, 2, "No outputs were made of sounding 2 of hot.txt: "},
+    };
+    for (const auto& f : files) {
+        for (const char* display : {"Soundingram", "Sounding", "Custom"}) {
+            SCOPED_TRACE(f.file + " " + display);
+            ClearOutputs();
+            velt::test::WriteImmediateRunSettings(conf(), path("all"), "PC", data(f.file), "*.*", display, "File",
+                                                  [] { velt::Sys.MultipleSoundingsOption_s = "All"; });
+            const velt::test::ProgramRun r = Run({"START-TIMER"});
+            EXPECT_EQ(r.exitCode, f.status) << r.out << r.err;
+            const std::vector<std::string> written = FilesIn(pictures());
+            EXPECT_EQ(written.size(), f.pictures) << r.out << r.err;
+            const std::string stem = f.file.substr(0, f.file.find('.'));
+            for (const std::string& picture : written) {
+                EXPECT_EQ(picture.rfind(stem, 0), 0u) << picture;
+                EXPECT_TRUE(Has(r.out, "the run wrote " + pictures() + picture + "\n")) << r.out;
+            }
+            // What was not made is said of the sounding, never of the whole file.
+            EXPECT_FALSE(Has(r.err, "No outputs were made of " + f.file)) << r.err;
+            if (!f.said.empty()) {
+                EXPECT_TRUE(Has(r.err, f.said)) << r.err;
+            }
+            EXPECT_EQ(FilesIn(data()), (std::vector<std::string>{"hot.txt", "vienna.txt"}));
+        }
+    }
+}
+
 // START-TIMER "Now" with every output option of the Batch & Timer window and every display it
 // offers: no run waits for a person. Shown only, the display makes no file and the run says so;
 // a print where no printer is set up is said, not asked, and ends with the status of an output

@@ -123,7 +123,11 @@ bool SelectDisplay() {
     }
     if (Sys.DownloadDisplay_s != "Soundingram") return false;
     Words.MSG = "Soundingram";
+    // The main window's close writes the settings back with the data folder found at start-up:
+    // the file's next sounding is still read from the file's own folder.
+    const std::string inputFolder = Paths.DriveD;
     Need(BatchWindows.UnloadMainWindow, "BatchWindows.UnloadMainWindow");
+    Paths.DriveD = inputFolder;
     Start.SoundingShown = 0;
     Need(BatchWindows.ShowSoundingram, "BatchWindows.ShowSoundingram");
     return true;
