@@ -303,8 +303,11 @@ int main(int argc, char** argv) {
     // as nobody pressed a button, and their texts are printed.
     velt::ConsolePrompts console;
     platform::QtPrompts dialogs;
+    // A command line refused where there is a display is told in its box and, as without a
+    // display, on the error output, for whoever started the program from a terminal or a script.
+    velt::EchoedPrompts echoed(dialogs, console);
     platform::QtServices services(velt::Paths.DriveP);
-    platform::SetPrompts(headless ? static_cast<platform::Prompts*>(&console) : &dialogs);
+    platform::SetPrompts(headless ? static_cast<platform::Prompts*>(&console) : &echoed);
     platform::OffscreenServices offscreenServices(services);
     platform::SetServices(headless ? static_cast<platform::Services*>(&offscreenServices) : &services);
     // Pictures are written with Qt's image writers (GIF through giflib).
@@ -324,8 +327,11 @@ int main(int argc, char** argv) {
     auto& start = platform::Forms::Load<velt::VeltWin>("VELTWIN");
     // Once the command line is read the kind of run is known: a run nobody attends asks
     // through the console from then on.
-    start.onCommandLineRead = [&console] {
-        if (!Unattended()) return;
+    start.onCommandLineRead = [&console, &dialogs, headless] {
+        if (!Unattended()) {
+            if (!headless) platform::SetPrompts(&dialogs);
+            return;
+        }
         velt::Start.Unattended = true;
         platform::SetPrompts(&console);
         // Two runs of one user share the work files of the per-user folder, and the end of one
