@@ -292,6 +292,7 @@ int main(int argc, char** argv) {
     // The start window closes before the first window opens: the run ends when that one does.
     app.setQuitOnLastWindowClosed(false);
     const bool headless = noDisplay || platform::IsHeadless();
+    if (headless) platform::KeepPlatformNoticesQuiet();
 
     velt::Paths.DriveP = velt::ProgramFolderOf(platform::PathFromQString(QCoreApplication::applicationDirPath()));
     std::vector<std::string> arguments(argv + 1, argv + argc);

@@ -132,6 +132,8 @@ protected:
         EXPECT_FALSE(Has(r.err, "Do you want to save changes")) << r.err;
         // Nothing failed in the drawings after the run either.
         EXPECT_FALSE(Has(r.out + r.err, "Source contains bad data")) << r.out << r.err;
+        // The error output holds the program's own lines, not the offscreen platform's notices.
+        EXPECT_FALSE(Has(r.err, "This plugin does not support")) << r.err;
         const std::vector<std::string> written = FilesIn(pictures());
         if (end.picture.empty()) {
             EXPECT_TRUE(written.empty()) << r.out << r.err;
