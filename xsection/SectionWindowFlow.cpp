@@ -250,6 +250,9 @@ void RunTimeSectionBatch(bool commandLine) {
         BatchOver(commandLine, false);
         return;
     }
+    // The dataset the section was built into is one of the run's files.
+    if (const std::string dataset = Paths.DriveX + Words.DataSet_s; vb::FileExists(vb::ResolvePath(dataset)))
+        RunOutputs.Wrote(dataset);
     // From here the print and save commands take the batch settings.
     Modes.BatchActive = -1;
     LogCheck("CrossSection:Form_Activate:300");

@@ -92,6 +92,16 @@ std::pair<double, double> DrawnSpan(const std::string& file) {
     return {double(right - left + 1) / picture.width(), double(bottom - top + 1) / picture.height()};
 }
 
+// The IGRA file of three Vienna soundings with the second sounding's first temperature, 3.0 C,
+// made 130.0 C: that sounding is refused, the others are read.
+std::string WithHotSecondSounding(const std::string& igra) {
+    std::string text = velt::test::ReadAll(igra);
+    const std::size_t second = text.find("\n21 -9999  99400B-9999    30B");
+    EXPECT_NE(second, std::string::npos) << "the second sounding's first level";
+    if (second != std::string::npos) text.replace(second + 26, 7, "  1300B");
+    return text;
+}
+
 // How a run must end: its status, the start of the name of its one picture (none when empty),
 // and what it says on the error output.
 struct End {
@@ -193,12 +203,7 @@ TEST_P(UnattendedEndTest, EveryImmediateTimerDisplayEndsWithItsPicture) {
 TEST_P(UnattendedEndTest, AnImmediateTimerOverEverySoundingOfAFileSavesOnePictureEach) {
     VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
     fs::copy_file(igra, data("vienna.txt"));
-    // The second sounding's first temperature, 3.0 C, made 130.0 C: that sounding is refused.
-    std::string hot = velt::test::ReadAll(igra);
-    const std::size_t second = hot.find("\n21 -9999  99400B-9999    30B");
-    ASSERT_NE(second, std::string::npos);
-    hot.replace(second + 26, 7, "  1300B");
-    std::ofstream(data("hot.txt"), std::ios::binary) << hot;
+    std::ofstream(data("hot.txt"), std::ios::binary) << WithHotSecondSounding(igra);
     const struct {
         std::string file;
         int status;
@@ -231,6 +236,27 @@ TEST_P(UnattendedEndTest, AnImmediateTimerOverEverySoundingOfAFileSavesOnePictur
             EXPECT_EQ(FilesIn(data()), (std::vector<std::string>{"hot.txt", "vienna.txt"}));
         }
     }
+}
+
+// The classic export of every sounding of a file, one of which is refused: the refused sounding's
+// raw text goes into the file of refused soundings beside the input, which the run names with
+// the export it wrote.
+TEST_P(UnattendedEndTest, AnExportOverEverySoundingNamesTheFileOfItsRefusedSoundings) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    std::ofstream(data("hot.txt"), std::ios::binary) << WithHotSecondSounding(igra);
+    velt::test::WriteImmediateRunSettings(conf(), path("all"), "PC", data("hot.txt"), "*.*", "None", "Display", [] {
+        velt::Sys.MultipleSoundingsOption_s = "All";
+        velt::Sys.DownloadDumpOptionTF = -1;
+        // The classic export, as Program Options choose it.
+        velt::GetProgram(-1, false);
+        velt::Pgm.ExportMode = "Standard";
+        velt::SaveProgram();
+    });
+    velt::Pgm = {};
+    const velt::test::ProgramRun r = Run({"START-TIMER"});
+    EXPECT_TRUE(fs::exists(data("BAD_hot.txt"))) << r.out << r.err;
+    EXPECT_TRUE(Has(r.out, "the run wrote " + data("BAD_hot.txt") + "\n")) << r.out << r.err;
+    EXPECT_TRUE(Has(r.out, "the run wrote " + exports() + "hot_data")) << r.out << r.err;
 }
 
 // START-TIMER "Now" with every output option of the Batch & Timer window and every display it
@@ -395,8 +421,9 @@ TEST_P(UnattendedEndTest, ARefusedSoundingMakesNoOutputAndSaysWhy) {
 }
 
 // A TIME-SECTION command whose settings end the program after the batch: its picture drawn at
-// the window's size and named. One over a file that is not there, a pattern that matches none or
-// a file the section window cannot build from makes no picture, says why and ends with status 3.
+// the window's size and named, and so is the dataset the section was built into. One over a
+// file that is not there, a pattern that matches none or a file the section window cannot build
+// from makes no picture, says why and ends with status 3.
 TEST_P(UnattendedEndTest, ATimeSectionCommandEndsWithItsPictureOrSaysWhyItMadeNone) {
     VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
     VELT_REQUIRE_SAMPLE(arm, "netcdf/sgpsondewnpnC1.b1.20190101.053200.cdf");
@@ -406,19 +433,27 @@ TEST_P(UnattendedEndTest, ATimeSectionCommandEndsWithItsPictureOrSaysWhyItMadeNo
     std::ofstream(conf("VELT0Batch.XXX"), std::ios::binary)
         << "\"This is a VELT system file -- Do Not Alter.\"\r\n\"6946\"\r\n\"JPG\",\"" << pictures()
         << "\",\"Batch Image\",0\r\n0,-1\r\n0,0,0,0,\"Last\",\"\"\r\n0,0,-1,0,\"Automatic\",\"VELT_@Y@M@D_@H@N\"\r\n\"\"\r\n";
+    const std::string dataset = prog("crosdata/") + "VELT_TimeSection_sec.txt";
     const struct {
         std::string line;
         End end;
+        std::string dataset;
     } cases[] = {
-        {"TIME-SECTION,sec.txt", {0, "VELT_TimeSection_sec.JPG", {}}},
-        {"TIME-SECTION,gone.txt", {3, "", {"The file " + data("gone.txt") + " does not exist: no time section was built."}}},
-        {"TIME-SECTION,none*.txt", {3, "", {"No file matches " + data("none*.txt")}}},
-        {"TIME-SECTION,sgp.cdf", {3, "", {"No time section was built from " + data("sgp.cdf")}}},
+        {"TIME-SECTION,sec.txt", {0, "VELT_TimeSection_sec.JPG", {}}, dataset},
+        {"TIME-SECTION,gone.txt", {3, "", {"The file " + data("gone.txt") + " does not exist: no time section was built."}}, ""},
+        {"TIME-SECTION,none*.txt", {3, "", {"No file matches " + data("none*.txt")}}, ""},
+        {"TIME-SECTION,sgp.cdf", {3, "", {"No time section was built from " + data("sgp.cdf")}}, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         ClearOutputs();
-        ExpectEnd(Run({QString::fromStdString(c.line)}), c.end, {"sec.txt", "sgp.cdf"});
+        fs::remove(dataset);
+        const velt::test::ProgramRun r = Run({QString::fromStdString(c.line)});
+        ExpectEnd(r, c.end, {"sec.txt", "sgp.cdf"});
+        if (!c.dataset.empty()) {
+            EXPECT_TRUE(fs::exists(c.dataset));
+            EXPECT_TRUE(Has(r.out, "the run wrote " + c.dataset + "\n")) << r.out;
+        }
     }
 }
 
