@@ -365,6 +365,10 @@ TEST_P(UnattendedEndTest, ARefusedSoundingMakesNoOutputAndSaysWhy) {
     std::ofstream(data("sgp_half.cdf"), std::ios::binary) << whole.substr(0, 230656);
     std::ofstream(data("cut.txt"), std::ios::binary) << TwisterCut();
     std::ofstream(data("profiler.txt"), std::ios::binary) << DeTectCutProfile();
+    // An aircraft listing whose one report is cut after its temperature.
+    std::ofstream(data("acars.txt"), std::ios::binary)
+        << Lines({"DEN ascent flight 1234", " P_alt   mb    T    Td     dir  kt", "    ft   mb    C     C     deg  kt",
+                  "------------------------------------", "  5000  850  15.0"});
     std::string hot = velt::test::ReadAll(prog("SAMPLE.RAW"));
     const std::size_t level = hot.find("\r\n950,24.5,");
     ASSERT_NE(level, std::string::npos);
@@ -372,7 +376,7 @@ TEST_P(UnattendedEndTest, ARefusedSoundingMakesNoOutputAndSaysWhy) {
     std::ofstream(data("hot.raw"), std::ios::binary) << hot;
     // Text that no reader takes for a sounding.
     std::ofstream(data("junk.txt"), std::ios::binary) << "a shopping list\r\nbread\r\nmilk\r\n";
-    const std::vector<std::string> inputs = {"cut.txt",      "eta.grb", "hot.raw",     "junk.txt",
+    const std::vector<std::string> inputs = {"acars.txt", "cut.txt",      "eta.grb", "hot.raw",     "junk.txt",
                                              "profiler.txt", "sgp.cdf", "sgp_half.cdf", "temp.bufr"};
     const std::string hotWhy = "Temperature is greater than 100 degrees C.";
     const std::string halfWhy = "No outputs were made of sgp_half.cdf: Some wind data have no Pressure or Height";
@@ -386,6 +390,7 @@ TEST_P(UnattendedEndTest, ARefusedSoundingMakesNoOutputAndSaysWhy) {
         {"cut.txt,SOUNDING/F,ENCODE,EXPORT", {4, "", {"Sounding must have at least 1 data level."}}},
         {"cut.txt,CUSTOM/F", {4, "", {"Sounding must have at least 1 data level."}}},
         {"profiler.txt,SOUNDING/F", {4, "", {"DeTect decoder error - type unknown."}}},
+        {"acars.txt,SOUNDING/F", {4, "", {"acars.txt holds no complete report under its column header"}}},
         {"hot.raw,SOUNDING/F,ENCODE,EXPORT", {4, "", {"No outputs were made of hot.raw: " + hotWhy}}},
         {"hot.raw,HODOGRAPH/F", {4, "", {hotWhy}}},
         {"junk.txt,SOUNDING/F", {4, "", {"junk.txt"}}},
