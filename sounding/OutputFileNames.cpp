@@ -138,4 +138,23 @@ std::string DTGandICAOcreator(const std::string& mask) {
     return name;
 }
 
+std::string NumberedBatchPath(BatchFileNames& names, const std::string& input, long sounding,
+                              const std::string& folder, const std::string& name) {
+    if (names.Input != input) {
+        names.Input = input;
+        names.Written.clear();
+    }
+    const long dot = vb::InStrRev(name, ".");
+    const std::string stem = dot > 0 ? vb::Left(name, dot - 1) : name;
+    const std::string extension = dot > 0 ? vb::Mid(name, dot) : std::string();
+    std::string path = folder + name;
+    for (long n = 2;; ++n) {
+        const auto it = names.Written.find(path);
+        if (it == names.Written.end() || it->second == sounding) break;
+        path = folder + stem + "_" + vb::Format(n, "0000") + extension;
+    }
+    names.Written[path] = sounding;
+    return path;
+}
+
 }  // namespace velt

@@ -195,15 +195,30 @@ TEST_P(UnattendedEndTest, EveryImmediateTimerDisplayEndsWithItsPicture) {
     }
 }
 
+// Two coded TEMP bulletins of one date from stations the station list lacks: their soundings
+// have no information line.
+std::string UnlistedStations() {
+    std::string text;
+    for (const char* station : {"99901", "99902"})
+        text += "UKUS01 KOUN 051200\r\nTTAA 55121 " + std::string(station) +
+                " 99970 26056 18010 00118 ///// ///// 92790 22656 19015\r\n"
+                " 85526 18456 20020 70155 08656 22525 50585 09760 24030 40755 20560 25035\r\n"
+                " 30963 34761 26040 25087 43561 26545 20245 53960 27050 15413 61160 27040\r\n"
+                " 10668 68360 27030 88135 65960 27035 77999=\r\n\r\n";
+    return text;
+}
+
 // START-TIMER "Now" over every sounding of a file of three ("All"), with the displays that save
 // one picture a sounding: each sounding is loaded from the file's own folder and saved under a
-// name of its own, each named, and the run ends with status 0. A sounding of the file that is
-// refused makes no picture and is named as that sounding of the file, beside the pictures of
-// the others.
+// name of its own, each named once, and the run ends with status 0. Soundings whose names come
+// out the same (no information line) are numbered, not saved over each other. A sounding of the
+// file that is refused makes no picture and is named as that sounding of the file, beside the
+// pictures of the others.
 TEST_P(UnattendedEndTest, AnImmediateTimerOverEverySoundingOfAFileSavesOnePictureEach) {
     VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
     fs::copy_file(igra, data("vienna.txt"));
     std::ofstream(data("hot.txt"), std::ios::binary) << WithHotSecondSounding(igra);
+    std::ofstream(data("unlisted.txt"), std::ios::binary) << UnlistedStations();
     const struct {
         std::string file;
         int status;
@@ -211,6 +226,7 @@ TEST_P(UnattendedEndTest, AnImmediateTimerOverEverySoundingOfAFileSavesOnePictur
         std::string said;
     } files[] = {
         {"vienna.txt", 0, 3, ""},
+        {"unlisted.txt", 0, 2, ""},
         {"hot.txt", 4, 2, "No outputs were made of sounding 2 of hot.txt: "},
     };
     for (const auto& f : files) {
@@ -228,12 +244,17 @@ TEST_P(UnattendedEndTest, AnImmediateTimerOverEverySoundingOfAFileSavesOnePictur
                 EXPECT_EQ(picture.rfind(stem, 0), 0u) << picture;
                 EXPECT_TRUE(Has(r.out, "the run wrote " + pictures() + picture + "\n")) << r.out;
             }
+            std::size_t named = 0;
+            for (std::size_t at = r.out.find("the run wrote "); at != std::string::npos;
+                 at = r.out.find("the run wrote ", at + 1))
+                ++named;
+            EXPECT_EQ(named, written.size()) << "each picture named once: " << r.out;
             // What was not made is said of the sounding, never of the whole file.
             EXPECT_FALSE(Has(r.err, "No outputs were made of " + f.file)) << r.err;
             if (!f.said.empty()) {
                 EXPECT_TRUE(Has(r.err, f.said)) << r.err;
             }
-            EXPECT_EQ(FilesIn(data()), (std::vector<std::string>{"hot.txt", "vienna.txt"}));
+            EXPECT_EQ(FilesIn(data()), (std::vector<std::string>{"hot.txt", "unlisted.txt", "vienna.txt"}));
         }
     }
 }

@@ -199,6 +199,9 @@ void DownloadTimerProcessor() {
     Batch.SoundingsStepped = 0;
     Batch.SoundingsSkipped = 0;
     Batch.CompletionShown = 0;
+    // A repeated picture name is numbered within one run only: a timer's next run saves its
+    // pictures under their names again.
+    LastImageSave.BatchPictures = {};
     const int16_t keptBatchRun = AlertResults.BatchRun;
     // The windows the run drives work without dialogs while it works (the Soundingram prints at
     // once instead of opening its Print dialog); a Soundingram batch that started the run keeps

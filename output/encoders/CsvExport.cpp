@@ -23,24 +23,8 @@ namespace velt {
 namespace st = platform::style;
 
 std::string BatchExportPath(const std::string& folder, const std::string& name) {
-    ExportState& e = Export;
     if (!Modes.TimerMode || Modes.MergeMode) return folder + name;
-    if (e.BatchInput != Paths.DriveFileName) {
-        e.BatchInput = Paths.DriveFileName;
-        e.BatchWritten.clear();
-    }
-    const long sounding = Index.SoundingNum;
-    const long dot = vb::InStrRev(name, ".");
-    const std::string stem = dot > 0 ? vb::Left(name, dot - 1) : name;
-    const std::string extension = dot > 0 ? vb::Mid(name, dot) : std::string();
-    std::string path = folder + name;
-    for (long n = 2;; ++n) {
-        const auto it = e.BatchWritten.find(path);
-        if (it == e.BatchWritten.end() || it->second == sounding) break;
-        path = folder + stem + "_" + vb::Format(n, "0000") + extension;
-    }
-    e.BatchWritten[path] = sounding;
-    return path;
+    return NumberedBatchPath(Export.BatchWritten, Paths.DriveFileName, Index.SoundingNum, folder, name);
 }
 
 namespace {
