@@ -136,12 +136,6 @@ AskedOutputs AskedBySettings() {
     return asked;
 }
 
-// How the run's input and outputs went: the files it was given and could not read, every file
-// it wrote, each one it was asked for and did not write, with why, and the warnings its
-// readers gave on the way. A run that could not read its input ends with the status that says
-// so; one that left out a file it was asked for with its own. `nothingAsked` is the sentence
-// for a run that made nothing because it was asked for nothing; empty where that cannot be
-// said.
 // Each file or print the run was asked for and did not make, with why, on the error output.
 void SayWhatWasNotWritten() {
     for (const std::string& why : velt::RunOutputs.NotWritten)
@@ -149,6 +143,12 @@ void SayWhatWasNotWritten() {
     std::fflush(stderr);
 }
 
+// How the run's input and outputs went: the files it was given and could not read, every file
+// it wrote, each one it was asked for and did not write, with why, and the warnings its
+// readers gave on the way. A run that could not read its input ends with the status that says
+// so; one that left out a file it was asked for with its own. `nothingAsked` is the sentence
+// for a run that made nothing because it was asked for nothing; empty where that cannot be
+// said.
 int SayWhatTheRunWrote(const std::string& nothingAsked) {
     using velt::RunOutputs;
     if (!nothingAsked.empty() && RunOutputs.Written.empty() && RunOutputs.NotWritten.empty() &&
@@ -460,10 +460,11 @@ int main(int argc, char** argv) {
             }
             if (headless) return;
             std::string notices;
-            for (const auto* list : {&velt::RunOutputs.NotRead, &velt::RunOutputs.NotWritten, &velt::RunOutputs.NotAskedFor})
+            for (const auto* list :
+                 {&velt::RunOutputs.NotRead, &velt::RunOutputs.NotWritten, &velt::RunOutputs.NotAskedFor})
                 for (const std::string& why : *list) notices += (notices.empty() ? "" : std::string(vb::CrLf2)) + why;
             if (notices.empty()) return;
-            const char* title = sectionRun                                    ? "Time-Section Batch"
+            const char* title = sectionRun ? "Time-Section Batch"
                                 : outcome.window == velt::FirstWindow::LidarScans ? "Lidar Batch"
                                                                                   : "Soundingram Batch";
             // Shown after the activation that ran the batch, not inside it, and not while the

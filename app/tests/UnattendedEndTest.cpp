@@ -298,6 +298,7 @@ TEST_P(UnattendedEndTest, EveryImmediateTimerOutputOptionWithEveryDisplayEndsAnd
     {
         velt::Paths.DriveConfigs = conf();
         velt::Paths.DriveUser = user();
+        velt::Paths.DriveAllUsers = path("all");
         velt::Net.FTPkind = "BTimage";
         velt::Net.FTPhost = "127.0.0.1:" + std::to_string(ftp.port());
         velt::Net.FTPuser = "tuser";
