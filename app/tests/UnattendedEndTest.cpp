@@ -102,6 +102,18 @@ std::string WithHotSecondSounding(const std::string& igra) {
     return text;
 }
 
+// The pixels that differ clearly between two pictures of one size; -1 when they are not of one
+// size.
+int Differences(const std::string& a, const std::string& b) {
+    const QImage one(QString::fromStdString(a)), two(QString::fromStdString(b));
+    if (one.isNull() || one.size() != two.size()) return -1;
+    int n = 0;
+    for (int y = 0; y < one.height(); ++y)
+        for (int x = 0; x < one.width(); ++x)
+            if (std::abs(qGray(one.pixel(x, y)) - qGray(two.pixel(x, y))) > 100) ++n;
+    return n;
+}
+
 // How a run must end: its status, the start of the name of its one picture (none when empty),
 // and what it says on the error output.
 struct End {
@@ -249,6 +261,10 @@ TEST_P(UnattendedEndTest, AnImmediateTimerOverEverySoundingOfAFileSavesOnePictur
                  at = r.out.find("the run wrote ", at + 1))
                 ++named;
             EXPECT_EQ(named, written.size()) << "each picture named once: " << r.out;
+            // Each picture shows its own sounding (its time in its title, at least): the pictures
+            // after the first, drawn in the window as it stands then, differ from one another.
+            for (std::size_t i = 2; i < written.size(); ++i)
+                EXPECT_GT(Differences(pictures() + written[i - 1], pictures() + written[i]), 20) << written[i];
             // What was not made is said of the sounding, never of the whole file.
             EXPECT_FALSE(Has(r.err, "No outputs were made of " + f.file)) << r.err;
             if (!f.said.empty()) {
