@@ -449,7 +449,7 @@ int main(int argc, char** argv) {
     // notices of that outcome are shown in a box too, for a user who started it without a
     // terminal.
     if (reportsOutcome && !reportsAtEnd) {
-        velt::MainView.BatchOver = [&](bool shown) {
+        velt::MainView.BatchOver = [&](bool shown, bool endsProgram) {
             if (reported) return;
             reportOnce();
             if (!shown) {
@@ -458,7 +458,8 @@ int main(int argc, char** argv) {
                 });
                 return;
             }
-            if (headless) return;
+            // Nobody reads a box over a window that closes at once.
+            if (headless || endsProgram) return;
             std::string notices;
             for (const auto* list :
                  {&velt::RunOutputs.NotRead, &velt::RunOutputs.NotWritten, &velt::RunOutputs.NotAskedFor})
@@ -467,8 +468,8 @@ int main(int argc, char** argv) {
             const char* title = sectionRun ? "Time-Section Batch"
                                 : outcome.window == velt::FirstWindow::LidarScans ? "Lidar Batch"
                                                                                   : "Soundingram Batch";
-            // Shown after the activation that ran the batch, not inside it, and not while the
-            // settings end the program.
+            // Shown after the activation that ran the batch, not inside it, and not once the
+            // program is ending.
             QTimer::singleShot(0, &app, [&dialogs, &ending, notices, title] {
                 if (!ending) dialogs.MsgBox(notices, platform::style::Information, title);
             });

@@ -35,8 +35,9 @@ struct MainWindowView {
     // Soundingram batch) is over, done or not, before it ends the program when its settings ask
     // for that: the program says then what the run wrote (installed by the program where there
     // is a display; empty in a test). `shown`: the window shows something the batch made (a
-    // section, a scan, a Soundingram), which stays for the user.
-    std::function<void(bool shown)> BatchOver;
+    // section, a scan, a Soundingram), which stays for the user; `endsProgram`: the batch's
+    // settings end the program next.
+    std::function<void(bool shown, bool endsProgram)> BatchOver;
 };
 inline MainWindowView MainView;
 

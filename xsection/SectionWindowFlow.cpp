@@ -202,8 +202,8 @@ void ReadBatchAuto() {
 }
 
 // The batch of a command line is over: the program is told before the batch ends it.
-void BatchOver(bool commandLine, bool shown) {
-    if (commandLine && MainView.BatchOver) MainView.BatchOver(shown);
+void BatchOver(bool commandLine, bool shown, bool endsProgram = false) {
+    if (commandLine && MainView.BatchOver) MainView.BatchOver(shown, endsProgram);
 }
 
 void RunTimeSectionBatch(bool commandLine) {
@@ -329,7 +329,7 @@ void RunTimeSectionBatch(bool commandLine) {
     Modes.BatchActive = 0;
     XWin.TimeSectionBatch = 0;
     if (image.BatchBeep) Step([] { platform::CurrentServices().PlaySound(Paths.DriveP + "complete.wav", true); });
-    BatchOver(commandLine, true);
+    BatchOver(commandLine, true, image.BatchExit != 0);
     if (image.BatchExit && XForm.EndProgram) XForm.EndProgram();
 }
 

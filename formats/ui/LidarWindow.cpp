@@ -1841,7 +1841,7 @@ void VADRHI::BatchRoad() {
     Sys.LidarDataFolder = keptFolder;
     Modes.BatchActive = keptBatch;
     // The program says what the scans gave before the settings end it.
-    if (MainView.BatchOver) MainView.BatchOver(anyShown);
+    if (MainView.BatchOver) MainView.BatchOver(anyShown, Sys.ExitAfterBatch == -1);
     if (Sys.BeepAfterBatch == -1) platform::CurrentServices().PlaySound(Paths.DriveP + "complete.wav", true);
     if (Sys.ExitAfterBatch == -1) {
         mnuClear_Click();
