@@ -137,6 +137,13 @@ AskedOutputs AskedBySettings() {
     return asked;
 }
 
+// Each file or print the run was asked for and did not make, with why, on the error output.
+void SayWhatWasNotWritten() {
+    for (const std::string& why : velt::RunOutputs.NotWritten)
+        std::fprintf(stderr, "velt: %s\n", platform::ShownUtf8(OneLine(why)).c_str());
+    std::fflush(stderr);
+}
+
 // How the run's input and outputs went: the files it was given and could not read, every file
 // it wrote, each one it was asked for and did not write, with why, and the warnings its
 // readers gave on the way. A run that could not read its input ends with the status that says
@@ -156,9 +163,7 @@ int SayWhatTheRunWrote(const std::string& nothingAsked) {
         std::fprintf(stderr, "velt: notice: %s\n", platform::ShownUtf8(OneLine(text)).c_str());
     for (const std::string& why : RunOutputs.NotRead)
         std::fprintf(stderr, "velt: %s\n", platform::ShownUtf8(OneLine(why)).c_str());
-    for (const std::string& why : RunOutputs.NotWritten)
-        std::fprintf(stderr, "velt: %s\n", platform::ShownUtf8(OneLine(why)).c_str());
-    std::fflush(stderr);
+    SayWhatWasNotWritten();
     if (!RunOutputs.NotRead.empty()) return velt::exitcode::NothingLoaded;
     return RunOutputs.NotWritten.empty() ? velt::exitcode::Done : velt::exitcode::NotWritten;
 }
@@ -300,6 +305,7 @@ int main(int argc, char** argv) {
     // The start window closes before the first window opens: the run ends when that one does.
     app.setQuitOnLastWindowClosed(false);
     const bool headless = noDisplay || platform::IsHeadless();
+    if (headless) platform::KeepPlatformNoticesQuiet();
 
     velt::Paths.DriveP = velt::ProgramFolderOf(platform::PathFromQString(QCoreApplication::applicationDirPath()));
     std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -311,8 +317,11 @@ int main(int argc, char** argv) {
     // as nobody pressed a button, and their texts are printed.
     velt::ConsolePrompts console;
     platform::QtPrompts dialogs;
+    // A command line refused where there is a display is told in its box and, as without a
+    // display, on the error output, for whoever started the program from a terminal or a script.
+    velt::EchoedPrompts echoed(dialogs, console);
     platform::QtServices services(velt::Paths.DriveP);
-    platform::SetPrompts(headless ? static_cast<platform::Prompts*>(&console) : &dialogs);
+    platform::SetPrompts(headless ? static_cast<platform::Prompts*>(&console) : &echoed);
     platform::OffscreenServices offscreenServices(services);
     platform::SetServices(headless ? static_cast<platform::Services*>(&offscreenServices) : &services);
     // Pictures are written with Qt's image writers (GIF through giflib).
@@ -340,12 +349,13 @@ int main(int argc, char** argv) {
     std::unique_ptr<platform::ProgramLink> link;
     // Once the command line is read the kind of run is known: a run nobody attends asks
     // through the console from then on.
-    start.onCommandLineRead = [&console, &link, &first, &firstWindowUp] {
+    start.onCommandLineRead = [&console, &dialogs, headless, &link, &first, &firstWindowUp] {
         link = std::make_unique<platform::ProgramLink>("VELT", [&first, &firstWindowUp] {
             return first ? first->Unload(platform::unloadmode::FormControlMenu) : firstWindowUp;
         });
         if (!Unattended()) {
             if (link->heldByAnother()) std::printf("velt: VELT is already running.\n");
+            if (!headless) platform::SetPrompts(&dialogs);
             return;
         }
         velt::Start.Unattended = true;
@@ -394,10 +404,12 @@ int main(int argc, char** argv) {
     // and for the main window its caption and diagram. A batch command that ends the program
     // is reported before the main window closes, since closing clears its sounding. A
     // START-TIMER run waits for its minute: it ends (and reports) when its run ends the program.
-    // Where there is a display, a batch line, a START-TIMER run or a TIME-SECTION command names
-    // what it wrote and did not write, and ends with the same status.
+    // Every run nobody attends reports so where there is a display too, once: where its work is
+    // over (the first window's batch, a batch command's end) or else where the program ends;
+    // it names what it wrote and did not write and ends with the same status. The kind of run
+    // decides only what the report says.
     const bool endsOffscreen = reportsAtEnd && !timerRun;
-    const bool reportsOutcome = reportsAtEnd || batchLine || timerRun || sectionRun;
+    const bool reportsOutcome = reportsAtEnd || velt::Start.Unattended;
     bool reported = false;
     int reportedStatus = velt::exitcode::Done;
     auto reportOnce = [&] {
@@ -437,35 +449,55 @@ int main(int argc, char** argv) {
         };
     }
     // The main window ends the run at the end of its close road, also the one a section window
-    // brought back; the section window ends it when it closes as the last window.
+    // brought back; the section window ends it when it closes as the last window. A run nobody
+    // attends that has not said its outcome yet says it there.
     velt::InstallProgramEnd();
+    bool ending = false;
+    if (reportsOutcome && velt::MainView.EndProgram) {
+        velt::MainView.EndProgram = [&, endProgram = velt::MainView.EndProgram] {
+            ending = true;
+            reportOnce();
+            endProgram();
+        };
+    }
     first = &platform::Forms::Load(name);
     firstWindowUp = true;
     velt::EndWhenLeftWithoutWindow(*first);
-    // A TIME-SECTION command where there is a display: its outcome is said as soon as its batch
-    // is over, as without a display. A file it could not read (not there, no file matching its
-    // pattern, one the section window cannot build from) ends the run with that status; a
-    // section it built stays on screen for the user unless its settings end the program, and
-    // the window's close ends the run with the status the outcome gave. The notices of that
-    // outcome are shown in a box too, for a user who started it without a terminal.
-    if (sectionRun && !reportsAtEnd) {
-        velt::XForm.TimeSectionBatchOver = [&] {
+    // A start into another window than the main window, whose file the main window was not
+    // opened for, says so at once where there is a display, in the line it gives without one.
+    if (!reportsOutcome) SayWhatWasNotWritten();
+    // A command line whose first window does its work (a TIME-SECTION, DOPPLER or SOUNDINGRAM
+    // command) where there is a display: its outcome is said as soon as that batch is over, as
+    // without a display. One that left nothing to show (a file that is not there, no file
+    // matching its pattern, one the window cannot draw) ends the run with the status its
+    // outcome gave; what it made stays on screen for the user unless its settings end the
+    // program, and the window's close ends the run with the status the outcome gave. The
+    // notices of that outcome are shown in a box too, for a user who started it without a
+    // terminal.
+    if (reportsOutcome && !reportsAtEnd) {
+        velt::MainView.BatchOver = [&](bool shown, bool endsProgram) {
             if (reported) return;
             reportOnce();
-            if (!velt::RunOutputs.NotRead.empty()) {
+            if (!shown) {
                 QTimer::singleShot(0, &app, [&first] {
                     if (first) first->Unload(platform::unloadmode::FormCode);
                 });
                 return;
             }
-            if (headless) return;
+            // Nobody reads a box over a window that closes at once.
+            if (headless || endsProgram) return;
             std::string notices;
-            for (const auto* list : {&velt::RunOutputs.NotWritten, &velt::RunOutputs.NotAskedFor})
+            for (const auto* list :
+                 {&velt::RunOutputs.NotRead, &velt::RunOutputs.NotWritten, &velt::RunOutputs.NotAskedFor})
                 for (const std::string& why : *list) notices += (notices.empty() ? "" : std::string(vb::CrLf2)) + why;
             if (notices.empty()) return;
-            // Shown after the activation that ran the batch, not inside it.
-            QTimer::singleShot(0, &app, [&dialogs, notices] {
-                dialogs.MsgBox(notices, platform::style::Information, "Time-Section Batch");
+            const char* title = sectionRun ? "Time-Section Batch"
+                                : outcome.window == velt::FirstWindow::LidarScans ? "Lidar Batch"
+                                                                                  : "Soundingram Batch";
+            // Shown after the activation that ran the batch, not inside it, and not once the
+            // program is ending.
+            QTimer::singleShot(0, &app, [&dialogs, &ending, notices, title] {
+                if (!ending) dialogs.MsgBox(notices, platform::style::Information, title);
             });
         };
     }
@@ -496,7 +528,7 @@ int main(int argc, char** argv) {
     const int rc = app.exec();
     // Windows still loaded, shown or not (the start-up's empty MessagePix), end with the run.
     platform::Forms::UnloadAll(platform::unloadmode::AppWindows);
-    velt::XForm.TimeSectionBatchOver = nullptr;
+    velt::MainView.BatchOver = nullptr;
     velt::MainView.EndProgram = nullptr;
     velt::Progress.ProgressForm = nullptr;
     velt::Flood.ScreenPointer = nullptr;

@@ -10,8 +10,10 @@
 #include "core/ProgramState.h"
 #include "core/RuntimeError.h"
 #include "core/Vb.h"
+#include "platform/Prompts.h"
 #include "decoders/AircraftDecoders.h"
 #include "decoders/DecoderFrame.h"
+#include "decoders/DecoderHelpers.h"
 #include "decoders/LevelCount.h"
 #include "sounding/AircraftSurface.h"
 #include "sounding/CurrentSounding.h"
@@ -30,7 +32,9 @@ constexpr double kLowestPressure = 100, kHighestPressure = 1050;
 
 float Number(const std::string& line, long start, long count) { return vb::CSng(vb::CDbl(frame::Span(line, start, count))); }
 
-void Decode() {
+// `complete`: the reports read whole (pressure, temperature, dew point and, where given, wind),
+// -1 when the listing has no column header.
+void Decode(long& complete) {
     const std::vector<std::string> lines = frame::FileLines(Paths.DriveFileName);
     const long count = static_cast<long>(lines.size());
     frame::SizeLevels(count, frame::PT | frame::Winds);
@@ -52,6 +56,7 @@ void Decode() {
     }
     if (c < 0) {
         Words.MSG = "error";
+        complete = -1;
         return;
     }
     // The two lines under the column header (units and a rule) are read past.
@@ -74,7 +79,10 @@ void Decode() {
             Snd.DPT(p - 1) = Snd.DPT(p);
             --Snd.PresLvl;
         }
-        if (vb::Trim(frame::Span(line, 28 + c, 3)) == "---") continue;
+        if (vb::Trim(frame::Span(line, 28 + c, 3)) == "---") {
+            ++complete;
+            continue;
+        }
         const long w = AddLevel(Snd.WindLvl);
         Snd.DIR(w) = static_cast<int16_t>(frame::Direction360(vb::CInt(vb::CDbl(frame::Span(line, 28 + c, 3)))));
         Snd.SPD(w) = Number(line, 33 + c, 3);
@@ -86,6 +94,7 @@ void Decode() {
             Snd.HGT(w - 1) = Snd.HGT(w);
             --Snd.WindLvl;
         }
+        ++complete;
     }
     Snd.ElevM = Snd.ElevF = 0;
     Snd.ElevUnknown = 0;
@@ -102,13 +111,23 @@ void LoadACARS() {
     frame::Enter("LoadACARS");
     Words.MSG.clear();
     AircraftSurface.SurfaceAdded = 0;
+    long complete = 0;
     try {
-        Decode();
+        Decode(complete);
     } catch (const vb::RuntimeError&) {
-        // No box: the recogniser's handling of "error" tells the load nothing was read; the
-        // counts stay as reached.
+        // The recogniser's handling of "error" tells the load nothing was read; the counts stay
+        // as reached.
         Words.MSG = "error";
     }
+    // A listing with a column header and no report read whole gives no level to draw: the
+    // refusal says why instead of leaving the user with "nothing loaded".
+    if (complete != 0) return;
+    Words.MSG = "error";
+    if (Words.LoadType_s != "VELTmultiCROS")
+        DecoderNotice("The ACARS listing " + Snd.VELTNAME +
+                          " holds no complete report under its column header (pressure altitude, pressure, "
+                          "temperature, dew point and wind in their columns): no sounding was read from it.",
+                      platform::style::Exclamation, "ACARS Decoder Error");
 }
 
 }  // namespace velt

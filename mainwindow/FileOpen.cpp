@@ -726,10 +726,11 @@ void OpenSounding() {
     // The ranges of the new sounding are the baseline a zoom returns to.
     if (!Paths.DataFileName.empty() && !Modes.ScanMode) ZoomBaseliner();
     OpenCheckpoint("220");
-    // 17. The surface dialog of aircraft soundings.
+    // 17. The surface dialog of aircraft soundings, for a profile that was loaded: a listing the
+    // decoder refused has no levels to put a surface under.
     bool recomputed = false;
     // A run nobody watches must not wait for a person: the sounding loads without a surface.
-    if (Snd.DataForm_s == "ACARS" && !AircraftSurface.SurfaceAdded && !Modes.unattended()) {
+    if (Snd.DataForm_s == "ACARS" && !Snd.VELTNAME.empty() && !AircraftSurface.SurfaceAdded && !Modes.unattended()) {
         const auto it = CommandWindows.Dialogs.find("ACARSform");
         if (it == CommandWindows.Dialogs.end() || !it->second) {
             NotInThisVersion("The aircraft-sounding surface dialog");

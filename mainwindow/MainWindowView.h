@@ -31,6 +31,13 @@ struct MainWindowView {
     // Ends the program after the window's close road has saved everything and removed the work
     // files (installed by the program; empty in a test, where the window only closes).
     std::function<void()> EndProgram;
+    // The unattended work of a command line that its first window does (a time-section, lidar or
+    // Soundingram batch) is over, done or not, before it ends the program when its settings ask
+    // for that: the program says then what the run wrote (installed by the program where there
+    // is a display; empty in a test). `shown`: the window shows something the batch made (a
+    // section, a scan, a Soundingram), which stays for the user; `endsProgram`: the batch's
+    // settings end the program next.
+    std::function<void(bool shown, bool endsProgram)> BatchOver;
 };
 inline MainWindowView MainView;
 

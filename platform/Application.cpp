@@ -1,6 +1,8 @@
 #include "platform/Application.h"
 
 #include <QGuiApplication>
+#include <QtGlobal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -30,6 +32,29 @@ bool IsHeadless() {
 bool StayOpenWhenHeadless() {
     const char* v = std::getenv("VELT_STAY_OPEN");
     return v && std::strcmp(v, "1") == 0;
+}
+
+namespace {
+QtMessageHandler g_previousHandler = nullptr;
+
+void WithoutPlatformNotices(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    // Asked of every window it shows: a window that cannot be raised or sized by a window
+    // manager has nothing to tell anybody.
+    if (type == QtWarningMsg && text.startsWith(QLatin1String("This plugin does not support"))) return;
+    if (g_previousHandler) {
+        g_previousHandler(type, context, text);
+        return;
+    }
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+    std::fflush(stderr);
+}
+}  // namespace
+
+void KeepPlatformNoticesQuiet() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    g_previousHandler = qInstallMessageHandler(WithoutPlatformNotices);
 }
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}

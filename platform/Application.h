@@ -17,6 +17,10 @@ bool IsHeadless();
 // True when the environment asks a program without a display to keep running until it is
 // asked to close (VELT_STAY_OPEN=1; tests of the link between the two programs use it).
 bool StayOpenWhenHeadless();
+// Keeps the offscreen platform's notices of window features it has no use for ("This plugin
+// does not support raise()") off the error output, which then holds only the program's own
+// lines and Qt's other warnings. Call once the application is made.
+void KeepPlatformNoticesQuiet();
 
 // The application of the programs. An exception that an event handler lets out (a button's
 // slot, a menu command, a timer, a paint) stops at the event that ran it: Qt cannot carry an

@@ -14,6 +14,7 @@
 #include "core/TextSplit.h"
 #include "core/Vb.h"
 #include "core/settings/SystemConfig.h"
+#include "sounding/SoundingIndex.h"
 #include "platform/ImageFiles.h"
 #include "platform/Prompts.h"
 
@@ -62,12 +63,17 @@ std::string SaveImageBMPorJPG(PictureWindow& window, const std::string& proposed
 
     if (Modes.DownloadMode) {
         name = WithSeparator(Sys.DownloadPixDrive_s) + proposedName + "." + Sys.DownloadFileType_s;
+        // The soundings of one file that a batch run saves under one name (an information line
+        // the station list has none for) each keep their own picture.
+        if (Modes.TimerMode && Modes.BatchActive && !Modes.MergeMode)
+            name = NumberedBatchPath(LastImageSave.BatchPictures, Paths.DriveFileName, Index.SoundingNum,
+                                     WithSeparator(Sys.DownloadPixDrive_s), proposedName + "." + Sys.DownloadFileType_s);
         LogCheck("LoadSave:SaveImageBMPorJPG:201  F$= " + name);
         // A pictures folder that is not there (yet, or any more) is made: the run's picture is
         // its result.
         std::error_code ec;
         if (!Sys.DownloadPixDrive_s.empty()) std::filesystem::create_directories(Sys.DownloadPixDrive_s, ec);
-        LastImageSave = {};
+        LastImageSave.NotWrittenWhy.clear();
         const bool saved = ImageWriter().PictureBoxToFile(*picture, name, kJpegQuality);
         LogCheck(saved ? "LoadSave:SaveImageBMPorJPG:210" : "LoadSave:SaveImageBMPorJPG:220");
         // Nothing is shown; the run reports the reason with the picture it did not write.

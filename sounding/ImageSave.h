@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/Surface.h"
+#include "sounding/OutputFileNames.h"
 
 namespace velt {
 
@@ -32,6 +33,9 @@ public:
 // or found no reason).
 struct ImageSaveState {
     std::string NotWrittenWhy;
+    // The pictures the batch run saved of the soundings of its input file: a name another
+    // sounding of the file took already is numbered.
+    BatchFileNames BatchPictures;
 };
 inline ImageSaveState LastImageSave;
 

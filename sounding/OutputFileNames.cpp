@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <initializer_list>
 
 #include "core/DiagnosticLog.h"
@@ -136,6 +137,41 @@ std::string DTGandICAOcreator(const std::string& mask) {
     FileNames.F_s = name;
     LogCheck("Sounding/DTGandICAOcreator:900  F$ = " + name);
     return name;
+}
+
+namespace {
+
+// Whether `path` is the file the run is reading: the data file, or the binary file a sounding
+// was decoded from.
+bool IsTheInput(const std::string& path, const std::string& input) {
+    auto is = [&](const std::string& file) {
+        std::error_code ec;
+        return !file.empty() && std::filesystem::equivalent(path, file, ec);
+    };
+    return is(input) || (!Load.SourceFileName.empty() && is(Load.SourceDrive + Load.SourceFileName));
+}
+
+}  // namespace
+
+std::string NumberedBatchPath(BatchFileNames& names, const std::string& input, long sounding,
+                              const std::string& folder, const std::string& name) {
+    if (names.Input != input) {
+        names.Input = input;
+        names.Written.clear();
+    }
+    const long dot = vb::InStrRev(name, ".");
+    const std::string stem = dot > 0 ? vb::Left(name, dot - 1) : name;
+    const std::string extension = dot > 0 ? vb::Mid(name, dot) : std::string();
+    std::string path = folder + name;
+    for (long n = 2;; ++n) {
+        // An input named as the run names its outputs (a GSD file written by an earlier run, in
+        // the folder the outputs go to) is read, not replaced.
+        const auto it = names.Written.find(path);
+        if ((it == names.Written.end() || it->second == sounding) && !IsTheInput(path, input)) break;
+        path = folder + stem + "_" + vb::Format(n, "0000") + extension;
+    }
+    names.Written[path] = sounding;
+    return path;
 }
 
 }  // namespace velt

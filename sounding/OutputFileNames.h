@@ -3,6 +3,7 @@
 // files) built from the user's masks over the current sounding's date, station and input file.
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include "core/VbDate.h"
@@ -44,5 +45,18 @@ inline FileNameState FileNames;
 // data never name another folder: "/", "\" and control characters become "_", and "." or ".."
 // becomes "_". Leaves FileNames.DayHour and FileNames.F_s.
 std::string DTGandICAOcreator(const std::string& mask);
+
+// The files of one kind that a batch run wrote for the soundings of the input file it is
+// processing, each with the number of the sounding it holds.
+struct BatchFileNames {
+    std::string Input;
+    std::map<std::string, long> Written;
+};
+// The path a batch run writes `name` to in `folder` for sounding `sounding` of `input`: a name
+// that another sounding of the same input file wrote already is numbered (stem "_0002",
+// "_0003", ... before the extension) instead of replacing that file; the same sounding keeps its
+// own, and the file the run reads is never the one written. Records the path for the sounding.
+std::string NumberedBatchPath(BatchFileNames& names, const std::string& input, long sounding,
+                              const std::string& folder, const std::string& name);
 
 }  // namespace velt

@@ -37,6 +37,7 @@
 #include "diagram/DrawPrimitives.h"
 #include "diagram/DrawText.h"
 #include "diagram/FontPalette.h"
+#include "mainwindow/MainWindowView.h"
 #include "mainwindow/WindowSwitch.h"
 #include "platform/Prompts.h"
 #include "platform/Colors.h"
@@ -201,8 +202,8 @@ void ReadBatchAuto() {
 }
 
 // The batch of a command line is over: the program is told before the batch ends it.
-void BatchOver(bool commandLine) {
-    if (commandLine && XForm.TimeSectionBatchOver) XForm.TimeSectionBatchOver();
+void BatchOver(bool commandLine, bool shown, bool endsProgram = false) {
+    if (commandLine && MainView.BatchOver) MainView.BatchOver(shown, endsProgram);
 }
 
 void RunTimeSectionBatch(bool commandLine) {
@@ -225,7 +226,7 @@ void RunTimeSectionBatch(bool commandLine) {
         SectionWindowBox(text, st::Information, "Time-Section Batch Problem");
         XWin.TimeSectionBatch = 0;
         XWin.QuickSectionTF = 0;
-        BatchOver(commandLine);
+        BatchOver(commandLine, false);
         return;
     }
     LogCheck("CrossSection:Form_Activate:200");
@@ -246,9 +247,12 @@ void RunTimeSectionBatch(bool commandLine) {
         RunOutputs.CouldNotRead("No time section was built from " + Paths.DriveFileName +
                                 ": the section window could not read it; no time-section picture was written.");
         XWin.TimeSectionBatch = 0;
-        BatchOver(commandLine);
+        BatchOver(commandLine, false);
         return;
     }
+    // The dataset the section was built into is one of the run's files.
+    if (const std::string dataset = Paths.DriveX + Words.DataSet_s; vb::FileExists(vb::ResolvePath(dataset)))
+        RunOutputs.Wrote(dataset);
     // From here the print and save commands take the batch settings.
     Modes.BatchActive = -1;
     LogCheck("CrossSection:Form_Activate:300");
@@ -325,7 +329,7 @@ void RunTimeSectionBatch(bool commandLine) {
     Modes.BatchActive = 0;
     XWin.TimeSectionBatch = 0;
     if (image.BatchBeep) Step([] { platform::CurrentServices().PlaySound(Paths.DriveP + "complete.wav", true); });
-    BatchOver(commandLine);
+    BatchOver(commandLine, true, image.BatchExit != 0);
     if (image.BatchExit && XForm.EndProgram) XForm.EndProgram();
 }
 
@@ -518,7 +522,7 @@ void CrossSection_Activate() {
             LogCheck("CrossSection:Form_Activate: " + std::string(e.what()));
             XWin.TimeSectionBatch = 0;
             Modes.BatchActive = 0;
-            BatchOver(commandLine);
+            BatchOver(commandLine, true);
         } catch (...) {
             if (quickPlot) EndQuickPlot();
             throw;

@@ -32,9 +32,6 @@ struct SectionFormLinks {
     std::function<void(const std::string& name)> UnloadWindow;
     // The newest file of a folder that matches a pattern (the batch's input search).
     std::function<std::string(const std::string& folder, const std::string& pattern)> MostRecentFile;
-    // The time-section batch of a command line is over (built or not, its picture saved or
-    // not), before it ends the program when its settings ask for that.
-    std::function<void()> TimeSectionBatchOver;
     // The window's picture written to an image file; false when nothing was written.
     std::function<bool(const std::string& path)> SaveImage;
     // The window's Stop button: shown with its caption, or hidden (empty caption).

@@ -27,11 +27,50 @@ public:
     void Flush();
     ~ConsolePrompts() override { Flush(); }
 
-private:
+    // A box's title and text as a box of this run prints them.
     void Print(const std::string& title, const std::string& text);
+
+private:
     std::FILE* out_;
     std::string last_;   // the last box printed (style, title and text), empty after a question
     long repeats_ = 0;   // the times it came again, not printed
+};
+
+// Boxes and questions for a person, each box's text printed too as the console prints it: the
+// command line's errors, which whoever started the program from a terminal or a script reads
+// there, while a person at the screen answers the box.
+class EchoedPrompts : public platform::Prompts {
+public:
+    EchoedPrompts(platform::Prompts& shown, ConsolePrompts& console) : shown_(shown), console_(console) {}
+
+    int MsgBox(const platform::MessageBoxRequest& r) override {
+        console_.Print(r.title, r.text);
+        return shown_.MsgBox(r);
+    }
+    using platform::Prompts::MsgBox;
+    std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
+                                        const std::string& defaultText) override {
+        return shown_.InputBox(prompt, title, defaultText);
+    }
+    std::optional<std::string> PasswordBox(const std::string& prompt, const std::string& title) override {
+        return shown_.PasswordBox(prompt, title);
+    }
+    std::vector<std::string> OpenFiles(const platform::FileDialogRequest& r) override { return shown_.OpenFiles(r); }
+    std::optional<std::string> SaveFile(const platform::FileDialogRequest& r) override { return shown_.SaveFile(r); }
+    std::optional<std::string> BrowseFolder(const std::string& prompt, const std::string& startFolder) override {
+        return shown_.BrowseFolder(prompt, startFolder);
+    }
+    std::optional<long> ChooseColor(long initial) override { return shown_.ChooseColor(initial); }
+    std::optional<platform::FontChoice> ChooseFont(const platform::FontChoice& initial) override {
+        return shown_.ChooseFont(initial);
+    }
+    std::optional<platform::PrinterChoice> ChoosePrinter(const platform::PrinterChoice& initial) override {
+        return shown_.ChoosePrinter(initial);
+    }
+
+private:
+    platform::Prompts& shown_;
+    ConsolePrompts& console_;
 };
 
 }  // namespace velt

@@ -171,6 +171,41 @@ TEST_F(BatchRoadTest, BinaryFilesAreReadThroughTheirWorkFileAndNamedAfterTheGive
     EXPECT_LT(differences, 40);
 }
 
+// The pixels of a rectangle that differ clearly between two pictures; -1 when either is not
+// there or the rectangle is not inside both.
+int DifferencesIn(const std::string& a, const std::string& b, const QRect& where) {
+    const QImage one(QString::fromStdString(a)), two(QString::fromStdString(b));
+    if (one.isNull() || two.isNull() || !one.rect().contains(where) || !two.rect().contains(where)) return -1;
+    int n = 0;
+    for (int y = where.top(); y <= where.bottom(); ++y)
+        for (int x = where.left(); x <= where.right(); ++x)
+            if (std::abs(qGray(one.pixel(x, y)) - qGray(two.pixel(x, y))) > 60) ++n;
+    return n;
+}
+
+// The Custom View picture of a BUFR file shows the view as it is drawn, without the gauge its
+// read filled: where the gauge stands (the view's top left corner) it is as the picture of a
+// text sounding is there.
+TEST_F(BatchRoadTest, TheCustomViewPictureOfABufrFileHasNoGaugeLeftOnIt) {
+    std::ofstream(data("oun.bufr"), std::ios::binary) << BufrTemp(12);
+    std::ofstream(data("oun.csv"), std::ios::binary) << IceCsv("Ice", "SPEED");
+    std::vector<std::string> pictures;
+    for (const char* file : {"oun.csv", "oun.bufr"}) {
+        SCOPED_TRACE(file);
+        ClearPictures();
+        const VeltRun r = Velt(data(file) + ",CUSTOM/F");
+        EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+        const std::vector<std::string> written = FilesIn(this->pictures());
+        ASSERT_EQ(written.size(), 1u) << r.out << r.err;
+        fs::copy_file(this->pictures() + written[0], path("elsewhere") + file + ".jpg");
+        pictures.push_back(path("elsewhere") + file + ".jpg");
+    }
+    // The gauge: 4000 by 300 twips, 400 from the left and 600 from the top of the view.
+    const int differences = DifferencesIn(pictures[0], pictures[1], QRect(26, 40, 267, 20));
+    EXPECT_GE(differences, 0) << "both pictures hold the gauge's place";
+    EXPECT_LT(differences, 20);
+}
+
 // A batch line whose file or sounding cannot give what it asks for says why: a grid needs a
 // point chosen on its map, in a window; a coded TEMP needs two temperature levels.
 TEST_F(BatchRoadTest, ARefusedBatchLineSaysWhy) {

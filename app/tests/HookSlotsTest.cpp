@@ -891,6 +891,9 @@ const Slot kOptional[] = {
     OPTIONAL(LiveCycleUi.SaveImage),
     // A window's own redraw after the mixing; empty, AnalysisHooks.RebuildDiagram redraws.
     OPTIONAL(Mixing.Redraw),
+    // Installed by velt's main() for a command line's time-section, lidar or Soundingram batch
+    // where there is a display.
+    OPTIONAL(MainView.BatchOver),
     // Installed by the Listings window while it is open; listings are printed from it.
     OPTIONAL(PrintSources.ListingTab),
     OPTIONAL(PrintSources.ListRows),
@@ -917,8 +920,6 @@ const Slot kOptional[] = {
     OPTIONAL(XDrawHooks.PersistentDrawing),
     // Installed by velt's main() for a TIME-SECTION command's newest matching file.
     OPTIONAL(XForm.MostRecentFile),
-    // Installed by velt's main() for a TIME-SECTION command where there is a display.
-    OPTIONAL(XForm.TimeSectionBatchOver),
     // Replacements; empty, the window's own Interpolate and Resume commands run.
     OPTIONAL(XInputLinks.Interpolate),
     OPTIONAL(XInputLinks.Resume),

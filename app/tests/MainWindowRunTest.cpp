@@ -115,11 +115,17 @@ TEST_F(MainWindowRunTest, AFileItCannotShowLeavesTheWindowEmptyAndTheRunSaysSo) 
     // A model profile whose 500 hPa temperature is 150 deg C: the data check refuses it, though
     // its levels were read.
     std::ofstream(data("HOT_DEN.txt"), std::ios::binary) << test::kHotProfile;
+    // An aircraft listing whose one report is cut after its temperature.
+    std::ofstream(data("ACARS_CUT.TXT"), std::ios::binary)
+        << "DEN ascent flight 1234\r\n P_alt   mb    T    Td     dir  kt\r\n    ft   mb    C     C     deg  kt\r\n"
+           "------------------------------------\r\n  5000  850  15.0\r\n";
     std::vector<Case> cases = {
         {"missing", data("NOSUCH.RAW"), "does not exist"},
         {"empty", data("EMPTY.TXT"), "no sounding was loaded from"},
         {"unrecognised", data("JUNK.TXT"), "no sounding was loaded from"},
         {"refused by the data check", data("HOT_DEN.txt"), "Temperature is greater than 100 degrees C."},
+        {"an aircraft listing without a complete report", data("ACARS_CUT.TXT"),
+         "holds no complete report under its column header"},
     };
     // Real files: a BUFR file whose reader refuses it, and a bulletin file of many
     // soundings whose question nobody can answer here.
@@ -136,6 +142,8 @@ TEST_F(MainWindowRunTest, AFileItCannotShowLeavesTheWindowEmptyAndTheRunSaysSo) 
         EXPECT_NE(r.err.find(c.said), std::string::npos) << "the message goes to stderr: " << r.err;
         EXPECT_EQ(r.out.find("its diagram was written"), std::string::npos) << r.out;
         EXPECT_NE(r.err.find("no diagram was written"), std::string::npos) << r.err;
+        // Nothing was loaded that an aircraft's surface level could be put under.
+        EXPECT_EQ(r.err.find("ACARS Sounding:"), std::string::npos) << r.err;
         EXPECT_FALSE(fs::exists(path("user") + "Sounding.png"));
         EXPECT_TRUE(!fs::exists(path("home") + "Pictures") || fs::is_empty(path("home") + "Pictures"));
     }

@@ -186,7 +186,8 @@ TEST_F(ProgramStartRuns, SectionAndLidarRunsLeaveTheStoredSettingsAndTheDatasetG
 }
 
 // A file named for the main window at a start whose settings open another window first: the
-// run that ends there says that it did not load the file.
+// run that ends there says that it did not load the file. Where there is a display the window
+// stays for the user, and the same line is said at once on the error output.
 TEST_F(ProgramStartRuns, AFileNamedWhereAnotherWindowOpensFirstIsNotReportedAsShown) {
     VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
     std::filesystem::copy_file(oun, data("OUN_2011052212.txt"));
@@ -201,9 +202,25 @@ TEST_F(ProgramStartRuns, AFileNamedWhereAnotherWindowOpensFirstIsNotReportedAsSh
     std::ofstream(conf("VELT0.SYS"), std::ios::binary) << sys;
     const velt::test::ProgramRun r = Velt({QString::fromStdString(data("OUN_2011052212.txt"))});
     EXPECT_NE(r.exitCode, 0) << r.out << r.err;
-    EXPECT_TRUE(Has(r.err, "The file " + data("OUN_2011052212.txt") +
-                               " was not loaded: this start opens the Soundingram window first"))
-        << r.out << r.err;
+    const std::string said = "velt: The file " + data("OUN_2011052212.txt") +
+                             " was not loaded: this start opens the Soundingram window first";
+    const std::size_t at = r.err.find(said);
+    ASSERT_NE(at, std::string::npos) << r.out << r.err;
+    const std::string line = r.err.substr(at, r.err.find('\n', at) - at + 1);
+
+    QProcess shown;
+    Launch(shown, {QString::fromStdString(data("OUN_2011052212.txt"))},
+          {{"QT_QPA_PLATFORM", "offscreen"}, {"VELT_STAY_OPEN", "1"}});
+    std::string err;
+    for (int waited = 0; waited < 120 && !Has(err, line) && shown.state() != QProcess::NotRunning; ++waited) {
+        shown.waitForReadyRead(1000);
+        err += shown.readAllStandardError().toStdString();
+    }
+    const bool stillOpen = shown.state() != QProcess::NotRunning;
+    shown.kill();
+    shown.waitForFinished();
+    EXPECT_TRUE(stillOpen) << "the Soundingram window stays for the user";
+    EXPECT_TRUE(Has(err, line)) << err;
 }
 
 }  // namespace

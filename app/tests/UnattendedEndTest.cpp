@@ -16,6 +16,11 @@
 
 #include "app/tests/support/ImmediateRunSettings.h"
 #include "app/tests/support/ProgramRun.h"
+#include "automation/internet/EmailSettings.h"
+#include "automation/internet/FtpLogon.h"
+#include "automation/internet/InternetState.h"
+#include "automation/internet/tests/LoopbackServers.h"
+#include "core/settings/ProgramPreferences.h"
 #include "core/tests/support/TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -87,6 +92,28 @@ std::pair<double, double> DrawnSpan(const std::string& file) {
     return {double(right - left + 1) / picture.width(), double(bottom - top + 1) / picture.height()};
 }
 
+// The IGRA file of three Vienna soundings with the second sounding's first temperature, 3.0 C,
+// made 130.0 C: that sounding is refused, the others are read.
+std::string WithHotSecondSounding(const std::string& igra) {
+    std::string text = velt::test::ReadAll(igra);
+    const std::size_t second = text.find("\n21 -9999  99400B-9999    30B");
+    EXPECT_NE(second, std::string::npos) << "the second sounding's first level";
+    if (second != std::string::npos) text.replace(second + 26, 7, "  1300B");
+    return text;
+}
+
+// The pixels that differ clearly between two pictures of one size; -1 when they are not of one
+// size.
+int Differences(const std::string& a, const std::string& b) {
+    const QImage one(QString::fromStdString(a)), two(QString::fromStdString(b));
+    if (one.isNull() || one.size() != two.size()) return -1;
+    int n = 0;
+    for (int y = 0; y < one.height(); ++y)
+        for (int x = 0; x < one.width(); ++x)
+            if (std::abs(qGray(one.pixel(x, y)) - qGray(two.pixel(x, y))) > 100) ++n;
+    return n;
+}
+
 // How a run must end: its status, the start of the name of its one picture (none when empty),
 // and what it says on the error output.
 struct End {
@@ -127,6 +154,8 @@ protected:
         EXPECT_FALSE(Has(r.err, "Do you want to save changes")) << r.err;
         // Nothing failed in the drawings after the run either.
         EXPECT_FALSE(Has(r.out + r.err, "Source contains bad data")) << r.out << r.err;
+        // The error output holds the program's own lines, not the offscreen platform's notices.
+        EXPECT_FALSE(Has(r.err, "This plugin does not support")) << r.err;
         const std::vector<std::string> written = FilesIn(pictures());
         if (end.picture.empty()) {
             EXPECT_TRUE(written.empty()) << r.out << r.err;
@@ -178,6 +207,188 @@ TEST_P(UnattendedEndTest, EveryImmediateTimerDisplayEndsWithItsPicture) {
     }
 }
 
+// Two coded TEMP bulletins of one date from stations the station list lacks: their soundings
+// have no information line.
+std::string UnlistedStations() {
+    std::string text;
+    for (const char* station : {"99901", "99902"})
+        text += "UKUS01 KOUN 051200\r\nTTAA 55121 " + std::string(station) +
+                " 99970 26056 18010 00118 ///// ///// 92790 22656 19015\r\n"
+                " 85526 18456 20020 70155 08656 22525 50585 09760 24030 40755 20560 25035\r\n"
+                " 30963 34761 26040 25087 43561 26545 20245 53960 27050 15413 61160 27040\r\n"
+                " 10668 68360 27030 88135 65960 27035 77999=\r\n\r\n";
+    return text;
+}
+
+// START-TIMER "Now" over every sounding of a file of three ("All"), with the displays that save
+// one picture a sounding: each sounding is loaded from the file's own folder and saved under a
+// name of its own, each named once, and the run ends with status 0. Soundings whose names come
+// out the same (no information line) are numbered, not saved over each other. A sounding of the
+// file that is refused makes no picture and is named as that sounding of the file, beside the
+// pictures of the others.
+TEST_P(UnattendedEndTest, AnImmediateTimerOverEverySoundingOfAFileSavesOnePictureEach) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    fs::copy_file(igra, data("vienna.txt"));
+    std::ofstream(data("hot.txt"), std::ios::binary) << WithHotSecondSounding(igra);
+    std::ofstream(data("unlisted.txt"), std::ios::binary) << UnlistedStations();
+    const struct {
+        std::string file;
+        int status;
+        std::size_t pictures;
+        std::string said;
+    } files[] = {
+        {"vienna.txt", 0, 3, ""},
+        {"unlisted.txt", 0, 2, ""},
+        {"hot.txt", 4, 2, "No outputs were made of sounding 2 of hot.txt: "},
+    };
+    for (const auto& f : files) {
+        for (const char* display : {"Soundingram", "Sounding", "Custom"}) {
+            SCOPED_TRACE(f.file + " " + display);
+            ClearOutputs();
+            velt::test::WriteImmediateRunSettings(conf(), path("all"), "PC", data(f.file), "*.*", display, "File",
+                                                  [] { velt::Sys.MultipleSoundingsOption_s = "All"; });
+            const velt::test::ProgramRun r = Run({"START-TIMER"});
+            EXPECT_EQ(r.exitCode, f.status) << r.out << r.err;
+            const std::vector<std::string> written = FilesIn(pictures());
+            EXPECT_EQ(written.size(), f.pictures) << r.out << r.err;
+            const std::string stem = f.file.substr(0, f.file.find('.'));
+            for (const std::string& picture : written) {
+                EXPECT_EQ(picture.rfind(stem, 0), 0u) << picture;
+                EXPECT_TRUE(Has(r.out, "the run wrote " + pictures() + picture + "\n")) << r.out;
+            }
+            std::size_t named = 0;
+            for (std::size_t at = r.out.find("the run wrote "); at != std::string::npos;
+                 at = r.out.find("the run wrote ", at + 1))
+                ++named;
+            EXPECT_EQ(named, written.size()) << "each picture named once: " << r.out;
+            // Each picture shows its own sounding (its time in its title, at least): the pictures
+            // after the first, drawn in the window as it stands then, differ from one another.
+            for (std::size_t i = 2; i < written.size(); ++i)
+                EXPECT_GT(Differences(pictures() + written[i - 1], pictures() + written[i]), 20) << written[i];
+            // What was not made is said of the sounding, never of the whole file.
+            EXPECT_FALSE(Has(r.err, "No outputs were made of " + f.file)) << r.err;
+            if (!f.said.empty()) {
+                EXPECT_TRUE(Has(r.err, f.said)) << r.err;
+            }
+            EXPECT_EQ(FilesIn(data()), (std::vector<std::string>{"hot.txt", "unlisted.txt", "vienna.txt"}));
+        }
+    }
+}
+
+// The classic export of every sounding of a file, one of which is refused: the refused sounding's
+// raw text goes into the file of refused soundings beside the input, which the run names with
+// the export it wrote.
+TEST_P(UnattendedEndTest, AnExportOverEverySoundingNamesTheFileOfItsRefusedSoundings) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    std::ofstream(data("hot.txt"), std::ios::binary) << WithHotSecondSounding(igra);
+    velt::test::WriteImmediateRunSettings(conf(), path("all"), "PC", data("hot.txt"), "*.*", "None", "Display", [] {
+        velt::Sys.MultipleSoundingsOption_s = "All";
+        velt::Sys.DownloadDumpOptionTF = -1;
+        // The classic export, as Program Options choose it.
+        velt::GetProgram(-1, false);
+        velt::Pgm.ExportMode = "Standard";
+        velt::SaveProgram();
+    });
+    velt::Pgm = {};
+    const velt::test::ProgramRun r = Run({"START-TIMER"});
+    EXPECT_TRUE(fs::exists(data("BAD_hot.txt"))) << r.out << r.err;
+    EXPECT_TRUE(Has(r.out, "the run wrote " + data("BAD_hot.txt") + "\n")) << r.out << r.err;
+    EXPECT_TRUE(Has(r.out, "the run wrote " + exports() + "hot_data")) << r.out << r.err;
+}
+
+// START-TIMER "Now" with every output option of the Batch & Timer window and every display it
+// offers: no run waits for a person. Shown only, the display makes no file and the run says so;
+// a print where no printer is set up is said, not asked, and ends with the status of an output
+// not made; a saved picture is uploaded; an alert met sends its mail.
+TEST_P(UnattendedEndTest, EveryImmediateTimerOutputOptionWithEveryDisplayEndsAndSaysWhatItMade) {
+    VELT_REQUIRE_SAMPLE(vaisala, "vaisala/vaisala_mw41_edt_20200218_2219.txt");
+    WriteDenseCut(vaisala, data("dense.txt"), 400);
+    const std::string ftpRoot = path("ftp"), mails = path("mails");
+    fs::create_directories(ftpRoot);
+    fs::create_directories(mails);
+    velt::test::LoopbackServer ftp, smtp;
+    ASSERT_TRUE(ftp.StartFtp(ftpRoot, "tuser", "Tst-ftp-5521"));
+    ASSERT_TRUE(smtp.StartSmtpSink(mails));
+    // The upload's logon, the mail server and one alert rule that any wind meets, written as the
+    // program writes them.
+    {
+        velt::Paths.DriveConfigs = conf();
+        velt::Paths.DriveUser = user();
+        velt::Paths.DriveAllUsers = path("all");
+        velt::Net.FTPkind = "BTimage";
+        velt::Net.FTPhost = "127.0.0.1:" + std::to_string(ftp.port());
+        velt::Net.FTPuser = "tuser";
+        velt::Net.FTPpassword = "Tst-ftp-5521";
+        velt::SaveFTP();
+        velt::Eml.Server = "127.0.0.1";
+        velt::Eml.Port = static_cast<float>(smtp.port());
+        velt::Eml.From = "velt@example.com";
+        velt::Eml.To = "forecaster@example.com";
+        velt::EmailTested = -1;
+        velt::SaveEmails();
+        velt::GetProgram(-1, false);
+        std::string rule = "Max Wind   - Maximum wind speed";
+        rule.resize(52, ' ');
+        rule += ">= 0 kts";
+        rule.resize(67, ' ');
+        rule += "       Any";
+        rule.resize(90, ' ');
+        velt::Pgm.AlertCount = 1;
+        velt::Pgm.AlertRules.redim(1);
+        velt::Pgm.AlertRules(1) = rule;
+        velt::Pgm.AlertOption1 = -1;
+        velt::SaveProgram();
+        velt::Net = {};
+        velt::Eml = {};
+        velt::EmailTested = 0;
+        velt::Pgm = {};
+        velt::Paths = {};
+    }
+    const std::string noFile = "The run wrote no file: the Batch & Timer options ask for none";
+    const struct {
+        const char* option;  // as the window's choices set it
+        End end;
+        bool uploaded = false, mailed = false;
+        std::string says;  // on the standard output
+    } options[] = {
+        {"Display", {0, "", {}}, false, false, noFile},
+        {"Print", {4, "", {"The diagram was not printed: no printer is set up."}}, false, false, ""},
+        {"Upload", {0, "dense", {}}, true, false, ""},
+        {"E-mail", {0, "", {}}, false, true, noFile},
+    };
+    for (const auto& o : options) {
+        for (const char* display :
+             {"Sounding", "Hodograph", "Severe", "Winter", "Fire", "Tropical", "Soundingram", "Custom"}) {
+            // The window offers no print of the Custom View: its choice of the view turns a
+            // print into "Display".
+            if (o.option == std::string("Print") && display == std::string("Custom")) continue;
+            SCOPED_TRACE(std::string(o.option) + " " + display);
+            ClearOutputs();
+            for (const std::string& f : FilesIn(ftpRoot)) fs::remove(ftpRoot + f);
+            for (const std::string& f : FilesIn(mails)) fs::remove(mails + f);
+            const std::string option = o.option == std::string("Upload") ? "File"
+                                       : o.option == std::string("E-mail") ? "Display"
+                                                                           : o.option;
+            velt::test::WriteImmediateRunSettings(conf(), path("all"), "PCpath", data(), "dense*", display, option, [&] {
+                velt::Sys.FTPSavedImage = o.uploaded ? -1 : 0;
+                velt::Sys.EmailOnAlert = o.mailed ? -1 : 0;
+            });
+            const velt::test::ProgramRun r = Run({"START-TIMER"});
+            ExpectEnd(r, o.end, {"dense.txt"});
+            if (!o.says.empty()) {
+                EXPECT_TRUE(Has(r.out, o.says)) << r.out;
+            }
+            // The FTP server keeps its log beside what it receives.
+            std::vector<std::string> received = FilesIn(ftpRoot);
+            received.erase(std::remove(received.begin(), received.end(), "received.log"), received.end());
+            EXPECT_EQ(received, o.uploaded ? FilesIn(pictures()) : std::vector<std::string>{}) << r.out << r.err;
+            bool mailed = false;
+            for (const std::string& f : FilesIn(mails)) mailed = mailed || f.find(".eml") != std::string::npos;
+            EXPECT_EQ(mailed, o.mailed) << r.out << r.err;
+        }
+    }
+}
+
 // A sounding the load or the data check refused, or that its decoder gave up on part-way, makes
 // none of the outputs its line asks for (picture, coded TEMP, data export), not even a Custom
 // View picture; the run says why and ends with status 4. The same file whole is drawn and saved.
@@ -194,6 +405,10 @@ TEST_P(UnattendedEndTest, ARefusedSoundingMakesNoOutputAndSaysWhy) {
         << whole.substr(0, 230656) + std::string(whole.size() - 230656, '\0');
     std::ofstream(data("cut.txt"), std::ios::binary) << TwisterCut();
     std::ofstream(data("profiler.txt"), std::ios::binary) << DeTectCutProfile();
+    // An aircraft listing whose one report is cut after its temperature.
+    std::ofstream(data("acars.txt"), std::ios::binary)
+        << Lines({"DEN ascent flight 1234", " P_alt   mb    T    Td     dir  kt", "    ft   mb    C     C     deg  kt",
+                  "------------------------------------", "  5000  850  15.0"});
     std::string hot = velt::test::ReadAll(prog("SAMPLE.RAW"));
     const std::size_t level = hot.find("\r\n950,24.5,");
     ASSERT_NE(level, std::string::npos);
@@ -201,7 +416,7 @@ TEST_P(UnattendedEndTest, ARefusedSoundingMakesNoOutputAndSaysWhy) {
     std::ofstream(data("hot.raw"), std::ios::binary) << hot;
     // Text that no reader takes for a sounding.
     std::ofstream(data("junk.txt"), std::ios::binary) << "a shopping list\r\nbread\r\nmilk\r\n";
-    const std::vector<std::string> inputs = {"cut.txt",      "eta.grb", "hot.raw",     "junk.txt",
+    const std::vector<std::string> inputs = {"acars.txt", "cut.txt",      "eta.grb", "hot.raw",     "junk.txt",
                                              "profiler.txt", "sgp.cdf", "sgp_half.cdf", "temp.bufr"};
     const std::string hotWhy = "Temperature is greater than 100 degrees C.";
     const std::string halfWhy = "No outputs were made of sgp_half.cdf: Some wind data have no Pressure or Height";
@@ -215,6 +430,7 @@ TEST_P(UnattendedEndTest, ARefusedSoundingMakesNoOutputAndSaysWhy) {
         {"cut.txt,SOUNDING/F,ENCODE,EXPORT", {4, "", {"Sounding must have at least 1 data level."}}},
         {"cut.txt,CUSTOM/F", {4, "", {"Sounding must have at least 1 data level."}}},
         {"profiler.txt,SOUNDING/F", {4, "", {"DeTect decoder error - type unknown."}}},
+        {"acars.txt,SOUNDING/F", {4, "", {"acars.txt holds no complete report under its column header"}}},
         {"hot.raw,SOUNDING/F,ENCODE,EXPORT", {4, "", {"No outputs were made of hot.raw: " + hotWhy}}},
         {"hot.raw,HODOGRAPH/F", {4, "", {hotWhy}}},
         {"junk.txt,SOUNDING/F", {4, "", {"junk.txt"}}},
@@ -250,8 +466,9 @@ TEST_P(UnattendedEndTest, ARefusedSoundingMakesNoOutputAndSaysWhy) {
 }
 
 // A TIME-SECTION command whose settings end the program after the batch: its picture drawn at
-// the window's size and named. One over a file that is not there, a pattern that matches none or
-// a file the section window cannot build from makes no picture, says why and ends with status 3.
+// the window's size and named, and so is the dataset the section was built into. One over a
+// file that is not there, a pattern that matches none or a file the section window cannot build
+// from makes no picture, says why and ends with status 3.
 TEST_P(UnattendedEndTest, ATimeSectionCommandEndsWithItsPictureOrSaysWhyItMadeNone) {
     VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
     VELT_REQUIRE_SAMPLE(arm, "netcdf/sgpsondewnpnC1.b1.20190101.053200.cdf");
@@ -261,19 +478,86 @@ TEST_P(UnattendedEndTest, ATimeSectionCommandEndsWithItsPictureOrSaysWhyItMadeNo
     std::ofstream(conf("VELT0Batch.XXX"), std::ios::binary)
         << "\"This is a VELT system file -- Do Not Alter.\"\r\n\"6946\"\r\n\"JPG\",\"" << pictures()
         << "\",\"Batch Image\",0\r\n0,-1\r\n0,0,0,0,\"Last\",\"\"\r\n0,0,-1,0,\"Automatic\",\"VELT_@Y@M@D_@H@N\"\r\n\"\"\r\n";
+    const std::string dataset = prog("crosdata/") + "VELT_TimeSection_sec.txt";
     const struct {
         std::string line;
         End end;
+        std::string dataset;
     } cases[] = {
-        {"TIME-SECTION,sec.txt", {0, "VELT_TimeSection_sec.JPG", {}}},
-        {"TIME-SECTION,gone.txt", {3, "", {"The file " + data("gone.txt") + " does not exist: no time section was built."}}},
-        {"TIME-SECTION,none*.txt", {3, "", {"No file matches " + data("none*.txt")}}},
-        {"TIME-SECTION,sgp.cdf", {3, "", {"No time section was built from " + data("sgp.cdf")}}},
+        {"TIME-SECTION,sec.txt", {0, "VELT_TimeSection_sec.JPG", {}}, dataset},
+        {"TIME-SECTION,gone.txt", {3, "", {"The file " + data("gone.txt") + " does not exist: no time section was built."}}, ""},
+        {"TIME-SECTION,none*.txt", {3, "", {"No file matches " + data("none*.txt")}}, ""},
+        {"TIME-SECTION,sgp.cdf", {3, "", {"No time section was built from " + data("sgp.cdf")}}, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         ClearOutputs();
-        ExpectEnd(Run({QString::fromStdString(c.line)}), c.end, {"sec.txt", "sgp.cdf"});
+        fs::remove(dataset);
+        const velt::test::ProgramRun r = Run({QString::fromStdString(c.line)});
+        ExpectEnd(r, c.end, {"sec.txt", "sgp.cdf"});
+        if (!c.dataset.empty()) {
+            EXPECT_TRUE(fs::exists(c.dataset));
+            EXPECT_TRUE(Has(r.out, "the run wrote " + c.dataset + "\n")) << r.out;
+        }
+    }
+}
+
+// The DOPPLER and SOUNDINGRAM commands whose settings end the program after the batch: each
+// picture made is named; a scan that is not there, or a file that holds no lidar scan, makes
+// none and ends the run with status 3; a Soundingram whose folder holds no matching file makes
+// none and ends with status 4; each says why.
+TEST_P(UnattendedEndTest, ALidarOrSoundingramCommandNamesItsPicturesOrSaysWhyItMadeNone) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    const std::string lidar = std::string(VELT_SOURCE_DIR) + "/testdata/lidar/";
+    fs::copy_file(lidar + "vad.hpl", data("VAD_46_20181031_001500.hpl"));
+    fs::copy_file(lidar + "rhi.hpl", data("RHI_46_20181031_002000.hpl"));
+    fs::copy_file(igra, data("sec.txt"));
+    fs::copy_file(oun, data("oun.txt"));
+    const std::vector<std::string> inputs = FilesIn(data());
+    const std::string header = "\"This is a VELT system file -- Do Not Alter.\"\r\n\"6946\"\r\n";
+    // The lidar batch's pictures (it shares the section batch's settings) and the Soundingram's:
+    // JPG pictures named after their file, and the end of the program after the batch.
+    std::ofstream(conf("VELT0Batch.XXX"), std::ios::binary)
+        << header << "\"JPG\",\"" << pictures()
+        << "\",\"Batch Image\",0\r\n0,-1\r\n0,0,0,0,\"Last\",\"\"\r\n0,0,0,0,\"Automatic\",\"VELT_@Y@M@D_@H@N\"\r\n\"\"\r\n";
+    std::ofstream(conf("VELT0Batch.SDG"), std::ios::binary)
+        << header << "\"JPG\",\"" << pictures()
+        << "\",\"Batch Image\",0\r\n0,-1\r\n0,0,0,0,\"Last\",\"\"\r\n0,0,0,0,\"Automatic\",\"VELT_@Y@M@D_@H@N\"\r\n\"\"\r\n";
+    // The Soundingram fetches the newest file of the data folder that matches `pattern`.
+    auto gramSource = [&](const std::string& pattern) {
+        std::ofstream(conf("VELT0.SGB"), std::ios::binary)
+            << header << "\"PCpath\",\"PCpath\",0\r\n\"\",\"\",\"" << data() << "\",\"\"\r\n\"\",\"\",\"\",\"\"\r\n\"\",\"\",\""
+            << pattern << "\",\"*.*\"\r\n\"Last\",\"Last\"\r\n0,0,0,0\r\n\"Batch Image\",\"VELT_@Y@M@D_@H@N\"\r\n\"JPG\",\""
+            << pictures() << "\",\"Automatic\"\r\n0,0,-1\r\n";
+    };
+    const struct {
+        std::string line, pattern;  // the Soundingram's pattern
+        int status;
+        std::vector<std::string> pictures, said;
+    } cases[] = {
+        {"DOPPLER,VAD_46_20181031_001500.hpl,RHI_46_20181031_002000.hpl", "", 0,
+         {"RHI_46_20181031_002000.JPG", "VAD_46_20181031_001500.JPG"}, {}},
+        {"DOPPLER,VAD_46_20181031_001500.hpl,nosuch.hpl", "", 3, {"VAD_46_20181031_001500.JPG"},
+         {"nosuch.hpl does not exist: no picture was made of it."}},
+        {"DOPPLER,oun.txt", "", 3, {}, {"oun.txt holds no lidar scan"}},
+        {"SOUNDINGRAM", "sec*.txt", 0, {"sec.JPG"}, {}},
+        {"SOUNDINGRAM", "none*.txt", 4, {}, {"No Soundingram picture was written:", "matches the search pattern"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line + " " + c.pattern);
+        ClearOutputs();
+        if (!c.pattern.empty()) gramSource(c.pattern);
+        const velt::test::ProgramRun r = Run({QString::fromStdString(c.line)});
+        EXPECT_EQ(r.exitCode, c.status) << r.out << r.err;
+        EXPECT_EQ(FilesIn(pictures()), c.pictures) << r.out << r.err;
+        for (const std::string& picture : c.pictures)
+            EXPECT_TRUE(Has(r.out, "the run wrote " + pictures() + picture + "\n")) << r.out;
+        if (c.pictures.empty()) {
+            EXPECT_FALSE(Has(r.out, "the run wrote")) << r.out;
+        }
+        for (const std::string& said : c.said) EXPECT_TRUE(Has(r.err, said)) << r.err;
+        EXPECT_EQ(FilesIn(data()), inputs) << "nothing was saved beside the inputs";
     }
 }
 

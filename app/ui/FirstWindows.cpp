@@ -55,7 +55,17 @@ void InstallSoundingramWindow() {
     GramCalls.BatchTimer = [] { platform::Forms::Show("DownloadTimerForm"); };
     // A call of the window loads it when it is not open, as a call of a form does.
     auto window = [] { return &platform::Forms::Load<Soundingram>(kGramFormName); };
-    BatchWindows.ShowSoundingram = [] { platform::Forms::Show(kGramFormName); };
+    // The Soundingram display of a batch run shows each sounding the run steps to: a window
+    // already open takes the new sounding as its load took the first.
+    BatchWindows.ShowSoundingram = [] {
+        auto* open = dynamic_cast<Soundingram*>(platform::Forms::Find(kGramFormName));
+        if (!open || !open->isVisible()) {
+            platform::Forms::Show(kGramFormName);
+            return;
+        }
+        open->StartSoundingram();
+        open->picture()->update();
+    };
     BatchWindows.SoundingramPrint = [window] { window()->mnuPrint_Click(); };
     BatchWindows.SoundingramSave = [window] { Net.F_s = window()->mnuSave_Click(); };
     BatchWindows.SoundingramTitles = [window] { window()->Titles(); };

@@ -31,6 +31,7 @@
 #include "diagram/Graph.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/FileOpen.h"
+#include "mainwindow/HotSpots.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/Readouts.h"
 #include "mainwindow/TimerPanel.h"
@@ -122,7 +123,11 @@ bool SelectDisplay() {
     }
     if (Sys.DownloadDisplay_s != "Soundingram") return false;
     Words.MSG = "Soundingram";
+    // The main window's close writes the settings back with the data folder found at start-up:
+    // the file's next sounding is still read from the file's own folder.
+    const std::string inputFolder = Paths.DriveD;
     Need(BatchWindows.UnloadMainWindow, "BatchWindows.UnloadMainWindow");
+    Paths.DriveD = inputFolder;
     Start.SoundingShown = 0;
     Need(BatchWindows.ShowSoundingram, "BatchWindows.ShowSoundingram");
     return true;
@@ -194,10 +199,17 @@ void DownloadTimerProcessor() {
     Batch.SoundingsStepped = 0;
     Batch.SoundingsSkipped = 0;
     Batch.CompletionShown = 0;
+    // A repeated picture name is numbered within one run only: a timer's next run saves its
+    // pictures under their names again.
+    LastImageSave.BatchPictures = {};
     const int16_t keptBatchRun = AlertResults.BatchRun;
+    // The windows the run drives work without dialogs while it works (the Soundingram prints at
+    // once instead of opening its Print dialog); a Soundingram batch that started the run keeps
+    // its own mark.
+    const int16_t keptAutoProcessing = Hot.Words.AutoProcessing;
     // A run-time error that leaves the run does not leave its quiet modes on behind it.
     struct LeftByError {
-        int16_t keptBatchRun;
+        int16_t keptBatchRun, keptAutoProcessing;
         bool done = false;
         ~LeftByError() {
             if (done) return;
@@ -205,8 +217,9 @@ void DownloadTimerProcessor() {
             Modes.BatchActive = 0;
             Batch.BatchNoteTF = 0;
             AlertResults.BatchRun = keptBatchRun;
+            Hot.Words.AutoProcessing = keptAutoProcessing;
         }
-    } leftByError{keptBatchRun};
+    } leftByError{keptBatchRun, keptAutoProcessing};
     auto endRun = [&] {
         // H.6
         Checkpoint("190");
@@ -214,6 +227,7 @@ void DownloadTimerProcessor() {
         Modes.TimerMode = 0;
         Batch.BatchNoteTF = 0;
         AlertResults.BatchRun = keptBatchRun;
+        Hot.Words.AutoProcessing = keptAutoProcessing;
         Checkpoint("191");
     };
     const bool mergeInput = MergeInput.MergeUtilityTF != 0;
@@ -227,6 +241,7 @@ void DownloadTimerProcessor() {
     Index.SoundingNum = 1;
     Modes.TimerMode = -1;
     AlertResults.BatchRun = -1;
+    Hot.Words.AutoProcessing = -1;
 
     bool displayChosen = false;
     bool stepped = false;
@@ -488,6 +503,8 @@ void DownloadTimerProcessor() {
                     if ((saving || !ran) && Sys.DownloadDisplayOption_s == "File")
                         NoteOutput(ran, "Custom View picture", ran ? Net.F_s : "",
                                    UnattendedSaveFailure(Sys.DownloadPixDrive_s));
+                    // The alert mail goes with whatever display the run shows.
+                    if (Pgm.AlertCount > 0 && Pgm.AlertOption1 && Sys.EmailOnAlert) ResumeNext("alert", AlertMail);
                 }
             }
             // Esc ends the file's soundings, not what they wrote: the consolidated files of the

@@ -130,20 +130,31 @@ TEST_F(AircraftDecodersTest, AcarsFaultsLoadNothing) {
         const char* what;
         std::vector<std::string> lines;
         int pressureLevels;  // the count reached when the fault stopped the reading (the failing report counted)
+        bool noCompleteReport;  // then the refusal says why in a box
     };
     const std::vector<Case> cases = {
         {"a temperature that is no number", {"title", " P_alt   mb", "u", "-", AcarsRow(0, "  5000", " 850", " 15.0", " 10.0", "270", " 20"),
-                                              AcarsRow(0, " 10000", " 700", " abc ", " -5.0", "280", " 30")}, 2},
-        {"a report cut short", {"title", " P_alt   mb", "u", "-", AcarsRow(0, "  5000", " 850", " 15.0", "", "", "")}, 1},
-        {"no lines under the column header", {"title", " P_alt   mb"}, 0},
+                                              AcarsRow(0, " 10000", " 700", " abc ", " -5.0", "280", " 30")}, 2, false},
+        {"a report cut short", {"title", " P_alt   mb", "u", "-", AcarsRow(0, "  5000", " 850", " 15.0", "", "", "")}, 1, true},
+        {"no lines under the column header", {"title", " P_alt   mb"}, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        prompts.clear();
+        if (c.noCompleteReport) prompts.answer(platform::answer::OK);
         Open("bad.txt", c.lines);
         EXPECT_TRUE(Snd.VELTNAME.empty());
         EXPECT_TRUE(Paths.DataFileName.empty());
         EXPECT_EQ(Snd.PresLvl, c.pressureLevels);
+        ASSERT_EQ(prompts.asked().size(), c.noCompleteReport ? 1u : 0u);
+        if (c.noCompleteReport) {
+            EXPECT_EQ(prompts.asked()[0].title, "ACARS Decoder Error");
+            EXPECT_NE(prompts.asked()[0].text.find("bad.txt holds no complete report under its column header"),
+                      std::string::npos)
+                << prompts.asked()[0].text;
+        }
     }
+    prompts.clear();
     // Without the column header the decoder says so itself.
     Paths.DriveFileName = dir.write("none.txt", Join({"title", "no header here"}));
     LoadACARS();

@@ -34,6 +34,7 @@
 #include "diagram/WindSymbol.h"
 #include "formats/HaloLidar.h"
 #include "formats/LidarDisplay.h"
+#include "mainwindow/MainWindowView.h"
 #include "xsection/SectionWindowWords.h"
 #include "automation/batch/BatchWindows.h"
 #include "automation/batch/FileSearch.h"
@@ -1801,6 +1802,7 @@ void VADRHI::BatchRoad() {
     const int16_t keptBatch = Modes.BatchActive;
     // Nobody watches: every box goes to the quiet-mode reporter.
     Modes.BatchActive = -1;
+    bool anyShown = false;
     std::size_t from = 0;
     while (from <= list.size()) {
         const std::size_t comma = list.find(',', from);
@@ -1820,6 +1822,7 @@ void VADRHI::BatchRoad() {
         scanShown_ = false;
         try {
             RunLidarBatch();
+            anyShown = anyShown || scanShown_;
             if (!scanShown_)
                 RunOutputs.CouldNotRead(
                     (parts.name.find('*') == std::string::npos ? "The file " + path + " holds no lidar scan"
@@ -1837,6 +1840,8 @@ void VADRHI::BatchRoad() {
     LidarBatch = keptSources;
     Sys.LidarDataFolder = keptFolder;
     Modes.BatchActive = keptBatch;
+    // The program says what the scans gave before the settings end it.
+    if (MainView.BatchOver) MainView.BatchOver(anyShown, Sys.ExitAfterBatch == -1);
     if (Sys.BeepAfterBatch == -1) platform::CurrentServices().PlaySound(Paths.DriveP + "complete.wav", true);
     if (Sys.ExitAfterBatch == -1) {
         mnuClear_Click();

@@ -22,41 +22,9 @@ namespace velt {
 
 namespace st = platform::style;
 
-namespace {
-
-// Whether `path` is the file the run is reading: the data file, or the binary file a sounding
-// was decoded from.
-bool IsTheInput(const std::string& path) {
-    auto is = [&](const std::string& input) {
-        std::error_code ec;
-        return !input.empty() && std::filesystem::equivalent(path, input, ec);
-    };
-    return is(Paths.DriveFileName) || (!Load.SourceFileName.empty() && is(Load.SourceDrive + Load.SourceFileName));
-}
-
-}  // namespace
-
 std::string BatchExportPath(const std::string& folder, const std::string& name) {
-    ExportState& e = Export;
     if (!Modes.TimerMode || Modes.MergeMode) return folder + name;
-    if (e.BatchInput != Paths.DriveFileName) {
-        e.BatchInput = Paths.DriveFileName;
-        e.BatchWritten.clear();
-    }
-    const long sounding = Index.SoundingNum;
-    const long dot = vb::InStrRev(name, ".");
-    const std::string stem = dot > 0 ? vb::Left(name, dot - 1) : name;
-    const std::string extension = dot > 0 ? vb::Mid(name, dot) : std::string();
-    std::string path = folder + name;
-    for (long n = 2;; ++n) {
-        // An input named as the run names its outputs (a GSD file written by an earlier run, in
-        // the folder the outputs go to) is read, not replaced.
-        const auto it = e.BatchWritten.find(path);
-        if ((it == e.BatchWritten.end() || it->second == sounding) && !IsTheInput(path)) break;
-        path = folder + stem + "_" + vb::Format(n, "0000") + extension;
-    }
-    e.BatchWritten[path] = sounding;
-    return path;
+    return NumberedBatchPath(Export.BatchWritten, Paths.DriveFileName, Index.SoundingNum, folder, name);
 }
 
 namespace {

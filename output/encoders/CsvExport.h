@@ -14,9 +14,8 @@ struct ExportState {
     // The encoder's scratch text (A$): the header and data writers append to it.
     std::string A_s;
     // The files the batch exports wrote for the soundings of the input file being processed
-    // (DriveFileName), each with the number of the sounding it holds.
-    std::string BatchInput;
-    std::map<std::string, long> BatchWritten;
+    // (DriveFileName).
+    BatchFileNames BatchWritten;
 };
 inline ExportState Export;
 

@@ -66,7 +66,10 @@ void RejectedSounding(const ClassicRunServices& s) {
         raw = vb::ReadFileBytes(Paths.DriveUser + std::string(kRetrieveFileName));
     } catch (const vb::RuntimeError&) {
     }
-    AppendBytes(Paths.DriveD + "BAD_" + Snd.VELTNAME, raw + std::string(vb::CrLf), !DumpLog.BadFileStarted);
+    const std::string bad = Paths.DriveD + "BAD_" + Snd.VELTNAME;
+    AppendBytes(bad, raw + std::string(vb::CrLf), !DumpLog.BadFileStarted);
+    // The file of the refused soundings is one of the run's files, named once.
+    if (!DumpLog.BadFileStarted) RunOutputs.Wrote(bad);
     DumpLog.BadFileStarted = true;
 }
 

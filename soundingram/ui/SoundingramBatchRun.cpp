@@ -200,6 +200,8 @@ void Soundingram::GramBatchRun() {
             GramCalls.UploadImage(saved);
         }
     }
+    // The program says what the run made before the settings end it.
+    if (MainView.BatchOver) MainView.BatchOver(failure.empty(), BatchImage.BatchExit != 0);
     // 6.
     if (BatchImage.BatchBeep) platform::CurrentServices().PlaySound(Paths.DriveP + "complete.wav", true);
     // 7. The program ends without saving settings: the window's own close would save them.

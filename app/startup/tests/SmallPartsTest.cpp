@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "core/settings/BatchSnapshot.h"
+#include "app/startup/CommandLine.h"
 #include "app/startup/ConsolePrompts.h"
 #include "app/startup/ProgramConstants.h"
 #include "app/startup/WorkFiles.h"
 #include "app/startup/tests/StartupTestSupport.h"
 #include "core/ItemFile.h"
 #include "core/ProgramState.h"
+#include "core/StartupState.h"
 #include "core/settings/SystemConfig.h"
 
 namespace fs = std::filesystem;
@@ -155,6 +157,41 @@ TEST(ConsolePrompts, ABoxGivenAgainInARowIsPrintedOnceWithItsCount) {
                            "velt: Data Problem\n" + wind + "\n" +
                            "velt: the message above came 2 times in all; it is printed once.\n");
     EXPECT_EQ(console.asked().size(), 2138u);
+}
+
+// Where there is a display, a refused command line shows its box to the person at the screen,
+// who answers it, and prints the same lines on the error output as a run without a display.
+TEST(EchoedPrompts, ARefusedCommandLineIsShownAndPrintedAsWithoutADisplay) {
+    test::TempDir dir;
+    const std::string line = "/data/OUN 2011.txt,SOUNDING/F";
+    auto printed = [&](bool display, platform::ScriptedPrompts& person) {
+        const std::string path = dir.file(display ? "shown.txt" : "console.txt");
+        std::FILE* out = std::fopen(path.c_str(), "w+");
+        EXPECT_NE(out, nullptr);
+        {
+            ConsolePrompts console(out);
+            EchoedPrompts echoed(person, console);
+            platform::ScopedPrompts installed(display ? static_cast<platform::Prompts&>(echoed) : console);
+            test::ResetStartup();
+            Start.CommandLine = line;
+            EXPECT_THROW(ParseCommandLine(), ProgramHalt);
+        }
+        std::fclose(out);
+        test::ResetStartup();
+        return test::ReadAll(path);
+    };
+    platform::ScriptedPrompts person;
+    person.answer(platform::answer::OK);
+    const std::string withDisplay = printed(true, person);
+    platform::ScriptedPrompts nobody;
+    EXPECT_EQ(withDisplay, printed(false, nobody));
+    EXPECT_NE(withDisplay.find("velt: VELT Command line error\nBlanks are not allowed within the command line text...\n\n" +
+                               line + "\n"),
+              std::string::npos)
+        << withDisplay;
+    ASSERT_EQ(person.asked().size(), 1u);
+    EXPECT_EQ(person.asked()[0].title, "VELT Command line error");
+    EXPECT_FALSE(person.pending()) << "the person answered the box";
 }
 
 }  // namespace

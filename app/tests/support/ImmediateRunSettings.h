@@ -2,6 +2,7 @@
 // for tests that start the real program on them.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/CoreHooks.h"
@@ -11,10 +12,14 @@
 namespace velt::test {
 
 // The run takes the newest file matching `pattern` at `where` ("PCpath": a folder; "PC": a file),
-// shows it in `display` and saves that display as a JPEG.
+// shows it in `display` and does with it what `option` says ("File": saves it as a JPEG).
+// `more` changes further settings before they are written, and may write other settings files
+// of the configuration.
 inline void WriteImmediateRunSettings(const std::string& configs, const std::string& allUsers,
                                       const std::string& kind, const std::string& where,
-                                      const std::string& pattern, const std::string& display) {
+                                      const std::string& pattern, const std::string& display,
+                                      const std::string& option = "File",
+                                      const std::function<void()>& more = {}) {
     Paths.DriveConfigs = configs;
     Paths.DriveAllUsers = allUsers;
     Sys = {};
@@ -26,10 +31,11 @@ inline void WriteImmediateRunSettings(const std::string& configs, const std::str
     Sys.WildCardMask_s = pattern;
     Sys.DownloadTypeMode_s = "Recent";
     Sys.DownloadDisplay_s = display;
-    Sys.DownloadDisplayOption_s = "File";
+    Sys.DownloadDisplayOption_s = option;
     Sys.DownloadFileType_s = "JPG";
     Sys.BeepAfterBatch = 0;
     CoreHooks.TakeHandOverFolder = [] { return std::string(); };  // no binary hand-over here
+    if (more) more();
     SaveSystem();
     CoreHooks = {};
     Paths = {};

@@ -50,18 +50,7 @@ protected:
                     const std::vector<std::pair<QString, QString>>& extra = {},
                     const std::string& workingFolder = {}) {
         QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_DATA_HOME", "VELT_STAY_OPEN"})
-            env.remove(name);
-        env.insert("HOME", QString::fromStdString(path("home")));
-        env.insert("VELT_USER_DIR", QString::fromStdString(user()));
-        env.insert("VELT_ALLUSERS_DIR", QString::fromStdString(path("all")));
-        env.insert("VELT_CONFIG_DIR", QString::fromStdString(conf()));
-        env.insert("XDG_RUNTIME_DIR", QString::fromStdString(path("run")));
-        for (const auto& [name, value] : extra) env.insert(name, value);
-        p.setProcessEnvironment(env);
-        p.setWorkingDirectory(QString::fromStdString(workingFolder.empty() ? dir.path() : workingFolder));
-        p.start(QString::fromStdString(prog("velt")), arguments);
+        Launch(p, arguments, extra, workingFolder);
         ProgramRun r;
         if (!p.waitForFinished(waitMs)) {
             p.kill();
@@ -74,6 +63,23 @@ protected:
         r.out = p.readAllStandardOutput().toStdString();
         r.err = p.readAllStandardError().toStdString();
         return r;
+    }
+
+    // The program started with its arguments, as Velt starts it, for a test that watches it run.
+    void Launch(QProcess& p, const QStringList& arguments, const std::vector<std::pair<QString, QString>>& extra = {},
+               const std::string& workingFolder = {}) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_DATA_HOME", "VELT_STAY_OPEN"})
+            env.remove(name);
+        env.insert("HOME", QString::fromStdString(path("home")));
+        env.insert("VELT_USER_DIR", QString::fromStdString(user()));
+        env.insert("VELT_ALLUSERS_DIR", QString::fromStdString(path("all")));
+        env.insert("VELT_CONFIG_DIR", QString::fromStdString(conf()));
+        env.insert("XDG_RUNTIME_DIR", QString::fromStdString(path("run")));
+        for (const auto& [name, value] : extra) env.insert(name, value);
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(QString::fromStdString(workingFolder.empty() ? dir.path() : workingFolder));
+        p.start(QString::fromStdString(prog("velt")), arguments);
     }
 
     TempDir dir;

@@ -1126,6 +1126,14 @@ void Fusion::mnuOpen_Click() {
     // 5.
     Draw.DrawSurface = &WindowSurface();
     FusionDataAccess();
+    // A read that fills the view's gauge (a BUFR file) leaves it at its last value: the gauge
+    // goes with the read, so the view is drawn, and its picture saved, without it.
+    for (FusionPicture* p : Picture1) {
+        if (!p) continue;
+        FloodBar& bar = Flood.Bars[&p->surface()];
+        if (bar.FloodType == 1) SetFloodType(bar, 0);
+    }
+    if (Flood.CustomViewBar.FloodType == 1) SetFloodType(Flood.CustomViewBar, 0);
     // 6.
     if (!Snd.VELTNAME.empty()) {
         std::string interactive = kInteractiveFile;
