@@ -277,7 +277,7 @@ TEST_P(UnattendedEndTest, AnImmediateTimerOverEverySoundingOfAFileSavesOnePictur
 
 // The classic export of every sounding of a file, one of which is refused: the refused sounding's
 // raw text goes into the file of refused soundings beside the input, which the run names with
-// the export it wrote.
+// the export it wrote; the sounding left out is said, with the status of an output not made.
 TEST_P(UnattendedEndTest, AnExportOverEverySoundingNamesTheFileOfItsRefusedSoundings) {
     VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
     std::ofstream(data("hot.txt"), std::ios::binary) << WithHotSecondSounding(igra);
@@ -294,6 +294,9 @@ TEST_P(UnattendedEndTest, AnExportOverEverySoundingNamesTheFileOfItsRefusedSound
     EXPECT_TRUE(fs::exists(data("BAD_hot.txt"))) << r.out << r.err;
     EXPECT_TRUE(Has(r.out, "the run wrote " + data("BAD_hot.txt") + "\n")) << r.out << r.err;
     EXPECT_TRUE(Has(r.out, "the run wrote " + exports() + "hot_data")) << r.out << r.err;
+    // The refused sounding is not in the export: said, and the run ends as for an output not made.
+    EXPECT_TRUE(Has(r.err, "Sounding 2 of hot.txt was not exported: ")) << r.err;
+    EXPECT_EQ(r.exitCode, 4) << r.out << r.err;
 }
 
 // START-TIMER "Now" with every output option of the Batch & Timer window and every display it

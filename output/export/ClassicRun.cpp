@@ -57,6 +57,10 @@ void RejectedSounding(const ClassicRunServices& s) {
     const std::string line = std::string(vb::CrLf) + " " + who + "    Error = " + Words.StoredError;
     DumpLog.RejectLog += line;
     AppendBytes(Paths.DriveUser + std::string(kRejectFileName), line, false);
+    // The export leaves the sounding out: a run nobody watches says so and ends as for any
+    // output it did not make.
+    RunOutputs.DidNotWrite("Sounding" + vb::Str(DumpRun.Counter) + " of " + Snd.VELTNAME + " was not exported: " +
+                           (Words.StoredError.empty() ? std::string("it could not be read") : Words.StoredError));
     if (nothingRead) {
         Words.MSG = "BadSounding";  // the reports write no block for it
         return;

@@ -139,9 +139,12 @@ TEST_F(ClassicIgraRun, TooManyColumnsStopTheBatchRunBeforeItsHeaderRow) {
     // No report with no sounding in it: no file, and the reason among what the run did not write.
     EXPECT_EQ(csv, "");
     EXPECT_FALSE(vb::FileExists(dir.file("AUM00011035_first3_data.csv")));
-    ASSERT_EQ(RunOutputs.NotWritten.size(), 1u);
-    EXPECT_NE(RunOutputs.NotWritten[0].find("no sounding could be listed"), std::string::npos);
-    EXPECT_NE(RunOutputs.NotWritten[0].find("exceed expected program limits"), std::string::npos);
+    // The sounding left out, then the file.
+    ASSERT_EQ(RunOutputs.NotWritten.size(), 2u);
+    EXPECT_EQ(RunOutputs.NotWritten[0].rfind("Sounding 1 of AUM00011035_first3.txt was not exported: ", 0), 0u)
+        << RunOutputs.NotWritten[0];
+    EXPECT_NE(RunOutputs.NotWritten[1].find("no sounding could be listed"), std::string::npos);
+    EXPECT_NE(RunOutputs.NotWritten[1].find("exceed expected program limits"), std::string::npos);
     // The rejected soundings stay beside the file opened, not beside the shared sample.
     const std::string shared = igra.substr(0, igra.rfind('/') + 1);
     EXPECT_FALSE(vb::FileExists(shared + "BAD_AUM00011035_first3.txt"));
