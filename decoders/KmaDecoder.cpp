@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -124,9 +125,11 @@ void PressureLevel(const std::string& record) {
         Snd.DIR(k) = vb::CInt(direction);
         Snd.SPD(k) = Knots(Number(record, 7));
         // Above the station when its elevation is known; an unlisted station's -999 is a
-        // marker, not a height to subtract.
+        // marker, not a height to subtract. The standard atmosphere only orders the wind: the
+        // analysis places it at its pressure level's own height (HT). A surface pressure above
+        // the standard one of the station is no wind below the ground: such a wind is at 0.
         const double standard = GPM(Snd.PRS(p), 0.0f);
-        Snd.HGT(k) = Snd.ElevUnknown == 1 ? standard : standard - Snd.ElevM;
+        Snd.HGT(k) = Snd.ElevUnknown == 1 ? standard : std::max(0.0, standard - Snd.ElevM);
         Snd.HT(k) = Snd.PRS(p);
         const long x = Snd.PresLvlX;
         Snd.PWindPRS(x) = Snd.PRS(p);
@@ -147,6 +150,7 @@ void DropRepeatedHeights() {
             Snd.HGT(k) = Snd.HGT(k + 1);
             Snd.DIR(k) = Snd.DIR(k + 1);
             Snd.SPD(k) = Snd.SPD(k + 1);
+            Snd.HT(k) = Snd.HT(k + 1);
         }
         --Snd.WindLvl;
     }
@@ -206,7 +210,10 @@ void LoadKMA() {
             if (hashes == 5) WindLevel(r);
             else if (hashes == 7) PressureLevel(r);
         }
-        SortData("");
+        // Each wind's pressure goes with it: the analysis places the winds of pressure levels
+        // by it, and left in the file's order it gave a wind level by height the pressure of
+        // another record.
+        SortData("yes");
         DropRepeatedHeights();
         DropRepeatedPressures();
         Cut();

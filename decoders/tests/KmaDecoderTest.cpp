@@ -82,7 +82,9 @@ TEST_F(KmaDecoderTest, OneStationsRecordsBecomeSortedDistinctLevels) {
 
     ASSERT_EQ(Snd.WindLvl, 3);
     EXPECT_EQ(Snd.PresLvlX, Snd.WindLvl);
-    const long surface = WindAt(GPM(1000, 0) - 128), at850 = WindAt(GPM(850, 0) - 128), at300 = WindAt(300);
+    // 1000 hPa lies below the standard atmosphere's height of the station: its wind is at the
+    // ground, not below it.
+    const long surface = WindAt(0), at850 = WindAt(GPM(850, 0) - 128), at300 = WindAt(300);
     ASSERT_GT(surface, 0);
     ASSERT_GT(at850, 0);
     ASSERT_GT(at300, 0);
@@ -91,9 +93,10 @@ TEST_F(KmaDecoderTest, OneStationsRecordsBecomeSortedDistinctLevels) {
     EXPECT_FLOAT_EQ(Snd.SPD(at850), 38.9f);
     EXPECT_TRUE(Snd.DIR(at300) == 360 || Snd.DIR(at300) == 180);
     for (long k = 2; k <= Snd.WindLvl; ++k) EXPECT_LT(Snd.HGT(k - 1), Snd.HGT(k));
-    // The pressures of the winds, in the order of the file.
-    EXPECT_EQ(Snd.HT(1), 1000);
-    EXPECT_EQ(Snd.HT(2), 850);
+    // Each wind keeps its own pressure (none for a wind record), whatever the order by height.
+    EXPECT_EQ(Snd.HT(surface), 1000);
+    EXPECT_EQ(Snd.HT(at850), 850);
+    EXPECT_EQ(Snd.HT(at300), 0);
 
     const std::vector<std::string> kept = Retrieved();
     ASSERT_EQ(kept.size(), 9u);
@@ -145,7 +148,8 @@ TEST_F(KmaDecoderTest, EachStationOfAFileIsItsOwnSounding) {
     ASSERT_EQ(Snd.PresLvl, 1);
     EXPECT_FLOAT_EQ(Snd.PRS(1), 980);
     EXPECT_FLOAT_EQ(Snd.ElevM, 357);
-    EXPECT_NEAR(Snd.HGT(1), GPM(980, 0) - 357, 1e-3);
+    // 980 hPa is below the standard atmosphere's 357 m: the wind stands at the ground.
+    EXPECT_EQ(Snd.HGT(1), 0);
 }
 
 TEST_F(KmaDecoderTest, AFaultEndsTheDecoderQuietlyWithWhatItDecoded) {

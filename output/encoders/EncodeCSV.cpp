@@ -93,17 +93,20 @@ void EncodeCSV::Groupev(std::string& out, std::string field, int16_t eol, int16_
 
 void EncodeCSV::EncodeCSVheader(std::string& out, const std::string& info1, const std::string& info2,
                                 const std::string& tag, const std::string& windUnit) {
-    Snd.VELTINFO = CleanCsvInfoLine(Snd.VELTINFO);
-    if (Snd.LatHem != "S" && Snd.LatHem != "N") Snd.LatHem = "N";
-    if (Snd.LonHem != "W" && Snd.LonHem != "E") Snd.LonHem = "W";
+    // The file gets the cleaned line and valid hemispheres; the sounding written from keeps its
+    // own, so that every later output of the same run (a GSD file, a picture) and the window
+    // show the information line as loaded.
+    const std::string info = CleanCsvInfoLine(Snd.VELTINFO);
+    const std::string latHem = Snd.LatHem == "S" || Snd.LatHem == "N" ? Snd.LatHem : "N";
+    const std::string lonHem = Snd.LonHem == "W" || Snd.LonHem == "E" ? Snd.LonHem : "W";
 
     auto line = [&](const std::string& s) { out += s + kCrLf; };
-    line((tag.empty() ? std::string("VELT/CSV") : tag) + ",  " + Snd.VELTINFO);
+    line((tag.empty() ? std::string("VELT/CSV") : tag) + ",  " + info);
     if (!info1.empty()) line(Key("INFO:1") + CsvFieldText(info1));
     if (!info2.empty()) line(Key("INFO:2") + CsvFieldText(info2));
     if (vb::Len(Snd.SoundingDTG2) == 24) line(Key("DTG") + RightAligned(vb::Right(Snd.SoundingDTG2, 19), 19));
-    line(Key("LAT") + RightAligned(Number(Snd.LatDM, "0.00"), 7) + ", " + Snd.LatHem);
-    line(Key("LON") + RightAligned(Number(Snd.LonDM, "0.00"), 7) + ", " + Snd.LonHem);
+    line(Key("LAT") + RightAligned(Number(Snd.LatDM, "0.00"), 7) + ", " + latHem);
+    line(Key("LON") + RightAligned(Number(Snd.LonDM, "0.00"), 7) + ", " + lonHem);
     std::string elev = Shortest(Snd.ElevM);
     line(Key("ELEV") + RightAligned(elev, 7) + ", m");
     if (!Snd.WMO_s.empty()) line(Key("WMO") + RightAligned(CsvFieldText(Snd.WMO_s), 7));

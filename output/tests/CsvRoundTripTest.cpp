@@ -300,12 +300,13 @@ TEST_F(CsvRoundTripTest, EveryTextFieldIsWrittenSoTheFileReopensWithTheSoundingW
         Snd.CSVLevelSource = 1;
         Sys.CSVFileMask_s = "ROUND_@Y@M@D_@H@N.CSV";
         Sys.CSVEncodeFolder = dir.path() + "/";
+        const std::string shown = Snd.VELTINFO;
         ExportAndEncodeCSV();
         ASSERT_EQ(Words.MSG, "ROUND_20110522_1200.CSV");
         const std::string written = ReadAll(dir.file(Words.MSG));
         EXPECT_EQ(written.find('"'), std::string::npos);
-        // The sounding keeps its information line as written.
-        EXPECT_EQ(written.substr(0, written.find("\r\n")), "VELT/CSV,  " + Snd.VELTINFO);
+        // The file's line is cleaned; the sounding keeps its own information line.
+        EXPECT_EQ(Snd.VELTINFO, shown);
         EXPECT_NE(("\r\n" + written).find("\r\n" + c.line + "\r\n"), std::string::npos) << written.substr(0, 400);
         const std::vector<Row> rows = DataRows(written, 7);
         long pressures = 0, winds = 0;

@@ -159,7 +159,9 @@ TEST_F(EncodeCsvTest, TheDtgLineNeedsTheFullDateAndTime) {
     }
 }
 
-TEST_F(EncodeCsvTest, TheInformationLineIsCleanedAndKeptAndBadHemispheresRepaired) {
+// The file's line is cleaned and its hemispheres repaired; the sounding written from keeps its
+// own (a GSD file written after the CSV file of the same run shows "NORMAN/WESTHEIMER, OK").
+TEST_F(EncodeCsvTest, TheInformationLineIsCleanedAndBadHemispheresRepairedInTheFileOnly) {
     struct Case {
         const char* info;
         const char* cleaned;
@@ -172,11 +174,11 @@ TEST_F(EncodeCsvTest, TheInformationLineIsCleanedAndKeptAndBadHemispheresRepaire
         Snd.LonHem = "";
         const Written w = Encode();
         EXPECT_EQ(HeaderLine(w, "VELT/CSV"), std::string("VELT/CSV,  ") + c.cleaned);
-        EXPECT_EQ(Snd.VELTINFO, c.cleaned);
+        EXPECT_EQ(Snd.VELTINFO, c.info);
         EXPECT_EQ(HeaderLine(w, "LAT"), "LAT,         35.18, N");
         EXPECT_EQ(HeaderLine(w, "LON"), "LON,         97.44, W");
-        EXPECT_EQ(Snd.LatHem, "N");
-        EXPECT_EQ(Snd.LonHem, "W");
+        EXPECT_EQ(Snd.LatHem, "X");
+        EXPECT_EQ(Snd.LonHem, "");
     }
 }
 
