@@ -298,6 +298,7 @@ int SayWhatTheMainWindowShowed(velt::SoundingWindow& window, const std::string& 
 
 int main(int argc, char** argv) {
     const bool noDisplay = platform::PrepareDisplay();
+    if (noDisplay) platform::KeepPlatformNoticesQuiet();
     platform::Application app(argc, argv);
     app.setApplicationName("velt");
     // What a window's handler lets out is reported where its event ends.

@@ -40,6 +40,7 @@ public:
 
 int main(int argc, char** argv) {
     const bool noDisplay = platform::PrepareDisplay();
+    if (noDisplay) platform::KeepPlatformNoticesQuiet();
     platform::Application app(argc, argv);
     app.setApplicationName("corvel");
     // What a window's handler lets out is reported where its event ends.

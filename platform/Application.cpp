@@ -41,6 +41,9 @@ void WithoutPlatformNotices(QtMsgType type, const QMessageLogContext& context, c
     // Asked of every window it shows: a window that cannot be raised or sized by a window
     // manager has nothing to tell anybody.
     if (type == QtWarningMsg && text.startsWith(QLatin1String("This plugin does not support"))) return;
+    // A run started by a timer or a script often has no runtime folder set: Qt takes its own, and
+    // the program keeps its link there as well, so there is nothing for anybody to do.
+    if (type == QtWarningMsg && text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
     if (g_previousHandler) {
         g_previousHandler(type, context, text);
         return;

@@ -13,7 +13,9 @@
 #include "core/tests/support/TestSupport.h"
 
 namespace {
-void ExpectStartsHeadless(const QString& program, const QString& said) {
+// Without `runtimeFolder` the start has no XDG_RUNTIME_DIR, as under cron or a bare script: Qt
+// falls back to a folder of its own, and its notice of that stays off the error output.
+void ExpectStartsHeadless(const QString& program, const QString& said, bool runtimeFolder = true) {
     // Their folders go to a scratch folder, never into a real home.
     velt::test::TempDir scratch;
     const QString root = QString::fromStdString(scratch.path());
@@ -47,19 +49,26 @@ void ExpectStartsHeadless(const QString& program, const QString& said) {
     env.insert("VELT_USER_DIR", root + "/user");
     env.insert("VELT_ALLUSERS_DIR", root + "/all");
     env.insert("VELT_CONFIG_DIR", root + "/conf");
-    env.insert("XDG_RUNTIME_DIR", root);
+    if (runtimeFolder) env.insert("XDG_RUNTIME_DIR", root);
+    else env.remove("XDG_RUNTIME_DIR");
     p.setProcessEnvironment(env);
     p.start(folder + "/" + program, {});
     ASSERT_TRUE(p.waitForFinished(60000)) << program.toStdString() << " did not end";
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const std::string err = p.readAllStandardError().toStdString();
+    EXPECT_EQ(p.exitCode(), 0) << err;
     EXPECT_TRUE(QString::fromLocal8Bit(p.readAllStandardOutput()).contains(said));
+    // The error output holds the program's own lines only.
+    EXPECT_EQ(err.find("QStandardPaths"), std::string::npos) << err;
+    EXPECT_EQ(err.find("This plugin does not support"), std::string::npos) << err;
 }
 }  // namespace
 
 TEST(ProgramStart, BothProgramsStartOffscreenWithoutADisplay) {
     ExpectStartsHeadless("velt", "velt: no display");
     ExpectStartsHeadless("corvel", "corvel: no display");
+    ExpectStartsHeadless("velt", "velt: no display", false);
+    ExpectStartsHeadless("corvel", "corvel: no display", false);
 }
 
 namespace {
