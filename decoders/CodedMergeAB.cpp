@@ -371,7 +371,9 @@ struct Merge {
             const std::string g1 = L(i + 1);
             if (g1 == "77999" || g1 == "88999") return true;
             const float last = Snd.PresLvl > 0 ? Snd.PRS(Snd.PresLvl) : 0.0f;
-            if (i > 8 && !(p < last)) return true;
+            // The tropopause follows 100 hPa in the code form, at a higher pressure: it and the
+            // maximum wind after it are read, not taken for a level out of order.
+            if (i > 8 && !tropopause && !(p < last)) return true;
             if (i + 2 > count) return true;
             auto t = DecodeTemperature(g1);
             t.dpt = static_cast<float>(vb::CInt(10.0 * static_cast<double>(t.dpt))) / 10.0f;

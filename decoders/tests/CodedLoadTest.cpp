@@ -95,7 +95,9 @@ TEST_F(CodedLoadTest, TheRealBulletinsListStation74004OnceAndDecodeItsSounding) 
         {1002, 25.6f, -3.4f, 115, 7}, {1000, 24.8f, -4.2f, 120, 6},  {925, 18.4f, -5.6f, 90, 10},
         {850, 13.4f, -7.6f, 175, 8},
         {500, -17.5f, -19.2f, 150, 18}, {100, -64.5f, -86.5f, 160, 15}, {995, 24.0f, -4.0f, 0, 0},
-        {613, -6.5f, -14.5f, 0, 0},     {226, -56.3f, -70.3f, 0, 0},
+        {613, -6.5f, -14.5f, 0, 0},
+        // The tropopause of part A, "88226 56364 12561", after 100 mb: its level and its wind.
+        {226, -56.3f, -70.3f, 125, 61},
     };
     for (const Level& l : levels) {
         SCOPED_TRACE(l.p);
@@ -109,8 +111,13 @@ TEST_F(CodedLoadTest, TheRealBulletinsListStation74004OnceAndDecodeItsSounding) 
         EXPECT_EQ(Snd.PWindDIR(w), l.dir);
         EXPECT_EQ(Snd.PWindSPD(w), l.spd);
     }
-    // The tropopause after 100 mb ends part A: its maximum wind at 248 mb is never read.
-    for (long i = 1; i <= Snd.WindLvl; ++i) EXPECT_NE(Snd.HT(i), 248.0) << i;
+    // The maximum wind after the tropopause, "77248 12575 42044": a wind level of its own.
+    long maxWind = 0;
+    for (long i = 1; i <= Snd.WindLvl; ++i)
+        if (Snd.HT(i) == 248.0) maxWind = i;
+    ASSERT_GT(maxWind, 0);
+    EXPECT_EQ(Snd.DIR(maxWind), 125);
+    EXPECT_EQ(Snd.SPD(maxWind), 75);
     for (long i = 2; i <= Snd.PresLvl; ++i) EXPECT_GT(Snd.PRS(i - 1), Snd.PRS(i));
     EXPECT_EQ(Coded.ObsDay, 5);
     EXPECT_EQ(Coded.ObsHour, 22);
