@@ -380,7 +380,10 @@ PassEnd RunPass(int16_t quick) {
     if (RunTrace.On) TraceCall("pass " + std::to_string(mode));
     a.CAPEplus = 0;
     Engine.LPLindex = 0;
+    const bool trial = Engine.RecalcMode == 12 || Engine.ESRHsearch == 1;
     ParcelStart(mode);
+    const long start = vb::CInt(Engine.LPLindex);
+    if (!trial && start >= 0 && start <= Snd.PresLvl) a.ParcelOriginPrs = Snd.PRS(start);
 
     if (Snd.DPT(vb::CInt(Engine.LPLindex)) == kMissingDewPoint) {
         a.CCLprs = 0;

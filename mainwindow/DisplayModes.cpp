@@ -142,6 +142,31 @@ void mnuFire_Click() {
     RedrawMode();
 }
 
+namespace {
+
+// The scanner's screen from its scan files: the underlay, then the sounding after SoundingNum
+// over it. False when Esc stopped the plotting pass or a scan file could not be read.
+bool DrawScannerScreen() {
+    try {
+        ScannerPlotAll();
+        if (Escaped()) return false;
+        SoundingTitle();
+        Refresh();
+        HodoSideBoxes();
+        ScanBoxSetup();
+        ScannerSequence(kStepForward);
+        return !Escaped();
+    } catch (const vb::RuntimeError&) {
+        // A scan file or the control file that cannot be read, or is short: the scanner keeps
+        // the error quietly, the files count as not prepared, and it ends as after Esc.
+        Errors();
+        Scanning.ScannedFileKey.clear();
+        return false;
+    }
+}
+
+}  // namespace
+
 void mnuScanner_Click() {
     WHATSUB("mnuScanner");
     MainWindowState& w = MainWin;
@@ -172,27 +197,17 @@ void mnuScanner_Click() {
         ScannerPrep();
         escaped = Escaped();
     }
-    try {
-        if (!escaped) {
-            ScannerPlotAll();
-            escaped = Escaped();
-        }
-        if (!escaped) {
-            SoundingTitle();
-            Refresh();
-            HodoSideBoxes();
-            ScanBoxSetup();
-            ScannerSequence(kStepForward);
-            escaped = Escaped();
-        }
-    } catch (const vb::RuntimeError&) {
-        // A scan file or the control file that cannot be read, or is short: the scanner keeps
-        // the error quietly, the files count as not prepared, and it ends as after Esc.
-        Errors();
-        Scanning.ScannedFileKey.clear();
-        escaped = true;
-    }
-    if (!escaped) return;
+    if (!escaped && DrawScannerScreen()) return;
+    Modes.ScanMode = 0;
+    mnuSounding_Click();
+}
+
+void ScannerResized() {
+    WHATSUB("ScannerResized");
+    // An Esc pressed while paging is not one pressed during this plotting pass.
+    MainWin.StopWord.clear();
+    --Index.SoundingNum;
+    if (DrawScannerScreen()) return;
     Modes.ScanMode = 0;
     mnuSounding_Click();
 }

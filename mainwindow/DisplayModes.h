@@ -27,6 +27,10 @@ void mnuWinter_Click();
 void mnuTropical_Click();
 void mnuFire_Click();
 void mnuScanner_Click();
+// The scanner's screen drawn again whole after the window changed its size: the underlay at the
+// new size and the current sounding over it. Esc during the plotting pass, or a scan file that
+// cannot be read, ends the scanner as at its start.
+void ScannerResized();
 void mnuSequencer_Click();
 void mnuStopLoop_Click();
 

@@ -30,7 +30,11 @@ struct FileCommandState {
     // its opener shows. The opener clears it before it shows the dialog and, when it is -1
     // afterwards, clears it and brings its display up to date.
     int16_t OptionsChanged = 0;
-    int16_t ToolboxRebuild = 0;   // the Analyze toolbar redraws its boxes when next activated
+    // Raised by a reload that left the analyses off (an editor's Save & Plot, Clear Screen) and
+    // cleared by Analyze and by an editor closed without a reload. Nothing acts on it: the
+    // Analyze toolbar keeps its boxes as the Analyze command leaves them, since a rebuild at its
+    // next activation took a Custom View panel's analyses off under its Save As.
+    int16_t ToolboxRebuild = 0;
     std::string LastImagePath;    // the full path of the image the last save wrote (F$); "" when none
     int16_t AnalysesStale = 0;    // the analysis boxes lay themselves out again
     int16_t RawFormatChosen = 0;  // the user chose the RAW format: no format-change warning

@@ -9,6 +9,7 @@
 #include "core/ProgramState.h"
 #include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
+#include "core/settings/HodographSettings.h"
 #include "diagram/AnalysisLayout.h"
 #include "diagram/AnalysisReplay.h"
 #include "diagram/DiagramLayers.h"
@@ -146,7 +147,8 @@ void mnuFrcstSounding_Click() {
     const int16_t keptAutoMB = Cfg.AutoMBSelect;
     Cfg.AutoMBSelect = 0;
     RefreshCommand();
-    // 7.
+    // 7. The frontal analysis's thermal-wind interval is chosen automatically from here on.
+    Hodo.ThermalWindMode_s = "Automatic";
     Display.SurfaceName_s = "forecasthodo";
     if (!ForecastHodo) throw HookMissing("ForecastHodo");
     ForecastHodo();

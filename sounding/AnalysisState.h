@@ -188,6 +188,10 @@ struct AnalysisResults {
     float ELtop = 0;            // top pressure when the parcel is still buoyant there
     int16_t LFCxLCL = 0;        // metres between LFC and LCL
     float LPLccl = 0;           // the parcel's own CCL, kept before the surface CCL replaces CCLprs
+    // Pressure (mb) the parcel of the last pass starts from (the surface, the lower layer's
+    // middle, the most unstable level or the given pressure); the searches' trial parcels leave
+    // it alone. Level 0 does not tell: later steps build other parcels there.
+    float ParcelOriginPrs = 0;
     float ConvTemp = 0;         // convective temperature, deg C
     float MeanMixDewPt = 0;     // surface dew point with the mean lower-layer mixing ratio, deg C
     float MeanMixRat = 0;       // mean mixing ratio of the lower layer, kg/kg

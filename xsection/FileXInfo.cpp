@@ -1,5 +1,6 @@
 #include "xsection/FileXInfo.h"
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 
@@ -96,6 +97,14 @@ void FileXInfo_FileColumnWidth(int twips) {
     for (long i = 1; i < static_cast<long>(f.Cells.size()); ++i)
         f.Cells[static_cast<std::size_t>(i)][0] = " " + vb::Left(XData.SourceFileX(i), width);
     f.Row = f.Col = 0;
+}
+
+int FileXInfo_WholeNamesWidth() {
+    long longest = 0;
+    for (long i = 1; i < static_cast<long>(FileXInfo.Cells.size()); ++i)
+        longest = std::max(longest, vb::Len(XData.SourceFileX(i)));
+    // The inverse of FileColumnCharacters: the narrowest width that holds `longest` characters.
+    return static_cast<int>(std::max(longest - 1, 0L) * 100);
 }
 
 bool FileXInfo_ClosingKey(int keyCode) { return keyCode == 113 || keyCode == 27 || keyCode == 32; }

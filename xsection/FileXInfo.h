@@ -40,6 +40,8 @@ void FileXInfo_Load();
 // Grid1 filled from the table (the file column by its width).
 void FillFileXInfoGrid();
 // Column 0 of Grid1 now has this width (twips): the file names are cut to it again.
+// The width of the file column (twips) at which it shows every file name of the table whole.
+int FileXInfo_WholeNamesWidth();
 void FileXInfo_FileColumnWidth(int twips);
 // F2, Esc and the space bar close the window.
 bool FileXInfo_ClosingKey(int keyCode);

@@ -460,11 +460,10 @@ void Timer3Code() {
 
 void CrossSection_GraphTimer() {
     if (Live.RTbusy != 0) return;
-    // A command of the section window is drawing or holds a dialog over the section: this cycle
-    // is left out. A minimised window goes on with its cycles: its picture and images are made
-    // whether it is shown or not.
-    constexpr int kMinimised = 1;
-    if (XWin.XRedrawBusy && XWin.LastWindowState != kMinimised) return;
+    // A command of the section window is drawing or holds a dialog over the section, or the
+    // window is minimised: this cycle is left out (nothing drawn, written or sent), and the
+    // countdown starts its interval again.
+    if (XWin.XRedrawBusy) return;
     Timer3(false);
     Timer3(true);
     Live.RTstartTime = static_cast<long>(std::llround(LiveSecondsOfDay() + 1));

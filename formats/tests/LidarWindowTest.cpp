@@ -756,6 +756,41 @@ TEST_F(LidarWindowTest, WhileAnOptionRedrawsTheOtherButtonOfItsPairIsDisabled) {
     w.VADpic->removeEventFilter(&watch);
 }
 
+// Switched between Backscatter and Doppler with both scans shown, the window shows what a
+// window opened on the same scans in the new kind shows: no label or unit of the colour
+// scales shown before is left under or beside the new ones.
+TEST_F(LidarWindowTest, SwitchingTheDataKindLeavesNoLabelOfTheScaleBefore) {
+    const auto opened = [&] {
+        VADRHI& w = Open();
+        OpenScan(w, Write(Rhi()));
+        OpenScan(w, Write(Ppi(0, [](int i, int k) { return 0.3 * k - 0.1 * i; })));
+        return &w;
+    };
+    const auto closed = [] {
+        Words.OtherMSG = "unloader";
+        platform::Forms::Unload(kLidarWindowName);
+        QApplication::processEvents();
+    };
+    struct Case {
+        const char* kind;
+        int button;
+        bool doppler;
+    };
+    for (const Case& c : {Case{"Backscatter", 1, false}, Case{"Doppler", 0, true}}) {
+        SCOPED_TRACE(c.kind);
+        VADRHI* w = opened();
+        ASSERT_NE(LidarSet.VADdataType == "Dopp", c.doppler);
+        w->Option2[c.button]->click();
+        ASSERT_EQ(LidarSet.VADdataType == "Dopp", c.doppler);
+        const QImage switched = w->Client->surface().image().copy();
+        closed();
+        w = opened();
+        ASSERT_EQ(LidarSet.VADdataType == "Dopp", c.doppler) << "the kind is kept for the next window";
+        EXPECT_TRUE(switched == w->Client->surface().image());
+        closed();
+    }
+}
+
 TEST_F(LidarWindowTest, ACommandDuringAPlotWaitsUntilItHasEnded) {
     VADRHI& w = Open();
     OpenScan(w, Write(Rhi()));

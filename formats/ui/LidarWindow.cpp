@@ -1366,6 +1366,13 @@ void VADRHI::DrawScanColorBar(const std::string& which, int16_t scale) {
     const double T = (vad ? VADBottom : RHIBottom) + 700.0, B = T + 250;
     const double W = std::fabs(static_cast<double>(vb::CLng(R - L)) + 1);
     const long count = Gradient.ColorCount > 0 ? Gradient.ColorCount : 1000;
+    // The strip of the labels and the unit is cleared with the bar: the scale of the other data
+    // kind or speed range has other labels in other places, and its unit another width.
+    Fontz(AxisFont());
+    double unit = 0;
+    for (const char* u : {"/m/sr", "kts", "m/s"}) unit = std::max(unit, PrintSizer(u).Width);
+    const double labelHeight = PrintSizer("-60").Height;
+    Lines(L - 1.2 * unit - 100, T - 50, R + unit + 250, B + 150 + labelHeight, -FormColor, 2);
     Lines(L, T, R, B, -FormColor, 2);
     for (double x = L + 1; x <= R - 1; x += TwipsPerPixel()) {
         const long index = std::min<long>(vb::CLng(std::fabs((x - L) * static_cast<double>(count) / W)), count);

@@ -12,6 +12,7 @@
 #include "core/ProgramState.h"
 #include "core/ScreenMetrics.h"
 #include "core/settings/DiagramConfig.h"
+#include "core/settings/HodographSettings.h"
 #include "core/settings/SystemConfig.h"
 #include "diagram/AnalysisLayout.h"
 #include "diagram/ReferenceCurves.h"
@@ -199,9 +200,19 @@ TEST_F(CommandsTest, AForecastDropsTheLastOptionalColumnAndRestoreBringsBackTheS
     EXPECT_EQ(Snd.OzoneFlag, -1);
     EXPECT_EQ(Snd.ExtraName(2), "Radon");
 
+    // The user had chosen the thermal-wind interval by hand: the forecast window opens with it
+    // chosen automatically.
+    Hodo.ThermalWindMode_s = "Manual";
+    std::string intervalMode;
+    ForecastHodo = [&, inner = ForecastHodo] {
+        intervalMode = Hodo.ThermalWindMode_s;
+        inner();
+    };
     prompts.clear();
     prompts.answer(platform::answer::OK);
     mnuFrcstSounding_Click();
+    EXPECT_EQ(intervalMode, "Automatic");
+    EXPECT_EQ(Hodo.ThermalWindMode_s, "Automatic");
     ASSERT_EQ(prompts.asked().size(), 1u);
     EXPECT_EQ(prompts.asked()[0].title, "Radon  -  data limitation");
     EXPECT_EQ(prompts.asked()[0].text,

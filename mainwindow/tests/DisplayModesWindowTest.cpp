@@ -18,6 +18,7 @@
 #include <QTest>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <set>
 #include <string>
@@ -345,6 +346,53 @@ TEST_F(DisplayModesWindowTest, TheScannerOnTheViennaArchiveFile) {
     w.RunCommand("mnuScanner");
     EXPECT_EQ(Modes.ScanMode, -1);
     EXPECT_TRUE(fs::exists(ScanFileName(2)));
+}
+
+// The user maximises the scanning window, restores it and makes it larger: each time the
+// window shows what a scanner started at that size shows, the parameter box, its labels and
+// markers under the current sounding included.
+TEST_F(DisplayModesWindowTest, AResizedScannerShowsWhatAScannerStartedAtThatSizeShows) {
+    SoundingWindow& w = Open();
+    VELT_REQUIRE_SAMPLE(sample, "igra2/AUM00011035_first3.txt");
+    const std::string copy = dir.path() + "/AUM00011035.txt";
+    fs::copy_file(sample, copy);
+    OpenFile(w, copy);
+    ASSERT_EQ(Index.NumVelts, 3);
+    MainWin.FreshStart = 0;
+    const auto settle = [] {
+        for (int round = 0; round < 3; ++round) QApplication::processEvents();
+    };
+    w.resize(900, 650);
+    settle();
+    w.RunCommand("mnuScanner");
+    ASSERT_EQ(Modes.ScanMode, -1) << Words.StoredError;
+    // The second sounding is current.
+    int right = 39;
+    w.Form_KeyDown(right, 0);
+    ASSERT_EQ(Index.SoundingNum, 2);
+    const platform::ImageSurface& s = w.diagram()->surface();
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+    };
+    const Case cases[] = {{"maximised", [&] { w.showMaximized(); }},
+                          {"restored", [&] { w.showNormal(); }},
+                          {"larger", [&] { w.resize(1100, 760); }}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.make();
+        settle();
+        ASSERT_EQ(Modes.ScanMode, -1);
+        EXPECT_EQ(Index.SoundingNum, 2);
+        const QImage kept = s.image().copy(), shown = s.shown().copy();
+        // The scanner left and started again at this size, on the same sounding.
+        w.RunCommand("mnuSounding");
+        Index.SoundingNum = 2;
+        w.RunCommand("mnuScanner");
+        ASSERT_EQ(Index.SoundingNum, 2);
+        EXPECT_TRUE(kept == s.image()) << "the underlay";
+        EXPECT_TRUE(shown == s.shown()) << "the current sounding over it";
+    }
 }
 
 TEST_F(DisplayModesWindowTest, EscDuringTheScanReturnsToThePlainDisplayAndTheNextStartScansAgain) {

@@ -277,6 +277,8 @@ TEST_F(MultiLifterTest, ParcelsAreAddedUpToNineAndEraseGivesTheTableBack) {
     for (int n = 2; n <= 9; ++n) m.cmdPlot->click();
     EXPECT_EQ(Asked(), "");
     EXPECT_EQ(LiftWindow.LiftCount, 9);
+    // The default parcel is the 966-mb surface parcel: its rows name it as their origin.
+    for (int k = 2; k <= 9; ++k) EXPECT_EQ(m.ParcelRows[k].substr(0, 4), " 966") << m.ParcelRows[k];
     for (int k = 1; k <= 9; ++k) EXPECT_EQ(m.ParcelRows[k].size(), std::string(kParcelHeading).size()) << k;
     EXPECT_FALSE(m.cmdPlot->isEnabled());
     EXPECT_EQ(m.cmdPlot->text().toStdString(), "Max Limit");

@@ -344,7 +344,7 @@ void MultiLifter::PlotParcel() {
     ParcelRows[0] = kParcelHeading;
     LiftWindow.LiftCount = static_cast<int16_t>(LiftWindow.LiftCount + 1);
     const double el = Pgm.CAPEBaseLevel_s == "LFC" ? a.ELhgt : a.cclELhgt;
-    ParcelRows[LiftWindow.LiftCount] = ParcelRow(Snd.PRS(0), a.CAPEplus, a.CINval, a.VGP, a.EHI, el, a.BRN);
+    ParcelRows[LiftWindow.LiftCount] = ParcelRow(a.ParcelOriginPrs, a.CAPEplus, a.CINval, a.VGP, a.EHI, el, a.BRN);
     MainView.Menus.Enable("mnuRefreshed", true);
     if (MainView.Apply) MainView.Apply();
     Display.LiftOn = 0;

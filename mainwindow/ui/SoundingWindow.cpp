@@ -1536,16 +1536,21 @@ void SoundingWindow::ResizeHandler() {
         ++resizeRedraws_;
         fittedWidth_ = s.PixelWidth();
         fittedHeight_ = s.PixelHeight();
-        RefreshCommand();
+        // The scanner's screen is its underlay of every sounding with the current one over
+        // it, not the current sounding's diagram.
+        const bool scanning = Modes.ScanMode;
+        if (scanning) ScannerResized();
+        else RefreshCommand();
         w.Resizing = 0;
-        if (Display.SoundingView && DiagramLayers.BossPlot) {
+        if (!scanning && Display.SoundingView && DiagramLayers.BossPlot) {
             Display.BosX = keptBosX;
             ToolReplay.Replay = -1;
             DiagramLayers.BossPlot();
             ToolReplay.Replay = 0;
         }
-        // 11.
-        SoundingTitle();
+        // 11. The scanner titled its window before it drew the current sounding, which a
+        // title drawn now would take off the screen.
+        if (!scanning) SoundingTitle();
     });
     w.NormalSized = state == platform::windowstate::Normal ? -1 : 0;
 }

@@ -19,6 +19,7 @@
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
 #include "core/Vb.h"
+#include "platform/Forms.h"
 #include "platform/Prompts.h"
 #include "platform/RecordingSurface.h"
 #include "platform/Services.h"
@@ -918,6 +919,7 @@ protected:
     void TearDown() override {
         LiveCycleUi = {};
         XViewLinks = {};
+        XWin = {};
         LiveAppendTest::TearDown();
     }
     // The sounds asked for since the last call.
@@ -1024,6 +1026,30 @@ TEST_F(LiveCycleTest, NoCycleRunsUnderAnOpenOptionsDialog) {
     Tick(5);
     EXPECT_EQ(Section.iSetX, 2);
     EXPECT_EQ(images, std::vector<std::string>{"rt_1.PNG"});
+}
+
+// The user minimises the section window while it updates: no cycle draws, writes or sends its
+// picture until the window is shown again; then the countdown's next interval brings the cycle.
+TEST_F(LiveCycleTest, AMinimisedWindowWaitsWithItsCycles) {
+    XView.FTPImageXTF = -1;
+    Copy(At(10, 17));
+    Words.MSG = "Timer Call";
+    CrossSectionRealTimer();
+    ASSERT_EQ(Section.iSetX, 1);
+    Tick(1);
+    CrossSection_Resize(platform::windowstate::Minimized, 0, 0);
+    Copy(At(10, 29));
+    for (int i = 0; i < 3; ++i) Tick(5);
+    EXPECT_EQ(Section.iSetX, 1) << "a cycle ran in the minimised window";
+    EXPECT_TRUE(images.empty());
+    EXPECT_TRUE(uploads.empty());
+    EXPECT_EQ(Live.RTrunning, -1);
+    CrossSection_Resize(platform::windowstate::Normal, 9000, 6000);
+    Tick(5);
+    Tick(5);
+    EXPECT_EQ(Section.iSetX, 2);
+    EXPECT_EQ(images, std::vector<std::string>{"rt_1.PNG"});
+    EXPECT_EQ(uploads.size(), 1u);
 }
 
 // The notice's hold ends after its seconds of elapsed time, also when midnight falls inside it.

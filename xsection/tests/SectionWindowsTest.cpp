@@ -287,7 +287,7 @@ TEST_F(SectionWindowsTest, TheSectionWindowOpensADatasetShowsItsPropertiesAndEdi
     // The properties window is modal: it is read, its file column widened and Esc pressed
     // from the event loop.
     std::string contents, heading, before, after;
-    std::vector<std::string> cutNumbers;
+    std::vector<std::string> cutTexts;
     QTimer poll;
     poll.setInterval(10);
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -297,14 +297,17 @@ TEST_F(SectionWindowsTest, TheSectionWindowOpensADatasetShowsItsPropertiesAndEdi
         contents = info->lblContents->text().toStdString();
         heading = info->Grid1->item(0, 4)->text().toStdString();
         before = info->Grid1->item(1, 0)->text().toStdString();
-        // Every number of the table can be read whole: no column is narrower than its text
-        // and the cell's margins.
+        // Every number and file name of the table can be read whole: no column is narrower
+        // than its text and the cell's margins.
         const QFontMetrics metrics(info->Grid1->font());
         const int margins = 2 * (info->Grid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, info->Grid1) + 1);
+        // The file column holds its longest name whole.
+        if (metrics.horizontalAdvance(info->Grid1->item(1, 0)->text()) + margins > info->Grid1->columnWidth(0))
+            cutTexts.push_back(info->Grid1->item(1, 0)->text().toStdString());
         for (int c = 2; c < info->Grid1->columnCount(); ++c)
             for (int r = 1; r < info->Grid1->rowCount(); ++r)
                 if (metrics.horizontalAdvance(info->Grid1->item(r, c)->text()) + margins > info->Grid1->columnWidth(c))
-                    cutNumbers.push_back(info->Grid1->item(r, c)->text().toStdString());
+                    cutTexts.push_back(info->Grid1->item(r, c)->text().toStdString());
         info->Grid1->setColumnWidth(0, static_cast<int>(std::lround(2500 / Screen.TwipsX)));
         after = info->Grid1->item(1, 0)->text().toStdString();
         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -320,9 +323,9 @@ TEST_F(SectionWindowsTest, TheSectionWindowOpensADatasetShowsItsPropertiesAndEdi
     QApplication::setFont(keptFont);
     EXPECT_EQ(contents, "2 soundings");
     EXPECT_EQ(heading, "  Top     mb");
-    EXPECT_EQ(before, " a_file_name_longer_th");
+    EXPECT_EQ(before, " a_file_name_longer_than_the_column.csv");
     EXPECT_EQ(after, " a_file_name_longer_than_th");
-    EXPECT_TRUE(cutNumbers.empty()) << ::testing::PrintToString(cutNumbers);
+    EXPECT_TRUE(cutTexts.empty()) << ::testing::PrintToString(cutTexts);
     EXPECT_FALSE(platform::Forms::IsLoaded(kFileXInfoName));
     // The section is open again afterwards, without its properties table.
     EXPECT_EQ(Words.DataSet_s, "made.crx");

@@ -67,6 +67,11 @@ FileXInfoForm::FileXInfoForm() : platform::Form(kFileXInfoName) {
 
 void FileXInfoForm::Form_Load() {
     FileXInfo_Load();
+    // The file column opens wide enough for its longest name: a name cut to its first 21
+    // characters may not tell one sounding's file from another's. Narrowed by the user, the
+    // column shows as many characters as its width holds.
+    const int whole = FileXInfo_WholeNamesWidth();
+    if (whole > FileXInfo.ColWidth[0]) FileXInfo_FileColumnWidth(whole);
     setWindowTitle(platform::ToQString(FileXInfo.Caption));
     // A window above the screen comes down to its top edge.
     if (pos().y() < 0) move(pos().x(), Pixels(10));
