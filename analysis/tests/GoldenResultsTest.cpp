@@ -341,7 +341,7 @@ void PutResults(Snapshot& s, Counted& counted) {
     E(LCLprs); E(LCLtemp); E(LCLhgt); F(LIval, Whole); E(ParcelThetaE); E(CCLprs); E(CCLtemp); E(CCLhgt);
     F(LFCprs, Pressure); F(LFCtemp, Temperature); F(LFChgt, HeightFeet); F(CAPval, Temperature); E(cclELprs);
     E(cclELtemp); E(cclELhgt); F(ELprs, Pressure); F(ELtemp, Temperature); F(ELhgt, HeightFeet); E(ELtop);
-    F(LFCxLCL, HeightMetres); E(LPLccl); E(ConvTemp); E(MeanMixDewPt); E(MeanMixRat);
+    F(LFCxLCL, HeightMetres); E(LPLccl); E(ParcelOriginPrs); E(ConvTemp); E(MeanMixDewPt); E(MeanMixRat);
     {
         seen.note(&a.LowerLayerParcel);
         const auto& z = a.LowerLayerParcel;
