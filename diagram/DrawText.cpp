@@ -145,6 +145,16 @@ void FitPrintedType(const std::vector<std::pair<std::string, double>>& textsAndR
     while (tooWide() && page.Font().size > kSmallestPrintedType) page.SetFontSize(page.Font().size - 0.25);
 }
 
+void FitPrintedTypeToPage(const std::vector<std::string>& texts, double x) {
+    if (!Printing()) return;
+    constexpr double kRightMargin = 50;
+    const platform::Surface& page = DrawTarget();
+    const double room = page.ScaleLeft() + page.ScaleWidth() - kRightMargin - x / Screen.ws;
+    std::vector<std::pair<std::string, double>> rooms;
+    for (const std::string& t : texts) rooms.push_back({t, room});
+    FitPrintedType(rooms);
+}
+
 int16_t CenterText(std::string_view Text, int16_t CenterX, int16_t Y, int32_t Color) {
     WHATSUB("CenterText");
     const std::string s = vb::Trim(Text);

@@ -51,6 +51,9 @@ void FitPrintedTypeToRows(double rowStep);
 // far apart: a block laid out for the screen's type keeps to its place on paper, where the
 // printer's larger type would run its columns over the next block.
 void FitPrintedType(const std::vector<std::pair<std::string, double>>& textsAndRooms, double rowStep = 0);
+// While printing: the type made smaller in the same way until each text, set at the nominal x,
+// ends short of the page's right edge.
+void FitPrintedTypeToPage(const std::vector<std::string>& texts, double x);
 
 // The legend of the overlaid soundings at the top left of the diagram: each name in its
 // overlay colour behind a small box of that colour.

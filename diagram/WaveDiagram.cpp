@@ -88,14 +88,6 @@ private:
 
 double Right() { return Layout.DiagLeft + Layout.DiagWidth; }
 
-// On paper a text set at x keeps inside the page: its type is made smaller until it ends short
-// of the page's right edge.
-void FitPrintedLine(const std::string& text, double x) {
-    if (!Printing()) return;
-    const platform::Surface& page = DrawTarget();
-    FitPrintedType({{text, page.ScaleLeft() + page.ScaleWidth() - 50 - x / Screen.ws}});
-}
-
 void Box(double x1, double y1, double x2, double y2, long color) { Lines(x1, y1, x2, y2, color, 2); }
 
 // ---- Side scales -----------------------------------------------------------------------------
@@ -756,7 +748,7 @@ void MountainLine(const std::string& label, double e, double half, int16_t axis,
     } else {
         t += "      Mountain parameters set to default for maximum wave.";
     }
-    FitPrintedLine(t, x);
+    FitPrintedTypeToPage({t}, x);
     Prints(x, y, t, color);
     if (Snd.MtnFlag(1) == 1) Prints(WaveCfg.WaveWide ? 5850 : 4300, y + 110, "(at mid-height)", color);
 }
@@ -884,7 +876,7 @@ void Titler() {
     Draw.ScreenTitle_s = RemoveBlankExtras_s(Snd.VELTNAME + " / " + Snd.VELTINFO);
     const std::string heading = "VELT: " + Draw.ScreenTitle_s + std::string(20, ' ') + "Station Elevation:" +
                                 vb::Str(elevation) + " " + Sys.MountainHeightUnits_s;
-    FitPrintedLine(heading, x);
+    FitPrintedTypeToPage({heading}, x);
     Prints(x, 75, heading, TextColor());
     const double X = c.WaveWide ? x + 1500 : Layout.DiagLeft + 300;
     // 3-4.
@@ -1001,7 +993,7 @@ void Titler() {
         else if (Pgm.MountainTurbulence)
             note = "Note: the 'Local Mountain' parameters are in effect.";
         if (!note.empty()) {
-            FitPrintedLine(note, d.Crest1X + 800);
+            FitPrintedTypeToPage({note}, d.Crest1X + 800);
             Prints(d.Crest1X + 800, Layout.DiagBottom + 550, note, DimColor());
         }
         if (d.WaveLvlPress < c.WaveTopPress) {
