@@ -1,4 +1,4 @@
-// The pages a user prints from the main window, the mountain-wave window and the listings, on
+// The pages a user prints from the main window and the mountain-wave window, on
 // the Norman sounding of 22 May 2011 12Z: each printed to a PDF file through the program's own
 // printing and read back word by word, so that a text cut at the paper's edge, one standing on
 // another or one missing from the page is seen as the paper shows it.
@@ -7,27 +7,26 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QPushButton>
-#include <QTabWidget>
-#include <QTimer>
 #include <algorithm>
 #include <filesystem>
-#include <functional>
-#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "analysis/AlertCheck.h"
+#include "analysis/MountainWaveResults.h"
+#include "analysis/WaveSettings.h"
 #include "app/ui/FirstWindows.h"
 #include "core/DiagnosticLog.h"
+#include "core/DiagramDisplay.h"
 #include "core/DrawState.h"
 #include "core/PrintHooks.h"
 #include "core/ProgramState.h"
-#include "core/StartupState.h"
+#include "core/ScreenMetrics.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
+#include "core/StartupState.h"
 #include "core/tests/support/TestSupport.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/HotSpots.h"
@@ -35,14 +34,14 @@
 #include "mainwindow/tests/SoundingWindowFixture.h"
 #include "mainwindow/ui/MountainWaveWindow.h"
 #include "mainwindow/ui/SoundingWindow.h"
-#include "output/listings/ui/ListVelt.h"
 #include "platform/Forms.h"
 #include "platform/Menus.h"
 #include "platform/Prompts.h"
 #include "platform/tests/support/QtTestSupport.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/LoadState.h"
+#include "sounding/SoundingIndex.h"
 #include "tools/printing/PrintPlotState.h"
-#include "tools/printing/ui/PrintPlotForm.h"
 #include "tools/printing/ui/PrintingInstall.h"
 #include "tools/printing/ui/QtPrintDevice.h"
 
@@ -93,6 +92,7 @@ protected:
     void SetUp() override {
         VELT_SKIP_WITHOUT_REAL_DATA();
         if (test::RunTool("pdftotext", {"-v"}) == "<missing>") GTEST_SKIP() << "pdftotext reads the pages back";
+        Reset();
         Paths.DriveP = std::string(VELT_BIN_DIR) + "/";
         Paths.DriveUser = Paths.DriveConfigs = dir.path() + "/user/";
         Paths.DriveAllUsers = Tables();
@@ -115,6 +115,34 @@ protected:
         Words.MSG = "Fusion";
         platform::Forms::UnloadAll(platform::unloadmode::FormCode);
         QApplication::processEvents();
+        Reset();
+    }
+    // Each test starts from the program's first state: a view or scale one test chose is not
+    // the next one's.
+    static void Reset() {
+        ClearData();
+        Snd = {};
+        Index = {};
+        Words = {};
+        Modes = {};
+        Start = {};
+        Load = {};
+        Log = {};
+        MainWin = {};
+        Cfg = {};
+        Sys = {};
+        Pgm = {};
+        FileCmd = {};
+        Hot = {};
+        Display = {};
+        Screen = {};
+        Waves = {};
+        WaveDraw = {};
+        WaveCfg = {};
+        WaveListCfg = {};
+        const std::string tables = Paths.DriveAllUsers;
+        Paths = {};
+        Paths.DriveAllUsers = tables;
     }
     static void Trigger(QWidget* window, const char* item) {
         QAction* a = platform::FindMenuItem(window, item);
@@ -233,7 +261,7 @@ TEST_F(PrintedPagesTest, TheDiagramLayerAnalyzerAndMountainWavePagesKeepTheirTex
     const Page layer = ReadPage(PrintAtOnce(&w, "mnuPrintLayer", "layer"));
     // The scales under the analyzer's diagram are not the page's blocks.
     ExpectWordsApartInsidePage(layer, "layer",
-                               {{"AGL", "KNOTS"}, {"0", "\xC2\xB0" "C"}, {"\xC2\xB0" "C", "10"}, {"0\xC2\xB0" "C", "10"}});
+                               {{"AGL", "KNOTS"}, {"MSL", "KNOTS"}, {"0", "\xC2\xB0" "C"}, {"\xC2\xB0" "C", "10"}, {"0\xC2\xB0" "C", "10"}});
     EXPECT_TRUE(Has(layer, "profile."));
     Trigger(&w, "mnuSounding");
     Trigger(&w, "mnuWave");
