@@ -122,12 +122,37 @@ TextSize PrintSizer(std::string_view Text) {
     return TextSize{NominalWidth(text), t.TextHeight(text)};
 }
 
+namespace {
+constexpr double kRowFill = 1.15, kSmallestPrintedType = 5;
+}
+
 void FitPrintedTypeToRows(double rowStep) {
     if (!Printing()) return;
-    constexpr double kRowFill = 1.15, kSmallest = 5;
     platform::Surface& page = DrawTarget();
-    while (page.TextHeight("Xg") > kRowFill * rowStep && page.Font().size > kSmallest)
+    while (page.TextHeight("Xg") > kRowFill * rowStep && page.Font().size > kSmallestPrintedType)
         page.SetFontSize(page.Font().size - 0.25);
+}
+
+void FitPrintedType(const std::vector<std::pair<std::string, double>>& textsAndRooms, double rowStep) {
+    if (!Printing()) return;
+    if (rowStep > 0) FitPrintedTypeToRows(rowStep);
+    platform::Surface& page = DrawTarget();
+    const auto tooWide = [&] {
+        for (const auto& [text, room] : textsAndRooms)
+            if (NominalWidth(text) > room) return true;
+        return false;
+    };
+    while (tooWide() && page.Font().size > kSmallestPrintedType) page.SetFontSize(page.Font().size - 0.25);
+}
+
+void FitPrintedTypeToPage(const std::vector<std::string>& texts, double x) {
+    if (!Printing()) return;
+    constexpr double kRightMargin = 50;
+    const platform::Surface& page = DrawTarget();
+    const double room = page.ScaleLeft() + page.ScaleWidth() - kRightMargin - x / Screen.ws;
+    std::vector<std::pair<std::string, double>> rooms;
+    for (const std::string& t : texts) rooms.push_back({t, room});
+    FitPrintedType(rooms);
 }
 
 int16_t CenterText(std::string_view Text, int16_t CenterX, int16_t Y, int32_t Color) {

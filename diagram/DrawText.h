@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/Surface.h"
 
@@ -44,6 +46,14 @@ void PrintRightShift(int16_t RightX, int16_t Y, std::string_view Text, int32_t C
 // the letters of rows that far apart then stand clear of each other on paper, where type sized
 // for the screen's rows made them touch.
 void FitPrintedTypeToRows(double rowStep);
+// While printing: the printer's current type made smaller in the same way until each text is at
+// most its room wide (in the drawing's units) and, with rowStep above 0, its lines fit rows that
+// far apart: a block laid out for the screen's type keeps to its place on paper, where the
+// printer's larger type would run its columns over the next block.
+void FitPrintedType(const std::vector<std::pair<std::string, double>>& textsAndRooms, double rowStep = 0);
+// While printing: the type made smaller in the same way until each text, set at the nominal x,
+// ends short of the page's right edge.
+void FitPrintedTypeToPage(const std::vector<std::string>& texts, double x);
 
 // The legend of the overlaid soundings at the top left of the diagram: each name in its
 // overlay colour behind a small box of that colour.

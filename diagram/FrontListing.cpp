@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "analysis/Constants.h"
 #include "analysis/HodoGeometry.h"
@@ -80,18 +82,27 @@ void FrontConfigSummary(int16_t& slope) {
     const double left = g.HodoBoxLeft + 200, right = g.HodoBoxLeft + 1700;
     const std::string& unit = Pgm.PressureUnits_s;
     const int16_t interval = vb::CInt(Hodo.ThermalWindInterval);
-    Prints(left, y, "Thermal wind interval =" + (interval == 101 ? std::string(" 100 ") : vb::Str(interval) + " ") + unit,
-           colour);
     // The window's caption leads with blanks; drawn with them the line would run into the
     // right column, so the diagram draws the words alone.
     const std::string words = "Thermal wind mode = " + Hodo.ThermalWindMode_s;
-    Prints(left, y + 110, words, colour);
+    const std::string leftColumn[3] = {
+        "Thermal wind interval =" + (interval == 101 ? std::string(" 100 ") : vb::Str(interval) + " ") + unit, words,
+        "Frontal slope = 1/" + vb::Trim(vb::Str(slope))};
+    const std::string rightColumn[3] = {
+        "Gradient threshold = " + vb::Format(Hodo.FrontGradientMin, "0.000") + " \xB0" "C/nm",
+        "Lower frontal limit =" + vb::Str(Hodo.FrontMinHeight) + " m, AGL",
+        "Angular threshold =" + vb::Str(Hodo.ThermalWindAngle) + " degrees"};
+    // On paper the left column ends before the right one, the right one inside the hodograph.
+    std::vector<std::pair<std::string, double>> widest;
+    for (const std::string& t : leftColumn) widest.push_back({t, right - left - 50});
+    for (const std::string& t : rightColumn) widest.push_back({t, g.HodoBoxRight - right});
+    FitPrintedType(widest, 110);
+    Prints(left, y, leftColumn[0], colour);
+    Prints(left, y + 110, leftColumn[1], colour);
     FrontPanel.ModeCaption = std::string(60, ' ') + words;
     if (FrontPanel.Apply) FrontPanel.Apply();
-    Prints(left, y + 220, "Frontal slope = 1/" + vb::Trim(vb::Str(slope)), colour);
-    Prints(right, y, "Gradient threshold = " + vb::Format(Hodo.FrontGradientMin, "0.000") + " \xB0" "C/nm", colour);
-    Prints(right, y + 110, "Lower frontal limit =" + vb::Str(Hodo.FrontMinHeight) + " m, AGL", colour);
-    Prints(right, y + 220, "Angular threshold =" + vb::Str(Hodo.ThermalWindAngle) + " degrees", colour);
+    Prints(left, y + 220, leftColumn[2], colour);
+    for (int i = 0; i < 3; ++i) Prints(right, y + 110 * i, rightColumn[i], colour);
 }
 
 void FrontListingFull(int16_t position) {
@@ -209,6 +220,10 @@ void FrontListingFull(int16_t position) {
                                   std::string("Clouds & precip ") + (behind ? "behind" : "ahead") + " surface front"};
     if (shown) {
         Fontz(FontFixed);
+        // On paper the six lines keep inside their frame.
+        std::vector<std::pair<std::string, double>> widest;
+        for (const std::string& l : lines) widest.push_back({l, 2110 - 110 - 30});
+        FitPrintedType(widest, 115);
         platform::Surface& target = DrawTarget();
         target.SetFillStyle(platform::fillstyle::Transparent);
         const double y0 = f.FrontTableY;

@@ -128,12 +128,11 @@ std::string FrontHeading(int line) {
            (Cfg.WindUnits_s != "KNOTS" ? "(m/s)" : "(kts)") + "       (" + deg + "C/nm)        (" + deg + "C/hr)";
 }
 
-// On the screen the table's type is made smaller where its headings would run past the table's
-// right side: a larger window's type grows faster than the table, and past it the texts fall on
-// the pressure scale's labels. The rows' columns follow the type's letters, so every text of the
-// table takes the same size.
+// The table's type is made smaller where its headings would run past the table's right side: on
+// the screen a larger window's type grows faster than the table, on paper the printer's type is
+// larger than the screen's, and past it the texts fall on the pressure scale's labels. The rows'
+// columns follow the type's letters, so every text of the table takes the same size.
 void FitTypeToTable() {
-    if (Printing()) return;
     platform::Surface& s = DrawTarget();
     const double room = HodoGeo.HodoBoxRight - HodoFront.FrontTableX - 36;
     const auto widest = [] { return std::max(PrintSizer(FrontHeading(1)).Width, PrintSizer(FrontHeading(2)).Width); };

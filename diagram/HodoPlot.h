@@ -49,6 +49,9 @@ void HodoExtraVectors(std::optional<long> colour = std::nullopt);
 
 // The main window's hodograph views: the whole window redrawn around the panel.
 void HodoRedraw();
+// A printed wind view's frame made `by` units shorter from below, its pressure scale squeezed
+// into it in proportion: the wind column still reaches as low as on the screen.
+void ShortenPrintedFrame(int by);
 // The column beside a hodograph view as its whole redraw draws it: the wind barbs (storm
 // relative in that view), the height labels and the pressure scale, with the hodograph's top
 // pressure; and the height line with its reference word.

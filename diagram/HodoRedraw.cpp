@@ -101,6 +101,12 @@ void HodoHeightLine() {
     }
 }
 
+void ShortenPrintedFrame(int by) {
+    const double room = Layout.DiagBottom - Layout.DiagTop;
+    if (room > by) Layout.DiagHeight = static_cast<int16_t>(vb::CInt(Layout.DiagHeight * (room - by) / room));
+    Layout.DiagBottom = static_cast<int16_t>(Layout.DiagBottom - by);
+}
+
 void HodoRedraw() {
     WHATSUB("HodoRedraw");
     HodoViewState& v = HodoView;
@@ -119,8 +125,8 @@ void HodoRedraw() {
     // only).
     if (!Printing()) DrawTarget().SetPersistent(true);
     Frame();
-    const int16_t keptBottom = Layout.DiagBottom;
-    if (Printing() && !On(v.HodoFrontMode)) Layout.DiagBottom = static_cast<int16_t>(Layout.DiagBottom - 200);
+    const int16_t keptBottom = Layout.DiagBottom, keptHeight = Layout.DiagHeight;
+    if (Printing() && !On(v.HodoFrontMode)) ShortenPrintedFrame(200);
     const bool front = On(v.HodoFrontMode);
     if (front) HodoLimitLevel();
     const bool custom = Cfg.HodoDepthMode_s == "Limit" && !front && !Snd.VELTNAME.empty();
@@ -167,10 +173,12 @@ void HodoRedraw() {
     if (windColumn) HodoHeightLine();
     if (On(v.HodoSequenceMode)) {
         Layout.DiagBottom = keptBottom;
+        Layout.DiagHeight = keptHeight;
         return;
     }
     if (v.HodoView_s == "Hodograph") HodoCursorBox();
     Layout.DiagBottom = keptBottom;
+    Layout.DiagHeight = keptHeight;
     if (front && !Printing()) HodoPanelShow();
     if (HodoFront.FrontsFound == 0 && Flood.ScreenPointer) Flood.ScreenPointer(0);
 }

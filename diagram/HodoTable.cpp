@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "analysis/HodoGeometry.h"
 #include "analysis/ThermalWindFronts.h"
@@ -118,6 +120,19 @@ void HodoDataTable(int16_t& code) {
     const std::string speedUnit = Cfg.WindUnits_s == "KNOTS" ? "kts" : "m/s";
     const std::string presUnit = Pgm.PressureUnits_s == "mb" ? "(mb) " : "(hPa)";
     const std::string hgtUnit = Cfg.ThermoUnits_s == "M" ? " (m)" : "(ft)";
+    const std::string column = !front ? "" : FrontButtons.FrontWind_s == "Thermal" ? "    Thermal" : "    Normal ";
+    const std::string heading1 = " PRES    HEIGHT" + hgtUnit + "    DIR / SPD" + column;
+    const std::string heading2 =
+        " " + presUnit + "   MSL    AGL   (deg) (" + speedUnit + ")" + (front ? "    Wind" : "");
+    // On paper the table keeps to its frame: its headings, its widest row and (frontal) the wind
+    // column beside the rows stay inside, each row on its own line.
+    {
+        const double room = 1960 + a - 45;
+        std::vector<std::pair<std::string, double>> widest{
+            {heading1, room}, {heading2, room}, {" 1000.0  99999  99999   360 / 199 ", room}};
+        if (front) widest.push_back({std::string(34, ' ') + " 360" + separator + "199.9", room});
+        FitPrintedType(widest, rowHeight);
+    }
     long rowColour = White() ? 1 : 10;
     long first = 0, last = 0, position = 0;
     const bool scrolled = code > 100;
@@ -171,10 +186,8 @@ void HodoDataTable(int16_t& code) {
     if (code == 0) {
         Lines(left - 45, 500, left + 1960 + a, 700 + height, frameColour, 1);
         // The frontal display names its wind column.
-        const std::string column = !front ? "" : FrontButtons.FrontWind_s == "Thermal" ? "    Thermal" : "    Normal ";
-        Prints(left, 530, " PRES    HEIGHT" + hgtUnit + "    DIR / SPD" + column, Draw.ForeColorNum);
-        Prints(left, 630, " " + presUnit + "   MSL    AGL   (deg) (" + speedUnit + ")" + (front ? "    Wind" : ""),
-               Draw.ForeColorNum);
+        Prints(left, 530, heading1, Draw.ForeColorNum);
+        Prints(left, 630, heading2, Draw.ForeColorNum);
         Lines(left - 45, 760, left + 1960 + a, 760, Draw.ShadeColor, 0);
         w.TablePages = static_cast<int16_t>((w.WindLastShown + kRowsPerPage - 1) / kRowsPerPage);
         if (!scrolled) {

@@ -939,15 +939,26 @@ void SurfaceLine(bool lineOnly) {
     const bool metric = Cfg.ThermoUnits_s == "M";
     const double elevation = metric ? Snd.ElevM : Snd.ElevF;
     labelY = SurfaceLabelsClearOfDataBox(labelY);
-    Prints(d + 50, labelY - 125, "Stn Elev:" + vb::Str(vb::CLng(elevation)) + (metric ? " m" : " ft"), textColour);
-    if (pressureLevels) Prints(d + 50, labelY, QNHcalc().text, textColour);
-    TransN();
-    if (pressureLevels && Snd.DPT(1) != kMissingDewPoint && Analysis.DensityAlt.allocated() &&
-        Analysis.DensityAlt.ubound() >= 1) {
+    const std::string station = "Stn Elev:" + vb::Str(vb::CLng(elevation)) + (metric ? " m" : " ft");
+    const std::string qnh = pressureLevels ? QNHcalc().text : std::string();
+    const bool densityShown = pressureLevels && Snd.DPT(1) != kMissingDewPoint && Analysis.DensityAlt.allocated() &&
+                              Analysis.DensityAlt.ubound() >= 1;
+    std::string density;
+    if (densityShown) {
         double da = Analysis.DensityAlt(1);
         if (metric) da *= 0.3048;
-        Prints(d + 50, labelY + 100, "DA: " + vb::Format(da, "#####0") + (metric ? " m" : " ft") + ", ISA", textColour);
+        density = "DA: " + vb::Format(da, "#####0") + (metric ? " m" : " ft") + ", ISA";
     }
+    // On paper the three lines end before the pressure scale's labels (right-aligned at 40 left
+    // of the diagram), where the printer's type would run them into the "1000".
+    if (Printing()) {
+        const double room = Layout.DiagLeft - 40 - PrintSizer("1000").Width - 40 - (d + 50);
+        FitPrintedType({{station, room}, {qnh, room}, {density, room}});
+    }
+    Prints(d + 50, labelY - 125, station, textColour);
+    if (pressureLevels) Prints(d + 50, labelY, qnh, textColour);
+    TransN();
+    if (densityShown) Prints(d + 50, labelY + 100, density, textColour);
     if (Snd.ElevUnknown) {
         Lines(d - 140, labelY - 80, d + 20, labelY + 80, kBrown, 1);
         Prints(portrait ? d - 130 : d - 120, labelY - 60, "Est", 4);

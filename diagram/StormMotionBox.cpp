@@ -246,6 +246,7 @@ void StormMotionBox(int16_t mode) {
     const bool effShown = On(Pgm.EffectiveSRHflag);
 
     if (mode == 0) {
+        auto whole = [](const Row& r) { return r.label + r.value + r.suffix; };
         double xr = g.HodoBoxLeft, yr = g.HodoBoxBottom + 25;
         if (expanded) {
             Fontz(FontFixed);
@@ -253,9 +254,18 @@ void StormMotionBox(int16_t mode) {
             yr = 1600;
         } else {
             Fontz(FontFixedMedium);
+            // On paper each row keeps to the room the screen gives it: the left column's
+            // values before the right column at 750, the rows inside the hodograph's width.
+            const double width = g.HodoBoxRight - g.HodoBoxLeft;
+            FitPrintedType({{whole(h3) + " ", 750},
+                            {sr911.label + sr911.value, width - 750},
+                            {whole(storm), width},
+                            {whole(meanWind), width},
+                            {whole(bulk), width},
+                            {brnShear.label + brnShear.value + brnShear.suffix + " " + brn.label + brn.value, width}},
+                           100);
         }
         auto line = [&](int n, const std::string& t, double dx = 0) { Prints(xr + dx, yr + 100.0 * n, t, text); };
-        auto whole = [](const Row& r) { return r.label + r.value + r.suffix; };
         if (!expanded) {
             line(0, whole(vgp));
             line(1, whole(ehi));

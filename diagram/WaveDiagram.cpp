@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "analysis/MountainWaveResults.h"
 #include "analysis/ProfileLookups.h"
@@ -746,6 +748,7 @@ void MountainLine(const std::string& label, double e, double half, int16_t axis,
     } else {
         t += "      Mountain parameters set to default for maximum wave.";
     }
+    FitPrintedTypeToPage({t}, x);
     Prints(x, y, t, color);
     if (Snd.MtnFlag(1) == 1) Prints(WaveCfg.WaveWide ? 5850 : 4300, y + 110, "(at mid-height)", color);
 }
@@ -871,10 +874,10 @@ void Titler() {
     const bool metres = Sys.MountainHeightUnits_s == "meters";
     const double elevation = metres ? Snd.ElevM : Snd.ElevF;
     Draw.ScreenTitle_s = RemoveBlankExtras_s(Snd.VELTNAME + " / " + Snd.VELTINFO);
-    Prints(x, 75,
-           "VELT: " + Draw.ScreenTitle_s + std::string(20, ' ') + "Station Elevation:" + vb::Str(elevation) + " " +
-               Sys.MountainHeightUnits_s,
-           TextColor());
+    const std::string heading = "VELT: " + Draw.ScreenTitle_s + std::string(20, ' ') + "Station Elevation:" +
+                                vb::Str(elevation) + " " + Sys.MountainHeightUnits_s;
+    FitPrintedTypeToPage({heading}, x);
+    Prints(x, 75, heading, TextColor());
     const double X = c.WaveWide ? x + 1500 : Layout.DiagLeft + 300;
     // 3-4.
     const auto& m = Snd.MtnData;
@@ -930,9 +933,21 @@ void Titler() {
         const double x0 = left + 750;
         double y = top + 100;
         const double len = NmToUnits(Analysis.WaveLenLvl(L), c.WaveDistUnit_s);
-        Prints(x0, y, (two ? std::string(37, ' ') : std::string()) + "Wavelength: " + Pad(vb::Format(len, "0.00"), 8) + " " +
-                          c.WaveDistUnit_s,
-               TextColor());
+        const std::string& au = c.WaveAmpUnit_s;
+        const std::string& vu = c.WaveVVUnit_s;
+        const std::string wavelength = (two ? std::string(37, ' ') : std::string()) + "Wavelength: " +
+                                       Pad(vb::Format(len, "0.00"), 8) + " " + c.WaveDistUnit_s;
+        const std::string amplitude = "   Amplitude: " + Pad(Amplitude(Analysis.WaveAmpLvl(L)), 9) + " " + au;
+        const std::string velocity = "Maximum Vertical Velocity: " + Pad(Velocity(Analysis.WaveVVLvl(L)), 8) + " " + vu;
+        // On paper the values stay inside their box.
+        {
+            const double room = Right() - 20 - 50 - x0;
+            std::vector<std::pair<std::string, double>> widest{
+                {wavelength, room}, {amplitude, two ? 1150 : room}, {velocity, two ? 1170 + 600 : room + 600}};
+            if (two) widest.push_back({Pad(vb::Str(99999), 8) + " " + vu, room - 1850});
+            FitPrintedType(widest);
+        }
+        Prints(x0, y, wavelength, TextColor());
         if (two) {
             Lines(left + 1350, y + 110, left + 3100, y + 110, TextColor(), 0);
             y += 170;
@@ -946,17 +961,14 @@ void Titler() {
         } else {
             y += 125;
         }
-        const std::string& au = c.WaveAmpUnit_s;
-        Prints(x0, y, "   Amplitude: " + Pad(Amplitude(Analysis.WaveAmpLvl(L)), 9) + " " + au, TextColor());
+        Prints(x0, y, amplitude, TextColor());
         if (two) {
             Prints(x0 + 1150, y, Pad(Amplitude(Waves.WAVEamplitude2(L)), 9) + " " + au, TextColor());
             const double h = 2 * d.MaxDisp * (au == "ft" ? 1 : kFootMetre);
             Prints(x0 + 1850, y, Pad(vb::Str(vb::CLng(h)), 8) + " " + au, TextColor());
         }
         y += 125;
-        const std::string& vu = c.WaveVVUnit_s;
-        Prints(x0 - 600, y, "Maximum Vertical Velocity: " + Pad(Velocity(Analysis.WaveVVLvl(L)), 8) + " " + vu,
-               TextColor());
+        Prints(x0 - 600, y, velocity, TextColor());
         if (two) {
             Prints(x0 + 1170, y, Pad(Velocity(Waves.WAVEvertical2(L)), 8) + " " + vu, TextColor());
             Prints(x0 + 1850, y, Pad(Velocity(d.MaxVV), 8) + " " + vu, TextColor());
@@ -980,7 +992,10 @@ void Titler() {
             note = "Note: Default mountain parameters are used, which always produces maximum wave potential.";
         else if (Pgm.MountainTurbulence)
             note = "Note: the 'Local Mountain' parameters are in effect.";
-        if (!note.empty()) Prints(d.Crest1X + 800, Layout.DiagBottom + 550, note, DimColor());
+        if (!note.empty()) {
+            FitPrintedTypeToPage({note}, d.Crest1X + 800);
+            Prints(d.Crest1X + 800, Layout.DiagBottom + 550, note, DimColor());
+        }
         if (d.WaveLvlPress < c.WaveTopPress) {
             Fontz(Fonts.FontArial10Bold);
             Prints(Fusion() ? 1800 : d.Crest1X + 500, 1700,

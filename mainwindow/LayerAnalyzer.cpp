@@ -353,6 +353,8 @@ void LayoutPass() {
             }))
             break;
     }
+    // On paper the title ends inside the page.
+    FitPrintedTypeToPage({std::begin(title), std::end(title)}, x0 - 50);
     if (Printing()) {
         s.SetFillColor(0xFFFFFF);  // colour 15
         s.SetFillStyle(platform::fillstyle::Transparent);

@@ -96,14 +96,50 @@ void PrinterSurface::PrintText(const std::string& text) {
     }
     const double bottom = ScaleTop() + ScaleHeight();
     for (const std::string& line : lines) {
-        const double height = TextHeight(line.empty() ? std::string(" ") : line);
-        if (started() && CurrentY() + height > bottom + 1e-6) {
-            printer_.newPage();
-            SetCurrentY(ScaleTop());
+        for (const std::string& row : WrappedRows(line)) {
+            const double height = TextHeight(row.empty() ? std::string(" ") : row);
+            if (started() && CurrentY() + height > bottom + 1e-6) {
+                printer_.newPage();
+                SetCurrentY(ScaleTop());
+            }
+            SetCurrentX(ScaleLeft());
+            Print(row);
         }
-        SetCurrentX(ScaleLeft());
-        Print(line);
     }
+}
+
+std::vector<std::string> PrinterSurface::WrappedRows(const std::string& line) const {
+    const double width = ScaleWidth();
+    if (TextWidth(line) <= width) return {line};
+    std::size_t margin = line.find_first_not_of(' ');
+    if (margin == std::string::npos) return {line};
+    std::vector<std::string> rows;
+    std::string rest = line;
+    std::string indent;
+    while (true) {
+        std::string row = indent + rest;
+        if (TextWidth(row) <= width) {
+            rows.push_back(row);
+            break;
+        }
+        // The longest head of the row that fits, at least one letter past the indent.
+        std::size_t fits = indent.size() + 1;
+        while (fits < row.size() && TextWidth(row.substr(0, fits + 1)) <= width) ++fits;
+        std::size_t cut = fits;
+        const std::size_t blank = row.rfind(' ', fits);
+        if (blank != std::string::npos && blank > indent.size() && row.find_first_not_of(' ', indent.size()) < blank)
+            cut = blank;
+        std::string head = row.substr(0, cut);
+        while (head.size() > indent.size() && head.back() == ' ') head.pop_back();
+        rows.push_back(head);
+        const std::size_t next = row.find_first_not_of(' ', cut);
+        if (next == std::string::npos) break;
+        rest = row.substr(next);
+        // The continuation stands under the line's margin, unless the margin leaves no room.
+        indent = TextWidth(std::string(margin, ' ') + rest.substr(0, 1)) <= width ? std::string(margin, ' ')
+                                                                                   : std::string();
+    }
+    return rows;
 }
 
 // Paper has no background to clear: only the position goes back to the top.

@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/PainterSurface.h"
 
@@ -44,8 +45,12 @@ public:
     void SetCopies(int n);
     // Prints text from (CurrentX, CurrentY) down in the current font, a line for each of its
     // own line ends (CR LF, LF or CR); a line that would pass the bottom of the page goes to
-    // the top of a new one.
+    // the top of a new one. A line wider than the printable width goes on under its own
+    // margin (its leading blanks): broken after the last blank that fits, or where it fits
+    // when no blank does, so that no letter of it is lost past the paper's right edge.
     void PrintText(const std::string& text);
+    // The rows a line is printed in by PrintText, in the current font.
+    std::vector<std::string> WrappedRows(const std::string& line) const;
 
     int PixelWidth() const override { return printer_.width(); }
     int PixelHeight() const override { return printer_.height(); }

@@ -160,13 +160,13 @@ void PrintOverlaidJob() {
 
 void PrintHodographJob() {
     PrintModeOn on;
-    Layout.DiagBottom = static_cast<int16_t>(Layout.DiagBottom - 300);
+    ShortenPrintedFrame(300);
     HodoRedraw();
 }
 
 void PrintHodofrontJob() {
     PrintModeOn on;
-    Layout.DiagBottom = static_cast<int16_t>(Layout.DiagBottom - 300);
+    ShortenPrintedFrame(300);
     const int16_t pick = HodoFront.FrontLayerPick;
     HodoRedraw();
     if (Words.MSG == "error") return;

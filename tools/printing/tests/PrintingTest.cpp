@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QProcess>
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -741,6 +742,62 @@ TEST_F(PrintingTest, TheEditorsListsAndWholeFiles) {
     PrintPlot.OrientationKept = 1;
     PrintPlotForm& again = Dialog("NotePad");
     EXPECT_TRUE(again.SSCheck3->isChecked() && again.SSCheck2->isChecked());
+}
+
+// A line wider than the paper, as the Complete listing's levels and the Fog table's rows are, and
+// a long line of the notes window: every word of it is printed inside the page, in its order,
+// the part that did not fit on rows under the line's own margin; upright and across.
+TEST_F(PrintingTest, ALineWiderThanThePageGoesOnUnderItsMargin) {
+    std::string wide = "  966.0";
+    for (int i = 10; i < 50; ++i) wide += "   w" + std::to_string(i);
+    struct Case {
+        const char* word;
+        int orientation;
+        double margin;  // points from the left edge to the line's first letter
+    };
+    // Courier 9 points in a listing (5.4 points a letter) after its 10 blanks and the line's
+    // own 2; the notes in 10 points (6 a letter) after the line's 2 blanks.
+    const Case cases[] = {{"CompleteData", 1, 12 * 5.4}, {"CompleteData", 2, 12 * 5.4}, {"Notes", 1, 2 * 6.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.word) + (c.orientation == 1 ? " upright" : " across"));
+        std::ofstream(Paths.DriveUser + "Complete.Dat", std::ios::binary) << wide << "\r\n";
+        std::ofstream(Paths.DriveUser + "Levels.txt", std::ios::binary) << "1\r\n";
+        PrintSources.Texts["Notes"] = [&wide] { return wide + "\r\n"; };
+        ProgramPrinter().SetOrientation(c.orientation);
+        const std::string pdf = dir.file("wrapped-" + std::to_string(&c - cases) + ".pdf");
+        PrintToFile = pdf;
+        PrintPlotForm& f = Dialog(c.word);
+        f.Command1->click();
+        QApplication::processEvents();
+        ASSERT_TRUE(fs::exists(pdf));
+        const std::string boxes = Tool("pdftotext", {"-bbox", QString::fromStdString(pdf), "-"});
+        std::smatch size;
+        ASSERT_TRUE(std::regex_search(boxes, size, std::regex("<page width=\"([0-9.]+)\"")));
+        const double pageWidth = std::stod(size[1]);
+        const std::regex word("xMin=\"([0-9.-]+)\" yMin=\"([0-9.-]+)\" xMax=\"([0-9.-]+)\" yMax=\"[0-9.-]+\">(966\\.0|w\\d+)</word>");
+        struct Placed {
+            double row, left, right;
+            std::string text;
+        };
+        std::vector<Placed> placed;
+        for (auto m = std::sregex_iterator(boxes.begin(), boxes.end(), word); m != std::sregex_iterator(); ++m)
+            placed.push_back({std::round(std::stod((*m)[2])), std::stod((*m)[1]), std::stod((*m)[3]), (*m)[4]});
+        // In reading order: row by row from the top, each row from the left.
+        std::sort(placed.begin(), placed.end(),
+                  [](const Placed& a, const Placed& b) { return std::tie(a.row, a.left) < std::tie(b.row, b.left); });
+        std::vector<std::string> order;
+        std::vector<double> rowLefts;
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            order.push_back(placed[i].text);
+            EXPECT_LE(placed[i].right, pageWidth) << placed[i].text << " passes the paper's edge";
+            if (i == 0 || placed[i].row != placed[i - 1].row) rowLefts.push_back(placed[i].left);
+        }
+        std::vector<std::string> expected{"966.0"};
+        for (int i = 10; i < 50; ++i) expected.push_back("w" + std::to_string(i));
+        EXPECT_EQ(order, expected);
+        ASSERT_GE(rowLefts.size(), 2u) << "the line was not wider than the page";
+        for (double left : rowLefts) EXPECT_NEAR(left, c.margin, 1.0);
+    }
 }
 
 // A dark screen prints on white and is dark again afterwards; an unattended run leaves it light.

@@ -1,0 +1,279 @@
+// The pages a user prints from the main window and the mountain-wave window, on
+// the Norman sounding of 22 May 2011 12Z: each printed to a PDF file through the program's own
+// printing and read back word by word, so that a text cut at the paper's edge, one standing on
+// another or one missing from the page is seen as the paper shows it.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <algorithm>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "analysis/AlertCheck.h"
+#include "analysis/MountainWaveResults.h"
+#include "analysis/WaveSettings.h"
+#include "app/ui/FirstWindows.h"
+#include "core/DiagnosticLog.h"
+#include "core/DiagramDisplay.h"
+#include "core/DrawState.h"
+#include "core/PrintHooks.h"
+#include "core/ProgramState.h"
+#include "core/ScreenMetrics.h"
+#include "core/settings/DiagramConfig.h"
+#include "core/settings/ProgramPreferences.h"
+#include "core/settings/SystemConfig.h"
+#include "core/StartupState.h"
+#include "core/tests/support/TestSupport.h"
+#include "mainwindow/FileCommands.h"
+#include "mainwindow/HotSpots.h"
+#include "mainwindow/MainWindowState.h"
+#include "mainwindow/tests/SoundingWindowFixture.h"
+#include "mainwindow/ui/MountainWaveWindow.h"
+#include "mainwindow/ui/SoundingWindow.h"
+#include "platform/Forms.h"
+#include "platform/Menus.h"
+#include "platform/Prompts.h"
+#include "platform/tests/support/QtTestSupport.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/LoadState.h"
+#include "sounding/SoundingIndex.h"
+#include "tools/printing/PrintPlotState.h"
+#include "tools/printing/ui/PrintingInstall.h"
+#include "tools/printing/ui/QtPrintDevice.h"
+
+namespace velt {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A word of a printed page and its box, in points from the page's top left corner.
+struct Word {
+    std::string text;
+    double xMin, yMin, xMax, yMax;
+};
+
+struct Page {
+    double width = 0, height = 0;
+    std::vector<Word> words;
+};
+
+std::string Unescaped(std::string s) {
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"&lt;", "<"}, {"&gt;", ">"},
+                                   {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}}) {
+        for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+            s.replace(at, from.size(), to);
+    }
+    return s;
+}
+
+// The first page of a PDF file as pdftotext places its words.
+Page ReadPage(const std::string& pdf, int number = 1) {
+    const std::string boxes = test::RunTool(
+        "pdftotext", {"-bbox", "-f", QString::number(number), "-l", QString::number(number), QString::fromStdString(pdf), "-"});
+    Page page;
+    std::smatch size;
+    if (std::regex_search(boxes, size, std::regex("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\""))) {
+        page.width = std::stod(size[1]);
+        page.height = std::stod(size[2]);
+    }
+    const std::regex word("xMin=\"([0-9.-]+)\" yMin=\"([0-9.-]+)\" xMax=\"([0-9.-]+)\" yMax=\"([0-9.-]+)\">([^<]*)</word>");
+    for (auto m = std::sregex_iterator(boxes.begin(), boxes.end(), word); m != std::sregex_iterator(); ++m)
+        page.words.push_back({Unescaped((*m)[5]), std::stod((*m)[1]), std::stod((*m)[2]), std::stod((*m)[3]),
+                              std::stod((*m)[4])});
+    return page;
+}
+
+class PrintedPagesTest : public test::SoundingWindowFixture {
+protected:
+    void SetUp() override {
+        VELT_SKIP_WITHOUT_REAL_DATA();
+        if (test::RunTool("pdftotext", {"-v"}) == "<missing>") GTEST_SKIP() << "pdftotext reads the pages back";
+        Reset();
+        Paths.DriveP = std::string(VELT_BIN_DIR) + "/";
+        Paths.DriveUser = Paths.DriveConfigs = dir.path() + "/user/";
+        Paths.DriveAllUsers = Tables();
+        Paths.DriveD = dir.path() + "/data/";
+        fs::create_directories(Paths.DriveUser);
+        fs::create_directories(Paths.DriveD);
+        Log.DriveLog = Paths.DriveUser;
+        RegisterSoundingWindow();
+        InstallMountainWaveWindow();
+        printing::InstallPrinting();
+        printing::PrintPlot.Yield = nullptr;
+        printing::ProgramPrinter().Select("PDF");
+        Start.PrinterName = "PDF";
+    }
+    void TearDown() override {
+        AlertResults.BatchRun = 0;
+        PrintToFile.clear();
+        Modes.MountainWaveMode = 0;
+        CloseSoundingWindow();
+        Words.MSG = "Fusion";
+        platform::Forms::UnloadAll(platform::unloadmode::FormCode);
+        QApplication::processEvents();
+        Reset();
+    }
+    // Each test starts from the program's first state: a view or scale one test chose is not
+    // the next one's.
+    static void Reset() {
+        ClearData();
+        Snd = {};
+        Index = {};
+        Words = {};
+        Modes = {};
+        Start = {};
+        Load = {};
+        Log = {};
+        MainWin = {};
+        Cfg = {};
+        Sys = {};
+        Pgm = {};
+        FileCmd = {};
+        Hot = {};
+        Display = {};
+        Screen = {};
+        Waves = {};
+        WaveDraw = {};
+        WaveCfg = {};
+        WaveListCfg = {};
+        const std::string tables = Paths.DriveAllUsers;
+        Paths = {};
+        Paths.DriveAllUsers = tables;
+    }
+    static void Trigger(QWidget* window, const char* item) {
+        QAction* a = platform::FindMenuItem(window, item);
+        ASSERT_NE(a, nullptr) << item;
+        a->trigger();
+        QApplication::processEvents();
+    }
+    SoundingWindow& OpenNorman() {
+        auto& main = platform::Forms::Load<SoundingWindow>("Sounding");
+        platform::Forms::Show("Sounding");
+        QApplication::processEvents();
+        prompts.answerFiles({test::RealSample("wyoming/OUN_2011052212.txt")});
+        Trigger(&main, "mnuOpen");
+        EXPECT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+        return main;
+    }
+    // The print command of a window at once, without its dialog, as an unattended run prints.
+    std::string PrintAtOnce(QWidget* window, const char* item, const std::string& name) {
+        const std::string pdf = dir.path() + "/" + name + ".pdf";
+        PrintToFile = pdf;
+        AlertResults.BatchRun = -1;
+        Trigger(window, item);
+        AlertResults.BatchRun = 0;
+        PrintToFile.clear();
+        EXPECT_TRUE(fs::exists(pdf)) << name << ": " << Words.StoredError;
+        return pdf;
+    }
+
+    test::TempDir dir;
+    platform::ScriptedPrompts prompts;
+    platform::ScopedPrompts scopedPrompts{prompts};
+};
+
+// Every word inside the paper, and no two words on one spot but the pairs of `apart` (texts the
+// page places by data or by scales that are not the page's own blocks).
+void ExpectWordsApartInsidePage(const Page& page, const std::string& what,
+                                const std::vector<std::pair<std::string, std::string>>& apart = {}) {
+    ASSERT_GT(page.width, 0) << what;
+    ASSERT_FALSE(page.words.empty()) << what;
+    for (const Word& w : page.words) {
+        EXPECT_TRUE(w.xMin >= 0 && w.yMin >= 0 && w.xMax <= page.width && w.yMax <= page.height)
+            << what << ": \"" << w.text << "\" at " << w.xMin << " " << w.yMin << " off the page";
+    }
+    const auto exempt = [&](const Word& a, const Word& b) {
+        return std::any_of(apart.begin(), apart.end(), [&](const auto& p) {
+            return (p.first == a.text && p.second == b.text) || (p.first == b.text && p.second == a.text);
+        });
+    };
+    for (std::size_t i = 0; i < page.words.size(); ++i)
+        for (std::size_t j = i + 1; j < page.words.size(); ++j) {
+            const Word &a = page.words[i], &b = page.words[j];
+            const double across = std::min(a.xMax, b.xMax) - std::max(a.xMin, b.xMin);
+            const double down = std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin);
+            const double tall = std::min(a.yMax - a.yMin, b.yMax - b.yMin);
+            if (across > 0.5 && down > tall * 0.3 && !exempt(a, b))
+                ADD_FAILURE() << what << ": \"" << a.text << "\" at " << a.xMin << " " << a.yMin << " over \"" << b.text
+                              << "\" at " << b.xMin << " " << b.yMin;
+        }
+}
+
+// The word after `label` on its row; "" when none.
+std::string ValueAfter(const Page& page, const std::string& label) {
+    for (const Word& l : page.words) {
+        if (l.text != label) continue;
+        const Word* next = nullptr;
+        for (const Word& w : page.words)
+            if (std::abs(w.yMin - l.yMin) < 1 && w.xMin > l.xMin && (!next || w.xMin < next->xMin)) next = &w;
+        return next ? next->text : std::string();
+    }
+    return {};
+}
+
+bool Has(const Page& page, const std::string& text) {
+    return std::any_of(page.words.begin(), page.words.end(), [&](const Word& w) { return w.text == text; });
+}
+
+// The hodograph and the frontal analysis printed from the main window as an unattended run
+// prints them: the wind table, the results block, the frontal listing and the settings lines
+// each inside its box and the page, none over another, the three storm-relative helicity values
+// on the page and the wind table down to the surface level.
+TEST_F(PrintedPagesTest, TheWindViewsPrintEveryTextInsideItsBoxAndThePage) {
+    SoundingWindow& w = OpenNorman();
+    struct Case {
+        const char* view;
+        std::vector<std::pair<std::string, std::string>> apart;
+    };
+    // The height scale's "KM" stands beside the pressure scale's top label (as on the screen);
+    // the labels of the 925 and 900 mb points of the frontal trace lie where their winds are.
+    const Case cases[] = {{"mnuHodograph", {{"100", "KM"}}}, {"mnuHodoFront", {{"900", "925"}}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.view);
+        Trigger(&w, c.view);
+        const Page page = ReadPage(PrintAtOnce(&w, "mnuPrint", c.view));
+        ExpectWordsApartInsidePage(page, c.view, c.apart);
+        // The surface level of the Norman sounding ends the table (upward) or starts it.
+        EXPECT_TRUE(Has(page, "966.0"));
+        if (std::string(c.view) == "mnuHodograph") {
+            // The pressure scale beside the wind column reaches the low levels as on the screen.
+            EXPECT_TRUE(Has(page, "900"));
+            for (const char* label : {"s-rH/3km:", "s-rH/2km:", "s-rH/1km:"})
+                EXPECT_TRUE(std::regex_match(ValueAfter(page, label), std::regex("[0-9]+"))) << label;
+        }
+    }
+}
+
+// The diagram's station lines, the Layer Analyzer's heading and the mountain-wave page's
+// heading, note and results: each inside the page and clear of the other texts.
+TEST_F(PrintedPagesTest, TheDiagramLayerAnalyzerAndMountainWavePagesKeepTheirTextsInside) {
+    SoundingWindow& w = OpenNorman();
+    Trigger(&w, "mnuSounding");
+    const Page sounding = ReadPage(PrintAtOnce(&w, "mnuPrint", "sounding"));
+    // The temperature scale writes its last label with the unit over the plain one.
+    ExpectWordsApartInsidePage(sounding, "sounding", {{"40\xC2\xB0" "C", "40"}});
+    EXPECT_EQ(ValueAfter(sounding, "QNH"), "=");
+    Trigger(&w, "mnuScale");
+    const Page layer = ReadPage(PrintAtOnce(&w, "mnuPrintLayer", "layer"));
+    // The scales under the analyzer's diagram are not the page's blocks.
+    ExpectWordsApartInsidePage(layer, "layer",
+                               {{"AGL", "KNOTS"}, {"MSL", "KNOTS"}, {"0", "\xC2\xB0" "C"}, {"\xC2\xB0" "C", "10"}, {"0\xC2\xB0" "C", "10"}});
+    EXPECT_TRUE(Has(layer, "profile."));
+    Trigger(&w, "mnuSounding");
+    Trigger(&w, "mnuWave");
+    QWidget* wave = platform::Forms::Find(kMountainWaveForm);
+    ASSERT_NE(wave, nullptr);
+    Hot.Words.AutoProcessing = -1;
+    const Page page = ReadPage(PrintAtOnce(wave, "mnuPrint", "wave"));
+    Hot.Words.AutoProcessing = 0;
+    ExpectWordsApartInsidePage(page, "wave");
+    EXPECT_TRUE(std::regex_match(ValueAfter(page, "Elevation:"), std::regex("[0-9]+"))) << "no station elevation";
+    EXPECT_TRUE(Has(page, "potential."));
+}
+
+}  // namespace
+}  // namespace velt
