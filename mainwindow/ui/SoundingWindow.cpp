@@ -1160,9 +1160,11 @@ void SoundingWindow::Form_Load() {
             w.WxModeOn = -1;
             const std::pair<const char*, const char*> modes[] = {
                 {"Severe", "mnuSevereWx"}, {"Winter", "mnuWinter"}, {"Fire", "mnuFire"}, {"Tropical", "mnuTropical"}};
+            // The display is entered with the words its own Displays command sets, so that the
+            // first picture is the one that command draws.
             for (const auto& [word, item] : modes)
                 if (def == word) {
-                    Display.DisplayMode_s = word;
+                    SetWeatherDisplayWords(word);
                     m.Check(item);
                 }
         }
