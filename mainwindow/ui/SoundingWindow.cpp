@@ -1440,7 +1440,7 @@ void SoundingWindow::FitToWindowSize() {
     // draws at the stretch its maximising gave it, or its diagram comes out narrower than the
     // window.
     if (state == platform::windowstate::Maximized) {
-        Screen.ws = MaximisedXStretch(w.NormalXStretch, Cfg.HodoLocation_s, Cfg.ThermoColumns, w.Hodogram3DOn);
+        Screen.ws = MaximisedXStretchNow();
         return;
     }
     if (state != platform::windowstate::Normal) return;
@@ -1521,7 +1521,7 @@ void SoundingWindow::ResizeHandler() {
             return;
         }
         Screen.FontRatio = w.NormalFontRatio;
-        Screen.ws = MaximisedXStretch(w.NormalXStretch, Cfg.HodoLocation_s, Cfg.ThermoColumns, w.Hodogram3DOn);
+        Screen.ws = MaximisedXStretchNow();
     } else {
         FitToWindowSize();
     }
