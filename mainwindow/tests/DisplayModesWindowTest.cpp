@@ -424,6 +424,11 @@ TEST_F(DisplayModesWindowTest, TheFirstDisplayOfAStartIsDrawnAsItsDisplaysComman
     const auto settle = [] {
         for (int round = 0; round < 3; ++round) QApplication::processEvents();
     };
+    // The stored first display goes back to what the suite had, however the test ends.
+    struct KeptFirst {
+        const std::string word = Pgm.DefaultDiagram_s;
+        ~KeptFirst() { Pgm.DefaultDiagram_s = word; }
+    } kept;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.first);
         CloseSoundingWindow();
