@@ -68,11 +68,7 @@ void RedrawMode() {
 
 void WeatherMode(const char* item, const char* word) {
     SwitchPreamble(item, false);
-    Display.WxDisplay = -1;
-    Display.SoundingView = -1;
-    MainWin.WxModeOn = -1;
-    Display.DisplayMode_s = word;
-    Display.DisplayModeSeq_s = word;
+    SetWeatherDisplayWords(word);
     RedrawMode();
 }
 
@@ -84,6 +80,14 @@ void MeasureScreenAgain() {
     if (!DisplayModes.ScaleChanged) return;
     DisplayModes.ScaleChanged = 0;
     if (MainView.ResolutionFind) MainView.ResolutionFind();
+}
+
+void SetWeatherDisplayWords(const std::string& word) {
+    Display.WxDisplay = -1;
+    Display.SoundingView = -1;
+    MainWin.WxModeOn = -1;
+    Display.DisplayMode_s = word;
+    Display.DisplayModeSeq_s = word;
 }
 
 void mnuSounding_Click() {
@@ -109,11 +113,7 @@ void mnuSevereWx_Click() {
 void mnuWinter_Click() {
     WHATSUB("mnuWinter");
     SwitchPreamble("mnuWinter", false);
-    Display.WxDisplay = -1;
-    Display.SoundingView = -1;
-    MainWin.WxModeOn = -1;
-    Display.DisplayMode_s = "Winter";
-    Display.DisplayModeSeq_s = "Winter";
+    SetWeatherDisplayWords("Winter");
     Draw.DrawSurface = Draw.MainWindowSurface;
     RedrawMode();
 }
@@ -133,12 +133,8 @@ void mnuFire_Click() {
     }
     DisplaysCheck("");
     Menus().Check("mnuFire");
-    w.WxModeOn = -1;
     w.ReadoutsOn = -1;
-    Display.WxDisplay = -1;
-    Display.SoundingView = -1;
-    Display.DisplayMode_s = "Fire";
-    Display.DisplayModeSeq_s = "Fire";
+    SetWeatherDisplayWords("Fire");
     RedrawMode();
 }
 

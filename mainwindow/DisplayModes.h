@@ -21,6 +21,11 @@ inline DisplayModeState DisplayModes;
 // gives the stretch and its saved copy back, and the word is cleared.
 void MeasureScreenAgain();
 
+// The words of one weather display (Severe, Winter, Fire, Tropical) that its command sets
+// before drawing: the weather layout of the diagram, the sounding view, the mode words. The
+// start into such a display sets the same, so that it draws as the command does.
+void SetWeatherDisplayWords(const std::string& word);
+
 void mnuSounding_Click();
 void mnuSevereWx_Click();
 void mnuWinter_Click();

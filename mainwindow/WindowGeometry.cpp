@@ -11,6 +11,8 @@
 #include "core/ItemFile.h"
 #include "core/TextSplit.h"
 #include "core/Vb.h"
+#include "core/settings/DiagramConfig.h"
+#include "mainwindow/MainWindowState.h"
 
 namespace velt {
 
@@ -108,9 +110,16 @@ float NormalResizeFontRatio(double width, double height, double normalWidth, dou
 }
 
 float MaximisedXStretch(float normalStretch, const std::string& hodoLocation, int analysisColumns,
-                        bool hodogram3D) {
-    if (hodogram3D || (hodoLocation != "Wide" && analysisColumns == 1)) return 1;
+                        bool hodogram3D, bool wideAnalysesBox) {
+    if (hodogram3D || (hodoLocation != "Wide" && analysisColumns == 1 && !wideAnalysesBox)) return 1;
     return normalStretch;
+}
+
+float MaximisedXStretchNow() {
+    const MainWindowState& w = MainWin;
+    // The diagram builds the wide area only outside the Layer Analyzer.
+    const bool wideBox = Cfg.AnalysesBox && Cfg.AnalysesBoxBoth && !w.LayerAnalyzerOn;
+    return MaximisedXStretch(w.NormalXStretch, Cfg.HodoLocation_s, Cfg.ThermoColumns, w.Hodogram3DOn, wideBox);
 }
 
 DrawRatios DrawingRatios(double scaleWidthTwips, double scaleHeightTwips, double twipsPerPixelX,

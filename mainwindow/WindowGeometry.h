@@ -44,10 +44,13 @@ float NormalResizeFontRatio(double width, double height, double normalWidth, dou
 
 // The horizontal stretch of the maximised window. The drawing divides x by it, so a stretch
 // above 1 leaves the window's right part empty unless the layout widens itself by it: only the
-// wide hodograph and the analyses in more than one column do. Every other layout spreads its
-// page across the whole window (stretch 1), as the 3-D hodogram always does.
+// wide hodograph, the analyses in more than one column and the wide Analyses Box (its
+// Soundingram area takes the room the stretch leaves) do. Every other layout spreads its page
+// across the whole window (stretch 1), as the 3-D hodogram always does.
 float MaximisedXStretch(float normalStretch, const std::string& hodoLocation, int analysisColumns,
-                        bool hodogram3D);
+                        bool hodogram3D, bool wideAnalysesBox);
+// The same for the main window's layout now.
+float MaximisedXStretchNow();
 
 // The drawing ratios of a surface of the given size in twips: its pixel width over 6440 and
 // its pixel height over 4800.

@@ -8,6 +8,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
@@ -19,6 +23,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/DateTexts.h"
 #include "core/DiagramDisplay.h"
@@ -710,6 +715,46 @@ TEST_F(NetCdfEncoderTest, TheWindowChecksItsBoxesAndTheSelectedRange) {
     EXPECT_EQ(w.SSTab1->currentIndex(), 1);
     EXPECT_EQ(w.Text1->text(), "kokc");
     EXPECT_TRUE(prompts.asked().empty());
+}
+
+// The Radiometer tab's range choices, as the user opens the tab and clicks each: every control
+// of the frame that shows gets the height it needs, inside the frame, none over another.
+TEST_F(NetCdfEncoderTest, TheRadiometerTabShowsEachRangeChoiceWhole) {
+    Index.NumVelts = 5;
+    Index.SoundingNum = 2;
+    Snd.VELTNAME = "five.csv";
+    RegisterNetCdfEncoderWindow();
+    auto& w = platform::Forms::Load<EncodeNetCDF>("EncodeNetCDF");
+    w.show();
+    QTabBar* tabs = w.SSTab1->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(1).center());
+    ASSERT_EQ(w.SSTab1->currentIndex(), 1);
+    const auto expectWhole = [&](const char* after) {
+        SCOPED_TRACE(after);
+        QApplication::processEvents();
+        const QRect inside = w.SSFrame2->contentsRect();
+        std::vector<QWidget*> shown;
+        for (QWidget* c : w.SSFrame2->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (c->isVisible()) shown.push_back(c);
+        ASSERT_GE(shown.size(), 3u);
+        for (size_t i = 0; i < shown.size(); ++i) {
+            const QWidget* c = shown[i];
+            const std::string name = c->objectName().toStdString();
+            if (qobject_cast<const QRadioButton*>(c)) {
+                EXPECT_GE(c->height(), c->sizeHint().height()) << name;
+            }
+            EXPECT_TRUE(inside.contains(c->geometry())) << name;
+            for (size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(c->geometry().intersects(shown[j]->geometry()))
+                    << name << " over " << shown[j]->objectName().toStdString();
+        }
+    };
+    expectWhole("opening");
+    for (QRadioButton* option : {w.SSOption5, w.SSOption2, w.SSOption1, w.SSOption5}) {
+        QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, QPoint(8, option->height() / 2));
+        ASSERT_TRUE(option->isChecked()) << option->objectName().toStdString();
+        expectWhole(option->objectName().toUtf8().constData());
+    }
 }
 
 // From the Batch & Timer window the window cannot encode; it picks the timer runs' folder, and

@@ -113,8 +113,13 @@ EncodeNetCDF::EncodeNetCDF() : platform::Form("EncodeNetCDF") {
     auto* radiometerColumn = new QVBoxLayout(radiometer);
     SSFrame2 = Named(new QGroupBox("Processing Options", radiometer), "SSFrame2");
     auto* range = new QGridLayout(SSFrame2);
-    const encoderui::RangeRows rows = encoderui::BuildRangeRows(
-        SSFrame2, range, {"SSOption1", "SSOption2", "SSOption5", "Label5", "Label6", "Text3", "Text4"}, 0);
+    // The frame is one line high while the range boxes are hidden: the three choices stand
+    // side by side, the From and To boxes on the line below.
+    const int edge = range->contentsMargins().left();
+    range->setContentsMargins(edge, 2, edge, 2);
+    const encoderui::RangeRows rows =
+        encoderui::BuildRangeRows(SSFrame2, range, {"SSOption1", "SSOption2", "SSOption5", "Label5", "Label6", "Text3", "Text4"},
+                                  0, encoderui::ChoiceRows::OneLine);
     SSOption1 = rows.plotted, SSOption2 = rows.all, SSOption5 = rows.range;
     Label5 = rows.from, Label6 = rows.to;
     Text3 = rows.first, Text4 = rows.last;
@@ -124,8 +129,9 @@ EncodeNetCDF::EncodeNetCDF() : platform::Form("EncodeNetCDF") {
                    "Label3");
     Label3->setWordWrap(true);
     Label3->hide();
-    range->addWidget(Label3, 4, 0, 1, 4);
+    range->addWidget(Label3, 2, 0, 1, 4);
     radiometerColumn->addWidget(SSFrame2);
+    radiometerColumn->addStretch();
     SSTab1->addTab(radiometer, "Radiometer Profiles");
     column->addWidget(SSTab1);
 

@@ -457,6 +457,49 @@ TEST_F(DisplayModesWindowTest, TheDiagramModesSetTheirWordsAndDrawTheirPanels) {
     EXPECT_GT(WeatherPanels.FireSlots.PanelTop[5], WeatherPanels.FireSlots.PanelTop[0]);
 }
 
+// A start whose first display (Program Options) draws in this window shows the picture that
+// display's own command draws: the file named at the start, then Displays > Sounding and the
+// display's item chosen again.
+TEST_F(DisplayModesWindowTest, TheFirstDisplayOfAStartIsDrawnAsItsDisplaysCommandDrawsIt) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    struct Case {
+        const char* first;  // the first display word the Program Options store
+        const char* item;   // its Displays item
+    } cases[] = {
+        {"Main", "mnuSounding"}, {"Severe", "mnuSevereWx"}, {"Winter", "mnuWinter"},
+        {"Fire", "mnuFire"},     {"Tropical", "mnuTropical"},
+    };
+    const auto settle = [] {
+        for (int round = 0; round < 3; ++round) QApplication::processEvents();
+    };
+    // The stored first display goes back to what the suite had, however the test ends.
+    struct KeptFirst {
+        const std::string word = Pgm.DefaultDiagram_s;
+        ~KeptFirst() { Pgm.DefaultDiagram_s = word; }
+    } kept;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        CloseSoundingWindow();
+        Reset();
+        SetUp();
+        Pgm.DefaultDiagram_s = c.first;
+        const fs::path named(sample);
+        Start.LoadQueue = named.filename().string();
+        Start.CommandLineFolder = named.parent_path().string() + "/";
+        SoundingWindow& w = Open();
+        settle();
+        ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+        const platform::ImageSurface& s = w.diagram()->surface();
+        const QImage started = s.shown().copy();
+        for (const char* item : {"mnuSounding", c.item}) {
+            platform::FindMenuItem(&w, item)->trigger();
+            settle();
+        }
+        EXPECT_TRUE(Checked(c.item));
+        EXPECT_TRUE(started == s.shown());
+    }
+}
+
 TEST_F(DisplayModesWindowTest, TheSequencerPreparesAnUnchangedFileOnce) {
     SoundingWindow& w = Open();
     VELT_REQUIRE_SAMPLE(sample, "temp/gts_TEMP_PILOT_part1.txt");

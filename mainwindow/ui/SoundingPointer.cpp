@@ -144,7 +144,7 @@ void SoundingWindow::FinishFrontResize() {
     if (!w.FrontResizePending) return;
     w.FrontResizePending = 0;
     Screen.ws = WindowState() == platform::windowstate::Maximized
-                    ? MaximisedXStretch(w.NormalXStretch, Cfg.HodoLocation_s, Cfg.ThermoColumns, w.Hodogram3DOn)
+                    ? MaximisedXStretchNow()
                     : 1.0f;
     const float rx = w.NormalWidth > 0 ? static_cast<float>(WidthTwips() / w.NormalWidth) : 1;
     const float ry = w.NormalHeight > 0 ? static_cast<float>(HeightTwips() / w.NormalHeight) : 1;

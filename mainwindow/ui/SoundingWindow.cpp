@@ -1160,9 +1160,11 @@ void SoundingWindow::Form_Load() {
             w.WxModeOn = -1;
             const std::pair<const char*, const char*> modes[] = {
                 {"Severe", "mnuSevereWx"}, {"Winter", "mnuWinter"}, {"Fire", "mnuFire"}, {"Tropical", "mnuTropical"}};
+            // The display is entered with the words its own Displays command sets, so that the
+            // first picture is the one that command draws.
             for (const auto& [word, item] : modes)
                 if (def == word) {
-                    Display.DisplayMode_s = word;
+                    SetWeatherDisplayWords(word);
                     m.Check(item);
                 }
         }
@@ -1438,7 +1440,7 @@ void SoundingWindow::FitToWindowSize() {
     // draws at the stretch its maximising gave it, or its diagram comes out narrower than the
     // window.
     if (state == platform::windowstate::Maximized) {
-        Screen.ws = MaximisedXStretch(w.NormalXStretch, Cfg.HodoLocation_s, Cfg.ThermoColumns, w.Hodogram3DOn);
+        Screen.ws = MaximisedXStretchNow();
         return;
     }
     if (state != platform::windowstate::Normal) return;
@@ -1519,7 +1521,7 @@ void SoundingWindow::ResizeHandler() {
             return;
         }
         Screen.FontRatio = w.NormalFontRatio;
-        Screen.ws = MaximisedXStretch(w.NormalXStretch, Cfg.HodoLocation_s, Cfg.ThermoColumns, w.Hodogram3DOn);
+        Screen.ws = MaximisedXStretchNow();
     } else {
         FitToWindowSize();
     }

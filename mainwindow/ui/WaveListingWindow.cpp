@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QMenuBar>
 #include <algorithm>
+#include <utility>
 
 #include "analysis/MountainWaveResults.h"
 #include "analysis/WaveSettings.h"
@@ -127,7 +128,13 @@ void WaveListing::Form_Resize() {
     RichTextBox1->setGeometry(0, 0, std::max(Px(300), w - Px(350)), std::max(Px(300), h - Px(kPanelHeight) - Px(950)));
 }
 
+bool WaveListing::InRangeBox() const {
+    const QWidget* focus = focusWidget();
+    return focus == RTB1 || focus == RTB2 || focus == RTB3;
+}
+
 void WaveListing::Form_KeyDown(int& KeyCode, int /*Shift*/) {
+    if (KeyCode == platform::key::Return) enterPressed_ = InRangeBox();
     if (KeyCode == platform::key::Escape && RichTextBox1->hasFocus()) {
         KeyCode = 0;
         Unload();
@@ -135,11 +142,10 @@ void WaveListing::Form_KeyDown(int& KeyCode, int /*Shift*/) {
 }
 
 void WaveListing::Form_KeyUp(int& KeyCode, int /*Shift*/) {
-    QWidget* focus = focusWidget();
-    const bool inBox = focus == RTB1 || focus == RTB2 || focus == RTB3;
-    if (KeyCode == platform::key::Return && inBox) {
+    const bool inBox = InRangeBox();
+    if (KeyCode == platform::key::Return) {
         // Enter only checks the values; Update Listing rebuilds.
-        CheckListingRange();
+        if (std::exchange(enterPressed_, false) && inBox) CheckListingRange();
     } else if (KeyCode == platform::key::Space && !inBox) {
         Unload();
     }

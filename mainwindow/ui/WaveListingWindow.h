@@ -47,9 +47,13 @@ public:
     QAction *mnuPrint = nullptr, *mnuSave = nullptr, *mnuClose = nullptr;
 
 private:
+    bool InRangeBox() const;
     WaveListingHandOver handOver_;
     float ListStart = 0, ListEnd = 25, ListInterval = 1;
     bool loading_ = false;
+    // Enter was pressed in one of the three boxes: its release checks them. The release of the
+    // Enter that closed a message box reaches the window without the press, and checks nothing.
+    bool enterPressed_ = false;
 };
 
 void RegisterWaveListing();

@@ -33,7 +33,8 @@ namespace encoderui {
 
 std::string Text(const QLineEdit* box) { return platform::FromQString(box->text()); }
 
-RangeRows BuildRangeRows(QWidget* parent, QGridLayout* grid, const std::array<const char*, 7>& names, int boxWidth) {
+RangeRows BuildRangeRows(QWidget* parent, QGridLayout* grid, const std::array<const char*, 7>& names, int boxWidth,
+                         ChoiceRows choices) {
     RangeRows r;
     r.plotted = Named(new QRadioButton(" Plotted sounding only", parent), names[0]);
     r.all = Named(new QRadioButton(" All soundings", parent), names[1]);
@@ -44,13 +45,22 @@ RangeRows BuildRangeRows(QWidget* parent, QGridLayout* grid, const std::array<co
     r.last = Named(new QLineEdit(parent), names[6]);
     if (boxWidth > 0)
         for (QLineEdit* b : {r.first, r.last}) b->setMaximumWidth(boxWidth);
-    grid->addWidget(r.plotted, 0, 0, 1, 4);
-    grid->addWidget(r.all, 1, 0, 1, 4);
-    grid->addWidget(r.range, 2, 0, 1, 4);
-    grid->addWidget(r.from, 3, 0);
-    grid->addWidget(r.first, 3, 1);
-    grid->addWidget(r.to, 3, 2);
-    grid->addWidget(r.last, 3, 3);
+    int boxesRow = 3;
+    if (choices == ChoiceRows::OneLine) {
+        auto* line = new QHBoxLayout();
+        for (QRadioButton* b : {r.plotted, r.all, r.range}) line->addWidget(b);
+        line->addStretch();
+        grid->addLayout(line, 0, 0, 1, 4);
+        boxesRow = 1;
+    } else {
+        grid->addWidget(r.plotted, 0, 0, 1, 4);
+        grid->addWidget(r.all, 1, 0, 1, 4);
+        grid->addWidget(r.range, 2, 0, 1, 4);
+    }
+    grid->addWidget(r.from, boxesRow, 0);
+    grid->addWidget(r.first, boxesRow, 1);
+    grid->addWidget(r.to, boxesRow, 2);
+    grid->addWidget(r.last, boxesRow, 3);
     return r;
 }
 

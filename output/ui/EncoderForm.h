@@ -36,14 +36,17 @@ W* Named(W* w, const char* name) {
 }
 std::string Text(const QLineEdit* box);
 
-// The three sounding choices and the From/To row of a window: rows 0 to 3 of a grid.
+// The three sounding choices and the From/To row of a window: rows 0 to 3 of a grid, or, in a
+// frame only one line high, the choices side by side on row 0 and From/To on row 1.
 struct RangeRows {
     QRadioButton *plotted = nullptr, *all = nullptr, *range = nullptr;
     QLabel *from = nullptr, *to = nullptr;
     QLineEdit *first = nullptr, *last = nullptr;
 };
 // The controls' names in the order of RangeRows; boxWidth 0 leaves the boxes' width free.
-RangeRows BuildRangeRows(QWidget* parent, QGridLayout* grid, const std::array<const char*, 7>& names, int boxWidth);
+enum class ChoiceRows { Stacked, OneLine };
+RangeRows BuildRangeRows(QWidget* parent, QGridLayout* grid, const std::array<const char*, 7>& names, int boxWidth,
+                         ChoiceRows choices = ChoiceRows::Stacked);
 void ShowRangeBoxes(const RangeRows& rows, bool on);
 // The choices as a window opens: the plotted sounding (the caller runs its click), the others
 // only for a file of several soundings.

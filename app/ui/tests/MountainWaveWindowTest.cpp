@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
@@ -1841,11 +1842,12 @@ TEST_F(WaveListingTest, TheListingShowsTheWaveAndItsDownrangeTable) {
         EXPECT_EQ(vb::ReadFileBytes(file), kept);
         EXPECT_EQ(w.TextBytes(), kept);
     }
-    // Enter in a box only checks.
+    // Enter in a box (pressed and let go there) only checks.
     w.RTB1->setFocus();
     prompts.clear();
     prompts.answer(1);
     int enter = 13;
+    w.Form_KeyDown(enter, 0);
     w.Form_KeyUp(enter, 0);
     EXPECT_EQ(prompts.asked().size(), 1u);
     EXPECT_EQ(w.TextBytes(), kept);
@@ -1871,6 +1873,38 @@ TEST_F(WaveListingTest, TheListingShowsTheWaveAndItsDownrangeTable) {
     w.mnuClose->trigger();
     EXPECT_FALSE(platform::Forms::IsLoaded(kWaveListingForm));
     EXPECT_EQ(WaveListCfg.WaveListingTop % 15, 0);
+}
+
+// Enter in a box with a bad value shows the message once. The box takes Enter's press that
+// closes it; the release of that key then reaches the listing, which did not get the press.
+TEST_F(WaveListingTest, EnterOnTheParameterErrorBoxDoesNotBringItBack) {
+    HandOver();
+    auto& w = platform::Forms::Load<WaveListing>(kWaveListingForm);
+    w.show();
+    QApplication::processEvents();
+    struct BoxTakingEnter : platform::ScriptedPrompts {
+        BoxTakingEnter() : ScriptedPrompts(false) {}
+        int MsgBox(const platform::MessageBoxRequest& r) override {
+            ScriptedPrompts::MsgBox(r);
+            // The user presses Enter on the first box only.
+            if (QWidget* focus = QApplication::focusWidget(); focus && asked().size() == 1)
+                QCoreApplication::postEvent(focus, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier));
+            return platform::answer::OK;
+        }
+        using platform::ScriptedPrompts::MsgBox;
+    } box;
+    platform::ScopedPrompts scope(box);
+    w.activateWindow();
+    w.RTB3->setFocus();
+    w.RTB3->setText("26");  // the Interval beyond the listing's 25
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent enter(type, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(w.RTB3, &enter);
+    }
+    for (int round = 0; round < 3; ++round) QApplication::processEvents();
+    ASSERT_EQ(box.asked().size(), 1u);
+    EXPECT_EQ(box.asked()[0].title, "Parameter error");
+    EXPECT_EQ(box.messages()[0], "Please correct or adjust the Interval value.");
 }
 
 // The print command prints the listing's text through the word "WaveListing".

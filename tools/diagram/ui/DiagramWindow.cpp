@@ -2284,6 +2284,12 @@ void Diagram::Apply() {
         layoutChanged_ = false;
         Cfg.AnalysesBoxBoth = Cfg.AnalysesBox == -1 && Cfg.AnalysesBoxWide == -1 ? -1 : 0;
         platform::Forms::Unload(kAnalyzeToolbar);
+        // The maximised main window takes the stretch of its new layout: the wide Analyses Box
+        // makes its Soundingram area of the room the stretch leaves right of the page.
+        const platform::Form* main = platform::Forms::Find("Sounding");
+        if (!DrawnElsewhere() && main && main->WindowState() == platform::windowstate::Maximized &&
+            MainView.FitToWindowSize)
+            MainView.FitToWindowSize();
     }
     Graphit();
     if (SoundingLoaded()) {
