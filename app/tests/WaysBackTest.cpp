@@ -1,0 +1,246 @@
+// The ways back to the main diagram, as a user takes them on the program as `velt` sets itself
+// up: a sounding opened with File > Open, a display, view or tool window chosen from its menu,
+// the window resized there when the road says so, and the way back taken from that display's own
+// menu. The diagram then is pixel for pixel the one a fresh start draws for the same sounding at
+// the same window size.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QImage>
+#include <QMenu>
+#include <QPointer>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "app/tests/support/WalkState.h"
+#include "core/settings/AnalysisBoxFiles.h"
+#include "core/settings/DiagramConfig.h"
+#include "core/settings/HodographSettings.h"
+#include "mainwindow/MainWindowView.h"
+#include "platform/Forms.h"
+#include "platform/ImageSurface.h"
+#include "platform/Menus.h"
+#include "platform/Prompts.h"
+#include "soundingram/GramWindow.h"
+#include "tools/customview/ui/FusionDialogs.h"
+#include "tools/customview/ui/FusionWindow.h"
+
+namespace velt {
+namespace {
+
+namespace fs = std::filesystem;
+
+void Settle() {
+    for (int k = 0; k < 8; ++k) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+enum class Size { Normal, Maximised };
+
+void Resize(QWidget& w, Size s) {
+    if (s == Size::Maximised) w.showMaximized();
+    else w.showNormal();
+    Settle();
+}
+
+// A command of a window's menu, chosen as the user chooses it.
+void Choose(const char* form, const char* item) {
+    platform::Form* f = platform::Forms::Find(form);
+    ASSERT_TRUE(f && f->isVisible()) << form << " is not shown for " << item;
+    QAction* a = platform::FindMenuItem(f, item);
+    ASSERT_TRUE(a && a->isEnabled()) << item << " of " << form << " cannot be chosen";
+    a->trigger();
+    Settle();
+}
+
+// What the user does in a modal window once it shows, queued before the command opens it.
+void WhenShown(const char* form, std::function<void(QWidget&)> act) {
+    auto* poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, [poll, form, act] {
+        platform::Form* f = platform::Forms::Find(form);
+        if (!f || !f->isVisible()) return;
+        poll->stop();
+        poll->deleteLater();
+        act(*f);
+    });
+    poll->start();
+}
+
+// The Custom View with a hodograph panel beside its sounding, added with Panels as a user adds it.
+void CustomViewWithHodograph() {
+    Choose("Sounding", "mnuCustom");
+    WhenShown(kFusionOptionsName, [](QWidget& w) {
+        w.findChild<QCheckBox*>("SSCheck1(1)")->click();
+        auto* kind = w.findChild<QComboBox*>("Combo1(1)");
+        kind->setCurrentIndex(kind->findText("Hodograph"));
+        emit kind->activated(kind->currentIndex());
+        w.findChild<QPushButton*>("Command1")->click();
+    });
+    Choose(kFusionFormName, "mnuPanels");
+}
+
+class WaysBackTest : public test::ProgramWalkFixture {
+protected:
+    void SetUp() override {
+        ProgramWalkFixture::SetUp();
+        MainView.EndProgram = [] {};
+    }
+    void TearDown() override {
+        CloseAll();
+        MainView.EndProgram = nullptr;
+        ProgramWalkFixture::TearDown();
+    }
+    void CloseAll() {
+        Words.OtherMSG.clear();
+        Words.MSG = "Fusion";
+        platform::Forms::Unload("Sounding");
+        Words.OtherMSG = "unloader";
+        platform::Forms::UnloadAll(platform::unloadmode::FormCode);
+        Words.OtherMSG.clear();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !qobject_cast<QMenu*>(w)) w->close();
+        Settle();
+        for (const std::string& n : platform::Forms::LoadedNames())
+            if (platform::Form* f = platform::Forms::Find(n)) f->deleteLater();
+        Settle();
+        Words = {};
+    }
+    // The program as it starts: the main window at the size given, the file opened in it.
+    platform::Form& OpenMain(const std::string& sample, Size size) {
+        CloseAll();
+        const std::string copy = dir.path() + "/data/" + fs::path(sample).filename().string();
+        if (!fs::exists(copy)) fs::copy_file(sample, copy);
+        ResetState();
+        // A first start: the settings files written with their first values, read again by
+        // the ways back as a start reads them.
+        fs::remove_all(Paths.DriveUser);
+        fs::create_directories(Paths.DriveUser);
+        Paths.SettingsWritable = -1;
+        GetConfig("");
+        GetHodo("");
+        GetThermo("");
+        prompts.clear();
+        auto& w = platform::Forms::Load<SoundingWindow>("Sounding");
+        platform::Forms::Show("Sounding");
+        Settle();
+        if (size == Size::Maximised) Resize(w, size);
+        prompts.answerFiles({copy});
+        platform::FindMenuItem(&w, "mnuOpen")->trigger();
+        Settle();
+        prompts.clear();
+        return w;
+    }
+    QImage Diagram() {
+        auto* w = dynamic_cast<SoundingWindow*>(platform::Forms::Find("Sounding"));
+        if (!w || !w->isVisible()) return {};
+        return w->diagram()->surface().shown().copy();
+    }
+    platform::ScriptedPrompts prompts{false};
+    platform::ScopedPrompts scoped{prompts};
+};
+
+// A road away from the main diagram and back: the window's size at the start, what the user
+// does there, the size when the diagram is compared.
+struct Way {
+    const char* name;
+    Size start, end;
+    std::function<void()> road;
+};
+
+// Leaves the main diagram for a display of its Displays menu, resizes the window there when
+// the sizes differ, and comes back with Displays > Sounding.
+Way Display(const char* name, const char* item, Size start, Size end) {
+    return {name, start, end, [=] {
+                Choose("Sounding", item);
+                if (start != end) Resize(*platform::Forms::Find("Sounding"), end);
+                Choose("Sounding", "mnuSounding");
+            }};
+}
+
+TEST_F(WaysBackTest, TheDiagramComesBackAsAFreshStartDrawsIt) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    const Size N = Size::Normal, M = Size::Maximised;
+    const Way ways[] = {
+        Display("Frontal Analysis, maximised there", "mnuHodoFront", N, M),
+        Display("Frontal Analysis, restored there", "mnuHodoFront", M, N),
+        Display("Frontal Analysis", "mnuHodoFront", N, N),
+        Display("Hodograph", "mnuHodograph", N, N),
+        Display("Hodograph, maximised there", "mnuHodograph", N, M),
+        Display("Hodogram (3-D), maximised there", "mnuHodogram", N, M),
+        Display("Severe Weather, maximised there", "mnuSevereWx", N, M),
+        Display("Winter Weather, restored there", "mnuWinter", M, N),
+        Display("Fire/AQ Weather", "mnuFire", N, N),
+        Display("Tropical Weather, maximised there", "mnuTropical", N, M),
+        Display("Layer Analyzer, maximised there", "mnuScale", N, M),
+        {"Custom View, its Sounding Diagram", N, N,
+         [] {
+             Choose("Sounding", "mnuCustom");
+             Choose(kFusionFormName, "mnuSoundingMain");
+         }},
+        {"Custom View with a hodograph panel, its Sounding Diagram", N, N,
+         [] {
+             CustomViewWithHodograph();
+             Choose(kFusionFormName, "mnuSoundingMain");
+         }},
+        {"Custom View with a hodograph panel maximised, its Sounding Diagram", N, N,
+         [] {
+             CustomViewWithHodograph();
+             Resize(*platform::Forms::Find(kFusionFormName), M);
+             Choose(kFusionFormName, "mnuSoundingMain");
+         }},
+        {"Soundingram, its Main Sounding Diagram", N, N,
+         [] {
+             Choose("Sounding", "mnuGram");
+             Choose(kGramFormName, "mnuMain");
+         }},
+        {"Soundingram maximised there, its Main Sounding Diagram", N, N,
+         [] {
+             Choose("Sounding", "mnuGram");
+             Resize(*platform::Forms::Find(kGramFormName), M);
+             Choose(kGramFormName, "mnuMain");
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        OpenMain(sample, way.start);
+        way.road();
+        const QImage back = Diagram();
+        ASSERT_FALSE(back.isNull());
+        QWidget* main = platform::Forms::Find("Sounding");
+        EXPECT_EQ(main->isMaximized(), way.end == Size::Maximised) << "the main window comes back at another size";
+        const bool maximised = main->isMaximized();
+        const QSize size = main->size();
+        // A fresh start at the size the main window came back with.
+        QWidget& fresh = OpenMain(sample, maximised ? Size::Maximised : Size::Normal);
+        if (!maximised && fresh.size() != size) {
+            fresh.resize(size);
+            Settle();
+        }
+        const QImage drawn = Diagram();
+        ASSERT_EQ(back.size(), drawn.size());
+        long differ = 0;
+        for (int y = 0; y < back.height(); ++y)
+            for (int x = 0; x < back.width(); ++x) differ += back.pixel(x, y) != drawn.pixel(x, y);
+        EXPECT_EQ(differ, 0) << "pixels differ from a fresh drawing";
+        if (differ && std::getenv("VELT_WAYSBACK_SHOTS")) {
+            std::string file = std::string(std::getenv("VELT_WAYSBACK_SHOTS")) + "/" + way.name;
+            for (char& c : file)
+                if (c == ' ' || c == ',' || c == '(' || c == ')') c = '_';
+            back.save(QString::fromStdString(file + "-back.png"));
+            drawn.save(QString::fromStdString(file + "-fresh.png"));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velt
