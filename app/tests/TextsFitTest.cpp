@@ -749,11 +749,6 @@ const Kept kKept[] = {
     {"Sounding: SoundingDiagram: \"KM\" lies under VScroll1(0)",
      "the Layer Analyzer's first scroll bar stands at the diagram's right edge from 130 units above its top, "
      "over the height scale's title"},
-    {"Sounding: SoundingDiagram: \"MSL\" and \"KNOTS\" stand over one another",
-     "the Layer Analyzer's wind unit stands 250 units further left than the diagram's, beside the height mode"},
-    {"Sounding: SoundingDiagram: \"10\" and \"\xC2\xB0" "C\" stand over one another",
-     "the Layer Analyzer's temperature unit follows its last label as one word, \"10\xC2\xB0" "C\""},
-    {"Sounding: SoundingDiagram: \"0\" and \"\xC2\xB0" "C\" stand over one another", "as above, \"0\xC2\xB0" "C\""},
     {"Sounding: SoundingDiagram: \" Plotted 33 of 3450 winds\" and \"2\" stand over one another",
      "the note of the thinned winds ends where the diagram's frame ends, under the number box of the Layer "
      "Analyzer's second scroll bar"},

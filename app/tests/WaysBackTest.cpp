@@ -13,6 +13,11 @@
 #include <QTimer>
 #include <QImage>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <map>
+#include <vector>
 #include <QPointer>
 
 #include <filesystem>
@@ -27,8 +32,10 @@
 #include "platform/Forms.h"
 #include "platform/ImageSurface.h"
 #include "platform/Menus.h"
+#include "platform/PainterSurface.h"
 #include "platform/Prompts.h"
 #include "soundingram/GramWindow.h"
+#include "xsection/ui/SoundingMini.h"
 #include "tools/customview/ui/FusionDialogs.h"
 #include "tools/customview/ui/FusionWindow.h"
 
@@ -87,6 +94,25 @@ void CustomViewWithHodograph() {
         w.findChild<QPushButton*>("Command1")->click();
     });
     Choose(kFusionFormName, "mnuPanels");
+}
+
+// A left click in the middle of a Custom View panel, and the item of the menu it opens.
+void PanelMenuItem(int panel, const char* item) {
+    auto* view = dynamic_cast<Fusion*>(platform::Forms::Find(kFusionFormName));
+    ASSERT_TRUE(view);
+    view->onPopup = [item](QMenu* m) {
+        for (QAction* a : m->actions())
+            if (a->objectName() == item && a->isVisible() && a->isEnabled()) return a->trigger();
+        ADD_FAILURE() << item << " is not offered";
+    };
+    QWidget* picture = view->Picture1[panel];
+    const QPointF at(picture->width() / 2.0, picture->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, picture->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, picture->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(picture, &press);
+    Settle();
+    if (platform::Forms::Find(kFusionFormName) == view) QApplication::sendEvent(picture, &release);
+    Settle();
 }
 
 class WaysBackTest : public test::ProgramWalkFixture {
@@ -187,6 +213,13 @@ TEST_F(WaysBackTest, TheDiagramComesBackAsAFreshStartDrawsIt) {
              Choose("Sounding", "mnuCustom");
              Choose(kFusionFormName, "mnuSoundingMain");
          }},
+        // The main window handed over while maximised loads again at its first size: no
+        // window state is kept over a hand-over.
+        {"Custom View from the maximised window, its Sounding Diagram", M, N,
+         [] {
+             Choose("Sounding", "mnuCustom");
+             Choose(kFusionFormName, "mnuSoundingMain");
+         }},
         {"Custom View with a hodograph panel, its Sounding Diagram", N, N,
          [] {
              CustomViewWithHodograph();
@@ -197,6 +230,12 @@ TEST_F(WaysBackTest, TheDiagramComesBackAsAFreshStartDrawsIt) {
              CustomViewWithHodograph();
              Resize(*platform::Forms::Find(kFusionFormName), M);
              Choose(kFusionFormName, "mnuSoundingMain");
+         }},
+        {"Custom View, the hodograph panel's Full Screen, then Displays > Sounding", N, N,
+         [] {
+             CustomViewWithHodograph();
+             PanelMenuItem(1, "mnuPopupFusion_Full");
+             Choose("Sounding", "mnuSounding");
          }},
         {"Soundingram, its Main Sounding Diagram", N, N,
          [] {
@@ -240,6 +279,94 @@ TEST_F(WaysBackTest, TheDiagramComesBackAsAFreshStartDrawsIt) {
             drawn.save(QString::fromStdString(file + "-fresh.png"));
         }
     }
+}
+
+// The pixels a text's glyphs cover, as the surface drew it.
+std::vector<QPoint> InkOf(const platform::DrawnText& t) {
+    const QRect area = t.transform.mapRect(QFontMetricsF(t.font).boundingRect(t.text).translated(t.baseline))
+                           .toAlignedRect()
+                           .adjusted(-3, -3, 3, 3);
+    std::vector<QPoint> ink;
+    if (area.isEmpty()) return ink;
+    QImage mask(area.size(), QImage::Format_ARGB32_Premultiplied);
+    mask.fill(Qt::transparent);
+    {
+        QPainter p(&mask);
+        p.translate(-area.topLeft());
+        p.setTransform(t.transform, true);
+        p.setFont(t.font);
+        p.setPen(Qt::black);
+        p.drawText(t.baseline, t.text);
+    }
+    for (int y = 0; y < mask.height(); ++y)
+        for (int x = 0; x < mask.width(); ++x)
+            if (qAlpha(mask.pixel(x, y)) > 0) ink.push_back(area.topLeft() + QPoint(x, y));
+    return ink;
+}
+
+// The texts each picture drew since it was last cleared.
+class TextsDrawn : public platform::TextWatch {
+public:
+    TextsDrawn() { platform::PainterSurface::Watch = this; }
+    ~TextsDrawn() override { platform::PainterSurface::Watch = nullptr; }
+    void Drawn(const platform::PainterSurface& on, const platform::DrawnText& t) override { texts[&on].push_back(t); }
+    void Cleared(const platform::PainterSurface& s) override { texts.erase(&s); }
+    void Gone(const platform::PainterSurface& s) override { texts.erase(&s); }
+    std::map<const platform::PainterSurface*, std::vector<platform::DrawnText>> texts;
+};
+
+// The Soundingram's Mini Sounding #1 of the sounding the main window handed over, in its
+// window's opening size: the scale labels and the units stand apart and inside the picture.
+// Labels of this small type read apart with three pixels of paper between them (about a
+// blank's width); a pixel of paper keeps a label off the picture's edge.
+TEST_F(WaysBackTest, TheSoundingramsMiniSoundingShowsItsLabelsApart) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    OpenMain(sample, Size::Normal);
+    Choose("Sounding", "mnuGram");
+    TextsDrawn drawn;
+    std::vector<std::string> faults;
+    bool looked = false;
+    WhenShown(kSoundingMiniName, [&](QWidget& w) {
+        Settle();
+        looked = true;
+        auto* view = w.findChild<platform::SurfaceView*>("Picture1");
+        ASSERT_TRUE(view);
+        const platform::PainterSurface* surface = &view->surface();
+        constexpr int kApart = 3;
+        const QRect inside = QRect(QPoint(0, 0), view->size()).adjusted(1, 1, -1, -1);
+        struct Label {
+            QString text;
+            std::vector<QPoint> ink;
+        };
+        std::vector<Label> labels;
+        for (const platform::DrawnText& t : drawn.texts[surface]) {
+            const QString text = t.text.trimmed();
+            bool number = false;
+            text.toDouble(&number);
+            if (number || text == QString::fromUtf8("\u00B0C") || text == "KNOTS" || text == "kts")
+                labels.push_back({text, InkOf(t)});
+
+        }
+        if (labels.size() < 8) faults.push_back("only " + std::to_string(labels.size()) + " labels drawn");
+        for (const Label& l : labels)
+            for (const QPoint& d : l.ink)
+                if (!inside.contains(d)) {
+                    faults.push_back(l.text.toStdString() + " reaches the picture's edge");
+                    break;
+                }
+        for (size_t i = 0; i < labels.size(); ++i)
+            for (size_t j = i + 1; j < labels.size(); ++j) {
+                bool touch = false;
+                for (const QPoint& a : labels[i].ink)
+                    for (const QPoint& b : labels[j].ink)
+                        if (std::abs(a.x() - b.x()) <= kApart && std::abs(a.y() - b.y()) <= kApart) touch = true;
+                if (touch) faults.push_back(labels[i].text.toStdString() + " and " + labels[j].text.toStdString() + " run together");
+            }
+        w.close();
+    });
+    Choose(kGramFormName, "mnuMini1");
+    EXPECT_TRUE(looked) << "no Mini Sounding window came up";
+    EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
 }  // namespace
