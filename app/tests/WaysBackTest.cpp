@@ -29,6 +29,7 @@
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/HodographSettings.h"
 #include "mainwindow/MainWindowView.h"
+#include "diagram/HodoState.h"
 #include "platform/Forms.h"
 #include "platform/ImageSurface.h"
 #include "platform/Menus.h"
@@ -147,6 +148,8 @@ protected:
         const std::string copy = dir.path() + "/data/" + fs::path(sample).filename().string();
         if (!fs::exists(copy)) fs::copy_file(sample, copy);
         ResetState();
+        // The hodograph's drawing words as a start has them (the walk's reset leaves them).
+        HodoView = {};
         // A first start: the settings files written with their first values, read again by
         // the ways back as a start reads them.
         fs::remove_all(Paths.DriveUser);
@@ -180,13 +183,13 @@ protected:
 struct Way {
     const char* name;
     Size start, end;
-    std::function<void()> road;
+    std::function<void(platform::ScriptedPrompts&)> road;
 };
 
 // Leaves the main diagram for a display of its Displays menu, resizes the window there when
 // the sizes differ, and comes back with Displays > Sounding.
 Way Display(const char* name, const char* item, Size start, Size end) {
-    return {name, start, end, [=] {
+    return {name, start, end, [=](platform::ScriptedPrompts&) {
                 Choose("Sounding", item);
                 if (start != end) Resize(*platform::Forms::Find("Sounding"), end);
                 Choose("Sounding", "mnuSounding");
@@ -209,41 +212,44 @@ TEST_F(WaysBackTest, TheDiagramComesBackAsAFreshStartDrawsIt) {
         Display("Tropical Weather, maximised there", "mnuTropical", N, M),
         Display("Layer Analyzer, maximised there", "mnuScale", N, M),
         {"Custom View, its Sounding Diagram", N, N,
-         [] {
+         [](platform::ScriptedPrompts&) {
              Choose("Sounding", "mnuCustom");
              Choose(kFusionFormName, "mnuSoundingMain");
          }},
         // The main window handed over while maximised loads again at its first size: no
         // window state is kept over a hand-over.
         {"Custom View from the maximised window, its Sounding Diagram", M, N,
-         [] {
+         [](platform::ScriptedPrompts&) {
              Choose("Sounding", "mnuCustom");
              Choose(kFusionFormName, "mnuSoundingMain");
          }},
         {"Custom View with a hodograph panel, its Sounding Diagram", N, N,
-         [] {
+         [](platform::ScriptedPrompts& user) {
              CustomViewWithHodograph();
+             user.answer(platform::answer::Yes);  // Save panel changes?
              Choose(kFusionFormName, "mnuSoundingMain");
          }},
         {"Custom View with a hodograph panel maximised, its Sounding Diagram", N, N,
-         [] {
+         [](platform::ScriptedPrompts& user) {
              CustomViewWithHodograph();
              Resize(*platform::Forms::Find(kFusionFormName), M);
+             user.answer(platform::answer::Yes);  // Save panel changes?
              Choose(kFusionFormName, "mnuSoundingMain");
          }},
         {"Custom View, the hodograph panel's Full Screen, then Displays > Sounding", N, N,
-         [] {
+         [](platform::ScriptedPrompts& user) {
              CustomViewWithHodograph();
+             user.answer(platform::answer::Yes);  // Save panel changes?
              PanelMenuItem(1, "mnuPopupFusion_Full");
              Choose("Sounding", "mnuSounding");
          }},
         {"Soundingram, its Main Sounding Diagram", N, N,
-         [] {
+         [](platform::ScriptedPrompts&) {
              Choose("Sounding", "mnuGram");
              Choose(kGramFormName, "mnuMain");
          }},
         {"Soundingram maximised there, its Main Sounding Diagram", N, N,
-         [] {
+         [](platform::ScriptedPrompts&) {
              Choose("Sounding", "mnuGram");
              Resize(*platform::Forms::Find(kGramFormName), M);
              Choose(kGramFormName, "mnuMain");
@@ -252,7 +258,7 @@ TEST_F(WaysBackTest, TheDiagramComesBackAsAFreshStartDrawsIt) {
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
         OpenMain(sample, way.start);
-        way.road();
+        way.road(prompts);
         const QImage back = Diagram();
         ASSERT_FALSE(back.isNull());
         QWidget* main = platform::Forms::Find("Sounding");
