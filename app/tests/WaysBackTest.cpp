@@ -2,7 +2,7 @@
 // up: a sounding opened with File > Open, a display, view or tool window chosen from its menu,
 // the window resized there when the road says so, and the way back taken from that display's own
 // menu. The diagram then is pixel for pixel the one a fresh start draws for the same sounding at
-// the same window size.
+// the same window size. On the same start: the Soundingram's Mini Sounding read for its labels.
 
 #include <gtest/gtest.h>
 
@@ -29,6 +29,7 @@
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/HodographSettings.h"
 #include "mainwindow/MainWindowView.h"
+#include "mainwindow/ui/MountainWaveWindow.h"
 #include "diagram/HodoState.h"
 #include "platform/Forms.h"
 #include "platform/ImageSurface.h"
@@ -74,7 +75,13 @@ void Choose(const char* form, const char* item) {
 void WhenShown(const char* form, std::function<void(QWidget&)> act) {
     auto* poll = new QTimer;
     poll->setInterval(20);
-    QObject::connect(poll, &QTimer::timeout, [poll, form, act] {
+    // A window that never comes up leaves no poll running into the next test.
+    QObject::connect(poll, &QTimer::timeout, [poll, form, act, left = 3000]() mutable {
+        if (--left == 0) {
+            poll->stop();
+            poll->deleteLater();
+            return;
+        }
         platform::Form* f = platform::Forms::Find(form);
         if (!f || !f->isVisible()) return;
         poll->stop();
@@ -242,6 +249,17 @@ TEST_F(WaysBackTest, TheDiagramComesBackAsAFreshStartDrawsIt) {
              user.answer(platform::answer::Yes);  // Save panel changes?
              PanelMenuItem(1, "mnuPopupFusion_Full");
              Choose("Sounding", "mnuSounding");
+         }},
+        {"Mountain Wave, its Full Sounding", N, N,
+         [](platform::ScriptedPrompts&) {
+             Choose("Sounding", "mnuWave");
+             Choose(kMountainWaveForm, "mnuFull");
+         }},
+        {"Mountain Wave maximised there, its Full Sounding", N, N,
+         [](platform::ScriptedPrompts&) {
+             Choose("Sounding", "mnuWave");
+             Resize(*platform::Forms::Find(kMountainWaveForm), M);
+             Choose(kMountainWaveForm, "mnuFull");
          }},
         {"Soundingram, its Main Sounding Diagram", N, N,
          [](platform::ScriptedPrompts&) {
