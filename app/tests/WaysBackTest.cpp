@@ -14,8 +14,6 @@
 #include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QFontMetricsF>
-#include <QPainter>
 #include <map>
 #include <vector>
 #include <QPointer>
@@ -24,6 +22,7 @@
 #include <functional>
 #include <string>
 
+#include "app/tests/support/TextInk.h"
 #include "app/tests/support/WalkState.h"
 #include "core/settings/AnalysisBoxFiles.h"
 #include "core/settings/DiagramConfig.h"
@@ -46,12 +45,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Settle() {
-    for (int k = 0; k < 8; ++k) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
+void Settle() { test::SettleWindows(); }
 
 enum class Size { Normal, Maximised };
 
@@ -134,21 +128,7 @@ protected:
         MainView.EndProgram = nullptr;
         ProgramWalkFixture::TearDown();
     }
-    void CloseAll() {
-        Words.OtherMSG.clear();
-        Words.MSG = "Fusion";
-        platform::Forms::Unload("Sounding");
-        Words.OtherMSG = "unloader";
-        platform::Forms::UnloadAll(platform::unloadmode::FormCode);
-        Words.OtherMSG.clear();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && !qobject_cast<QMenu*>(w)) w->close();
-        Settle();
-        for (const std::string& n : platform::Forms::LoadedNames())
-            if (platform::Form* f = platform::Forms::Find(n)) f->deleteLater();
-        Settle();
-        Words = {};
-    }
+    void CloseAll() { test::CloseProgramWindows(); }
     // The program as it starts: the main window at the size given, the file opened in it.
     platform::Form& OpenMain(const std::string& sample, Size size) {
         CloseAll();
@@ -305,29 +285,6 @@ TEST_F(WaysBackTest, TheDiagramComesBackAsAFreshStartDrawsIt) {
     }
 }
 
-// The pixels a text's glyphs cover, as the surface drew it.
-std::vector<QPoint> InkOf(const platform::DrawnText& t) {
-    const QRect area = t.transform.mapRect(QFontMetricsF(t.font).boundingRect(t.text).translated(t.baseline))
-                           .toAlignedRect()
-                           .adjusted(-3, -3, 3, 3);
-    std::vector<QPoint> ink;
-    if (area.isEmpty()) return ink;
-    QImage mask(area.size(), QImage::Format_ARGB32_Premultiplied);
-    mask.fill(Qt::transparent);
-    {
-        QPainter p(&mask);
-        p.translate(-area.topLeft());
-        p.setTransform(t.transform, true);
-        p.setFont(t.font);
-        p.setPen(Qt::black);
-        p.drawText(t.baseline, t.text);
-    }
-    for (int y = 0; y < mask.height(); ++y)
-        for (int x = 0; x < mask.width(); ++x)
-            if (qAlpha(mask.pixel(x, y)) > 0) ink.push_back(area.topLeft() + QPoint(x, y));
-    return ink;
-}
-
 // The texts each picture drew since it was last cleared.
 class TextsDrawn : public platform::TextWatch {
 public:
@@ -368,7 +325,7 @@ TEST_F(WaysBackTest, TheSoundingramsMiniSoundingShowsItsLabelsApart) {
             bool number = false;
             text.toDouble(&number);
             if (number || text == QString::fromUtf8("\u00B0C") || text == "KNOTS" || text == "kts")
-                labels.push_back({text, InkOf(t)});
+                labels.push_back({text, test::GlyphPixels(t)});
 
         }
         if (labels.size() < 8) faults.push_back("only " + std::to_string(labels.size()) + " labels drawn");
