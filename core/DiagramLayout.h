@@ -69,6 +69,10 @@ struct DiagramLayout {
     int16_t UnitLabelValue = 0;
     int16_t DualLabelX = 0;
     int16_t DualLabelValue = 0;
+    // The right end of the primary scale's label before its last one (-1e9 while there is none).
+    double UnitLabelPrevRight = -1e9;
+    // The right end of the height mode word under the height scale; 0 while the build drew none.
+    double HeightWordRight = 0;
 
     // -1 while the height table of the grid was not rebuilt for the sounding now drawn
     // (soundings scrolled by key, the second sounding of a comparison).

@@ -284,7 +284,13 @@ void UnitLabels() {
     const TextSize size = PrintSizer(A);
     Lines(Layout.UnitLabelX, Layout.UnitLabelY, Layout.UnitLabelX + size.Width, Layout.UnitLabelY + size.Height,
           Draw.BackColorNum, 2);
-    Prints(Layout.UnitLabelX - 50, Layout.UnitLabelY, On(Layout.LayerAnalyzerOn) ? F : A, Draw.ForeColorNum);
+    // The Layer Analyzer's unit stands alone where the box took the last value away, a blank's
+    // width clear of the label before it.
+    if (On(Layout.LayerAnalyzerOn))
+        Prints(std::max(Layout.UnitLabelX - 50.0, Layout.UnitLabelPrevRight + PrintSizer(" ").Width), Layout.UnitLabelY, F,
+               Draw.ForeColorNum);
+    else
+        Prints(Layout.UnitLabelX - 50, Layout.UnitLabelY, A, Draw.ForeColorNum);
     if (Cfg.TempDualScale == -1 && !On(Cfg.ShowMETAR)) {
         Fontz(FontDual);
         const std::string other = Cfg.TempUnits_s != "C" ? "C" : "F";
@@ -420,6 +426,7 @@ void HeightModeWord() {
     if (windOnly) y += 110;
     if (Modes.XSoundingMode) y += 80;
     Prints(x, y, Cfg.HeightMode_s, Draw.ForeColorNum);
+    Layout.HeightWordRight = x + PrintSizer(Cfg.HeightMode_s).Width;
 }
 
 // The colour of the height grid: middle grey while the second grey suits the screen.
@@ -580,6 +587,7 @@ void Layers(const std::string& Mode_s, BuildState& b) {
         Lines(Layout.StabilityBarRight, Layout.DiagTop, Layout.StabilityBarRight, Layout.DiagBottom, Draw.ForeColorNum, 0);
         Lines(Layout.ToolLeft, Layout.DiagTop, Layout.ToolLeft, Layout.DiagBottom, Draw.ForeColorNum, 0);
     }
+    Layout.HeightWordRight = 0;
     if (Cfg.HeightScale == -1) HeightModeWord();
     if (Modes.CompareMode) return;
 

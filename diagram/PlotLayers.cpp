@@ -311,9 +311,11 @@ std::string NumberText(double v) { return vb::CStr(static_cast<float>(v)); }
 bool ScaleLabel(double x, double v, double o, bool secondary, double& lastRight) {
     const double width = PrintSizer(NumberText(v)).Width;
     if (x - width / 2 < lastRight + PrintSizer(" ").Width) return false;
+    const double previousRight = lastRight;
     lastRight = x + width / 2;
     const double y = Layout.DiagBottom + o;
     if (!secondary) {
+        Layout.UnitLabelPrevRight = previousRight;
         Layout.UnitLabelX = CenterText(NumberText(v), vb::CInt(x), vb::CInt(y + 30), Draw.ForeColorNum);
         Layout.UnitLabelValue = vb::CInt(v);
     } else {
@@ -562,9 +564,12 @@ void StandardIsobars(IsobarRun& run) {
         const double h = PrintSizer("1").Height;
         // The label of the diagram's bottom gives way to the 1000 mb label where the two would
         // stand over one another: the standard level keeps its figures.
+        // In the mini picture's small type the figures take more of a label's height: there
+        // the 1000 mb label needs a whole label's height above the bottom's.
         const double y1000 = Skew(1000, "");
+        const double room = Modes.MiniSoundingMode ? h : h * 2 / 3;
         const bool yields = top >= 0.1f && !Modes.Zoomed && Layout.BottomMB > 1000 && 0 < y1000 && y1000 <= Layout.DiagBottom &&
-                            y1000 - h / 2 > bottomY - h / 2 - h * 2 / 3;
+                            y1000 - h / 2 > bottomY - h / 2 - room;
         if (yields) {
             run.lastLabelY = bottomY + h;
         } else {
@@ -768,6 +773,7 @@ void PlotTemps() {
         if (On(Display.mnuReference)) PlotReference();
     }
     Fontz(ScaleFont());
+    Layout.UnitLabelPrevRight = -1e9;
     const bool secondTephiPass = Tephigram() && Layout.TephiDrawn == 1;
     // The box below the bottom edge wipes what the curves drew there; it is not needed where
     // no curves were drawn (a sequence, a top above 0.1 mb).

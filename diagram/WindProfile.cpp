@@ -157,6 +157,9 @@ void ThinningNote(long drawn) {
 }
 
 void UnitLabel() {
+    // The mini picture names its wind unit beside the top of its wind column; a second unit
+    // under the column would run into the temperature unit and off the small picture.
+    if (Modes.MiniSoundingMode) return;
     const std::string& text = Cfg.WindUnits_s;
     double y = Layout.DiagBottom + 30;
     if (Layout.XSectionMode && On(WindColumn.WideSkewT) && (On(Layout.HodoShown) || On(Layout.HodogramShown))) y -= 75;
@@ -172,7 +175,11 @@ void UnitLabel() {
         x = LabelRightX() - w;
     } else {
         x = WindColumn.WindX + 100 - w / 2;
-        if (On(Layout.LayerAnalyzerOn)) x -= 250;
+        if (On(Layout.LayerAnalyzerOn)) {
+            x -= 250;
+            // Moved left, it stays a blank's width clear of the height mode word beside it.
+            if (Layout.HeightWordRight > 0) x = std::max(x, Layout.HeightWordRight + PrintSizer(" ").Width);
+        }
         if (Modes.CompareMode) x += 900;
     }
     Prints(x, y, text, Draw.ForeColorNum);

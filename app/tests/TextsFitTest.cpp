@@ -44,6 +44,7 @@
 #include <vector>
 
 #include "app/startup/SupportFiles.h"
+#include "app/tests/support/TextInk.h"
 #include "app/tests/support/WalkState.h"
 #include "app/ui/ProgramWindows.h"
 #include "core/DiagramDisplay.h"
@@ -347,43 +348,15 @@ struct Ink {
     std::set<std::pair<int, int>> at;
 };
 
-const QPaintDevice& Screen96() {
-    static QImage device = [] {
-        QImage i(1, 1, QImage::Format_ARGB32_Premultiplied);
-        i.setDotsPerMeterX(3780);
-        i.setDotsPerMeterY(3780);
-        return i;
-    }();
-    return device;
-}
-
 Ink InkOf(const platform::DrawnText& t) {
     Ink ink;
     ink.text = t.text;
     ink.color = t.color.rgb() & 0xFFFFFF;
-    const QFontMetricsF fm(t.font, const_cast<QPaintDevice*>(&Screen96()));
-    const QRect area = t.transform.mapRect(fm.boundingRect(t.text).translated(t.baseline)).toAlignedRect().adjusted(-3, -3, 3, 3);
-    if (area.isEmpty()) return ink;
-    QImage mask(area.size(), QImage::Format_ARGB32_Premultiplied);
-    mask.setDotsPerMeterX(3780);
-    mask.setDotsPerMeterY(3780);
-    mask.fill(Qt::transparent);
-    {
-        QPainter p(&mask);
-        p.translate(-area.topLeft());
-        p.setTransform(t.transform, true);
-        p.setFont(t.font);
-        p.setPen(Qt::black);
-        p.drawText(t.baseline, t.text);
+    for (const QPoint& d : test::GlyphPixels(t)) {
+        ink.dots.push_back(d);
+        ink.at.insert({d.x(), d.y()});
+        ink.box |= QRect(d, QSize(1, 1));
     }
-    for (int y = 0; y < mask.height(); ++y)
-        for (int x = 0; x < mask.width(); ++x)
-            if (qAlpha(mask.pixel(x, y)) > 0) {
-                const QPoint d = area.topLeft() + QPoint(x, y);
-                ink.dots.push_back(d);
-                ink.at.insert({d.x(), d.y()});
-                ink.box |= QRect(d, QSize(1, 1));
-            }
     return ink;
 }
 
@@ -487,13 +460,7 @@ std::vector<std::string> TextsSpoilt(const platform::SurfaceView& view, const Te
     return out;
 }
 
-// Lets the windows lay themselves out and draw: their queued redraws run.
-void Settle() {
-    for (int k = 0; k < 6; ++k) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
+void Settle() { test::SettleWindows(); }
 
 // Records every question and answers as a user who wants nothing done.
 class DecliningPrompts : public platform::ScriptedPrompts {
@@ -536,24 +503,7 @@ protected:
         platform::Forms::Register<CrossSectionForm>(kSectionFormName);
         ProgramWalkFixture::TearDown();
     }
-    void CloseAll() {
-        for (int pass = 0; pass < 3; ++pass) {
-            Words.OtherMSG.clear();
-            Words.MSG = "Fusion";
-            platform::Forms::Unload("Sounding");
-            Words.OtherMSG = "unloader";
-            platform::Forms::UnloadAll(platform::unloadmode::FormCode);
-            Words.OtherMSG.clear();
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->isVisible() && !qobject_cast<QMenu*>(w)) w->close();
-            Settle();
-        }
-        // A dialog that only its own Close unloads goes with the rest.
-        for (const std::string& n : platform::Forms::LoadedNames())
-            if (platform::Form* f = platform::Forms::Find(n)) f->deleteLater();
-        Settle();
-        Words = {};
-    }
+    void CloseAll() { test::CloseProgramWindows(); }
 
     // What a user reads wrong in the window, at the size it has now and maximised.
     void Inspect(QWidget& shown, const std::string& what) {
@@ -749,11 +699,6 @@ const Kept kKept[] = {
     {"Sounding: SoundingDiagram: \"KM\" lies under VScroll1(0)",
      "the Layer Analyzer's first scroll bar stands at the diagram's right edge from 130 units above its top, "
      "over the height scale's title"},
-    {"Sounding: SoundingDiagram: \"MSL\" and \"KNOTS\" stand over one another",
-     "the Layer Analyzer's wind unit stands 250 units further left than the diagram's, beside the height mode"},
-    {"Sounding: SoundingDiagram: \"10\" and \"\xC2\xB0" "C\" stand over one another",
-     "the Layer Analyzer's temperature unit follows its last label as one word, \"10\xC2\xB0" "C\""},
-    {"Sounding: SoundingDiagram: \"0\" and \"\xC2\xB0" "C\" stand over one another", "as above, \"0\xC2\xB0" "C\""},
     {"Sounding: SoundingDiagram: \" Plotted 33 of 3450 winds\" and \"2\" stand over one another",
      "the note of the thinned winds ends where the diagram's frame ends, under the number box of the Layer "
      "Analyzer's second scroll bar"},

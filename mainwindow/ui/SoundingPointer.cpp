@@ -155,8 +155,12 @@ void SoundingWindow::FinishFrontResize() {
     const DrawRatios dr = DrawingRatios(sf.ScaleWidth(), sf.ScaleHeight(), sf.TwipsPerPixelX(), sf.TwipsPerPixelY());
     w.XRatio = dr.x;
     w.YRatio = dr.y;
+    // The two commands redraw the one display: no layout is owed between them.
+    ++commandDepth_;
     RunCommand("mnuHodograph");
     RunCommand("mnuHodoFront");
+    --commandDepth_;
+    frontSized_ = true;
 }
 
 void SoundingWindow::Form_MouseMove(int Button, int /*Shift*/, double X, double Y) {

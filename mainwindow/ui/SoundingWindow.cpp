@@ -864,6 +864,7 @@ void SoundingWindow::ApplyMenus() {
 
 void SoundingWindow::RunCommand(const std::string& name) {
     auto it = commands_.find(name);
+    ++commandDepth_;
     Guarded([&] {
         if (it != commands_.end()) {
             it->second();
@@ -873,6 +874,13 @@ void SoundingWindow::RunCommand(const std::string& name) {
             NotInThisVersion(MainView.Menus.at(name).caption);
         }
     });
+    --commandDepth_;
+    // A command that left the Frontal Analysis display after it was drawn at a new size: the
+    // display now shown gets the layout a resize gives it at that size.
+    if (commandDepth_ == 0 && frontSized_ && !MainView.Menus.Checked("mnuHodoFront")) {
+        frontSized_ = false;
+        if (isVisible() && !isMinimized()) ResizeHandler();
+    }
 }
 
 void SoundingWindow::OpenRecentFile(int index) {

@@ -117,6 +117,10 @@ private:
     int resizeRedraws_ = 0;
     // The picture's size when the diagram was last drawn to fit the window (load, resize).
     int fittedWidth_ = 0, fittedHeight_ = 0;
+    // The Frontal Analysis display was laid out again at a new size with its own type size; the
+    // display that follows it is laid out for the window's size as a resize lays it out.
+    bool frontSized_ = false;
+    int commandDepth_ = 0;
     // A close asked for while a loop ran: done, with its word and mode, once the loop returns.
     bool closeAfterLoop_ = false;
     std::string closeWord_;

@@ -4,6 +4,7 @@
 // out and a stand-in printer.
 
 #include <QApplication>
+#include <QMenu>
 #include <filesystem>
 #include <string>
 
@@ -25,6 +26,7 @@
 #include "diagram/ReferenceCurves.h"
 #include "mainwindow/tests/SoundingWindowFixture.h"
 #include "mainwindow/FileCommands.h"
+#include "platform/Forms.h"
 #include "mainwindow/HotSpots.h"
 #include "mainwindow/MainWindowState.h"
 #include "sounding/CurrentSounding.h"
@@ -85,6 +87,34 @@ inline void ResetWalkState(const std::string& program, const std::string& scratc
     Start.PrinterName = "Printer";
 }
 
+// Lets the windows lay themselves out and draw: their queued redraws run.
+inline void SettleWindows() {
+    for (int k = 0; k < 6; ++k) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+// Every window of the program gone, as between the items of a walk: the main window without
+// its shutdown, the others unloaded or closed.
+inline void CloseProgramWindows() {
+    for (int pass = 0; pass < 3; ++pass) {
+        Words.OtherMSG.clear();
+        Words.MSG = "Fusion";
+        platform::Forms::Unload("Sounding");
+        Words.OtherMSG = "unloader";
+        platform::Forms::UnloadAll(platform::unloadmode::FormCode);
+        Words.OtherMSG.clear();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !qobject_cast<QMenu*>(w)) w->close();
+        SettleWindows();
+    }
+    // A dialog that only its own Close unloads goes with the rest.
+    for (const std::string& n : platform::Forms::LoadedNames())
+        if (platform::Form* f = platform::Forms::Find(n)) f->deleteLater();
+    SettleWindows();
+    Words = {};
+}
+
 // A walk over the program's windows: the shipped files in a program folder of the suite's own
 // (some commands write next to them), and each test from a fresh start with the preset
 // gradients the start-up makes and the windows set up as where a person sees them (the runs
@@ -112,6 +142,7 @@ protected:
         InstallProgramWindows(false, [] { return false; });
     }
     void TearDown() override { QApplication::setQuitOnLastWindowClosed(keptQuit_); }
+
     // The program's words as a fresh start has them, with the test's folders: each item of a
     // walk starts from there, not from the state the item before left.
     void ResetState() { ResetWalkState(program_->path(), dir.path()); }

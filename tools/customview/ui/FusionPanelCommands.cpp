@@ -314,6 +314,13 @@ void Fusion::mnuPopupFusion_Full_Click() {
         SetFonts();
         Draw.DrawScale = f.KeptDrawScale;
     };
+    // The main window draws as itself again: its hodograph is no panel's (a panel's wind points
+    // are drawn larger).
+    const auto showMain = [] {
+        Modes.CustomViewMode = 0;
+        HodoView.FusionMode = 0;
+        platform::Forms::Show("Sounding");
+    };
     const auto leave = [] {
         // The full window took over: this window goes without ending the program.
         FusionWin.FullScreenCall = -1;
@@ -347,8 +354,7 @@ void Fusion::mnuPopupFusion_Full_Click() {
         GetHodo("");
         if (sectionData) sectionSounding();
         restorePlaces();
-        Modes.CustomViewMode = 0;
-        platform::Forms::Show("Sounding");
+        showMain();
         leave();
     } else if (kind == "Hodograph") {
         Words.MSG.clear();
@@ -363,8 +369,7 @@ void Fusion::mnuPopupFusion_Full_Click() {
         if (sectionData) sectionSounding();
         Words.MSG = "HODOentry";
         restorePlaces();
-        Modes.CustomViewMode = 0;
-        platform::Forms::Show("Sounding");
+        showMain();
         leave();
     } else if (kind == "Mountain-Wave") {
         platform::Forms::Unload("MountainWave");

@@ -1,0 +1,354 @@
+// The ways back to the main diagram, as a user takes them on the program as `velt` sets itself
+// up: a sounding opened with File > Open, a display, view or tool window chosen from its menu,
+// the window resized there when the road says so, and the way back taken from that display's own
+// menu. The diagram then is pixel for pixel the one a fresh start draws for the same sounding at
+// the same window size. On the same start: the Soundingram's Mini Sounding read for its labels.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QImage>
+#include <QMenu>
+#include <QMouseEvent>
+#include <map>
+#include <vector>
+#include <QPointer>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "app/tests/support/TextInk.h"
+#include "app/tests/support/WalkState.h"
+#include "core/settings/AnalysisBoxFiles.h"
+#include "core/settings/DiagramConfig.h"
+#include "core/settings/HodographSettings.h"
+#include "mainwindow/MainWindowView.h"
+#include "mainwindow/ui/MountainWaveWindow.h"
+#include "diagram/HodoState.h"
+#include "platform/Forms.h"
+#include "platform/ImageSurface.h"
+#include "platform/Menus.h"
+#include "platform/PainterSurface.h"
+#include "platform/Prompts.h"
+#include "soundingram/GramWindow.h"
+#include "xsection/ui/SoundingMini.h"
+#include "tools/customview/ui/FusionDialogs.h"
+#include "tools/customview/ui/FusionWindow.h"
+
+namespace velt {
+namespace {
+
+namespace fs = std::filesystem;
+
+void Settle() { test::SettleWindows(); }
+
+enum class Size { Normal, Maximised };
+
+void Resize(QWidget& w, Size s) {
+    if (s == Size::Maximised) w.showMaximized();
+    else w.showNormal();
+    Settle();
+}
+
+// A command of a window's menu, chosen as the user chooses it.
+void Choose(const char* form, const char* item) {
+    platform::Form* f = platform::Forms::Find(form);
+    ASSERT_TRUE(f && f->isVisible()) << form << " is not shown for " << item;
+    QAction* a = platform::FindMenuItem(f, item);
+    ASSERT_TRUE(a && a->isEnabled()) << item << " of " << form << " cannot be chosen";
+    a->trigger();
+    Settle();
+}
+
+// What the user does in a modal window once it shows, queued before the command opens it.
+void WhenShown(const char* form, std::function<void(QWidget&)> act) {
+    auto* poll = new QTimer;
+    poll->setInterval(20);
+    // A window that never comes up leaves no poll running into the next test.
+    QObject::connect(poll, &QTimer::timeout, [poll, form, act, left = 3000]() mutable {
+        if (--left == 0) {
+            poll->stop();
+            poll->deleteLater();
+            return;
+        }
+        platform::Form* f = platform::Forms::Find(form);
+        if (!f || !f->isVisible()) return;
+        poll->stop();
+        poll->deleteLater();
+        act(*f);
+    });
+    poll->start();
+}
+
+// The Custom View with a hodograph panel beside its sounding, added with Panels as a user adds it.
+void CustomViewWithHodograph() {
+    Choose("Sounding", "mnuCustom");
+    WhenShown(kFusionOptionsName, [](QWidget& w) {
+        w.findChild<QCheckBox*>("SSCheck1(1)")->click();
+        auto* kind = w.findChild<QComboBox*>("Combo1(1)");
+        kind->setCurrentIndex(kind->findText("Hodograph"));
+        emit kind->activated(kind->currentIndex());
+        w.findChild<QPushButton*>("Command1")->click();
+    });
+    Choose(kFusionFormName, "mnuPanels");
+}
+
+// A left click in the middle of a Custom View panel, and the item of the menu it opens.
+void PanelMenuItem(int panel, const char* item) {
+    auto* view = dynamic_cast<Fusion*>(platform::Forms::Find(kFusionFormName));
+    ASSERT_TRUE(view);
+    view->onPopup = [item](QMenu* m) {
+        for (QAction* a : m->actions())
+            if (a->objectName() == item && a->isVisible() && a->isEnabled()) return a->trigger();
+        ADD_FAILURE() << item << " is not offered";
+    };
+    QWidget* picture = view->Picture1[panel];
+    const QPointF at(picture->width() / 2.0, picture->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, picture->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, picture->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(picture, &press);
+    Settle();
+    if (platform::Forms::Find(kFusionFormName) == view) QApplication::sendEvent(picture, &release);
+    Settle();
+}
+
+class WaysBackTest : public test::ProgramWalkFixture {
+protected:
+    void SetUp() override {
+        ProgramWalkFixture::SetUp();
+        MainView.EndProgram = [] {};
+    }
+    void TearDown() override {
+        CloseAll();
+        MainView.EndProgram = nullptr;
+        ProgramWalkFixture::TearDown();
+    }
+    void CloseAll() { test::CloseProgramWindows(); }
+    // The program as it starts: the main window at the size given, the file opened in it.
+    platform::Form& OpenMain(const std::string& sample, Size size) {
+        CloseAll();
+        const std::string copy = dir.path() + "/data/" + fs::path(sample).filename().string();
+        if (!fs::exists(copy)) fs::copy_file(sample, copy);
+        ResetState();
+        // The hodograph's drawing words as a start has them (the walk's reset leaves them).
+        HodoView = {};
+        // A first start: the settings files written with their first values, read again by
+        // the ways back as a start reads them.
+        fs::remove_all(Paths.DriveUser);
+        fs::create_directories(Paths.DriveUser);
+        Paths.SettingsWritable = -1;
+        GetConfig("");
+        GetHodo("");
+        GetThermo("");
+        prompts.clear();
+        auto& w = platform::Forms::Load<SoundingWindow>("Sounding");
+        platform::Forms::Show("Sounding");
+        Settle();
+        if (size == Size::Maximised) Resize(w, size);
+        prompts.answerFiles({copy});
+        platform::FindMenuItem(&w, "mnuOpen")->trigger();
+        Settle();
+        prompts.clear();
+        return w;
+    }
+    QImage Diagram() {
+        auto* w = dynamic_cast<SoundingWindow*>(platform::Forms::Find("Sounding"));
+        if (!w || !w->isVisible()) return {};
+        return w->diagram()->surface().shown().copy();
+    }
+    platform::ScriptedPrompts prompts{false};
+    platform::ScopedPrompts scoped{prompts};
+};
+
+// A road away from the main diagram and back: the window's size at the start, what the user
+// does there, the size when the diagram is compared.
+struct Way {
+    const char* name;
+    Size start, end;
+    std::function<void(platform::ScriptedPrompts&)> road;
+};
+
+// Leaves the main diagram for a display of its Displays menu, resizes the window there when
+// the sizes differ, and comes back with Displays > Sounding.
+Way Display(const char* name, const char* item, Size start, Size end) {
+    return {name, start, end, [=](platform::ScriptedPrompts&) {
+                Choose("Sounding", item);
+                if (start != end) Resize(*platform::Forms::Find("Sounding"), end);
+                Choose("Sounding", "mnuSounding");
+            }};
+}
+
+TEST_F(WaysBackTest, TheDiagramComesBackAsAFreshStartDrawsIt) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    const Size N = Size::Normal, M = Size::Maximised;
+    const Way ways[] = {
+        Display("Frontal Analysis, maximised there", "mnuHodoFront", N, M),
+        Display("Frontal Analysis, restored there", "mnuHodoFront", M, N),
+        Display("Frontal Analysis", "mnuHodoFront", N, N),
+        Display("Hodograph", "mnuHodograph", N, N),
+        Display("Hodograph, maximised there", "mnuHodograph", N, M),
+        Display("Hodogram (3-D), maximised there", "mnuHodogram", N, M),
+        Display("Severe Weather, maximised there", "mnuSevereWx", N, M),
+        Display("Winter Weather, restored there", "mnuWinter", M, N),
+        Display("Fire/AQ Weather", "mnuFire", N, N),
+        Display("Tropical Weather, maximised there", "mnuTropical", N, M),
+        Display("Layer Analyzer, maximised there", "mnuScale", N, M),
+        {"Custom View, its Sounding Diagram", N, N,
+         [](platform::ScriptedPrompts&) {
+             Choose("Sounding", "mnuCustom");
+             Choose(kFusionFormName, "mnuSoundingMain");
+         }},
+        // The main window handed over while maximised loads again at its first size: no
+        // window state is kept over a hand-over.
+        {"Custom View from the maximised window, its Sounding Diagram", M, N,
+         [](platform::ScriptedPrompts&) {
+             Choose("Sounding", "mnuCustom");
+             Choose(kFusionFormName, "mnuSoundingMain");
+         }},
+        {"Custom View with a hodograph panel, its Sounding Diagram", N, N,
+         [](platform::ScriptedPrompts& user) {
+             CustomViewWithHodograph();
+             user.answer(platform::answer::Yes);  // Save panel changes?
+             Choose(kFusionFormName, "mnuSoundingMain");
+         }},
+        {"Custom View with a hodograph panel maximised, its Sounding Diagram", N, N,
+         [](platform::ScriptedPrompts& user) {
+             CustomViewWithHodograph();
+             Resize(*platform::Forms::Find(kFusionFormName), M);
+             user.answer(platform::answer::Yes);  // Save panel changes?
+             Choose(kFusionFormName, "mnuSoundingMain");
+         }},
+        {"Custom View, the hodograph panel's Full Screen, then Displays > Sounding", N, N,
+         [](platform::ScriptedPrompts& user) {
+             CustomViewWithHodograph();
+             user.answer(platform::answer::Yes);  // Save panel changes?
+             PanelMenuItem(1, "mnuPopupFusion_Full");
+             Choose("Sounding", "mnuSounding");
+         }},
+        {"Mountain Wave, its Full Sounding", N, N,
+         [](platform::ScriptedPrompts&) {
+             Choose("Sounding", "mnuWave");
+             Choose(kMountainWaveForm, "mnuFull");
+         }},
+        {"Mountain Wave maximised there, its Full Sounding", N, N,
+         [](platform::ScriptedPrompts&) {
+             Choose("Sounding", "mnuWave");
+             Resize(*platform::Forms::Find(kMountainWaveForm), M);
+             Choose(kMountainWaveForm, "mnuFull");
+         }},
+        {"Soundingram, its Main Sounding Diagram", N, N,
+         [](platform::ScriptedPrompts&) {
+             Choose("Sounding", "mnuGram");
+             Choose(kGramFormName, "mnuMain");
+         }},
+        {"Soundingram maximised there, its Main Sounding Diagram", N, N,
+         [](platform::ScriptedPrompts&) {
+             Choose("Sounding", "mnuGram");
+             Resize(*platform::Forms::Find(kGramFormName), M);
+             Choose(kGramFormName, "mnuMain");
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        OpenMain(sample, way.start);
+        way.road(prompts);
+        const QImage back = Diagram();
+        ASSERT_FALSE(back.isNull());
+        QWidget* main = platform::Forms::Find("Sounding");
+        EXPECT_EQ(main->isMaximized(), way.end == Size::Maximised) << "the main window comes back at another size";
+        const bool maximised = main->isMaximized();
+        const QSize size = main->size();
+        // A fresh start at the size the main window came back with.
+        QWidget& fresh = OpenMain(sample, maximised ? Size::Maximised : Size::Normal);
+        if (!maximised && fresh.size() != size) {
+            fresh.resize(size);
+            Settle();
+        }
+        const QImage drawn = Diagram();
+        ASSERT_EQ(back.size(), drawn.size());
+        long differ = 0;
+        for (int y = 0; y < back.height(); ++y)
+            for (int x = 0; x < back.width(); ++x) differ += back.pixel(x, y) != drawn.pixel(x, y);
+        EXPECT_EQ(differ, 0) << "pixels differ from a fresh drawing";
+        if (differ && std::getenv("VELT_WAYSBACK_SHOTS")) {
+            std::string file = std::string(std::getenv("VELT_WAYSBACK_SHOTS")) + "/" + way.name;
+            for (char& c : file)
+                if (c == ' ' || c == ',' || c == '(' || c == ')') c = '_';
+            back.save(QString::fromStdString(file + "-back.png"));
+            drawn.save(QString::fromStdString(file + "-fresh.png"));
+        }
+    }
+}
+
+// The texts each picture drew since it was last cleared.
+class TextsDrawn : public platform::TextWatch {
+public:
+    TextsDrawn() { platform::PainterSurface::Watch = this; }
+    ~TextsDrawn() override { platform::PainterSurface::Watch = nullptr; }
+    void Drawn(const platform::PainterSurface& on, const platform::DrawnText& t) override { texts[&on].push_back(t); }
+    void Cleared(const platform::PainterSurface& s) override { texts.erase(&s); }
+    void Gone(const platform::PainterSurface& s) override { texts.erase(&s); }
+    std::map<const platform::PainterSurface*, std::vector<platform::DrawnText>> texts;
+};
+
+// The Soundingram's Mini Sounding #1 of the sounding the main window handed over, in its
+// window's opening size: the scale labels and the units stand apart and inside the picture.
+// Labels of this small type read apart with three pixels of paper between them (about a
+// blank's width); a pixel of paper keeps a label off the picture's edge.
+TEST_F(WaysBackTest, TheSoundingramsMiniSoundingShowsItsLabelsApart) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    OpenMain(sample, Size::Normal);
+    Choose("Sounding", "mnuGram");
+    TextsDrawn drawn;
+    std::vector<std::string> faults;
+    bool looked = false;
+    WhenShown(kSoundingMiniName, [&](QWidget& w) {
+        Settle();
+        looked = true;
+        auto* view = w.findChild<platform::SurfaceView*>("Picture1");
+        ASSERT_TRUE(view);
+        const platform::PainterSurface* surface = &view->surface();
+        constexpr int kApart = 3;
+        const QRect inside = QRect(QPoint(0, 0), view->size()).adjusted(1, 1, -1, -1);
+        struct Label {
+            QString text;
+            std::vector<QPoint> ink;
+        };
+        std::vector<Label> labels;
+        for (const platform::DrawnText& t : drawn.texts[surface]) {
+            const QString text = t.text.trimmed();
+            bool number = false;
+            text.toDouble(&number);
+            if (number || text == QString::fromUtf8("\u00B0C") || text == "KNOTS" || text == "kts")
+                labels.push_back({text, test::GlyphPixels(t)});
+
+        }
+        if (labels.size() < 8) faults.push_back("only " + std::to_string(labels.size()) + " labels drawn");
+        for (const Label& l : labels)
+            for (const QPoint& d : l.ink)
+                if (!inside.contains(d)) {
+                    faults.push_back(l.text.toStdString() + " reaches the picture's edge");
+                    break;
+                }
+        for (size_t i = 0; i < labels.size(); ++i)
+            for (size_t j = i + 1; j < labels.size(); ++j) {
+                bool touch = false;
+                for (const QPoint& a : labels[i].ink)
+                    for (const QPoint& b : labels[j].ink)
+                        if (std::abs(a.x() - b.x()) <= kApart && std::abs(a.y() - b.y()) <= kApart) touch = true;
+                if (touch) faults.push_back(labels[i].text.toStdString() + " and " + labels[j].text.toStdString() + " run together");
+            }
+        w.close();
+    });
+    Choose(kGramFormName, "mnuMini1");
+    EXPECT_TRUE(looked) << "no Mini Sounding window came up";
+    EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace velt
