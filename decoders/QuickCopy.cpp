@@ -16,6 +16,11 @@ void WriteQuickCopy(const std::string& name) {
     for (long k = 1; k <= Snd.PresLvlX; ++k)
         out.writeSingle(Snd.PWindPRS(k)).writeSingle(Snd.PWindSPD(k)).writeSingle(Snd.PWindDIR(k)).endLine();
     out.writeDouble(Snd.LatDM).writeDouble(Snd.LonDM).writeText(Snd.LatHem).writeText(Snd.LonHem).endLine();
+    // The pressures (Singles, as the readers give them) of the winds on their levels' lines: the
+    // analysis after a refit places the winds by them, as it did after the load.
+    const long h = Snd.HT.allocated() ? Snd.HT.ubound() : 0;
+    out.writeWhole(h).endLine();
+    for (long k = 1; k <= h; ++k) out.writeSingle(static_cast<float>(Snd.HT(k))).endLine();
     out.save(Paths.DriveUser + name);
 }
 
@@ -49,7 +54,10 @@ void ReadQuickCopy(const std::string& name) {
     Snd.LonDM = in.readDouble();
     Snd.LatHem = in.readString();
     Snd.LonHem = in.readString();
-    Snd.HT.redim(0);
+    const long h = in.readInteger();
+    if (h < 0 || h > 32767) vb::Raise(vb::err::Overflow, name);
+    Snd.HT.redim(h);
+    for (long k = 1; k <= h; ++k) Snd.HT(k) = in.readSingle();
     Snd.PresLvl = static_cast<int16_t>(pres);
     Snd.WindLvl = static_cast<int16_t>(wind);
     Snd.PresLvlX = static_cast<int16_t>(x);

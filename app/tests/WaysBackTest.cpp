@@ -24,6 +24,7 @@
 
 #include "app/tests/support/TextInk.h"
 #include "app/tests/support/WalkState.h"
+#include "platform/tests/support/QtTestSupport.h"
 #include "core/settings/AnalysisBoxFiles.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/HodographSettings.h"
@@ -240,6 +241,15 @@ TEST_F(WaysBackTest, TheDiagramComesBackAsAFreshStartDrawsIt) {
              Choose("Sounding", "mnuWave");
              Resize(*platform::Forms::Find(kMountainWaveForm), M);
              Choose(kMountainWaveForm, "mnuFull");
+         }},
+        // The Soaring window puts the sounding it worked on back as its file gives it.
+        {"Soaring", N, N,
+         [](platform::ScriptedPrompts&) {
+             WhenShown("Soaring", [](QWidget& w) {
+                 Settle();
+                 test::PressKey(w, Qt::Key_Escape, QString(QChar(27)));
+             });
+             Choose("Sounding", "mnuSoaring");
          }},
         {"Soundingram, its Main Sounding Diagram", N, N,
          [](platform::ScriptedPrompts&) {

@@ -123,15 +123,20 @@ TEST_F(RefitTest, TheDecodedLevelsComeBackBeforeANewAnalysis) {
         }
         EXPECT_EQ(Snd.LatDM, decoded.LatDM);
         EXPECT_EQ(Snd.LonHem, decoded.LonHem);
-        // The heights are for the next analysis to compute; the header stays as it is.
-        EXPECT_EQ(Snd.HT.ubound(), 0);
+        // The pressures the reader gave its winds come back for the next analysis to place
+        // them by; the header stays as it is.
+        ASSERT_EQ(Snd.HT.ubound(), decoded.HT.ubound());
+        for (long k = 1; k <= Snd.HT.ubound(); ++k) EXPECT_EQ(Snd.HT(k), decoded.HT(k));
+        if (Snd.DataForm_s == "University of Wyoming") {
+            EXPECT_EQ(Snd.HT.ubound(), Snd.WindLvl) << "the listing's winds stand on their levels' lines";
+        }
         EXPECT_EQ(Snd.VELTINFO, decoded.VELTINFO);
         EXPECT_EQ(Snd.WMO_s, decoded.WMO_s);
     }
 }
 
-// The quick-reload copy written from a sounding and read back: levels, winds by pressure and
-// position as written, the heights left for the analysis, the station header as it stands.
+// The quick-reload copy written from a sounding and read back: levels, winds by pressure, the
+// winds' pressures and position as written, the station header as it stands.
 TEST_F(RefitTest, AQuickCopyGivesBackTheLevelsAndPositionItWasWrittenFrom) {
     for (const int16_t pressureWinds : {int16_t{2}, int16_t{0}}) {
         SCOPED_TRACE(pressureWinds);
@@ -162,6 +167,9 @@ TEST_F(RefitTest, AQuickCopyGivesBackTheLevelsAndPositionItWasWrittenFrom) {
         Snd.LatHem = "N";
         Snd.LonDM = 117.12;
         Snd.LonHem = "W";
+        // A reader that gives its winds' pressures leaves them in HT.
+        Snd.HT.redim(pressureWinds > 0 ? 1 : 0);
+        if (pressureWinds > 0) Snd.HT(1) = 850;
         WriteQuickCopy("GSDtemp.dat");
         const CurrentSounding written = Snd;
 
@@ -192,7 +200,10 @@ TEST_F(RefitTest, AQuickCopyGivesBackTheLevelsAndPositionItWasWrittenFrom) {
         EXPECT_EQ(Snd.LatHem, "N");
         EXPECT_DOUBLE_EQ(Snd.LonDM, 117.12);
         EXPECT_EQ(Snd.LonHem, "W");
-        EXPECT_EQ(Snd.HT.ubound(), 0);
+        ASSERT_EQ(Snd.HT.ubound(), written.HT.ubound());
+        if (pressureWinds > 0) {
+            EXPECT_EQ(Snd.HT(1), 850);
+        }
         EXPECT_EQ(Snd.StationID, "kept");
         EXPECT_FLOAT_EQ(Snd.ElevM, 123);
     }
