@@ -122,9 +122,14 @@ std::vector<std::string> PrinterSurface::WrappedRows(const std::string& line) co
             rows.push_back(row);
             break;
         }
-        // The longest head of the row that fits, at least one letter past the indent.
-        std::size_t fits = indent.size() + 1;
-        while (fits < row.size() && TextWidth(row.substr(0, fits + 1)) <= width) ++fits;
+        // The longest head of the row that fits, at least one letter past the indent: found by
+        // halving, a head being no wider than a longer one (a long listing line is measured a
+        // few times, not once for each of its letters).
+        std::size_t fits = indent.size() + 1, over = row.size();
+        while (over - fits > 1) {
+            const std::size_t mid = fits + (over - fits) / 2;
+            (TextWidth(row.substr(0, mid)) <= width ? fits : over) = mid;
+        }
         std::size_t cut = fits;
         const std::size_t blank = row.rfind(' ', fits);
         if (blank != std::string::npos && blank > indent.size() && row.find_first_not_of(' ', indent.size()) < blank)

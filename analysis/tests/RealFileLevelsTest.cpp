@@ -177,7 +177,6 @@ std::vector<std::string> Compare(const std::vector<FileLevel>& file, const std::
             }
         }
         const double within = placed >= 0 && shown[placed].p > 0 ? tol.hypsometric : tol.h;
-        if (std::getenv("FAMA_DUMP") && placed >= 0 && f.h != kMissing) std::printf("H %.1f %.1f %.1f\n", f.p, f.h, shown[placed].h - f.h);
         if (placed >= 0 && f.p != kMissing && f.h != kMissing && std::abs(shown[placed].h - f.h) > within)
             findings.push_back(at + ": height " + Num(f.h, 0) + " shown " + Num(shown[placed].h, 0));
     }
