@@ -54,6 +54,10 @@ function(velt_test name)
     list(REMOVE_DUPLICATES A_DEPS)
   endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+  # No test reaches the machine's print system: the spooler the programs see is out of reach,
+  # built into each program (as the sanitizer options are) so that a run by CTest, by
+  # scripts/run-whole or by hand is kept from it alike.
+  target_sources(${name} PRIVATE "${CMAKE_SOURCE_DIR}/core/tests/support/NoPrintSpooler.cpp")
   if(VELT_SANITIZE)
     # The test code itself is compiled without optimisation: under the sanitizers that halves the
     # compile time of the assertion-heavy test files, while the libraries they exercise keep the
