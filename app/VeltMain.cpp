@@ -28,6 +28,7 @@
 #include "core/StartupState.h"
 #include "core/ItemFile.h"
 #include "core/Vb.h"
+#include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
 #include "decoders/DecoderWarnings.h"
 #include "mainwindow/MainWindowView.h"
@@ -83,11 +84,16 @@ std::string OneLine(std::string text) {
 }
 
 // What a batch line or the Batch & Timer options ask the run to make: files (a picture of the
-// display, a coded TEMP, a data export, the stored CSV and GSD files) and prints.
+// display, a coded TEMP, a data export, the stored CSV and GSD files), prints and the alert mail.
 struct AskedOutputs {
     bool files = false;
     bool prints = false;
+    bool mail = false;
+    bool any() const { return files || prints || mail; }
 };
+
+// The alert mail is the stored options' on a batch line too: a rule met mails its alert.
+bool StoredAlertMail() { return velt::Pgm.AlertCount > 0 && velt::Pgm.AlertOption1 && velt::Sys.EmailOnAlert; }
 
 // The CSV and GSD files are the stored options' even on a batch line, which leaves them as
 // they are.
@@ -123,6 +129,7 @@ AskedOutputs AskedByLine(const std::string& line) {
     if (display && option == "File") asked.files = true;
     if (display && option == "Print") asked.prints = true;
     if (StoredDataFiles()) asked.files = true;
+    asked.mail = StoredAlertMail();
     return asked;
 }
 
@@ -134,6 +141,7 @@ AskedOutputs AskedBySettings() {
     asked.files = (display && Sys.DownloadDisplayOption_s == "File") || Sys.DownloadEncodeWMO_TF ||
                   Sys.DownloadDumpOptionTF || StoredDataFiles();
     asked.prints = (display && Sys.DownloadDisplayOption_s == "Print") || Sys.PrintSource || Sys.PrintDecoded;
+    asked.mail = StoredAlertMail();
     return asked;
 }
 
@@ -145,18 +153,19 @@ void SayWhatWasNotWritten() {
 }
 
 // How the run's input and outputs went: the files it was given and could not read, every file
-// it wrote, each one it was asked for and did not write, with why, and the warnings its
-// readers gave on the way. A run that could not read its input ends with the status that says
+// it wrote, every upload, alert mail and print it handed on, each one it was asked for and did
+// not make, with why, and the warnings its readers gave on the way. A run that could not read its input ends with the status that says
 // so; one that left out a file it was asked for with its own. `nothingAsked` is the sentence
 // for a run that made nothing because it was asked for nothing; empty where that cannot be
 // said.
 int SayWhatTheRunWrote(const std::string& nothingAsked) {
     using velt::RunOutputs;
-    if (!nothingAsked.empty() && RunOutputs.Written.empty() && RunOutputs.NotWritten.empty() &&
-        RunOutputs.NotAskedFor.empty() && RunOutputs.NotRead.empty())
+    if (!nothingAsked.empty() && RunOutputs.Written.empty() && RunOutputs.Sent.empty() &&
+        RunOutputs.NotWritten.empty() && RunOutputs.NotAskedFor.empty() && RunOutputs.NotRead.empty())
         RunOutputs.NotAsked(nothingAsked);
     for (const std::string& path : RunOutputs.Written)
         std::printf("velt: the run wrote %s\n", platform::ShownUtf8(path).c_str());
+    for (const std::string& line : RunOutputs.Sent) std::printf("velt: %s\n", platform::ShownUtf8(OneLine(line)).c_str());
     for (const std::string& why : RunOutputs.NotAskedFor) std::printf("velt: %s\n", platform::ShownUtf8(OneLine(why)).c_str());
     std::fflush(stdout);
     for (const std::string& text : velt::DecoderWarnings.Texts)
@@ -420,7 +429,7 @@ int main(int argc, char** argv) {
         if (reportsAtEnd) SayWhereResultsWent(name);
         std::string nothingAsked;
         if (timerRun) {
-            if (!AskedBySettings().files)
+            if (!AskedBySettings().any())
                 nothingAsked = "The run wrote no file: the Batch & Timer options ask for none (a picture of the "
                                "display, a coded TEMP, a data export, a CSV or GSD file).";
         } else {
@@ -432,7 +441,7 @@ int main(int argc, char** argv) {
                 else
                     SayWhatWasKept();
             }
-            if (batchLine && ShowsASounding() && !AskedByLine(batchText).files)
+            if (batchLine && ShowsASounding() && !AskedByLine(batchText).any())
                 nothingAsked = "The run wrote no file: its batch line asks for none (ENCODE, EXPORT, a display keyword "
                                "with /F), and the Batch & Timer options write no CSV or GSD file.";
             if (sectionRun) {
@@ -502,6 +511,10 @@ int main(int argc, char** argv) {
             });
         };
     }
+    // Without a display such a batch's outcome is said once the batch is over too, before its
+    // settings end the program: that end closes the window at once, ahead of the end of the run
+    // asked from the event loop.
+    if (reportsAtEnd) velt::MainView.BatchOver = [&](bool, bool) { reportOnce(); };
     // The loads report their progress on the first window's panel.
     auto* progress = new ProgressForm(first.data());
     velt::Progress.ProgressForm = progress;
@@ -514,10 +527,10 @@ int main(int argc, char** argv) {
 
     // A START-TIMER run waits for its minute and ends by itself after a one-time run.
     std::function<void()> endRun = [&] {
-        // A time-section batch still at work (a step that gives the event loop a turn, such as
-        // a load showing its progress, lets this run) keeps its window: the end is asked again
-        // later.
-        if (velt::XWin.TimeSectionBatch) {
+        // A time-section, Soundingram or lidar batch still at work (a step that gives the event
+        // loop a turn, such as a load showing its progress or an upload's window, lets this run)
+        // keeps its window: the end is asked again later.
+        if (velt::XWin.TimeSectionBatch || velt::MainView.BatchesAtWork > 0) {
             QTimer::singleShot(50, &app, endRun);
             return;
         }

@@ -20,17 +20,22 @@ inline constexpr std::string_view PlatformName = "Linux";
 // Entire Source File" shows a data file in it), since no other one can be counted on.
 inline constexpr std::string_view TextEditorName = "VELT's text editor";
 
-// What an unattended run wrote (full paths, in order), what it was asked for but did not write
-// (each with why), what its settings asked it not to write, and the files it was given that it
-// could not read (each with why): the run names them when it ends, and ends with a status that
-// says whether it could read its input and write all it was asked for. A reason given twice
-// (the same settings for each of several inputs) is named once.
+// What an unattended run wrote (full paths, in order), what else it made that leaves the
+// machine (each upload, alert mail and print handed on, said as a line of the report, in
+// order), what it was asked for but did not write, send or print (each with why), what its
+// settings asked it not to write, and the files it was given that it could not read (each with
+// why): the run names them when it ends, and ends with a status that says whether it could read
+// its input and make all it was asked for. A reason given twice (the same settings for each of
+// several inputs) is named once.
 struct RunOutputRecord {
     std::vector<std::string> Written;
+    std::vector<std::string> Sent;
     std::vector<std::string> NotWritten;
     std::vector<std::string> NotAskedFor;
     std::vector<std::string> NotRead;
     void Wrote(const std::string& path) { Written.push_back(path); }
+    // "the run uploaded <file> to <host>", "the run mailed its alert to <address>", ...
+    void Handed(const std::string& line) { Sent.push_back(line); }
     void DidNotWrite(const std::string& why) { Once(NotWritten, why); }
     void NotAsked(const std::string& why) { Once(NotAskedFor, why); }
     void CouldNotRead(const std::string& why) { Once(NotRead, why); }

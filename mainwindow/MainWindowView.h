@@ -38,8 +38,20 @@ struct MainWindowView {
     // section, a scan, a Soundingram), which stays for the user; `endsProgram`: the batch's
     // settings end the program next.
     std::function<void(bool shown, bool endsProgram)> BatchOver;
+    // Above 0 while such a batch (a Soundingram or lidar batch; the section window keeps a mark
+    // of its own) is at work, also inside the event loop of a window it waits for (an upload):
+    // a run that reports at its end waits for the batch to be over.
+    int BatchesAtWork = 0;
 };
 inline MainWindowView MainView;
+
+// Counts a batch of the first window as at work for as long as it lives.
+struct BatchAtWork {
+    BatchAtWork() { ++MainView.BatchesAtWork; }
+    ~BatchAtWork() { --MainView.BatchesAtWork; }
+    BatchAtWork(const BatchAtWork&) = delete;
+    BatchAtWork& operator=(const BatchAtWork&) = delete;
+};
 
 // Menu commands that other parts of the program provide, by item name ("mnuListings"): a
 // feature installs its command here and the main window runs it when the item is chosen. The

@@ -86,6 +86,19 @@ std::string LastJobRefusal() {
     return SpoolerRefusal();
 }
 
+long NewestOwnJob(const std::string& name) {
+    if (StandIn()) return 0;
+    // The queue's jobs, not an instance's: the spooler keeps them by queue.
+    const std::string queue = name.substr(0, name.find('/'));
+    cups_job_t* jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.empty() ? nullptr : queue.c_str(), 1,
+                                   CUPS_WHICHJOBS_ALL);
+    long newest = 0;
+    for (int i = 0; i < count; ++i) newest = std::max(newest, static_cast<long>(jobs[i].id));
+    cupsFreeJobs(count, jobs);
+    return newest;
+}
+
 ScopedPrinterList::ScopedPrinterList(std::vector<std::string> names) {
     List list;
     for (std::string& n : names) {

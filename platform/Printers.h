@@ -37,6 +37,11 @@ std::string WhyQueueTakesNoJob(const std::string& name);
 // job, or cannot be asked.
 std::string LastJobRefusal();
 
+// The spooler's number of the newest job of this user on the queue `name` (empty: the default
+// queue), for telling the job a print handed over: 0 when there is none, or the spooler cannot
+// be asked (a stand-in list has no job numbers).
+long NewestOwnJob(const std::string& name);
+
 // While it lives, the program sees `names` as the system's printers, the first of them the
 // default (none when empty), each taking jobs; or `printers` with their states, and `refusal`
 // as the spooler's answer to every job.

@@ -428,27 +428,44 @@ TEST_F(BatchRoadTest, PrintsWithoutAPrinterSayWhatWasNotPrinted) {
 // A print queue the spooler still lists as the default but that takes no job (set not to accept
 // jobs, stopped), and one that refuses the job once it is handed over: the print of a batch line
 // is not made, what was not printed is said with the spooler's reason, and the run ends with the
-// status of an output not made.
-TEST_F(BatchRoadTest, APrintTheSpoolerRefusesIsSaidAndEndsTheRunSo) {
+// status of an output not made. A job the spooler takes (its printer then fails it) is named with
+// the number the spooler gave it, and nothing more is said of it: the run ends as for a print
+// made, where there is a display too.
+TEST_F(BatchRoadTest, APrintTheSpoolerRefusesIsSaidAndOneItTakesIsNamedWithItsJob) {
     fs::copy_file(prog("SAMPLE.RAW"), data("sample.raw"));
     const struct {
         const char* state;
-        const char* said;
+        bool display;
+        int status;
+        const char* said;  // on the error output when the print was not made, else on the standard output
     } cases[] = {
-        {"rejecting", "The diagram was not printed: the printer Office does not accept jobs."},
-        {"stopped", "The diagram was not printed: the printer Office is stopped (paused)."},
-        {"refuses-jobs", "The diagram was not printed: the printer Office refused the job (Destination \"Office\" is "
-                         "not accepting jobs)."},
+        {"rejecting", false, 4, "The diagram was not printed: the printer Office does not accept jobs."},
+        {"stopped", false, 4, "The diagram was not printed: the printer Office is stopped (paused)."},
+        {"refuses-jobs", false, 4,
+         "The diagram was not printed: the printer Office refused the job (Destination \"Office\" is "
+         "not accepting jobs)."},
+        {"accepting", false, 0, "velt: the run handed the diagram of sample.raw to Office as job 41\n"},
+        {"accepting", true, 0, "velt: the run handed the diagram of sample.raw to Office as job 41\n"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.state);
+        SCOPED_TRACE(std::string(c.state) + (c.display ? " where a display is" : ""));
         velt::test::LoopbackServer spooler;
         ASSERT_TRUE(spooler.StartSpooler(dir.path(), "Office", c.state));
-        const VeltRun r = ProgramRunTest::Velt({QString::fromStdString(data("sample.raw") + ",SOUNDING/P")}, 120000,
-                                               {{"CUPS_SERVER", QString::fromStdString(spooler.address())}});
-        EXPECT_EQ(r.exitCode, 4) << r.out << r.err;
-        EXPECT_TRUE(Has(r.err, c.said)) << r.err;
+        std::vector<std::pair<QString, QString>> env = {{"CUPS_SERVER", QString::fromStdString(spooler.address())}};
+        if (c.display) env.insert(env.end(), {{"QT_QPA_PLATFORM", "offscreen"}, {"VELT_STAY_OPEN", "1"}});
+        const VeltRun r = ProgramRunTest::Velt({QString::fromStdString(data("sample.raw") + ",SOUNDING/P")}, 120000, env);
+        EXPECT_EQ(r.exitCode, c.status) << r.out << r.err;
+        EXPECT_TRUE(Has(c.status == 0 ? r.out : r.err, c.said)) << r.out << r.err;
         EXPECT_FALSE(Has(r.out, "The run wrote no file")) << r.out;
+        const std::string jobs = velt::test::ReadAll(dir.path() + "/spooler.port.jobs");
+        if (c.status == 0) {
+            // The spooler has the job's document; what its printer did with it is not the run's.
+            EXPECT_EQ(jobs.rfind("41 ", 0), 0u) << jobs;
+            EXPECT_FALSE(Has(r.err, "not printed")) << r.err;
+        } else {
+            EXPECT_EQ(jobs, "");
+        }
+        fs::remove(dir.path() + "/spooler.port.jobs");
     }
 }
 

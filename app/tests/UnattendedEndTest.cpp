@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QTcpServer>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -114,6 +115,72 @@ int Differences(const std::string& a, const std::string& b) {
     return n;
 }
 
+// The servers an upload or an alert mail of a run meets: one that takes them, one that refuses
+// the logon (a wrong password), a port nothing listens on, and one that cuts each upload off.
+enum class Peer { None, Good, Closed, WrongPassword, Cuts };
+
+std::string PeerName(Peer p) {
+    switch (p) {
+        case Peer::Good: return "taken";
+        case Peer::Closed: return "closed port";
+        case Peer::WrongPassword: return "wrong password";
+        case Peer::Cuts: return "cut after 4096 bytes";
+        default: return "";
+    }
+}
+
+// Loopback servers for those peers: an FTP server of one account, another that keeps the first
+// 4,096 bytes of each upload and then closes it, an SMTP sink, and a port nothing listens on.
+class Peers {
+public:
+    static constexpr int kCut = 4096;
+
+    explicit Peers(const std::string& scratch)
+        : takes_(scratch + "/ftp/"), cuts_(scratch + "/cut/ftp/"), mails_(scratch + "/mails/") {}
+
+    bool Start() {
+        for (const std::string& folder : {takes_, cuts_, mails_}) fs::create_directories(folder);
+        QTcpServer probe;
+        if (!probe.listen(QHostAddress::LocalHost, 0)) return false;
+        closed_ = probe.serverPort();
+        probe.close();
+        return ftp_.StartFtp(takes_, kUser, kPassword) && cutter_.StartFtp(cuts_, kUser, kPassword, 0, kCut) &&
+               smtp_.StartSmtpSink(mails_);
+    }
+
+    std::string Host(Peer p) const {
+        const int port = p == Peer::Closed ? closed_ : p == Peer::Cuts ? cutter_.port() : ftp_.port();
+        return "127.0.0.1:" + std::to_string(port);
+    }
+    std::string Password(Peer p) const { return p == Peer::WrongPassword ? "not-" + std::string(kPassword) : kPassword; }
+    int MailPort(Peer p) const { return p == Peer::Closed ? closed_ : smtp_.port(); }
+    std::string Root(Peer p) const { return p == Peer::Cuts ? cuts_ : takes_; }
+    // What the server of that peer holds, whole or cut off, beside its log of the files it
+    // received whole.
+    std::vector<std::string> Received(Peer p) const {
+        std::vector<std::string> files = FilesIn(Root(p));
+        files.erase(std::remove(files.begin(), files.end(), "received.log"), files.end());
+        return files;
+    }
+    std::string ReceivedWhole(Peer p) const { return velt::test::ReadAll(Root(p) + "received.log"); }
+    bool Mailed() const {
+        for (const std::string& f : FilesIn(mails_))
+            if (f.find(".eml") != std::string::npos) return true;
+        return false;
+    }
+    void Clear() const {
+        for (const std::string& folder : {takes_, cuts_, mails_})
+            for (const std::string& f : FilesIn(folder)) fs::remove(folder + f);
+    }
+
+private:
+    static constexpr const char* kUser = "tuser";
+    static constexpr const char* kPassword = "Tst-ftp-5521";
+    std::string takes_, cuts_, mails_;
+    velt::test::LoopbackServer ftp_, cutter_, smtp_;
+    int closed_ = 0;
+};
+
 // How a run must end: its status, the start of the name of its one picture (none when empty),
 // and what it says on the error output.
 struct End {
@@ -135,10 +202,85 @@ protected:
     }
 
     // The program from the data folder, where there is a display when the parameter says so.
-    velt::test::ProgramRun Run(const QStringList& arguments) {
-        std::vector<std::pair<QString, QString>> env;
-        if (GetParam()) env = {{"QT_QPA_PLATFORM", "offscreen"}, {"VELT_STAY_OPEN", "1"}};
+    velt::test::ProgramRun Run(const QStringList& arguments, std::vector<std::pair<QString, QString>> env = {}) {
+        if (GetParam()) {
+            env.emplace_back("QT_QPA_PLATFORM", "offscreen");
+            env.emplace_back("VELT_STAY_OPEN", "1");
+        }
         return Velt(arguments, 60000, env, data());
+    }
+
+    // The logon of an upload kind, written as the program writes it.
+    void WriteLogon(const std::string& kind, const std::string& host, const std::string& password) const {
+        velt::Paths.DriveConfigs = conf();
+        velt::Paths.DriveUser = user();
+        velt::Paths.DriveAllUsers = path("all");
+        velt::Net.FTPkind = kind;
+        velt::Net.FTPhost = host;
+        velt::Net.FTPuser = "tuser";
+        velt::Net.FTPpassword = password;
+        velt::SaveFTP();
+        velt::Net = {};
+        velt::Paths = {};
+    }
+
+    // The mail server on `port` and one alert rule that any wind meets, written as the program
+    // writes them.
+    void WriteAlertMail(int port) const {
+        velt::Paths.DriveConfigs = conf();
+        velt::Paths.DriveUser = user();
+        velt::Paths.DriveAllUsers = path("all");
+        velt::Eml.Server = "127.0.0.1";
+        velt::Eml.Port = static_cast<float>(port);
+        velt::Eml.From = "velt@example.com";
+        velt::Eml.To = "forecaster@example.com";
+        velt::EmailTested = -1;
+        velt::SaveEmails();
+        velt::GetProgram(-1, false);
+        std::string rule = "Max Wind   - Maximum wind speed";
+        rule.resize(52, ' ');
+        rule += ">= 0 kts";
+        rule.resize(67, ' ');
+        rule += "       Any";
+        rule.resize(90, ' ');
+        velt::Pgm.AlertCount = 1;
+        velt::Pgm.AlertRules.redim(1);
+        velt::Pgm.AlertRules(1) = rule;
+        velt::Pgm.AlertOption1 = -1;
+        velt::SaveProgram();
+        velt::Eml = {};
+        velt::EmailTested = 0;
+        velt::Pgm = {};
+        velt::Paths = {};
+    }
+
+    // The run's one picture went to the server of `peer` and was named so, or the run said why
+    // it did not: a refused connection or logon leaves nothing there, a cut upload its part.
+    void ExpectUpload(const velt::test::ProgramRun& r, const Peers& peers, Peer peer) const {
+        const std::vector<std::string> written = FilesIn(pictures());
+        ASSERT_EQ(written.size(), 1u) << r.out << r.err;
+        const std::string local = pictures() + written[0];
+        const std::string to = local + " to " + peers.Host(peer);
+        if (peer == Peer::Good) {
+            EXPECT_TRUE(Has(r.out, "the run uploaded " + to + "\n")) << r.out;
+            EXPECT_EQ(peers.Received(peer), written) << r.out << r.err;
+            EXPECT_EQ(peers.ReceivedWhole(peer), written[0] + "\n");
+            return;
+        }
+        // The cut is seen while bytes are still sent (a broken pipe) or in the server's answer
+        // after them (426), as the timing falls: either is the transfer's own reason.
+        const std::string why = peer == Peer::Closed          ? "Failed to connect to 127.0.0.1 port"
+                                : peer == Peer::WrongPassword ? "Access denied: 530"
+                                                              : "";
+        EXPECT_TRUE(Has(r.err, "The upload of " + to + " failed: " + why)) << r.err;
+        EXPECT_FALSE(Has(r.out, "the run uploaded")) << r.out;
+        EXPECT_TRUE(peers.Received(Peer::Good).empty()) << r.out << r.err;
+        if (peer == Peer::Cuts) {
+            ASSERT_EQ(peers.Received(peer), written) << r.out << r.err;
+            EXPECT_EQ(fs::file_size(peers.Root(peer) + written[0]), static_cast<std::uintmax_t>(Peers::kCut));
+            EXPECT_GT(fs::file_size(local), static_cast<std::uintmax_t>(Peers::kCut));
+            EXPECT_EQ(peers.ReceivedWhole(peer), "");
+        }
     }
 
     void ClearOutputs() const {
@@ -302,92 +444,167 @@ TEST_P(UnattendedEndTest, AnExportOverEverySoundingNamesTheFileOfItsRefusedSound
 // START-TIMER "Now" with every output option of the Batch & Timer window and every display it
 // offers: no run waits for a person. Shown only, the display makes no file and the run says so;
 // a print where no printer is set up is said, not asked, and ends with the status of an output
-// not made; a saved picture is uploaded; an alert met sends its mail.
+// not made; one the spooler takes is named with its job, and the run ends as for a print made.
+// A saved picture is uploaded and an alert met sends its mail, each named; an upload or a mail
+// that fails (nothing listens, the logon is refused, the server cuts the upload off) is said
+// with why, no box waits, and the run ends with the status of an output not made.
 TEST_P(UnattendedEndTest, EveryImmediateTimerOutputOptionWithEveryDisplayEndsAndSaysWhatItMade) {
     VELT_REQUIRE_SAMPLE(vaisala, "vaisala/vaisala_mw41_edt_20200218_2219.txt");
     WriteDenseCut(vaisala, data("dense.txt"), 400);
-    const std::string ftpRoot = path("ftp"), mails = path("mails");
-    fs::create_directories(ftpRoot);
-    fs::create_directories(mails);
-    velt::test::LoopbackServer ftp, smtp;
-    ASSERT_TRUE(ftp.StartFtp(ftpRoot, "tuser", "Tst-ftp-5521"));
-    ASSERT_TRUE(smtp.StartSmtpSink(mails));
-    // The upload's logon, the mail server and one alert rule that any wind meets, written as the
-    // program writes them.
-    {
-        velt::Paths.DriveConfigs = conf();
-        velt::Paths.DriveUser = user();
-        velt::Paths.DriveAllUsers = path("all");
-        velt::Net.FTPkind = "BTimage";
-        velt::Net.FTPhost = "127.0.0.1:" + std::to_string(ftp.port());
-        velt::Net.FTPuser = "tuser";
-        velt::Net.FTPpassword = "Tst-ftp-5521";
-        velt::SaveFTP();
-        velt::Eml.Server = "127.0.0.1";
-        velt::Eml.Port = static_cast<float>(smtp.port());
-        velt::Eml.From = "velt@example.com";
-        velt::Eml.To = "forecaster@example.com";
-        velt::EmailTested = -1;
-        velt::SaveEmails();
-        velt::GetProgram(-1, false);
-        std::string rule = "Max Wind   - Maximum wind speed";
-        rule.resize(52, ' ');
-        rule += ">= 0 kts";
-        rule.resize(67, ' ');
-        rule += "       Any";
-        rule.resize(90, ' ');
-        velt::Pgm.AlertCount = 1;
-        velt::Pgm.AlertRules.redim(1);
-        velt::Pgm.AlertRules(1) = rule;
-        velt::Pgm.AlertOption1 = -1;
-        velt::SaveProgram();
-        velt::Net = {};
-        velt::Eml = {};
-        velt::EmailTested = 0;
-        velt::Pgm = {};
-        velt::Paths = {};
-    }
+    Peers peers(dir.path());
+    ASSERT_TRUE(peers.Start());
+    const std::vector<std::string> every = {"Sounding", "Hodograph", "Severe",      "Winter",
+                                            "Fire",     "Tropical",  "Soundingram", "Custom"};
+    // The upload road of the main window's displays is one; the Soundingram and the Custom View
+    // save and send their pictures on roads of their own.
+    const std::vector<std::string> roads = {"Sounding", "Soundingram", "Custom"};
     const std::string noFile = "The run wrote no file: the Batch & Timer options ask for none";
     const struct {
         const char* option;  // as the window's choices set it
+        Peer peer;           // of the upload or the mail; for a print, whether a spooler takes it
         End end;
-        bool uploaded = false, mailed = false;
+        const std::vector<std::string>* displays;
         std::string says;  // on the standard output
     } options[] = {
-        {"Display", {0, "", {}}, false, false, noFile},
-        {"Print", {4, "", {"The diagram was not printed: no printer is set up."}}, false, false, ""},
-        {"Upload", {0, "dense", {}}, true, false, ""},
-        {"E-mail", {0, "", {}}, false, true, noFile},
+        {"Display", Peer::None, {0, "", {}}, &every, noFile},
+        {"Print", Peer::None, {4, "", {"The diagram was not printed: no printer is set up."}}, &every, ""},
+        {"Print", Peer::Good, {0, "", {}}, &every, " to Office as job 41\n"},
+        {"Upload", Peer::Good, {0, "dense", {}}, &every, ""},
+        {"Upload", Peer::Closed, {4, "dense", {}}, &roads, ""},
+        {"Upload", Peer::WrongPassword, {4, "dense", {}}, &roads, ""},
+        {"Upload", Peer::Cuts, {4, "dense", {}}, &roads, ""},
+        {"E-mail", Peer::Good, {0, "", {}}, &every, "the run mailed its alert to forecaster@example.com\n"},
+        {"E-mail", Peer::Closed, {4, "", {"The alert mail to forecaster@example.com was not sent: "}}, &roads, ""},
     };
     for (const auto& o : options) {
-        for (const char* display :
-             {"Sounding", "Hodograph", "Severe", "Winter", "Fire", "Tropical", "Soundingram", "Custom"}) {
+        const bool upload = o.option == std::string("Upload"), mail = o.option == std::string("E-mail");
+        const bool print = o.option == std::string("Print");
+        for (const std::string& display : *o.displays) {
             // The window offers no print of the Custom View: its choice of the view turns a
             // print into "Display".
-            if (o.option == std::string("Print") && display == std::string("Custom")) continue;
-            SCOPED_TRACE(std::string(o.option) + " " + display);
+            if (print && display == "Custom") continue;
+            SCOPED_TRACE(std::string(o.option) + " " + PeerName(o.peer) + " " + display);
             ClearOutputs();
-            for (const std::string& f : FilesIn(ftpRoot)) fs::remove(ftpRoot + f);
-            for (const std::string& f : FilesIn(mails)) fs::remove(mails + f);
-            const std::string option = o.option == std::string("Upload") ? "File"
-                                       : o.option == std::string("E-mail") ? "Display"
-                                                                           : o.option;
+            peers.Clear();
+            WriteLogon("BTimage", peers.Host(upload ? o.peer : Peer::Good), peers.Password(o.peer));
+            WriteAlertMail(peers.MailPort(mail ? o.peer : Peer::Good));
+            const std::string option = upload ? "File" : mail ? "Display" : o.option;
             velt::test::WriteImmediateRunSettings(conf(), path("all"), "PCpath", data(), "dense*", display, option, [&] {
-                velt::Sys.FTPSavedImage = o.uploaded ? -1 : 0;
-                velt::Sys.EmailOnAlert = o.mailed ? -1 : 0;
+                velt::Sys.FTPSavedImage = upload ? -1 : 0;
+                velt::Sys.EmailOnAlert = mail ? -1 : 0;
             });
-            const velt::test::ProgramRun r = Run({"START-TIMER"});
+            velt::test::LoopbackServer spooler;
+            std::vector<std::pair<QString, QString>> env;
+            if (print && o.peer == Peer::Good) {
+                ASSERT_TRUE(spooler.StartSpooler(dir.path(), "Office", "accepting"));
+                env.emplace_back("CUPS_SERVER", QString::fromStdString(spooler.address()));
+            }
+            const velt::test::ProgramRun r = Run({"START-TIMER"}, env);
             ExpectEnd(r, o.end, {"dense.txt"});
             if (!o.says.empty()) {
                 EXPECT_TRUE(Has(r.out, o.says)) << r.out;
             }
-            // The FTP server keeps its log beside what it receives.
-            std::vector<std::string> received = FilesIn(ftpRoot);
-            received.erase(std::remove(received.begin(), received.end(), "received.log"), received.end());
-            EXPECT_EQ(received, o.uploaded ? FilesIn(pictures()) : std::vector<std::string>{}) << r.out << r.err;
-            bool mailed = false;
-            for (const std::string& f : FilesIn(mails)) mailed = mailed || f.find(".eml") != std::string::npos;
-            EXPECT_EQ(mailed, o.mailed) << r.out << r.err;
+            if (print && o.peer == Peer::Good) {
+                EXPECT_TRUE(Has(r.out, "the run handed the diagram")) << r.out;
+                // The spooler received the job's document.
+                std::istringstream jobs(velt::test::ReadAll(dir.path() + "/spooler.port.jobs"));
+                long job = 0, bytes = 0;
+                EXPECT_TRUE(jobs >> job >> bytes) << r.out << r.err;
+                EXPECT_EQ(job, 41);
+                EXPECT_GT(bytes, 1000);
+                fs::remove(dir.path() + "/spooler.port.jobs");
+            }
+            // Something was asked of the run: it does not say the options ask for none.
+            if (o.says != noFile) {
+                EXPECT_FALSE(Has(r.out, "ask for none")) << r.out;
+            }
+            EXPECT_FALSE(Has(r.out + r.err, "FTP Logon Problem")) << r.out << r.err;
+            if (upload) ExpectUpload(r, peers, o.peer);
+            else EXPECT_TRUE(peers.Received(Peer::Good).empty()) << r.out << r.err;
+            EXPECT_EQ(peers.Mailed(), mail && o.peer == Peer::Good) << r.out << r.err;
+        }
+    }
+}
+
+// The uploads of a batch line and of the SOUNDINGRAM, DOPPLER and TIME-SECTION commands, and the
+// alert mail of a batch line: each made is named, each that failed is said with why and ends the
+// run with the status of an output not made; no box waits, and the picture is written all the
+// same.
+TEST_P(UnattendedEndTest, TheUploadsAndAlertMailsOfEveryCommandLineRunAreNamedOrSaidFailed) {
+    VELT_REQUIRE_SAMPLE(vaisala, "vaisala/vaisala_mw41_edt_20200218_2219.txt");
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    WriteDenseCut(vaisala, data("dense.txt"), 400);
+    fs::copy_file(igra, data("sec.txt"));
+    fs::copy_file(std::string(VELT_SOURCE_DIR) + "/testdata/lidar/vad.hpl", data("VAD_46_20181031_001500.hpl"));
+    Peers peers(dir.path());
+    ASSERT_TRUE(peers.Start());
+    // The Soundingram's picture, its upload and the end of the program after the batch; it
+    // fetches the newest file matching sec*.txt.
+    const std::string header = "\"This is a VELT system file -- Do Not Alter.\"\r\n\"6946\"\r\n";
+    std::ofstream(conf("VELT0Batch.SDG"), std::ios::binary)
+        << header << "\"JPG\",\"" << pictures()
+        << "\",\"Batch Image\",0\r\n0,-1\r\n0,0,0,0,\"Last\",\"\"\r\n0,0,0,0,\"Automatic\",\"VELT_@Y@M@D_@H@N\"\r\n\"\"\r\n";
+    std::ofstream(conf("VELT0.SGB"), std::ios::binary)
+        << header << "\"PCpath\",\"PCpath\",0\r\n\"\",\"\",\"" << data() << "\",\"\"\r\n\"\",\"\",\"\",\"\"\r\n\"\",\"\",\""
+        << "sec*.txt\",\"*.*\"\r\n\"Last\",\"Last\"\r\n0,0,0,0\r\n\"Batch Image\",\"VELT_@Y@M@D_@H@N\"\r\n\"JPG\",\""
+        << pictures() << "\",\"Automatic\"\r\n-1,0,-1\r\n";
+    // The lidar and section batches' pictures, uploaded, and the end of the program after them.
+    std::ofstream(conf("VELT0Batch.XXX"), std::ios::binary)
+        << header << "\"JPG\",\"" << pictures()
+        << "\",\"Batch Image\",-1\r\n0,-1\r\n0,0,0,0,\"Last\",\"\"\r\n0,0,0,0,\"Automatic\",\"VELT_@Y@M@D_@H@N\"\r\n\"\"\r\n";
+    const struct {
+        std::string line;
+        const char* kind;  // the upload's logon; none: the alert mail
+        Peer peer;
+        std::string picture;
+    } cases[] = {
+        {"dense.txt,SOUNDING/F", "BTimage", Peer::Good, "dense"},
+        {"dense.txt,SOUNDING/F", "BTimage", Peer::Closed, "dense"},
+        {"dense.txt,SOUNDING/F", "BTimage", Peer::WrongPassword, "dense"},
+        {"dense.txt,SOUNDING/F", "BTimage", Peer::Cuts, "dense"},
+        {"dense.txt,SOUNDING/F", nullptr, Peer::Good, "dense"},
+        {"dense.txt,SOUNDING/F", nullptr, Peer::Closed, "dense"},
+        {"SOUNDINGRAM", "SGimage", Peer::Good, "sec.JPG"},
+        {"SOUNDINGRAM", "SGimage", Peer::Closed, "sec.JPG"},
+        {"SOUNDINGRAM", "SGimage", Peer::WrongPassword, "sec.JPG"},
+        {"SOUNDINGRAM", "SGimage", Peer::Cuts, "sec.JPG"},
+        {"DOPPLER,VAD_46_20181031_001500.hpl", "BatchDOPimage", Peer::Good, "VAD_46_20181031_001500.JPG"},
+        {"DOPPLER,VAD_46_20181031_001500.hpl", "BatchDOPimage", Peer::WrongPassword, "VAD_46_20181031_001500.JPG"},
+        {"TIME-SECTION,sec.txt", "BatchXXimage", Peer::Good, "VELT_TimeSection_sec.JPG"},
+        {"TIME-SECTION,sec.txt", "BatchXXimage", Peer::Closed, "VELT_TimeSection_sec.JPG"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line + " " + (c.kind ? c.kind : "alert mail") + " " + PeerName(c.peer));
+        ClearOutputs();
+        peers.Clear();
+        const bool upload = c.kind != nullptr;
+        // The other kind's logon names a server that takes everything: only this case's fails.
+        for (const char* kind : {"BTimage", "SGimage", "BatchDOPimage", "BatchXXimage"})
+            WriteLogon(kind, peers.Host(upload && c.kind == std::string(kind) ? c.peer : Peer::Good),
+                       peers.Password(upload && c.kind == std::string(kind) ? c.peer : Peer::Good));
+        WriteAlertMail(peers.MailPort(upload ? Peer::Good : c.peer));
+        velt::test::WriteImmediateRunSettings(conf(), path("all"), "PC", data("dense.txt"), "*.*", "None", "Display",
+                                              [&] {
+                                                  velt::Sys.FTPSavedImage = upload ? -1 : 0;
+                                                  velt::Sys.EmailOnAlert = upload ? 0 : -1;
+                                              });
+        const velt::test::ProgramRun r = Run({QString::fromStdString(c.line)});
+        const bool failed = c.peer != Peer::Good;
+        EXPECT_EQ(r.exitCode, failed ? 4 : 0) << r.out << r.err;
+        const std::vector<std::string> written = FilesIn(pictures());
+        ASSERT_EQ(written.size(), 1u) << r.out << r.err;
+        EXPECT_EQ(written[0].rfind(c.picture, 0), 0u) << written[0];
+        EXPECT_TRUE(Has(r.out, "the run wrote " + pictures() + written[0] + "\n")) << r.out;
+        EXPECT_FALSE(Has(r.out + r.err, "FTP Logon Problem")) << r.out << r.err;
+        if (upload) {
+            ExpectUpload(r, peers, c.peer);
+        } else {
+            EXPECT_TRUE(peers.Received(Peer::Good).empty()) << r.out << r.err;
+            EXPECT_EQ(peers.Mailed(), !failed) << r.out << r.err;
+            EXPECT_EQ(Has(r.out, "the run mailed its alert to forecaster@example.com\n"), !failed) << r.out;
+            EXPECT_EQ(Has(r.err, "The alert mail to forecaster@example.com was not sent: Failed to connect to 127.0.0.1"),
+                      failed)
+                << r.err;
         }
     }
 }

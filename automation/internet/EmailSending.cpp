@@ -9,6 +9,7 @@
 #include "core/DiagnosticLog.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
+#include "core/StartupState.h"
 #include "core/Vb.h"
 #include "platform/Mail.h"
 #include "platform/Services.h"
@@ -30,6 +31,14 @@ std::vector<std::string> Addresses(const std::string& list) {
         start = end + 1;
     }
     return out;
+}
+
+// The recipients of a send block as a report names them: the To and Cc addresses.
+std::string Recipients(const SendBlock& s) {
+    std::string shown;
+    for (const std::string& list : {s.To, s.Cc})
+        for (const std::string& address : Addresses(list)) shown += (shown.empty() ? "" : ", ") + address;
+    return shown;
 }
 
 }  // namespace
@@ -77,7 +86,17 @@ void EmailSending(bool alert, const std::string& text, const std::string& title,
         s.Attachment = attachment;
         s.SSL = Eml.SSL;
     }
-    SendMail();
+    const int failed = SendMail();
+    // A run nobody watches names each alert mail it sent and each that failed, with why: a mail
+    // that did not leave ends the run with the status of an output not made. The run goes on.
+    if (alert && text.empty() && Start.Unattended) {
+        const std::string to = Recipients(Mail.Block);
+        if (!failed)
+            RunOutputs.Handed("the run mailed its alert to " + to);
+        else
+            RunOutputs.DidNotWrite("The alert mail" + (to.empty() ? std::string() : " to " + to) +
+                                   " was not sent: " + Mail.Failure);
+    }
 }
 
 int SendMail() {
@@ -109,6 +128,7 @@ int SendMail() {
         r = platform::SendMail(m);
     }
     LogCheck("EmailSender:SendMail:200  Result =" + vb::Str(r.code) + (r.code ? "  " + r.description : ""));
+    Mail.Failure = r.code != 0 ? r.description : std::string();
     if (r.code != 0) {
         Mail.Status = "Mail Error: " + r.description;
         if (Mail.TestMark) {

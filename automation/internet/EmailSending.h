@@ -27,6 +27,8 @@ struct MailState {
     int16_t TestMark = 0;
     // The configuration window's status line: "Mail Error: " and the reason after a failure.
     std::string Status;
+    // Why the last send failed (the mail client's or server's words); empty after a good one.
+    std::string Failure;
     // The text and title the caller gave (a notes mail); empty for an alert mail.
     std::string Text, Title;
 };
@@ -50,7 +52,8 @@ std::string AlertMailBody();
 
 // alert true: read VELT<cfg>.EML, build the body (also left in MSG) and send it to the stored
 // recipients with the subject + " for " + VELTNAME. alert false: the test mail, whose send block
-// the configuration window has filled. Nothing is returned: callers cannot learn the outcome.
+// the configuration window has filled. Nothing is returned: callers cannot learn the outcome; a
+// run nobody watches names an alert mail sent or not sent in its report (RunOutputs).
 void EmailSending(bool alert, const std::string& text, const std::string& title, const std::string& attachment);
 
 // Sends the send block; returns 0 when the server took the mail, else the error number.

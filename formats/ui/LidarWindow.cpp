@@ -1802,6 +1802,7 @@ void VADRHI::RunLidarBatch() {
 
 void VADRHI::BatchRoad() {
     WHATSUB("BatchRoad");
+    const BatchAtWork atWork;
     Start.BatchSectionFile = 0;
     const std::string list = Paths.DriveFileName;
     const LidarBatchSources keptSources = LidarBatch;

@@ -343,6 +343,7 @@ void Soundingram::Form_Activate() {
     };
     try {
         const Running running(batchRunning_);
+        const BatchAtWork atWork;
         GramBatchRun();
     } catch (const platform::UnexpectedPrompt&) {
         Modes.TimerMode = Modes.DownloadMode = Hot.Words.AutoProcessing = 0;

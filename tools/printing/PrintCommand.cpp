@@ -1,6 +1,7 @@
 #include "tools/printing/PrintCommand.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "analysis/AlertCheck.h"
@@ -100,6 +101,20 @@ void SayNotPrinted(const std::string& what, const std::string& why) {
         platform::CurrentPrompts().MsgBox(text, platform::style::Exclamation, "Printing");
 }
 
+// A print the spooler took, in the record of what a run nobody attends made: the job handed to
+// the printer (with the spooler's number of it where it could be told) is all the run can know;
+// what the printer does with it is the printer's.
+void SayPrinted(const std::string& what, const PrintDevice::HandedJob& job) {
+    if (job.printer.empty() || (AlertResults.BatchRun == 0 && !Modes.unattended())) return;
+    std::string printed = what;
+    if (!printed.empty()) printed[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(printed[0])));
+    if (!Snd.VELTNAME.empty()) printed += " of " + Snd.VELTNAME;
+    if (job.number > 0)
+        RunOutputs.Handed("the run handed " + printed + " to " + job.printer + " as job " + std::to_string(job.number));
+    else
+        RunOutputs.Handed("the run printed " + printed + " on " + job.printer);
+}
+
 }  // namespace
 
 bool PrintableOn(const PrintDevice& printer, const std::string& what) {
@@ -111,7 +126,11 @@ bool PrintableOn(const PrintDevice& printer, const std::string& what) {
 
 bool PrintedOn(PrintDevice& printer, const std::string& what) {
     const std::string why = printer.TakeJobRefusal();
-    if (why.empty()) return true;
+    const PrintDevice::HandedJob job = printer.TakeHandedJob();
+    if (why.empty()) {
+        SayPrinted(what, job);
+        return true;
+    }
     SayNotPrinted(what, why);
     return false;
 }
@@ -125,8 +144,9 @@ void ThePrintCommand() {
     // warning: without a printer nothing is drawn.
     const std::string printed = PrintedThing(Words.MSG);
     if (!PrintableOn(printer, printed)) return;
-    // What the spooler refused before belongs to an earlier print.
+    // What the spooler refused or took before belongs to an earlier print.
     printer.TakeJobRefusal();
+    printer.TakeHandedJob();
 
     Sys.ScreenRes = "MetaFile";
     const float keptRatio = Screen.FontRatio;

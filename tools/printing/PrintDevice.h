@@ -42,6 +42,14 @@ public:
     // Why the spooler refused a document ended since the last call, if it refused one; empty
     // when it took them all.
     virtual std::string TakeJobRefusal() { return {}; }
+    // The printer the last document ended since the last call was handed to, and the spooler's
+    // number of that job (0 when it could not be told); an empty printer when none was handed
+    // to a printer. What becomes of the job after that is the printer's.
+    struct HandedJob {
+        std::string printer;
+        long number = 0;
+    };
+    virtual HandedJob TakeHandedJob() { return {}; }
 };
 
 // The program's printer; throws HookMissing while none is installed.

@@ -77,10 +77,11 @@ bool LoopbackServer::StartRawHttp(const std::string& scratch) {
 }
 
 bool LoopbackServer::StartFtp(const std::string& root, const std::string& user, const std::string& password,
-                              int bytesPerSecond) {
+                              int bytesPerSecond, int cutAfter) {
     const std::string portFile = root + "/../ftp.port";
     QStringList args = {Script("ftp_server.py"), QString::fromStdString(portFile), QString::fromStdString(root),
                         QString::fromStdString(user), QString::fromStdString(password)};
+    if (cutAfter > 0) args << "--cut-after" << QString::number(cutAfter);
     if (bytesPerSecond > 0) args << QString::number(bytesPerSecond);
     return StartScript(args, portFile);
 }

@@ -19,7 +19,10 @@ public:
     bool StartRawHttp(const std::string& scratch);
     // servers/ftp_server.py over root (user and password of the one account; bytesPerSecond 0:
     // no throttle).
-    bool StartFtp(const std::string& root, const std::string& user, const std::string& password, int bytesPerSecond = 0);
+    // cutAfter > 0: each file received is cut off after that many bytes (the data connection
+    // closed, the upload answered as aborted), and the part is left in root.
+    bool StartFtp(const std::string& root, const std::string& user, const std::string& password, int bytesPerSecond = 0,
+                  int cutAfter = 0);
     // The same server offering TLS with a certificate and key (PEM files).
     bool StartFtpWithTls(const std::string& root, const std::string& user, const std::string& password,
                          const std::string& certFile, const std::string& keyFile);
@@ -27,8 +30,9 @@ public:
     // ("--auth", user, password; "--starttls", cert, key; "--tls", cert, key).
     bool StartSmtpSink(const std::string& folder, const QStringList& options = {});
     // servers/spooler.py: a print spooler of one queue, the default, standing as `state` says
-    // ("rejecting", "stopped", "refuses-jobs"); its address for the spooler's client library
-    // (CUPS_SERVER) is address().
+    // ("rejecting", "stopped", "refuses-jobs", "accepting": jobs numbered from 41, each document
+    // received noted as a line "<job> <bytes>" in scratch/spooler.port.jobs); its address for
+    // the spooler's client library (CUPS_SERVER) is address().
     bool StartSpooler(const std::string& scratch, const std::string& queue, const std::string& state);
     std::string address() const { return "127.0.0.1:" + std::to_string(port_); }
     int port() const { return port_; }

@@ -12,6 +12,7 @@
 #include "core/DiagnosticLog.h"
 #include "core/ItemFile.h"
 #include "core/ProgramState.h"
+#include "core/StartupState.h"
 #include "core/RuntimeError.h"
 #include "core/Procedure.h"
 #include "core/Vb.h"
@@ -40,6 +41,22 @@ std::string FtpAddress(std::string host, const std::string& remoteName) {
     if (vb::LCase(vb::Left(host, 6)) != "ftp://" && vb::LCase(vb::Left(host, 7)) != "ftps://") host = "ftp://" + host;
     while (!host.empty() && host.back() == '/') host.pop_back();
     return host + "/" + platform::EncodeUrlPart(remoteName);
+}
+
+// The host an upload goes to, as its logon names it.
+std::string ShownHost() { return vb::Trim(Net.FTPhost); }
+
+// A run nobody watches names each upload it made and each that failed, with why, in its report:
+// a failed upload ends the run with the status of an output not made.
+void NoteUploaded(const std::string& local) {
+    if (Start.Unattended) RunOutputs.Handed("the run uploaded " + local + " to " + ShownHost());
+}
+
+void NoteNotUploaded(const std::string& local, const std::string& why) {
+    if (!Start.Unattended) return;
+    const std::string host = ShownHost();
+    RunOutputs.DidNotWrite("The upload of " + local + (host.empty() ? std::string() : " to " + host) +
+                           " failed: " + why);
 }
 
 }  // namespace
@@ -117,7 +134,8 @@ void FTPing::RunJob() {
 
 void FTPing::UploadWarning() {
     abort_ = -1;
-    if (!Modes.TimerActive && !Net.ListedRun)
+    // A run nobody watches names the failure in its report instead (UploadFiles).
+    if (!Modes.TimerActive && !Net.ListedRun && !Start.Unattended)
         platform::CurrentPrompts().MsgBox(
             "File upload aborted.  The following logon parameters may be in error and should be verified:" + kCrLf2 +
                 "Host = " + Net.FTPhost + kCrLf2 + "User Name = " + Net.FTPuser,
@@ -163,6 +181,8 @@ void FTPing::UploadFiles() {
         if (UnattendedRun()) {
             Words.StoredError = title + ": " + text;
             LogCheck("FTPing:UploadFiles  " + Words.StoredError + "  FTPkind = " + Net.FTPkind);
+            for (const std::string& local : files_)
+                NoteNotUploaded(local, "its FTP logon names no host or no user name (" + Net.FTPkind + ")");
             abort_ = -1;
             NormalPointer();
             return;
@@ -178,8 +198,12 @@ void FTPing::UploadFiles() {
     }
     txtResults->setText("Working");
     txtResults->end(false);
+    // The file in transfer when the upload stopped, and the files not begun after it.
+    std::size_t at = 0;
+    std::string why;
     try {
-        for (const std::string& local : files_) {
+        for (; at < files_.size(); ++at) {
+            const std::string& local = files_[at];
             transferWord_ = "start";
             const std::string remote = BaseName(local);
             const std::string quotedLocal = "\"" + local + "\"";
@@ -194,13 +218,34 @@ void FTPing::UploadFiles() {
             r.uploadFile = local;
             r.tlsWhenOffered = true;
             RunOnControl(r);
-            if (closed_) return;  // the time-out closed the window and cancelled the transfer
-            if (abort_) break;
+            const platform::TransferResult* result = inetFTP_ ? &inetFTP_->result() : nullptr;
+            if (closed_) {
+                // The time-out closed the window and cancelled the transfer.
+                NoteNotUploaded(local, "it had not ended " + vb::CStr(2 * NetLimits.UploadTickMs / 1000) +
+                                           " seconds after it began, and was cancelled");
+                for (std::size_t left = at + 1; left < files_.size(); ++left)
+                    NoteNotUploaded(files_[left], "the upload of " + local + " before it did not end");
+                return;
+            }
+            if (abort_ || !result || !result->ok) {
+                why = result && !result->responseInfo.empty() ? result->responseInfo : "the transfer failed";
+                abort_ = -1;
+                break;
+            }
+            NoteUploaded(local);
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        why = e.what();
         abort_ = -1;
     }
-    if (abort_) UploadWarning();
+    if (abort_) {
+        if (at < files_.size()) {
+            NoteNotUploaded(files_[at], why);
+            for (std::size_t left = at + 1; left < files_.size(); ++left)
+                NoteNotUploaded(files_[left], "the upload of " + files_[at] + " before it failed");
+        }
+        UploadWarning();
+    }
     NormalPointer();
 }
 

@@ -55,6 +55,9 @@ void QtPrintDevice::Begin() {
         pdfFile_.clear();
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
         if (DeviceName() != "none") printer_->setPrinterName(platform::ToQString(DeviceName()));
+        // The spooler numbers the job when the document ends; the newest job before it tells
+        // which is this document's.
+        jobsBefore_ = platform::NewestOwnJob(platform::FromQString(printer_->printerName()));
     }
     page_ = std::make_unique<platform::PrinterSurface>(*printer_);
     page_->SetOrientation(orientation_);
@@ -89,9 +92,13 @@ void QtPrintDevice::EndDoc() {
     if (drawn && pdfFile_.empty() && jobRefusal_.empty()) {
         std::string refusal = platform::LastJobRefusal();
         while (!refusal.empty() && (refusal.back() == '.' || refusal.back() == ' ')) refusal.pop_back();
-        if (!refusal.empty())
-            jobRefusal_ = "the printer " + platform::FromQString(printer_->printerName()) + " refused the job (" +
-                          refusal + ")";
+        const std::string name = platform::FromQString(printer_->printerName());
+        if (!refusal.empty()) {
+            jobRefusal_ = "the printer " + name + " refused the job (" + refusal + ")";
+        } else {
+            const long newest = platform::NewestOwnJob(name);
+            handed_ = {name, newest > jobsBefore_ ? newest : 0};
+        }
     }
     page_.reset();
     printer_.reset();
@@ -112,6 +119,8 @@ void QtPrintDevice::KillDoc() {
 }
 
 std::string QtPrintDevice::TakeJobRefusal() { return std::exchange(jobRefusal_, std::string()); }
+
+PrintDevice::HandedJob QtPrintDevice::TakeHandedJob() { return std::exchange(handed_, HandedJob{}); }
 
 std::string QtPrintDevice::WhyNotReady() const {
     if (page_ || !PrintToFile.empty()) return {};
@@ -176,6 +185,7 @@ bool PrintWindowPicture(QWidget& window) {
     PrintDevice& printer = Printer();
     if (!PrintableOn(printer, "The picture of the window")) return false;
     printer.TakeJobRefusal();
+    printer.TakeHandedJob();
     PrintPictureToFit(printer, CaptureForm(window));
     printer.EndDoc();
     return PrintedOn(printer, "The picture of the window");

@@ -37,6 +37,7 @@ public:
     void Select(const std::string& deviceName) override { name_ = deviceName; }
     std::string WhyNotReady() const override;
     std::string TakeJobRefusal() override;
+    HandedJob TakeHandedJob() override;
 
     // The PDF files of the documents ended since the PDF printing began.
     int PdfJobs() const { return pdfJobs_; }
@@ -54,6 +55,8 @@ private:
     std::string pdfFile_;   // the file of the open document
     int pdfJobs_ = 0;
     std::string jobRefusal_;  // the spooler's first refusal since it was last taken
+    long jobsBefore_ = 0;     // the newest job of this user on the printer before the document
+    HandedJob handed_;        // the last document handed over since it was last taken
     platform::Font font_;
     bool fontSet_ = false;
 };

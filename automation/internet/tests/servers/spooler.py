@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
 """A stand-in print spooler on 127.0.0.1: one print queue, the default, answered over IPP as the
 spooler's client library asks it (the queue list, the default queue, a queue's attributes, the
-creation of a job).
+creation of a job, its document, the list of jobs).
 
 Usage: spooler.py PORTFILE QUEUE STATE. Listens on a free port, writes the port to PORTFILE.
 STATE says how the queue stands:
   rejecting     listed and idle, but set not to accept jobs: a job is refused
   stopped       listed and accepting, but stopped ("paused"): a job would wait in the queue
   refuses-jobs  listed, idle and accepting, yet every job is refused when it is handed over
+  accepting     listed, idle and accepting: each job is taken and numbered from 41, and its
+                printer then fails it (the job ends "aborted"); each document received is
+                appended to PORTFILE.jobs as a line "<job number> <bytes>"
 """
 import os
 import struct
@@ -15,7 +18,7 @@ import sys
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 # Operations and statuses of IPP and of the spooler's own extensions.
-PRINT_JOB, CREATE_JOB, SEND_DOCUMENT = 0x0002, 0x0005, 0x0006
+PRINT_JOB, CREATE_JOB, SEND_DOCUMENT, GET_JOBS = 0x0002, 0x0005, 0x0006, 0x000A
 GET_PRINTER_ATTRIBUTES, CUPS_GET_DEFAULT, CUPS_GET_PRINTERS, CUPS_GET_PPD = 0x000B, 0x4001, 0x4002, 0x400F
 OK, NOT_FOUND, NOT_ACCEPTING = 0x0000, 0x0406, 0x0506
 
@@ -62,10 +65,38 @@ def printer_group(queue, state):
     ])
 
 
+def job_group(queue, number):
+    return (0x02, [
+        attribute(INTEGER, "job-id", number),
+        attribute(URI, "job-printer-uri", "ipp://localhost/printers/" + queue),
+        attribute(ENUM, "job-state", 8),
+        attribute(NAME, "job-name", "stand-in job"),
+    ])
+
+
+def document_size(request):
+    """The bytes after the request's attribute groups (end-of-attributes tag 0x03)."""
+    at = 8
+    while at < len(request):
+        tag = request[at]
+        at += 1
+        if tag == 0x03:
+            return len(request) - at
+        if tag < 0x10:
+            continue  # the start of a group
+        name_length = struct.unpack(">H", request[at:at + 2])[0]
+        at += 2 + name_length
+        value_length = struct.unpack(">H", request[at:at + 2])[0]
+        at += 2 + value_length
+    return 0
+
+
 class Handler(BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
     queue = ""
     state = ""
+    jobs_file = ""
+    jobs = []
 
     def log_message(self, *args):
         pass
@@ -97,10 +128,21 @@ class Handler(BaseHTTPRequestHandler):
             if self.state in ("rejecting", "refuses-jobs"):
                 answer = response(NOT_ACCEPTING, request_id, [],
                                   'Destination "%s" is not accepting jobs.' % self.queue)
+            elif self.state == "accepting":
+                self.jobs.append(41 + len(self.jobs))
+                if operation == PRINT_JOB:
+                    self.received(document_size(request))
+                answer = response(OK, request_id, [job_group(self.queue, self.jobs[-1])])
             else:
                 answer = response(OK, request_id, [(0x02, [attribute(INTEGER, "job-id", 1)])])
         elif operation == SEND_DOCUMENT:
-            answer = response(OK, request_id, [(0x02, [attribute(INTEGER, "job-id", 1)])])
+            if self.state == "accepting" and self.jobs:
+                self.received(document_size(request))
+                answer = response(OK, request_id, [job_group(self.queue, self.jobs[-1])])
+            else:
+                answer = response(OK, request_id, [(0x02, [attribute(INTEGER, "job-id", 1)])])
+        elif operation == GET_JOBS:
+            answer = response(OK, request_id, [job_group(self.queue, n) for n in self.jobs])
         elif operation == GET_PRINTER_ATTRIBUTES and ("/printers/" + self.queue).encode() not in request:
             answer = response(NOT_FOUND, request_id, [], "The printer or class does not exist.")
         elif operation in (GET_PRINTER_ATTRIBUTES, CUPS_GET_DEFAULT, CUPS_GET_PRINTERS):
@@ -111,12 +153,17 @@ class Handler(BaseHTTPRequestHandler):
             answer = response(OK, request_id, [])
         self.send(200, answer, "application/ipp")
 
+    def received(self, size):
+        with open(self.jobs_file, "a") as f:
+            f.write("%d %d\n" % (self.jobs[-1], size))
+
     def do_GET(self):
         self.send(404, b"not here", "text/plain")
 
 
 def main():
     port_file, Handler.queue, Handler.state = sys.argv[1], sys.argv[2], sys.argv[3]
+    Handler.jobs_file = port_file + ".jobs"
     server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
     with open(port_file + ".tmp", "w") as f:
         f.write(str(server.server_address[1]))
