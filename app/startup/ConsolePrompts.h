@@ -8,6 +8,7 @@
 
 #include <cstdio>
 
+#include "core/StartupState.h"
 #include "platform/Prompts.h"
 
 namespace velt {
@@ -38,12 +39,15 @@ private:
 
 // Boxes and questions for a person, each box's text printed too as the console prints it: the
 // command line's errors, which whoever started the program from a terminal or a script reads
-// there, while a person at the screen answers the box.
+// there, while a person at the screen answers the box. An FTP list run is nobody's from the
+// moment its command line names it: its box (a list that cannot be read) would wait for nobody,
+// and is printed only, as without a display.
 class EchoedPrompts : public platform::Prompts {
 public:
     EchoedPrompts(platform::Prompts& shown, ConsolePrompts& console) : shown_(shown), console_(console) {}
 
     int MsgBox(const platform::MessageBoxRequest& r) override {
+        if (Start.FtpRun) return console_.MsgBox(r);
         console_.Print(r.title, r.text);
         return shown_.MsgBox(r);
     }

@@ -194,5 +194,41 @@ TEST(EchoedPrompts, ARefusedCommandLineIsShownAndPrintedAsWithoutADisplay) {
     EXPECT_FALSE(person.pending()) << "the person answered the box";
 }
 
+// An FTP list that cannot be read, where there is a display: nobody waits at its box. The text
+// is printed as without a display, and the start ends with the status of a halted start.
+TEST(EchoedPrompts, AnFtpListThatCannotBeReadIsPrintedWithoutABox) {
+    test::TempDir dir;
+    const std::string line = "FTP," + dir.file("no_such_list.txt");
+    auto printed = [&](bool display, platform::ScriptedPrompts& person) {
+        const std::string path = dir.file(display ? "shown.txt" : "console.txt");
+        std::FILE* out = std::fopen(path.c_str(), "w+");
+        EXPECT_NE(out, nullptr);
+        {
+            ConsolePrompts console(out);
+            EchoedPrompts echoed(person, console);
+            platform::ScopedPrompts installed(display ? static_cast<platform::Prompts&>(echoed) : console);
+            test::ResetStartup();
+            Start.CommandLine = line;
+            try {
+                ParseCommandLine();
+                ADD_FAILURE() << "the start went on";
+            } catch (const ProgramHalt& halt) {
+                EXPECT_EQ(halt.exitCode, exitcode::Halted);
+            }
+        }
+        std::fclose(out);
+        test::ResetStartup();
+        return test::ReadAll(path);
+    };
+    // Nothing is queued: a box shown to the person fails the test.
+    platform::ScriptedPrompts person;
+    const std::string withDisplay = printed(true, person);
+    platform::ScriptedPrompts nobody;
+    EXPECT_EQ(withDisplay, printed(false, nobody));
+    EXPECT_NE(withDisplay.find("velt: FTP list problem\nThe FTP list file could not be read:"), std::string::npos)
+        << withDisplay;
+    EXPECT_TRUE(person.asked().empty()) << person.asked()[0].text;
+}
+
 }  // namespace
 }  // namespace velt
