@@ -370,6 +370,8 @@ int main(int argc, char** argv) {
         }
         velt::Start.Unattended = true;
         platform::SetPrompts(&console);
+        // Its error output holds the same lines where there is a display as where there is none.
+        platform::KeepPlatformNoticesQuiet();
         // Two runs of one user share the work files of the per-user folder, and the end of one
         // removes them under the other: a run nobody attends does not start beside another.
         if (link->heldByAnother()) {

@@ -44,6 +44,9 @@ void WithoutPlatformNotices(QtMsgType type, const QMessageLogContext& context, c
     // A run started by a timer or a script often has no runtime folder set: Qt takes its own, and
     // the program keeps its link there as well, so there is nothing for anybody to do.
     if (type == QtWarningMsg && text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
+    // A picture the JPEG writer could not write (a full folder) is said by the run itself, with
+    // the file and why; the writer's own line would only repeat it in the library's words.
+    if (type == QtWarningMsg && context.category && std::strcmp(context.category, "qt.gui.imageio.jpeg") == 0) return;
     if (g_previousHandler) {
         g_previousHandler(type, context, text);
         return;

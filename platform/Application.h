@@ -19,9 +19,10 @@ bool IsHeadless();
 bool StayOpenWhenHeadless();
 // Keeps the offscreen platform's notices of window features it has no use for ("This plugin
 // does not support raise()") off the error output, which then holds only the program's own
-// lines and Qt's other warnings; so is the notice that no runtime folder is set. Call it before
-// the application is made where no display is to be used, and once it is made where the platform
-// turned out to have none.
+// lines and Qt's other warnings; so are the notice that no runtime folder is set and the JPEG
+// writer's notice of a picture it could not write. Call it before the application is made where
+// no display is to be used, once it is made where the platform turned out to have none, and for
+// a run nobody watches where there is a display, which reports the same lines.
 void KeepPlatformNoticesQuiet();
 
 // The application of the programs. An exception that an event handler lets out (a button's

@@ -1,14 +1,17 @@
 // The names of what a batch line writes, run by the real program without a display: a name the
-// file system cannot take, a letter outside ASCII, a folder that cannot be written and a file
-// that is not a regular file are each told in words.
+// file system cannot take, a letter outside ASCII, a folder that cannot be written, a picture
+// that does not fit where it goes and a file that is not a regular file are each told in words,
+// the program's own; no library's notice is printed beside them.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
 #include <QProcess>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -70,6 +73,7 @@ TEST_F(OutputNamesTest, EveryNameTheRunCannotWriteIsToldInWords) {
         std::string said;         // on the error or the standard output
         std::string picture;      // the start of the one picture written, "" for none
         std::string besideInput;  // the folder whose files are checked, "" for none
+        rlim_t fileLimit = 0;     // the largest file the run may write, as on a nearly full disk; 0: any
     } cases[] = {
         {"a name longer than the file system takes",
          [&] {
@@ -92,6 +96,13 @@ TEST_F(OutputNamesTest, EveryNameTheRunCannotWriteIsToldInWords) {
         {"a named pipe",
          [&] { return ::mkfifo(data("pipe.csv").c_str(), 0644) == 0; },
          data("pipe.csv") + ",SOUNDING/F", 3, "is a named pipe, not a regular file", "", ""},
+        // The settings and work files of the run fit; the picture does not.
+        {"a picture larger than the room left for it",
+         [&] {
+             dir.write("data/full.csv", Csv("Full"));
+             return true;
+         },
+         data("full.csv") + ",SOUNDING/F", 4, "No diagram picture was written for", "", "", 48 * 1024},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -102,9 +113,18 @@ TEST_F(OutputNamesTest, EveryNameTheRunCannotWriteIsToldInWords) {
         for (const std::string& f : FilesIn(pictures())) fs::remove(pictures() + f);
         const std::vector<std::string> before = c.besideInput.empty() ? std::vector<std::string>{}
                                                                        : FilesIn(c.besideInput);
-        const velt::test::ProgramRun r = Velt({QString::fromStdString(c.line)}, 60000);
+        std::function<void()> limited;
+        if (c.fileLimit > 0)
+            limited = [limit = c.fileLimit] {
+                // A write beyond the limit fails as on a full disk instead of ending the program.
+                ::signal(SIGXFSZ, SIG_IGN);
+                const rlimit l{limit, limit};
+                ::setrlimit(RLIMIT_FSIZE, &l);
+            };
+        const velt::test::ProgramRun r = Velt({QString::fromStdString(c.line)}, 60000, {}, {}, limited);
         EXPECT_EQ(r.exitCode, c.status) << r.out << r.err;
         EXPECT_TRUE(Has(r.err + r.out, c.said)) << r.out << r.err;
+        EXPECT_FALSE(Has(r.err, "qt.gui.")) << r.err;
         const std::vector<std::string> pictures = FilesIn(this->pictures());
         if (c.picture.empty()) {
             EXPECT_EQ(pictures.size(), 0u) << r.out;

@@ -10,6 +10,7 @@
 #include <QProcessEnvironment>
 #include <QStringList>
 #include <algorithm>
+#include <functional>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -45,11 +46,13 @@ protected:
     std::string pictures() const { return path("home") + "Pictures/"; }
 
     // The program with its arguments, from `workingFolder` (the scratch folder when empty); a run
-    // that does not end by itself within waitMs is killed and fails the test.
+    // that does not end by itself within waitMs is killed and fails the test. `inChild` runs in
+    // the started process before the program (limits of its own).
     ProgramRun Velt(const QStringList& arguments, int waitMs = 120000,
                     const std::vector<std::pair<QString, QString>>& extra = {},
-                    const std::string& workingFolder = {}) {
+                    const std::string& workingFolder = {}, const std::function<void()>& inChild = {}) {
         QProcess p;
+        if (inChild) p.setChildProcessModifier(inChild);
         Launch(p, arguments, extra, workingFolder);
         ProgramRun r;
         if (!p.waitForFinished(waitMs)) {
