@@ -19,6 +19,7 @@
 #include "core/DiagnosticLog.h"
 #include "core/ItemFile.h"
 #include "core/ProgramState.h"
+#include "core/StartupState.h"
 #include "core/tests/support/TestSupport.h"
 #include "platform/Prompts.h"
 #include "platform/Services.h"
@@ -221,6 +222,52 @@ TEST_F(FtpTransfer, UploadCutAtTheSecondTick) {
     EXPECT_FALSE(platform::Forms::IsLoaded("FTPing"));
     EXPECT_NE(Net.FTPkind, "complete");
     EXPECT_TRUE(prompts.asked().empty());  // no message on the time-out
+}
+
+// In a run nobody watches each upload is named in the run's report, or said failed with why:
+// a refused logon, a logon that names no host, a transfer cut at the second tick. No box is
+// shown, whatever the run's modes.
+TEST_F(FtpTransfer, InARunNobodyWatchesEachUploadIsNamedOrSaidFailedWithoutABox) {
+    StartServer(50000);
+    const std::string small = dir.write("local/small.txt", "x");
+    const std::string big = dir.write("local/big.bin", "");
+    fs::resize_file(big, 32 << 20);
+    const struct {
+        const char* what;
+        std::string password;  // empty: no logon at all
+        std::string file;
+        std::string sent;  // the report's line of a sent file
+        std::string failed;  // the report's line of a failed one
+        int tickMs = 60000;  // the transfer window's timer
+    } cases[] = {
+        {"taken", kPass, small, "the run uploaded " + small + " to " + Host(), ""},
+        {"refused logon", "wrong-" + kPass, small, "", "The upload of " + small + " to " + Host() + " failed: Access denied: 530"},
+        {"no logon", "", small, "", "The upload of " + small + " failed: its FTP logon names no host or no user name (BTimage)"},
+        {"cut at the second tick", kPass, big, "",
+         "The upload of " + big + " to " + Host() + " failed: it had not ended 0.8 seconds after it began, and was cancelled",
+         400},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const StartupState keptStart = Start;
+        Start.Unattended = true;
+        RunOutputs = {};
+        prompts.clear();
+        Net.FTPkind = "BTimage";
+        fs::remove(FtpLogonFile());
+        if (!c.password.empty()) Logon("BTimage", Host(), kUser, c.password);
+        NetLimits.UploadTickMs = c.tickMs;
+        Net.F_s = c.file;
+        Net.FTPkind = "BTimage";
+        Net.ModeMSG = "Upload";
+        ASSERT_TRUE(RunFtping());
+        Start = keptStart;
+        EXPECT_TRUE(prompts.asked().empty()) << prompts.asked()[0].title;
+        EXPECT_EQ(RunOutputs.Sent, c.sent.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.sent});
+        EXPECT_EQ(RunOutputs.NotWritten,
+                  c.failed.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.failed});
+    }
+    RunOutputs = {};
 }
 
 TEST_F(FtpTransfer, FileModeDownloadAndTheStartupList) {

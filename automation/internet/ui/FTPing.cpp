@@ -178,7 +178,7 @@ void FTPing::UploadFiles() {
         const std::string title = "Incomplete FTP data";
         // Nobody is there to fill in the logon in a timer, batch or merge run: the upload is
         // abandoned as if the question had been cancelled, and its text kept for the run.
-        if (UnattendedRun()) {
+        if (UnattendedRun() || Start.Unattended) {
             Words.StoredError = title + ": " + text;
             LogCheck("FTPing:UploadFiles  " + Words.StoredError + "  FTPkind = " + Net.FTPkind);
             for (const std::string& local : files_)
@@ -220,9 +220,12 @@ void FTPing::UploadFiles() {
             RunOnControl(r);
             const platform::TransferResult* result = inetFTP_ ? &inetFTP_->result() : nullptr;
             if (closed_) {
-                // The time-out closed the window and cancelled the transfer.
-                NoteNotUploaded(local, "it had not ended " + vb::CStr(2 * NetLimits.UploadTickMs / 1000) +
-                                           " seconds after it began, and was cancelled");
+                // The time-out (or a close from outside) closed the window and cancelled the
+                // transfer.
+                const double seconds = 2.0 * NetLimits.UploadTickMs / 1000.0;
+                NoteNotUploaded(local, ticks_ >= 2 ? "it had not ended " + vb::Format(seconds, "0.#") +
+                                                         " seconds after it began, and was cancelled"
+                                                   : "its window was closed before it ended");
                 for (std::size_t left = at + 1; left < files_.size(); ++left)
                     NoteNotUploaded(files_[left], "the upload of " + local + " before it did not end");
                 return;
