@@ -243,7 +243,7 @@ void LinkWindsToMergedLevels() {
 StageEnd CheckWindSpeeds() {
     for (long i = 1; i <= Snd.WindLvl; ++i) {
         if (!(Snd.SPD(i) > kMaxWindSpeed)) continue;
-        if (Modes.TimerMode) {
+        if (ChecksKeepTheirReasons()) {
             Words.StoredError = "Extremely high or bad wind data.";
         } else {
             const std::string para(vb::CrLf2);

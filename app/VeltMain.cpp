@@ -250,8 +250,9 @@ int SayWhyNoSoundingIsShown(const std::string& given, const std::string& batchTe
         return velt::exitcode::Done;
     }
     // Why, where the run kept it instead of asking (the batch road's data check, a reader's
-    // notice); an open has printed its boxes already.
-    const std::string why = batchText.empty() || kept.empty() ? std::string() : ": " + kept;
+    // notice, the analysis's checks where nobody answers their boxes); the other boxes of an
+    // open have been printed already.
+    const std::string why = kept.empty() ? std::string() : ": " + kept;
     std::fprintf(stderr, "velt: no sounding was loaded from %s%s; no diagram was written.\n", shown.c_str(),
                  why.c_str());
     std::fflush(stderr);

@@ -476,6 +476,7 @@ void DataAccess() {
     for (;;) {
         if (next == Next::Analyse) {
             Checkpoint("300");
+            const bool named = !Paths.DataFileName.empty();
             VeltCalc(0);
             Checkpoint("301");
             if (Words.ErrorFlag) {
@@ -503,6 +504,13 @@ void DataAccess() {
                 HideProcessPanel();
                 next = Next::Dialog;
             } else {
+                // The analysis drops the file's name of a sounding its station, temperature or
+                // wind check refused (or the user skipped there): it is not loaded, and is
+                // neither shown, drawn nor saved as if the check had passed it.
+                if (named && Paths.DataFileName.empty()) {
+                    next = Next::Clear;
+                    continue;
+                }
                 if (Paths.DataFileName.empty()) Paths.DataFileName = Snd.VELTNAME;
                 if (Paths.DataFileName.empty()) {
                     next = Next::Clear;
