@@ -401,95 +401,114 @@ void DownloadTimerProcessor() {
                     Checkpoint("131");
                     // From here on a failing step is skipped and the next one runs.
                     Checkpoint("131-A");
+                    bool drawn = true;
                     if (!mergeInput) {
                         Checkpoint("131-B  DownloadDisplay= " + Sys.DownloadDisplay_s);
-                        ResumeNext("131-B", [&] {
+                        const std::string keptReason = Words.StoredError;
+                        drawn = ResumeNext("131-B", [&] {
                             displayChosen = SelectDisplay();
                             if (!DisplayIs({"None", "Soundingram"}))
                                 Need(BatchWindows.RefreshMainWindow, "BatchWindows.RefreshMainWindow");
                         });
-                    }
-                    Checkpoint("131-C");
-                    const bool gram = DisplayIs({"Soundingram"});
-                    if (Sys.PrintSource) {
-                        const bool ran = ResumeNext("131-D", [] {
-                            Hourglass();
-                            InfoPanel("Printing Source Data . . .");
-                            MainCommand("mnuPrintDataFile");
-                        });
-                        NotePrint(ran, "source data");
-                        Checkpoint("131-D");
-                    }
-                    if (Sys.PrintDecoded) {
-                        const bool ran = ResumeNext("131-E", [] {
-                            Hourglass();
-                            InfoPanel("Printing Decoded Data . . .");
-                            MainCommand("PrintDeCodedData");
-                        });
-                        NotePrint(ran, "decoded data");
-                        Checkpoint("131-E");
-                    }
-                    if (Sys.DownloadDisplayOption_s == "Print") {
-                        const bool ran = ResumeNext("131-F", [&] {
-                            Hourglass();
-                            InfoPanel("Printing Sounding Diagram . . .");
-                            if (gram)
-                                Need(BatchWindows.SoundingramPrint, "BatchWindows.SoundingramPrint");
-                            else
-                                MainCommand("mnuPrint");
-                        });
-                        NotePrint(ran, "diagram");
-                        Checkpoint("131-F");
-                    }
-                    if (!mergeInput) {
-                        ResumeNext("131-G", [] {
-                            Need(BatchWindows.HideInfoPanel, "BatchWindows.HideInfoPanel");
-                            Need(BatchWindows.RefreshMainWindow, "BatchWindows.RefreshMainWindow");
-                        });
-                        Checkpoint("131-G");
-                    }
-                    if (Sys.DownloadDisplayOption_s == "File" && !DisplayIs({"None"}) && !mergeInput) {
-                        Checkpoint("132");
-                        bool saved = false;
-                        const bool ran = ResumeNext("132", [&] {
-                            Hourglass();
-                            FileCmd.LastImagePath.clear();
-                            if (gram) {
-                                Need(BatchWindows.SoundingramSave, "BatchWindows.SoundingramSave");
-                            } else {
-                                MainCommand("mnuSave");
-                                Net.F_s = FileCmd.LastImagePath;
-                            }
-                            Need(BatchWindows.MousePointer, "BatchWindows.MousePointer", kDefaultPointer);
-                            saved = !Net.F_s.empty();
-                        });
-                        if (!mergeInput)
-                            NoteOutput(ran, "diagram picture", saved ? Net.F_s : "",
-                                       UnattendedSaveFailure(Sys.DownloadPixDrive_s));
-                        Checkpoint("133  VELTinfo= " + Snd.VELTINFO);
-                        if (saved && Sys.FTPSavedImage) {
-                            Checkpoint("134");
-                            ResumeNext("134", [] { UploadBatchFile("BTimage", Net.F_s); });
-                            Checkpoint("135");
+                        // A display whose drawing failed (its step stopped, or a layer reported
+                        // its run-time error as a quiet run does) shows no picture of the
+                        // sounding: none of its outputs is made.
+                        if (!drawn && Words.StoredError == keptReason) Words.StoredError = LastSkipReason();
+                        if (Words.ErrorFlag) drawn = false;
+                        if (!drawn) {
+                            ++Batch.SoundingsSkipped;
+                            ++skippedHere;
+                            SetRefusedSoundingAside();
+                            NoteSkippedSounding(k, givenName);
                         }
                     }
-                    if (Pgm.AlertCount > 0 && Pgm.AlertOption1 && Sys.EmailOnAlert) ResumeNext("alert", AlertMail);
-                    WriteBatchDataFiles(k, first, last, run);
-                    if (run.stopped) {
-                        Modes.BatchActive = 0;
-                        if (maximised) PutMainWindowStateBack(keptState);
-                        endRun();
-                        return;
+                    if (drawn) {
+                        Checkpoint("131-C");
+                        const bool gram = DisplayIs({"Soundingram"});
+                        if (Sys.PrintSource) {
+                            const bool ran = ResumeNext("131-D", [] {
+                                Hourglass();
+                                InfoPanel("Printing Source Data . . .");
+                                MainCommand("mnuPrintDataFile");
+                            });
+                            NotePrint(ran, "source data");
+                            Checkpoint("131-D");
+                        }
+                        if (Sys.PrintDecoded) {
+                            const bool ran = ResumeNext("131-E", [] {
+                                Hourglass();
+                                InfoPanel("Printing Decoded Data . . .");
+                                MainCommand("PrintDeCodedData");
+                            });
+                            NotePrint(ran, "decoded data");
+                            Checkpoint("131-E");
+                        }
+                        if (Sys.DownloadDisplayOption_s == "Print") {
+                            const bool ran = ResumeNext("131-F", [&] {
+                                Hourglass();
+                                InfoPanel("Printing Sounding Diagram . . .");
+                                if (gram)
+                                    Need(BatchWindows.SoundingramPrint, "BatchWindows.SoundingramPrint");
+                                else
+                                    MainCommand("mnuPrint");
+                            });
+                            NotePrint(ran, "diagram");
+                            Checkpoint("131-F");
+                        }
+                        if (!mergeInput) {
+                            ResumeNext("131-G", [] {
+                                Need(BatchWindows.HideInfoPanel, "BatchWindows.HideInfoPanel");
+                                Need(BatchWindows.RefreshMainWindow, "BatchWindows.RefreshMainWindow");
+                            });
+                            Checkpoint("131-G");
+                        }
+                        if (Sys.DownloadDisplayOption_s == "File" && !DisplayIs({"None"}) && !mergeInput) {
+                            Checkpoint("132");
+                            bool saved = false;
+                            const bool ran = ResumeNext("132", [&] {
+                                Hourglass();
+                                FileCmd.LastImagePath.clear();
+                                if (gram) {
+                                    Need(BatchWindows.SoundingramSave, "BatchWindows.SoundingramSave");
+                                } else {
+                                    MainCommand("mnuSave");
+                                    Net.F_s = FileCmd.LastImagePath;
+                                }
+                                Need(BatchWindows.MousePointer, "BatchWindows.MousePointer", kDefaultPointer);
+                                saved = !Net.F_s.empty();
+                            });
+                            if (!mergeInput)
+                                NoteOutput(ran, "diagram picture", saved ? Net.F_s : "",
+                                           UnattendedSaveFailure(Sys.DownloadPixDrive_s));
+                            Checkpoint("133  VELTinfo= " + Snd.VELTINFO);
+                            if (saved && Sys.FTPSavedImage) {
+                                Checkpoint("134");
+                                ResumeNext("134", [] { UploadBatchFile("BTimage", Net.F_s); });
+                                Checkpoint("135");
+                            }
+                        }
+                        if (Pgm.AlertCount > 0 && Pgm.AlertOption1 && Sys.EmailOnAlert) ResumeNext("alert", AlertMail);
+                        WriteBatchDataFiles(k, first, last, run);
+                        if (run.stopped) {
+                            Modes.BatchActive = 0;
+                            if (maximised) PutMainWindowStateBack(keptState);
+                            endRun();
+                            return;
+                        }
                     }
                 }
                 Checkpoint("139  #" + vb::Str(k));
                 // A refused sounding gets no Custom View picture either.
                 if (custom && !Words.ErrorFlag) {
-                    bool saving = false;
+                    bool saving = false, drawFailed = false;
                     const bool ran = ResumeNext("custom", [&] {
                         if (Need(BatchWindows.CustomViewLoaded, "BatchWindows.CustomViewLoaded")) {
                             Screen.ws = 1;
                             Need(BatchWindows.Fuser, "BatchWindows.Fuser");
+                            // A view whose drawing reported a run-time error is no picture of
+                            // the sounding.
+                            drawFailed = Words.ErrorFlag != 0;
+                            if (drawFailed) return;
                             if (Sys.DownloadDisplayOption_s == "File") {
                                 saving = true;
                                 Net.F_s.clear();
@@ -500,11 +519,18 @@ void DownloadTimerProcessor() {
                             Need(BatchWindows.OpenCustomView, "BatchWindows.OpenCustomView");
                         }
                     });
-                    if ((saving || !ran) && Sys.DownloadDisplayOption_s == "File")
+                    if (drawFailed) {
+                        ++Batch.SoundingsSkipped;
+                        ++skippedHere;
+                        SetRefusedSoundingAside();
+                        NoteSkippedSounding(k, givenName);
+                    } else if ((saving || !ran) && Sys.DownloadDisplayOption_s == "File") {
                         NoteOutput(ran, "Custom View picture", ran ? Net.F_s : "",
                                    UnattendedSaveFailure(Sys.DownloadPixDrive_s));
+                    }
                     // The alert mail goes with whatever display the run shows.
-                    if (Pgm.AlertCount > 0 && Pgm.AlertOption1 && Sys.EmailOnAlert) ResumeNext("alert", AlertMail);
+                    if (!drawFailed && Pgm.AlertCount > 0 && Pgm.AlertOption1 && Sys.EmailOnAlert)
+                        ResumeNext("alert", AlertMail);
                 }
             }
             // Esc ends the file's soundings, not what they wrote: the consolidated files of the
