@@ -717,6 +717,15 @@ TEST_P(UnattendedEndTest, ATimeSectionCommandEndsWithItsPictureOrSaysWhyItMadeNo
     VELT_REQUIRE_SAMPLE(arm, "netcdf/sgpsondewnpnC1.b1.20190101.053200.cdf");
     fs::copy_file(igra, data("sec.txt"));
     fs::copy_file(arm, data("sgp.cdf"));
+    // Coded TEMP bulletins of two stations.
+    std::ofstream(data("two.txt"), std::ios::binary)
+        << "UKUS01 KOUN 051200\r\n"
+           "TTAA 55121 72357 99970 26056 18010 00118 ///// ///// 92790 22656 19015\r\n"
+           " 85526 18456 20020 70155 08656 22525 50585 09760 24030 77999=\r\n"
+           "TTBB 55120 72357 00970 26056 11900 22256 22850 18456 33700 08656=\r\n"
+           "TTAA 55121 10113 99012 05056 27010 00100 04456 27015 92780 01656 28020\r\n"
+           " 85450 02456 29025 70040 12756 30030 50570 27760 31040 77999=\r\n"
+           "TTBB 55120 10113 00012 05056 11950 03056 22850 02456 33700 12756=\r\n";
     WriteSectionBatchSettings();
     const std::string dataset = prog("crosdata/") + "VELT_TimeSection_sec.txt";
     const struct {
@@ -728,13 +737,18 @@ TEST_P(UnattendedEndTest, ATimeSectionCommandEndsWithItsPictureOrSaysWhyItMadeNo
         {"TIME-SECTION,gone.txt", {3, "", {"The file " + data("gone.txt") + " does not exist: no time section was built."}}, ""},
         {"TIME-SECTION,none*.txt", {3, "", {"No file matches " + data("none*.txt")}}, ""},
         {"TIME-SECTION,sgp.cdf", {3, "", {"No time section was built from " + data("sgp.cdf")}}, ""},
+        // Nobody is there to pick one station on the station map.
+        {"TIME-SECTION,two.txt",
+         {3, "", {"No time section was built from " + data("two.txt") +
+                  ": the file holds soundings of 2 stations; a time section is built from one station's soundings"}},
+         ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         ClearOutputs();
         fs::remove(dataset);
         const velt::test::ProgramRun r = Run({QString::fromStdString(c.line)});
-        ExpectEnd(r, c.end, {"sec.txt", "sgp.cdf"});
+        ExpectEnd(r, c.end, {"sec.txt", "sgp.cdf", "two.txt"});
         if (!c.dataset.empty()) {
             EXPECT_TRUE(fs::exists(c.dataset));
             EXPECT_TRUE(Has(r.out, "the run wrote " + c.dataset + "\n")) << r.out;
@@ -749,11 +763,14 @@ TEST_P(UnattendedEndTest, ATimeSectionCommandEndsWithItsPictureOrSaysWhyItMadeNo
 TEST_P(UnattendedEndTest, ALidarOrSoundingramCommandNamesItsPicturesOrSaysWhyItMadeNone) {
     VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
     VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    VELT_REQUIRE_SAMPLE(grib, "grib/eta_2004120812_f24.grb");
     const std::string lidar = std::string(VELT_SOURCE_DIR) + "/testdata/lidar/";
     fs::copy_file(lidar + "vad.hpl", data("VAD_46_20181031_001500.hpl"));
     fs::copy_file(lidar + "rhi.hpl", data("RHI_46_20181031_002000.hpl"));
     fs::copy_file(igra, data("sec.txt"));
     fs::copy_file(oun, data("oun.txt"));
+    fs::copy_file(grib, data("eta.grb"));
+    std::ofstream(data("junk.txt"), std::ios::binary) << "a shopping list\r\nbread\r\nmilk\r\n";
     const std::vector<std::string> inputs = FilesIn(data());
     const std::string header = "\"This is a VELT system file -- Do Not Alter.\"\r\n\"6946\"\r\n";
     // The lidar batch's pictures (it shares the section batch's settings) and the Soundingram's:
@@ -773,6 +790,14 @@ TEST_P(UnattendedEndTest, ALidarOrSoundingramCommandNamesItsPicturesOrSaysWhyItM
         {"DOPPLER,oun.txt", "", 3, {}, {"oun.txt holds no lidar scan"}},
         {"SOUNDINGRAM", "sec*.txt", 0, {"sec.JPG"}, {}},
         {"SOUNDINGRAM", "none*.txt", 4, {}, {"No Soundingram picture was written:", "matches the search pattern"}},
+        // A newest file that gives no sounding with a level is refused as a batch line refuses it.
+        {"SOUNDINGRAM", "eta*.grb", 4, {},
+         {"No Soundingram picture was written: The batch data file gave no sounding:",
+          "A grid point of eta.grb must be chosen on the grid map, in a window"}},
+        {"SOUNDINGRAM", "VAD*.hpl", 4, {},
+         {"No Soundingram picture was written: The batch data file gave no sounding:",
+          "VAD_46_20181031_001500.hpl holds a lidar scan, not a sounding with a level."}},
+        {"SOUNDINGRAM", "junk*.txt", 4, {}, {"No Soundingram picture was written: The batch data file gave no sounding:"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line + " " + c.pattern);
@@ -787,6 +812,9 @@ TEST_P(UnattendedEndTest, ALidarOrSoundingramCommandNamesItsPicturesOrSaysWhyItM
             EXPECT_FALSE(Has(r.out, "the run wrote")) << r.out;
         }
         for (const std::string& said : c.said) EXPECT_TRUE(Has(r.err, said)) << r.err;
+        // Nothing the run fetched stopped it with a run-time error.
+        EXPECT_FALSE(Has(r.err, "batch run stopped")) << r.err;
+        EXPECT_FALSE(Has(r.err, "Unexpected error")) << r.err;
         EXPECT_EQ(FilesIn(data()), inputs) << "nothing was saved beside the inputs";
     }
 }
