@@ -611,7 +611,7 @@ TEST_P(UnattendedEndTest, ASoundingTheAnalysisRefusesMakesNothingOnAnyRoad) {
     const std::string pressureWhy = "Surface pressure or elevation is too high.",
                       heightWhy = "Surface elevation is above 10,000 meters.", windWhy = "Extremely high or bad wind data.";
     const struct {
-        std::string file, text;
+        std::string file, text;  // a file of one sounding; no text: the row is a time section's only
         std::string section;  // a time section's file whose second sounding is refused (or drawn) alike
         std::string why;      // empty: drawn
         std::string opened = {};  // what the open without a display says of it, when not `why`
@@ -632,9 +632,14 @@ TEST_P(UnattendedEndTest, ASoundingTheAnalysisRefusesMakesNothingOnAnyRoad) {
         {"kt500.txt", WyomingWith850Speed(wyoming, "500"), secondSpeed("2572"), ""},
         {"far.raw", farWind, "", "Non-standard format and/or bad data.",
          "This sounding has bad data or a non-standard format."},
+        // A section's soundings skip the data check, which refuses 100 degrees C: 310.0 reaches
+        // the analysis's own check.
+        {"t310.txt", "",
+         IgraWith(vienna, 2, [](std::vector<std::string>& l) { l.front().replace(22, 5, " 3100"); }),
+         "Extremely high/low temperature data."},
     };
     for (const auto& row : rows) {
-        std::ofstream(data(row.file), std::ios::binary) << row.text;
+        if (!row.text.empty()) std::ofstream(data(row.file), std::ios::binary) << row.text;
         if (!row.section.empty()) std::ofstream(data("sec_" + row.file), std::ios::binary) << row.section;
     }
     // A time section's file whose every sounding stands at 1101 hPa: none is left to build it from.
@@ -650,7 +655,7 @@ TEST_P(UnattendedEndTest, ASoundingTheAnalysisRefusesMakesNothingOnAnyRoad) {
         const End batch = refused ? End{4, "", {row.why}} : End{0, stem + "_", {}};
         SCOPED_TRACE(row.file);
         // Opened where nobody can answer: the open has nothing to show.
-        if (!GetParam()) {
+        if (!GetParam() && !row.text.empty()) {
             SCOPED_TRACE("open");
             ClearOutputs();
             fs::remove(user("Sounding.png"));
@@ -664,17 +669,19 @@ TEST_P(UnattendedEndTest, ASoundingTheAnalysisRefusesMakesNothingOnAnyRoad) {
             }
         }
         for (const char* words : {",SOUNDING/F,EXPORT", ",CUSTOM/F"}) {
+            if (row.text.empty()) break;
             SCOPED_TRACE(words);
             ClearOutputs();
             ExpectEnd(Run({QString::fromStdString(row.file + words)}), batch, inputs);
         }
         for (const char* display : {"Sounding", "Custom"}) {
+            if (row.text.empty()) break;
             SCOPED_TRACE(std::string("START-TIMER ") + display);
             ClearOutputs();
             velt::test::WriteImmediateRunSettings(conf(), path("all"), "PC", data(row.file), "*.*", display);
             ExpectEnd(Run({"START-TIMER"}), batch, inputs);
         }
-        {
+        if (!row.text.empty()) {
             SCOPED_TRACE("SOUNDINGRAM");
             ClearOutputs();
             WriteSoundingramBatchSettings(row.file);

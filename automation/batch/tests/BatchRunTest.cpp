@@ -448,17 +448,24 @@ TEST_F(BatchRunTest, ASoundingWhoseDrawingFailsMakesNoOutputs) {
     OpenWindow();
     const std::string file = CsvSoundings("one.csv", {{"KAAA", "2018-12-01 00:00:00"}});
     // The analyses box is drawn inside the box's own procedure, the wall tool by the build itself.
+    // Each fails once the window has shown the opened sounding as it stands (the events of the
+    // sounding's first turn are over): where the display the run saves draws it.
     std::function<void(const std::string&)>& box = DiagramLayers.ThermoData;
     std::function<void()>& wall = DiagramLayers.WallToolCalc;
     const auto keptBox = box;
     const auto keptWall = wall;
+    const auto keptEvents = BatchWindows.DoEvents;
+    bool shown = false;
+    BatchWindows.DoEvents = [&] {
+        keptEvents();
+        shown = true;
+    };
     const struct {
         const char* how;
         std::function<void()> install;
     } cases[] = {
-        {"analyses box", [&] { box = [](const std::string&) { vb::Raise(6); }; }},
-        // Only while the sounding is drawn: the run's empty diagram before its open draws too.
-        {"build", [&] { wall = [] { if (!Snd.VELTNAME.empty()) vb::Raise(6); }; }},
+        {"analyses box", [&] { box = [&](const std::string&) { if (shown) vb::Raise(6); }; }},
+        {"build", [&] { wall = [&] { if (shown) vb::Raise(6); }; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
@@ -466,6 +473,7 @@ TEST_F(BatchRunTest, ASoundingWhoseDrawingFailsMakesNoOutputs) {
         RunOutputs = {};
         Batch = {};
         Words.StoredError.clear();
+        shown = false;
         c.install();
         Sys.DownloadDisplay_s = "Sounding";
         Sys.DownloadDisplayOption_s = "File";
@@ -473,6 +481,7 @@ TEST_F(BatchRunTest, ASoundingWhoseDrawingFailsMakesNoOutputs) {
         RunNow(file);
         box = keptBox;
         wall = keptWall;
+        shown = false;
         EXPECT_TRUE(FilesIn(dir.file("pix")).empty());
         EXPECT_TRUE(RunOutputs.Written.empty());
         EXPECT_EQ(Batch.SoundingsSkipped, 1);
@@ -482,6 +491,7 @@ TEST_F(BatchRunTest, ASoundingWhoseDrawingFailsMakesNoOutputs) {
         EXPECT_EQ(why.substr(why.size() - 10), " error = 6") << why;
         EXPECT_TRUE(prompts.asked().empty());
     }
+    BatchWindows.DoEvents = keptEvents;
 }
 
 TEST_F(BatchRunTest, RepeatedDtgsStopSeparateCsvFilesWithoutABoxInARunNobodyWatches) {
