@@ -373,9 +373,7 @@ Family Csv() {
         }
         return levels;
     };
-    return {"VELT/CSV", "test.csv", Join(lines), "CSV", read,
-            {{"line 15: wind 0.0/12.0 shown 360.0/0.0", "a direction of 0 is read as calm, whatever the speed"}},
-            {}, false, 0};
+    return {"VELT/CSV", "test.csv", Join(lines), "CSV", read, {}, {}, false, 0};
 }
 
 // ---- KMA -----------------------------------------------------------------------------------
