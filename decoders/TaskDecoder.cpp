@@ -114,6 +114,7 @@ void LoadTASK() {
 
     frame::Enter("LoadTASK");
     frame::SizeLevels(n, frame::PT | frame::Winds | frame::Track);
+    for (auto* a : {&Snd.PWindPRS, &Snd.PWindDIR, &Snd.PWindSPD}) a->redim(n);
     Snd.PresLvlX = 0;
     try {
         Levels(lines, first);
@@ -121,6 +122,7 @@ void LoadTASK() {
         // A fault in the table ends it; the levels read so far stay.
     }
     frame::TrimLevels(frame::PT | frame::Winds | frame::Track);
+    for (auto* a : {&Snd.PWindPRS, &Snd.PWindDIR, &Snd.PWindSPD}) a->redimPreserve(Snd.PresLvlX);
     classfile::Finish();
 }
 
