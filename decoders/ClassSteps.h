@@ -20,6 +20,10 @@ const std::string& LineAt(const std::vector<std::string>& lines, long n);
 // The first data line: the one after the first line holding "------ ------"; 0 without one.
 long FirstDataLine(const std::vector<std::string>& lines);
 
+// A speed (m/s) and a direction field that give no wind: what a blank wind field stands for.
+inline constexpr double kNoSpeed = 999;
+inline constexpr double kNoDirection = 999;
+
 struct Header {
     std::string site;   // the site value
     long location = 0;  // the location line (the launch-time line is the one after it)
