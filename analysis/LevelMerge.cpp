@@ -25,10 +25,13 @@ constexpr double kFoot = 0.3048;  // m
 constexpr float kMaxWindSpeed = 500;  // knots
 
 // Formats whose readers hand over some winds by pressure, by the names their readers give them:
-// the two CARDS archives keep the winds of their temperature records so.
+// the two CARDS archives keep the winds of their temperature records so, and the CLASS and TASK
+// readers the winds of lines without a GPS altitude.
 bool ReportsWindsByPressure(const std::string& form) {
-    static const char* const kForms[] = {"CARDS", "CARDS 6300", "CARDS 6200", "CODED", "BOM", "MAPS", "FSL",
-                                         "RUC", "SHARP", "WSI", "WXBRIEF", "Tephis", "GSD", "IGRA"};
+    static const char* const kForms[] = {"CARDS", "CARDS 6300", "CARDS 6200", "CODED",        "BOM",
+                                         "MAPS",  "FSL",        "RUC",        "SHARP",        "WSI",
+                                         "WXBRIEF", "Tephis",   "GSD",        "IGRA",         "CLASS",
+                                         "Vaisala HiRes", "TASK"};
     for (const char* f : kForms)
         if (form == f) return true;
     return false;

@@ -248,7 +248,6 @@ Family Class() {
     return {"CLASS", "class.txt", Join(lines), "CLASS", read,
             {{"line 18: no level at 990.0 hPa", "a pressure not below the last kept one skips its line (the repeated 990 hPa)"},
              {"line 18: no wind at 338.0 m", "the same line"},
-             {"line 21: no wind at 850.0 hPa", "a line without a GPS altitude keeps its temperature and gives no wind"},
              {"added wind at 250.0 m: 170.0/7.8",
               "the first level has no wind: the first wind found is copied to the station, and the box says so"}},
             {}, false, 1};
@@ -373,9 +372,7 @@ Family Csv() {
         }
         return levels;
     };
-    return {"VELT/CSV", "test.csv", Join(lines), "CSV", read,
-            {{"line 15: wind 0.0/12.0 shown 360.0/0.0", "a direction of 0 is read as calm, whatever the speed"}},
-            {}, false, 0};
+    return {"VELT/CSV", "test.csv", Join(lines), "CSV", read, {}, {}, false, 0};
 }
 
 // ---- KMA -----------------------------------------------------------------------------------

@@ -80,7 +80,9 @@ void LoadedLevelRows(std::string& out) {
     }
 }
 
-// The merged analysis levels; a level whose wind cannot be found is left out.
+// The merged analysis levels. A level whose wind cannot be found keeps its row with the wind
+// written missing: a sounding whose winds end below its top keeps every temperature level above
+// them, as the loaded-level rows and the layout's missing marker allow.
 void MergedLevelRows(std::string& out) {
     const auto& a = Analysis;
     for (long i = 1; i <= a.AllLvl; ++i) {
@@ -93,21 +95,22 @@ void MergedLevelRows(std::string& out) {
         const long pt = a.AllToPT(i);
         const bool noWetBulb = noDew || pt == 0;
         double dir = 0, spd = 0;
+        bool noWind = false;
         if (a.LvlDir(i) > 0) {
             dir = a.LvlDir(i);
             spd = a.LvlSpd(i);
         } else {
             int16_t d = 0;
             float s = 0;
-            if (!WindAtHeight(std::max(0.0, (Snd.HT(i) - Snd.ElevF) * kFeetToMetres), d, s)) continue;
+            noWind = !WindAtHeight(std::max(0.0, (Snd.HT(i) - Snd.ElevF) * kFeetToMetres), d, s);
             dir = d;
             spd = s;
         }
         const bool noOmega = heightOnly || !Snd.OmegaFlag;
         const bool noCloud = noDew || !Snd.CloudFracFlag || pt == 0;
         out += Row({BufkitNumber(p), Value(heightOnly, a.AllTMP(i)), Value(noWetBulb, noWetBulb ? 0 : a.WetBulbT(pt)),
-                    Value(noDew, a.AllDPT(i)), Value(noDew, noDew ? 0 : a.AllThetaE(i)), BufkitNumber(dir),
-                    BufkitNumber(spd), Value(noOmega, noOmega ? 0 : a.AllOMEGA(i))}) +
+                    Value(noDew, a.AllDPT(i)), Value(noDew, noDew ? 0 : a.AllThetaE(i)), Value(noWind, dir),
+                    Value(noWind, spd), Value(noOmega, noOmega ? 0 : a.AllOMEGA(i))}) +
                kCrLf;
         out += Row({Value(noCloud, noCloud ? 0 : Snd.CLOUDFRAC(pt)), BufkitNumber(heightM)}) + kCrLf;
     }
