@@ -13,6 +13,7 @@
 #include "core/Vb.h"
 #include "core/settings/SettingsFile.h"
 #include "sounding/AnalysisState.h"
+#include "sounding/CsvWriter.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/EncoderFlags.h"
 
@@ -76,7 +77,9 @@ KnownWind WindAt(double P) {
 }  // namespace
 
 std::string WMOLookupNumber(const std::string& typed) {
-    std::string n = typed.empty() ? std::string("00000") : typed;
+    // Five characters of the station group's line: a line end or tab of the typed number would
+    // break the message's lines.
+    std::string n = typed.empty() ? std::string("00000") : OneLineText(typed);
     if (n.size() > 5) n = n.substr(0, 5);
     while (n.size() < 5) n = "0" + n;
     return n;
@@ -237,10 +240,10 @@ void WMOEncoder::BeginPart(const std::string& partCode, const std::string& dayHo
     else prefix = StationType == "Land" ? "TT" : StationType == "Mobile" ? "II" : "UU";
     A_s += prefix + partCode.substr(1) + "  ";
     if (StationType == "Mobile") {
-        A_s += MobileID + "  ";
+        A_s += OneLineText(MobileID) + "  ";
         GroupCount = 2;
     } else if (StationType == "Ship") {
-        std::string id = ShipID;
+        std::string id = OneLineText(ShipID);
         while (id.size() < 6) id += " ";
         A_s += id;
         GroupCount = 2;
