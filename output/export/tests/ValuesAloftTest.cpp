@@ -66,6 +66,7 @@ protected:
         Reset();
         Paths.DriveUser = Paths.DriveConfigs = Paths.DriveD = dir.path() + "/";
         AnalysisHooks.ProgressShown = [] { return false; };
+        LoadParameterList();
         LoadElementList();
     }
     void TearDown() override {
@@ -125,6 +126,7 @@ TEST_F(ValuesAloft, EveryLookedUpValueAboveTheLastDewPointIsTheProfilesOrMissing
         SCOPED_TRACE(s.what);
         Reset();
         Paths.DriveUser = Paths.DriveConfigs = Paths.DriveD = dir.path() + "/";
+        LoadParameterList();
         LoadElementList();
         Open(s.text);
         const auto& A = Analysis;
@@ -199,8 +201,9 @@ TEST_F(ValuesAloft, EveryLookedUpValueAboveTheLastDewPointIsTheProfilesOrMissing
             const auto o = DosLevelValues(a, Dump);
             for (double v : o) EXPECT_FALSE(Marker(v)) << v;
             for (int k : {3, 7, 13}) EXPECT_EQ(o[std::size_t(k)], kReportMissing) << "old column " << k;
-            if (A.AllPRS(a) == 0)
+            if (A.AllPRS(a) == 0) {
                 for (int k : {2, 6, 8, 9, 11, 12}) EXPECT_EQ(o[std::size_t(k)], kReportMissing) << "old column " << k;
+            }
         }
 
         // The layer and level rows at pressures among those levels.
@@ -220,6 +223,27 @@ TEST_F(ValuesAloft, EveryLookedUpValueAboveTheLastDewPointIsTheProfilesOrMissing
         EXPECT_NE(layers.find("\"150 mb RH % = \"," + m), std::string::npos) << layers;
         EXPECT_EQ(layers.find("\"150 mb Temp  C = \"," + m), std::string::npos) << layers;
         EXPECT_EQ(layers.find("\"400 mb RH % = \"," + m) != std::string::npos, s.lastDewPoint > 400) << layers;
+
+        // The record's fields of the mandatory levels among them.
+        auto& sel = XL.Sel;
+        sel.NumSelected = 0;
+        for (const char* n : {"200 mb Dewpoint", "150 mb Dewpoint", "100 mb Dewpoint", "400 mb Dewpoint",
+                              "200 mb Temperature"}) {
+            const long k = ++sel.NumSelected;
+            sel.SelName(k) = n;
+            FindData(n, sel.SelKind(k), sel.SelLabel(k), sel.SelUnits(k), sel.SelMode(k), sel.SelDecimals(k),
+                     sel.SelOptionsRef(k));
+        }
+        XL.NumSelElements = 0;
+        XL.LayerRowsOn = 0;
+        XL.Set.ExportType = "Spreadsheet";
+        XL.SoundingCounter = 0;
+        std::string record;
+        DataExporter(record);
+        ASSERT_EQ(XL.RecordValues.size(), 5u);
+        for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(XL.RecordValues[k].number, missing) << sel.SelName(long(k) + 1);
+        EXPECT_EQ(XL.RecordValues[3].number == missing, s.lastDewPoint > 400);
+        EXPECT_NEAR(XL.RecordValues[4].number, -55.7, 0.05);  // the file's 200 mb temperature
 
         // The data analyses listing's temperature and dew point at a level (its parcel levels).
         for (double p : {200.0, 150.0, 120.0}) {
