@@ -15,6 +15,7 @@
 #include "core/settings/ProgramPreferences.h"
 #include "output/encoders/CsvExport.h"
 #include "sounding/AnalysisState.h"
+#include "sounding/CsvWriter.h"
 #include "sounding/CurrentSounding.h"
 
 namespace velt {
@@ -163,11 +164,15 @@ void EncodeBUFKITheader() {
     BufkitWriterState& w = Bufkit;
     std::string& A = Export.A_s;
     A = w.PeriodCounter < 0 ? kCrLf + kSnParm + kCrLf + kStnPrm + kCrLf + kCrLf : std::string();
-    A += BlankText(w.Identifier) ? "STID =" : "STID = " + w.Identifier;
-    A += BlankText(Snd.WMO_s) ? " STNM =" : " STNM = " + Snd.WMO_s + "0";
+    // The identifier and number stand on the station line and before each row, which the reader
+    // splits at blanks: a line end or tab of theirs would break those lines, and one at either
+    // end is no part of the field.
+    const std::string id = vb::Trim(OneLineText(w.Identifier)), wmo = vb::Trim(OneLineText(Snd.WMO_s));
+    A += BlankText(id) ? "STID =" : "STID = " + id;
+    A += BlankText(wmo) ? " STNM =" : " STNM = " + wmo + "0";
     if (w.PeriodCounter >= 0) NextBUFKITdtg();
     A += " TIME = " + w.DTG + kCrLf;
-    w.RowPrefix = Snd.WMO_s + " " + w.DTG + " ";
+    w.RowPrefix = wmo + " " + w.DTG + " ";
     const double lat = Snd.LatHem == "S" ? -Snd.LatDM : Snd.LatDM;
     const double lon = Snd.LonHem == "W" ? -Snd.LonDM : Snd.LonDM;
     A += ParameterLine({{"SLAT", BufkitNumber(lat)}, {"SLON", BufkitNumber(lon)}, {"SELV", BufkitNumber(Snd.ElevM)}});
