@@ -93,12 +93,13 @@ std::pair<double, double> DrawnSpan(const std::string& file) {
 }
 
 // The IGRA file of three Vienna soundings with the second sounding's first temperature, 3.0 C,
-// made 130.0 C: that sounding is refused, the others are read.
+// made 130.0 C: that sounding is refused by the data check, the others are read. The
+// temperature is the field of columns 23-27 (tenths of a degree), its flag column 28.
 std::string WithHotSecondSounding(const std::string& igra) {
     std::string text = velt::test::ReadAll(igra);
     const std::size_t second = text.find("\n21 -9999  99400B-9999    30B");
     EXPECT_NE(second, std::string::npos) << "the second sounding's first level";
-    if (second != std::string::npos) text.replace(second + 26, 7, "  1300B");
+    if (second != std::string::npos) text.replace(second + 23, 6, " 1300B");
     return text;
 }
 
@@ -239,7 +240,7 @@ TEST_P(UnattendedEndTest, AnImmediateTimerOverEverySoundingOfAFileSavesOnePictur
     } files[] = {
         {"vienna.txt", 0, 3, ""},
         {"unlisted.txt", 0, 2, ""},
-        {"hot.txt", 4, 2, "No outputs were made of sounding 2 of hot.txt: "},
+        {"hot.txt", 4, 2, "No outputs were made of sounding 2 of hot.txt: Temperature is greater than 100 degrees C."},
     };
     for (const auto& f : files) {
         for (const char* display : {"Soundingram", "Sounding", "Custom"}) {
@@ -295,7 +296,8 @@ TEST_P(UnattendedEndTest, AnExportOverEverySoundingNamesTheFileOfItsRefusedSound
     EXPECT_TRUE(Has(r.out, "the run wrote " + data("BAD_hot.txt") + "\n")) << r.out << r.err;
     EXPECT_TRUE(Has(r.out, "the run wrote " + exports() + "hot_data")) << r.out << r.err;
     // The refused sounding is not in the export: said, and the run ends as for an output not made.
-    EXPECT_TRUE(Has(r.err, "Sounding 2 of hot.txt was not exported: ")) << r.err;
+    EXPECT_TRUE(Has(r.err, "Sounding 2 of hot.txt was not exported: Temperature is greater than 100 degrees C."))
+        << r.err;
     EXPECT_EQ(r.exitCode, 4) << r.out << r.err;
 }
 
