@@ -388,6 +388,65 @@ TEST_F(PrintingTest, SetupMarksAChangedPrinterAndTheStartPrinterComesBack) {
     EXPECT_EQ(ProgramPrinter().DeviceName(), "Office");
 }
 
+// The page size pdfinfo reads, in points ("612 x 792").
+std::string PageSize(const std::string& pdf) {
+    std::smatch m;
+    const std::string info = Tool("pdfinfo", {QString::fromStdString(pdf)});
+    return std::regex_search(info, m, std::regex("Page size:\\s+([0-9.]+ x [0-9.]+)")) ? m[1].str() : info;
+}
+
+// A page is on the paper of the printer it is printed for: the queue's own, or the one chosen
+// in the Setup; the PDF file stands in for that printer. A name no queue has prints on A4. The
+// text printers read the same paper (a legal page is the longer listing page).
+TEST_F(PrintingTest, APageIsOnItsPrintersPaperOrTheSetupsChoice) {
+    struct KeepPaper {
+        ~KeepPaper() {
+            ProgramPrinter().SetPaper({});
+            ProgramPrinter().Select("PDF");
+        }
+    } keep;
+    platform::PrinterState letter, legal, a4;
+    letter.name = "Letter printer";
+    letter.paper = "Letter";
+    legal.name = "Legal printer";
+    legal.paper = "Legal";
+    a4.name = "A4 printer";
+    a4.paper = "A4";
+    const platform::ScopedPrinterList printers({letter, legal, a4}, {});
+    PrintSources.DrawingJobs["Sounding"] = [] { Draw.Printer->Page().Line(0, 0, 1000, 1000); };
+    const struct {
+        const char* printer;
+        const char* setup;  // nullptr: no Setup
+        int paperCode;
+        const char* points;
+    } cases[] = {
+        {"Letter printer", nullptr, 1, "612 x 792"},
+        {"Legal printer", nullptr, kLegalPaper, "612 x 1008"},
+        {"A4 printer", nullptr, 9, "595 x 842"},
+        {"PDF", nullptr, 9, "595 x 842"},
+        {"A4 printer", "Letter", 1, "612 x 792"},
+        {"Letter printer", "A4", 9, "595 x 842"},
+    };
+    int job = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.printer) + " / " + (c.setup ? c.setup : "no Setup"));
+        ProgramPrinter().SetPaper({});
+        ProgramPrinter().Select(c.printer);
+        if (c.setup) {
+            PrintPlotForm& f = Dialog("Sounding");
+            prompts.answerPrinter(platform::PrinterChoice{c.printer, false, 1, c.setup});
+            f.Command3->click();
+            platform::Forms::Unload("PrintPlot");
+        }
+        EXPECT_EQ(ProgramPrinter().PaperSize(), c.paperCode);
+        AlertResults.BatchRun = -1;
+        Words.MSG = "Sounding";
+        ThePrintCommand();
+        AlertResults.BatchRun = 0;
+        EXPECT_EQ(PageSize(Pdf(++job)), c.points);
+    }
+}
+
 TEST_F(PrintingTest, PicturesFitThePageInTheirOwnOrientation) {
     EXPECT_EQ(PictureOrientation(800, 600), 2);
     EXPECT_EQ(PictureOrientation(600, 800), 1);
