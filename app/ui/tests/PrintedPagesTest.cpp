@@ -28,6 +28,7 @@
 #include "core/settings/SystemConfig.h"
 #include "core/StartupState.h"
 #include "core/tests/support/TestSupport.h"
+#include "diagram/HodoPlot.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/HotSpots.h"
 #include "mainwindow/MainWindowState.h"
@@ -36,6 +37,7 @@
 #include "mainwindow/ui/SoundingWindow.h"
 #include "platform/Forms.h"
 #include "platform/Menus.h"
+#include "platform/Printers.h"
 #include "platform/Prompts.h"
 #include "platform/tests/support/QtTestSupport.h"
 #include "sounding/CurrentSounding.h"
@@ -232,10 +234,23 @@ TEST_F(PrintedPagesTest, TheWindViewsPrintEveryTextInsideItsBoxAndThePage) {
     // The height scale's "KM" stands beside the pressure scale's top label (as on the screen);
     // the labels of the 925 and 900 mb points of the frontal trace lie where their winds are.
     const Case cases[] = {{"mnuHodograph", {{"100", "KM"}}}, {"mnuHodoFront", {{"900", "925"}}}};
+    // On the A4 of a printer that does not tell its paper, and on the Letter of one that does:
+    // Letter is wider and shorter.
+    struct Paper {
+        const char* name;
+        double width, height;  // points
+    };
+    for (const Paper& paper : {Paper{"A4", 595, 842}, Paper{"Letter", 612, 792}})
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.view);
+        SCOPED_TRACE(std::string(c.view) + " on " + paper.name);
+        platform::PrinterState printer;
+        printer.name = "PDF";
+        if (paper.name != std::string("A4")) printer.paper = paper.name;
+        const platform::ScopedPrinterList printers({printer}, {});
         Trigger(&w, c.view);
-        const Page page = ReadPage(PrintAtOnce(&w, "mnuPrint", c.view));
+        const Page page = ReadPage(PrintAtOnce(&w, "mnuPrint", std::string(c.view) + paper.name));
+        EXPECT_NEAR(page.width, paper.width, 1);
+        EXPECT_NEAR(page.height, paper.height, 1);
         ExpectWordsApartInsidePage(page, c.view, c.apart);
         // The surface level of the Norman sounding ends the table (upward) or starts it.
         EXPECT_TRUE(Has(page, "966.0"));
@@ -245,6 +260,31 @@ TEST_F(PrintedPagesTest, TheWindViewsPrintEveryTextInsideItsBoxAndThePage) {
             for (const char* label : {"s-rH/3km:", "s-rH/2km:", "s-rH/1km:"})
                 EXPECT_TRUE(std::regex_match(ValueAfter(page, label), std::regex("[0-9]+"))) << label;
         }
+    }
+}
+
+// The hodograph view whatever its top pressure (the hodograph options step it down to 5 mb):
+// the pressure scale beside the wind column reaches down to the Norman surface (966 mb) as the
+// screen's does, its 900 mb label included, with the surface's wind in the table.
+TEST_F(PrintedPagesTest, ThePrintedHodographColumnReachesTheSurfaceWhateverItsTop) {
+    SoundingWindow& w = OpenNorman();
+    Trigger(&w, "mnuHodograph");
+    for (const float top : {100.0f, 10.0f, 5.0f}) {
+        SCOPED_TRACE(top);
+        Cfg.MBLimit = top;
+        HodoRedraw();
+        const Page page = ReadPage(PrintAtOnce(&w, "mnuPrint", "top" + std::to_string(static_cast<int>(top))));
+        ASSERT_GT(page.width, 0);
+        // The lowest label of the pressure scale, right of the hodograph and its results (the
+        // title's year is no label).
+        double lowestPressure = 0;
+        for (const Word& word : page.words) {
+            if (word.xMin < page.width * 0.78 || !std::regex_match(word.text, std::regex("[0-9]+"))) continue;
+            const double v = std::stod(word.text);
+            if (v >= 100 && v <= 1050) lowestPressure = std::max(lowestPressure, v);
+        }
+        EXPECT_GE(lowestPressure, 900);
+        EXPECT_TRUE(Has(page, "966.0"));
     }
 }
 
