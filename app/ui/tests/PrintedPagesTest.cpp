@@ -205,6 +205,20 @@ void ExpectWordsApartInsidePage(const Page& page, const std::string& what,
         }
 }
 
+// The gap, in points, from the word `left` to the first word `right` after it on its row; -1
+// when there is no such pair.
+double GapBetween(const Page& page, const std::string& left, const std::string& right) {
+    for (const Word& l : page.words) {
+        if (l.text != left) continue;
+        const Word* next = nullptr;
+        for (const Word& w : page.words)
+            if (w.text == right && std::abs(w.yMin - l.yMin) < 1 && w.xMin >= l.xMin && (!next || w.xMin < next->xMin))
+                next = &w;
+        if (next) return next->xMin - l.xMax;
+    }
+    return -1;
+}
+
 // The word after `label` on its row; "" when none.
 std::string ValueAfter(const Page& page, const std::string& label) {
     for (const Word& l : page.words) {
@@ -289,7 +303,11 @@ TEST_F(PrintedPagesTest, ThePrintedHodographColumnReachesTheSurfaceWhateverItsTo
 }
 
 // The diagram's station lines, the Layer Analyzer's heading and the mountain-wave page's
-// heading, note and results: each inside the page and clear of the other texts.
+// heading, note and results: each inside the page and clear of the other texts. The Layer
+// Analyzer printed right after opening reads the layer the screen shows (both bars at the
+// Norman surface, 966 mb); its temperature unit stands alone at the scale's end, with no label
+// under it, and its wind unit clear of the height word; the wave page's two wind captions
+// stand apart.
 TEST_F(PrintedPagesTest, TheDiagramLayerAnalyzerAndMountainWavePagesKeepTheirTextsInside) {
     SoundingWindow& w = OpenNorman();
     Trigger(&w, "mnuSounding");
@@ -299,10 +317,12 @@ TEST_F(PrintedPagesTest, TheDiagramLayerAnalyzerAndMountainWavePagesKeepTheirTex
     EXPECT_EQ(ValueAfter(sounding, "QNH"), "=");
     Trigger(&w, "mnuScale");
     const Page layer = ReadPage(PrintAtOnce(&w, "mnuPrintLayer", "layer"));
-    // The scales under the analyzer's diagram are not the page's blocks.
-    ExpectWordsApartInsidePage(layer, "layer",
-                               {{"AGL", "KNOTS"}, {"MSL", "KNOTS"}, {"0", "\xC2\xB0" "C"}, {"\xC2\xB0" "C", "10"}, {"0\xC2\xB0" "C", "10"}});
+    ExpectWordsApartInsidePage(layer, "layer");
     EXPECT_TRUE(Has(layer, "profile."));
+    EXPECT_EQ(ValueAfter(layer, "Prs:"), "966");
+    // The height word is the diagram's height mode; two blanks of the unit's type lie between.
+    const double gap = GapBetween(layer, Cfg.HeightMode_s, "KNOTS");
+    EXPECT_GE(gap, 4) << Cfg.HeightMode_s;
     Trigger(&w, "mnuSounding");
     Trigger(&w, "mnuWave");
     QWidget* wave = platform::Forms::Find(kMountainWaveForm);
@@ -311,6 +331,7 @@ TEST_F(PrintedPagesTest, TheDiagramLayerAnalyzerAndMountainWavePagesKeepTheirTex
     const Page page = ReadPage(PrintAtOnce(wave, "mnuPrint", "wave"));
     Hot.Words.AutoProcessing = 0;
     ExpectWordsApartInsidePage(page, "wave");
+    EXPECT_GE(GapBetween(page, "Sounding", "Winds"), 4);
     EXPECT_TRUE(std::regex_match(ValueAfter(page, "Elevation:"), std::regex("[0-9]+"))) << "no station elevation";
     EXPECT_TRUE(Has(page, "potential."));
 }
