@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -827,8 +828,16 @@ TEST_F(AnalysisOptionWindowsTest, TheComfortIndexUnitsFrameShowsWholeInsideTheWi
                                               << "x" << frame.height() << " in " << t.width() << "x" << t.height();
         EXPECT_GE(t.Frame1->width(), t.Frame1->sizeHint().width());
         EXPECT_GE(t.Frame1->height(), t.Frame1->sizeHint().height());
-        // Below the tabs, not over them.
+        // Below the tabs, not over them; its caption on a line of its own above the buttons.
         EXPECT_GE(frame.top(), t.SSTab1->mapTo(&t, QPoint(0, t.SSTab1->height())).y());
+        QStyleOptionGroupBox box;
+        box.initFrom(t.Frame1);
+        box.text = t.Frame1->title();
+        box.subControls = QStyle::SC_GroupBoxLabel;
+        box.features = QStyleOptionFrame::Flat;
+        const QRect caption = t.Frame1->style()->subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxLabel, t.Frame1);
+        EXPECT_GE(caption.width(), t.Frame1->fontMetrics().horizontalAdvance(t.Frame1->title()));
+        for (QRadioButton* o : {t.Option1, t.Option2}) EXPECT_LE(caption.bottom(), o->geometry().top()) << o->objectName().toStdString();
         EXPECT_EQ(platform::FromQString(t.THI->text()), "24 \xB0" "C");
         t.Option2->click();
         EXPECT_EQ(platform::FromQString(t.THI->text()), "75 \xB0" "F");

@@ -153,7 +153,10 @@ TropicOptions::TropicOptions() : platform::Form("TropicOptions") {
     Frame1 = new QGroupBox("Temperature Units", area);
     Frame1->setObjectName("Frame1");
     Frame1->setFlat(true);
-    Frame1->setStyleSheet("QGroupBox#Frame1 { border: none; }");
+    // Without a border the caption keeps its own line above the option buttons.
+    Frame1->setStyleSheet(
+        "QGroupBox#Frame1 { border: none; margin-top: 2.5ex; }"
+        "QGroupBox#Frame1::title { subcontrol-origin: margin; subcontrol-position: top left; left: 0px; }");
     auto* units = new QHBoxLayout(Frame1);
     Option1 = new QRadioButton(Frame1);
     Option1->setObjectName("Option1");
