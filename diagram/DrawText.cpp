@@ -115,6 +115,11 @@ void TransN() {
     DrawTarget().SetFontTransparent(false);
 }
 
+double LayoutWidth(std::string_view Text) {
+    const std::string text(Text);
+    return Printing() ? Screen.ws * DrawTarget().TextWidth(text) : NominalWidth(text);
+}
+
 TextSize PrintSizer(std::string_view Text) {
     WHATSUB("PrintSizer");
     const std::string text(Text);

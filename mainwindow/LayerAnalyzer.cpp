@@ -850,6 +850,16 @@ void PrintLayerAnalyzer() {
     // afterwards, whatever the print did.
     const int16_t keptWidth = Cfg.TTdThickLines;
     HandLayerToPrintout();
+    // The page is drawn on a frame of its own; the screen's frame comes back after it, so that
+    // the bars, the readouts and the next printout read the layer on the screen's scale.
+    struct KeepScreenFrame {
+        int16_t top = Layout.DiagTop, height = Layout.DiagHeight, bottom = Layout.DiagBottom;
+        ~KeepScreenFrame() {
+            Layout.DiagTop = top;
+            Layout.DiagHeight = height;
+            Layout.DiagBottom = bottom;
+        }
+    } keepFrame;
     Words.MSG = "LayerAnalyzer";
     try {
         RunPrintCommand();

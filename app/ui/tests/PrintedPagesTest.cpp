@@ -307,7 +307,9 @@ TEST_F(PrintedPagesTest, ThePrintedHodographColumnReachesTheSurfaceWhateverItsTo
 // Analyzer printed right after opening reads the layer the screen shows (both bars at the
 // Norman surface, 966 mb); its temperature unit stands alone at the scale's end, with no label
 // under it, and its wind unit clear of the height word; the wave page's two wind captions
-// stand apart.
+// stand apart. The two pages are printed as from a screen of the old 4:3 proportions and as
+// from a wide one, whose drawing divides x by 1.2 (a 1600 x 1000 screen), where the page's
+// type is wider against the laid-out x than the screen's.
 TEST_F(PrintedPagesTest, TheDiagramLayerAnalyzerAndMountainWavePagesKeepTheirTextsInside) {
     SoundingWindow& w = OpenNorman();
     Trigger(&w, "mnuSounding");
@@ -315,25 +317,36 @@ TEST_F(PrintedPagesTest, TheDiagramLayerAnalyzerAndMountainWavePagesKeepTheirTex
     // The temperature scale writes its last label with the unit over the plain one.
     ExpectWordsApartInsidePage(sounding, "sounding", {{"40\xC2\xB0" "C", "40"}});
     EXPECT_EQ(ValueAfter(sounding, "QNH"), "=");
+    const float divides[] = {1.0f, 1.2f};
     Trigger(&w, "mnuScale");
-    const Page layer = ReadPage(PrintAtOnce(&w, "mnuPrintLayer", "layer"));
-    ExpectWordsApartInsidePage(layer, "layer");
-    EXPECT_TRUE(Has(layer, "profile."));
-    EXPECT_EQ(ValueAfter(layer, "Prs:"), "966");
-    // The height word is the diagram's height mode; two blanks of the unit's type lie between.
-    const double gap = GapBetween(layer, Cfg.HeightMode_s, "KNOTS");
-    EXPECT_GE(gap, 4) << Cfg.HeightMode_s;
+    for (const float divide : divides) {
+        SCOPED_TRACE(divide);
+        Screen.ws = divide;
+        const Page layer = ReadPage(PrintAtOnce(&w, "mnuPrintLayer", "layer" + std::to_string(divide)));
+        Screen.ws = 1;
+        ExpectWordsApartInsidePage(layer, "layer");
+        EXPECT_TRUE(Has(layer, "profile."));
+        EXPECT_EQ(ValueAfter(layer, "Prs:"), "966");
+        // The height word is the diagram's height mode; two blanks of the unit's type lie between.
+        const double gap = GapBetween(layer, Cfg.HeightMode_s, "KNOTS");
+        EXPECT_GE(gap, 4) << Cfg.HeightMode_s;
+    }
     Trigger(&w, "mnuSounding");
     Trigger(&w, "mnuWave");
     QWidget* wave = platform::Forms::Find(kMountainWaveForm);
     ASSERT_NE(wave, nullptr);
-    Hot.Words.AutoProcessing = -1;
-    const Page page = ReadPage(PrintAtOnce(wave, "mnuPrint", "wave"));
-    Hot.Words.AutoProcessing = 0;
-    ExpectWordsApartInsidePage(page, "wave");
-    EXPECT_GE(GapBetween(page, "Sounding", "Winds"), 4);
-    EXPECT_TRUE(std::regex_match(ValueAfter(page, "Elevation:"), std::regex("[0-9]+"))) << "no station elevation";
-    EXPECT_TRUE(Has(page, "potential."));
+    for (const float divide : divides) {
+        SCOPED_TRACE(divide);
+        Screen.ws = divide;
+        Hot.Words.AutoProcessing = -1;
+        const Page page = ReadPage(PrintAtOnce(wave, "mnuPrint", "wave" + std::to_string(divide)));
+        Hot.Words.AutoProcessing = 0;
+        Screen.ws = 1;
+        ExpectWordsApartInsidePage(page, "wave");
+        EXPECT_GE(GapBetween(page, "Sounding", "Winds"), 4);
+        EXPECT_TRUE(std::regex_match(ValueAfter(page, "Elevation:"), std::regex("[0-9]+"))) << "no station elevation";
+        EXPECT_TRUE(Has(page, "potential."));
+    }
 }
 
 }  // namespace
