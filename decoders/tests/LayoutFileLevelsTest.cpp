@@ -322,11 +322,7 @@ Family Task() {
     Tolerances tol;
     tol.td = 0.3;  // the dew point is computed from the humidity, here by another formula
     return {"TASK", "task.txt", Join(lines), "TASK", read,
-            {{"line 13: height 4439.0 m shown 4361.1 m",
-              "a level without a dew point (humidity 0) is placed one standard-atmosphere step above the level "
-              "below it, whatever its temperature; the levels above it keep the offset"},
-             {"line 14: height 5889.0 m shown 5812.8 m", "the same offset"},
-             {"added wind at 1500.0 m: 160.0/5.8",
+            {{"added wind at 1500.0 m: 160.0/5.8",
               "the first level has no wind: the first wind found is copied to the station, and the box says so"}},
             tol, false, 1};
 }
