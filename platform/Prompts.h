@@ -76,6 +76,8 @@ struct PrinterChoice {
     std::string printerName;
     bool landscape = false;
     int copies = 1;
+    // The paper as the print system names it ("Letter", "A4"); empty: the printer's own paper.
+    std::string paper;
 };
 
 class Prompts {

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QProcess>
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -94,12 +96,13 @@ std::pair<double, double> DrawnSpan(const std::string& file) {
 }
 
 // The IGRA file of three Vienna soundings with the second sounding's first temperature, 3.0 C,
-// made 130.0 C: that sounding is refused, the others are read.
+// made 130.0 C: that sounding is refused by the data check, the others are read. The
+// temperature is the field of columns 23-27 (tenths of a degree), its flag column 28.
 std::string WithHotSecondSounding(const std::string& igra) {
     std::string text = velt::test::ReadAll(igra);
     const std::size_t second = text.find("\n21 -9999  99400B-9999    30B");
     EXPECT_NE(second, std::string::npos) << "the second sounding's first level";
-    if (second != std::string::npos) text.replace(second + 26, 7, "  1300B");
+    if (second != std::string::npos) text.replace(second + 23, 6, " 1300B");
     return text;
 }
 
@@ -358,7 +361,7 @@ TEST_P(UnattendedEndTest, AnImmediateTimerOverEverySoundingOfAFileSavesOnePictur
     } files[] = {
         {"vienna.txt", 0, 3, ""},
         {"unlisted.txt", 0, 2, ""},
-        {"hot.txt", 4, 2, "No outputs were made of sounding 2 of hot.txt: "},
+        {"hot.txt", 4, 2, "No outputs were made of sounding 2 of hot.txt: Temperature is greater than 100 degrees C."},
     };
     for (const auto& f : files) {
         for (const char* display : {"Soundingram", "Sounding", "Custom"}) {
@@ -394,6 +397,105 @@ TEST_P(UnattendedEndTest, AnImmediateTimerOverEverySoundingOfAFileSavesOnePictur
     }
 }
 
+// An IGRA file of `count` soundings: the three Vienna soundings over and over, each with a date
+// of its own (1 to 20 February 2015, 00 and 12 UTC in turn), so that each picture shows its own
+// time. The soundings' texts in order.
+std::vector<std::string> ManySoundings(const std::string& igra, int count) {
+    const std::string text = velt::test::ReadAll(igra);
+    std::vector<std::string> three;
+    for (std::size_t at = text.find('#'); at != std::string::npos;) {
+        const std::size_t next = text.find("\n#", at);
+        three.push_back(text.substr(at, next == std::string::npos ? std::string::npos : next + 1 - at));
+        at = next == std::string::npos ? next : next + 1;
+    }
+    EXPECT_EQ(three.size(), 3u);
+    std::vector<std::string> soundings;
+    for (int i = 0; i < count && !three.empty(); ++i) {
+        std::string s = three[static_cast<std::size_t>(i) % three.size()];
+        // The header's month, day and hour: columns 19-20, 22-23 and 25-26.
+        char when[32];
+        std::snprintf(when, sizeof when, "02 %02d %02d", 1 + i / 2, i % 2 == 0 ? 0 : 12);
+        s.replace(18, 8, when);
+        soundings.push_back(s);
+    }
+    return soundings;
+}
+
+// START-TIMER "Now" over every sounding of a file of forty that changes while the run reads
+// it, as a download rewrites it: cut to its first twelve soundings in place, or replaced by
+// another sounding file. Each sounding is read from the file the run opened: the first one
+// that the changed file can no longer give is said, the run ends with the status of an output
+// not made, and every picture it wrote is of a sounding before that one, each its own.
+TEST_P(UnattendedEndTest, AnImmediateTimerOverAFileThatChangesDuringTheRunStopsWhereItChanged) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    const std::vector<std::string> forty = ManySoundings(igra, 40);
+    ASSERT_EQ(forty.size(), 40u);
+    std::string whole, firstTwelve;
+    for (std::size_t i = 0; i < forty.size(); ++i) {
+        whole += forty[i];
+        if (i < 12) firstTwelve += forty[i];
+    }
+    const struct {
+        const char* change;
+        const char* display;
+    } rows[] = {{"cut", "Sounding"}, {"replaced", "Sounding"}, {"cut", "Custom"}, {"replaced", "Soundingram"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.change) + " " + row.display);
+        ClearOutputs();
+        for (const std::string& f : FilesIn(data())) fs::remove(data(f));
+        std::ofstream(data("forty.txt"), std::ios::binary) << whole;
+        std::ofstream(data("other.txt"), std::ios::binary) << velt::test::ReadAll(oun);
+        velt::test::WriteImmediateRunSettings(conf(), path("all"), "PC", data("forty.txt"), "*.*", row.display, "File",
+                                              [] { velt::Sys.MultipleSoundingsOption_s = "All"; });
+        QProcess p;
+        std::vector<std::pair<QString, QString>> env;
+        if (GetParam()) env = {{"QT_QPA_PLATFORM", "offscreen"}, {"VELT_STAY_OPEN", "1"}};
+        Launch(p, {"START-TIMER"}, env, data());
+        // The file changes once the run has saved three pictures (a deadline for a slow start,
+        // not a timing check); the run is then between two soundings or reading one.
+        for (int i = 0; i < 1200 && FilesIn(pictures()).size() < 3 && p.state() != QProcess::NotRunning; ++i)
+            p.waitForFinished(50);
+        ASSERT_EQ(p.state(), QProcess::Running) << "the run ended before its file changed";
+        if (row.change == std::string("cut")) {
+            std::ofstream(data("forty.txt"), std::ios::binary | std::ios::trunc) << firstTwelve;
+        } else {
+            fs::rename(data("other.txt"), data("forty.txt"));
+        }
+        if (!p.waitForFinished(120000)) {
+            p.kill();
+            p.waitForFinished();
+            FAIL() << "the run did not end by itself";
+        }
+        const std::string out = p.readAllStandardOutput().toStdString();
+        const std::string err = p.readAllStandardError().toStdString();
+        EXPECT_EQ(p.exitCode(), 4) << out << err;
+        const std::string said = "Sounding ", changed = " of " + data("forty.txt") +
+                                                        " could not be read: the file changed during the run";
+        const std::size_t at = err.find(changed);
+        ASSERT_NE(at, std::string::npos) << err;
+        const std::size_t number = err.rfind(said, at);
+        ASSERT_NE(number, std::string::npos) << err;
+        const int stoppedAt = std::stoi(err.substr(number + said.size(), at - number - said.size()));
+        EXPECT_GT(stoppedAt, 3) << err;
+        // The pictures are those of the soundings before it, each of its own sounding, each named.
+        const std::vector<std::string> written = FilesIn(pictures());
+        EXPECT_EQ(written.size(), static_cast<std::size_t>(stoppedAt - 1)) << out << err;
+        for (const std::string& picture : written) {
+            EXPECT_EQ(picture.rfind("forty", 0), 0u) << picture;
+            EXPECT_TRUE(Has(out, "the run wrote " + pictures() + picture + "\n")) << out;
+        }
+        // Named by their soundings' times: the first ones of the file, in order.
+        for (int i = 0; i + 1 < stoppedAt && i < static_cast<int>(written.size()); ++i) {
+            char when[40];
+            std::snprintf(when, sizeof when, "2015-02-%02d_%02d_00_00", 1 + i / 2, i % 2 == 0 ? 0 : 12);
+            EXPECT_TRUE(Has(written[static_cast<std::size_t>(i)], when)) << written[static_cast<std::size_t>(i)];
+        }
+        for (std::size_t i = 1; i < written.size(); ++i)
+            EXPECT_GT(Differences(pictures() + written[i - 1], pictures() + written[i]), 20) << written[i];
+    }
+}
+
 // The classic export of every sounding of a file, one of which is refused: the refused sounding's
 // raw text goes into the file of refused soundings beside the input, which the run names with
 // the export it wrote; the sounding left out is said, with the status of an output not made.
@@ -414,7 +516,8 @@ TEST_P(UnattendedEndTest, AnExportOverEverySoundingNamesTheFileOfItsRefusedSound
     EXPECT_TRUE(Has(r.out, "the run wrote " + data("BAD_hot.txt") + "\n")) << r.out << r.err;
     EXPECT_TRUE(Has(r.out, "the run wrote " + exports() + "hot_data")) << r.out << r.err;
     // The refused sounding is not in the export: said, and the run ends as for an output not made.
-    EXPECT_TRUE(Has(r.err, "Sounding 2 of hot.txt was not exported: ")) << r.err;
+    EXPECT_TRUE(Has(r.err, "Sounding 2 of hot.txt was not exported: Temperature is greater than 100 degrees C."))
+        << r.err;
     EXPECT_EQ(r.exitCode, 4) << r.out << r.err;
 }
 

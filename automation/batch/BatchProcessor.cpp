@@ -1,6 +1,7 @@
 #include "automation/batch/BatchProcessor.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,9 +40,11 @@
 #include "output/export/ClassicReports.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"
+#include "platform/SystemInfo.h"
 #include "platform/Prompts.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/ImageSave.h"
+#include "sounding/LoadState.h"
 #include "sounding/SoundingIndex.h"
 #include "sounding/SoundingListing.h"
 
@@ -175,6 +178,27 @@ void NoteSkippedSounding(long k, const std::string& given) {
 // diagram instead of reading analyses that were never made.
 void SetRefusedSoundingAside() { Modes.BlankData = -1; }
 
+// What the input file was when the run opened it. Each next sounding of a file is read again
+// from the file by its number; a file rewritten since (a download that replaced it, a file cut
+// short) holds other soundings under those numbers, or none.
+struct OpenedInput {
+    std::string path, shown;
+    std::optional<platform::FileStamp> stamp;
+    // Whether the file still is what the run opened.
+    bool Unchanged() const { return !stamp || platform::FileStampOf(path) == stamp; }
+};
+
+// Sounding k of the file, and every one after it the run chose, are not read from the changed
+// file: said once, as outputs not made.
+void NoteChangedInput(const OpenedInput& input, long k, long last) {
+    std::string why =
+        "Sounding" + vb::Str(k) + " of " + input.shown + " could not be read: the file changed during the run";
+    if (last > k) why += " (soundings" + vb::Str(k) + " to" + vb::Str(last) + " were left out)";
+    RunOutputs.DidNotWrite(why);
+    if (Sys.DownloadDumpOptionTF)
+        RunOutputs.DidNotWrite("The data export of " + input.shown + " was not made: the file changed during the run");
+}
+
 void AlertMail() {
     AlertCheck();
     if (!AlertPolicyMet()) return;
@@ -263,6 +287,8 @@ void DownloadTimerProcessor() {
         // The file as the run was given it, for the report of a Custom View open that loaded
         // nothing.
         const std::string givenName = vb::Mid(Paths.DataFileName, vb::InStrRev(Paths.DataFileName, "/") + 1);
+        OpenedInput input{vb::ResolvePath(Paths.DataFileName), Paths.DataFileName, std::nullopt};
+        input.stamp = platform::FileStampOf(input.path);
         if (!DisplayIs({"Soundingram"}) && !custom && !Batch.MergeLoadTF && !mergeInput) {
             Graph("");
             if (DisplayIs({"None"}) && Sys.StartMode_s == "Now") {
@@ -335,7 +361,7 @@ void DownloadTimerProcessor() {
         long first = 1, last = 1;
         ChooseSoundings(first, last);
         // D.
-        bool escaped = false;
+        bool escaped = false, inputChanged = false;
         long steppedHere = 0, skippedHere = 0;
         if (StepsPerSounding()) {
             Checkpoint("120");
@@ -379,10 +405,26 @@ void DownloadTimerProcessor() {
                 Index.SoundingNum = k - 1;
                 if (boxDisplay && !Snd.VELTNAME.empty() && Sys.AutoAnalysisLoad) Display.BosX = savedBox;
                 if (Index.NumVelts > 1) {
-                    if (custom && !Batch.MergeLoadTF)
-                        Need(BatchWindows.SequenceFusion, "BatchWindows.SequenceFusion");
-                    else
-                        BatchNextSounding();
+                    // A sounding read again from a file decoded into a work file comes from that
+                    // work file, which the run wrote itself.
+                    const bool fromInput = Load.SourceFileName.empty();
+                    bool changed = fromInput && !input.Unchanged();
+                    if (!changed) {
+                        if (custom && !Batch.MergeLoadTF)
+                            Need(BatchWindows.SequenceFusion, "BatchWindows.SequenceFusion");
+                        else
+                            BatchNextSounding();
+                        // The file changed while the sounding was read.
+                        changed = fromInput && !input.Unchanged();
+                    }
+                    if (changed) {
+                        ++Batch.SoundingsSkipped;
+                        ++skippedHere;
+                        SetRefusedSoundingAside();
+                        NoteChangedInput(input, k, last);
+                        inputChanged = true;
+                        break;
+                    }
                 } else {
                     Index.SoundingNum = k;
                 }
@@ -550,7 +592,7 @@ void DownloadTimerProcessor() {
         // G. Once per file. A file whose every sounding was refused has nothing to export.
         const bool fileRefused = steppedHere > 0 ? skippedHere == steppedHere : openRefused && Index.NumVelts <= 1;
         if (fileRefused && steppedHere == 0) NoteSkippedSounding(1, givenName);
-        if (!escaped && Sys.DownloadDumpOptionTF && !custom && !fileRefused) {
+        if (!escaped && !inputChanged && Sys.DownloadDumpOptionTF && !custom && !fileRefused) {
             ResumeNext("dump", [] {
                 Words.OtherMSG.clear();
                 const bool gram = Sys.DownloadDisplay_s == "Soundingram";
