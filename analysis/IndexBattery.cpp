@@ -168,7 +168,6 @@ void FirstIndexList() {
     HeatIndex();
     SetProgressStep(45);
     Contrails();
-    DCIcalc();
 }
 
 // In "AUTO" a frontal zone exists when an inversion is one through which the dew point rises.
@@ -395,6 +394,9 @@ PassEnd RunPass(int16_t quick) {
         Call("LI", LI);
         Call("CCL", CCL);
     }
+    // The deep convective index takes this pass's lifted index; the user's parcel passes last,
+    // so the index kept stands beside the lifted index the box shows.
+    DCIcalc();
     Call("LFC", LFC);
     if (a.CCLprs > a.LCLprs) {
         // A CCL below the LCL: the parcel is free from its LCL.

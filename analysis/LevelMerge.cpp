@@ -1,9 +1,13 @@
 #include "analysis/LevelMerge.h"
 
 #include <cmath>
+#include <limits>
+#include <unordered_set>
+#include <vector>
 
 #include "analysis/EngineState.h"
 #include "analysis/LevelArrays.h"
+#include "analysis/PressureWindPlaces.h"
 #include "core/DiagnosticLog.h"
 #include "core/ProgramState.h"
 #include "core/Vb.h"
@@ -25,10 +29,13 @@ constexpr double kFoot = 0.3048;  // m
 constexpr float kMaxWindSpeed = 500;  // knots
 
 // Formats whose readers hand over some winds by pressure, by the names their readers give them:
-// the two CARDS archives keep the winds of their temperature records so.
+// the two CARDS archives keep the winds of their temperature records so, and the CLASS and TASK
+// readers the winds of lines without a GPS altitude.
 bool ReportsWindsByPressure(const std::string& form) {
-    static const char* const kForms[] = {"CARDS", "CARDS 6300", "CARDS 6200", "CODED", "BOM", "MAPS", "FSL",
-                                         "RUC", "SHARP", "WSI", "WXBRIEF", "Tephis", "GSD", "IGRA"};
+    static const char* const kForms[] = {"CARDS", "CARDS 6300", "CARDS 6200", "CODED",        "BOM",
+                                         "MAPS",  "FSL",        "RUC",        "SHARP",        "WSI",
+                                         "WXBRIEF", "Tephis",   "GSD",        "IGRA",         "CLASS",
+                                         "Vaisala HiRes", "TASK"};
     for (const char* f : kForms)
         if (form == f) return true;
     return false;
@@ -136,32 +143,80 @@ void Merge() {
     Analysis.AllLvl = k;
 }
 
+// A wind a reader delivered by pressure, to be placed at its merged level; `opened` is the height
+// of its first placement, NaN when this is that placement.
+struct PressureWind {
+    float prs, dir, spd;
+    double opened;
+};
+
+// The reader's winds by pressure, as it delivered them.
+std::vector<PressureWind> ReadersPressureWinds() {
+    std::vector<PressureWind> w;
+    for (long i = 1; i <= Snd.PresLvlX; ++i)
+        w.push_back({Snd.PWindPRS(i), Snd.PWindDIR(i), Snd.PWindSPD(i), std::numeric_limits<double>::quiet_NaN()});
+    return w;
+}
+
+// A later analysis: the wind levels an earlier one placed at the merged level of their pressure
+// are taken out, to be placed again after this merge at that pressure's height as the profile now
+// gives it; one whose pressure has no level now stays where it stood.
+std::vector<PressureWind> LiftPlacedWinds() {
+    std::vector<PressureWind> again;
+    const std::vector<FoundPlace> found = TakePlaces(PlaceStep::AfterMerge);
+    if (found.empty()) return again;
+    std::unordered_set<float> levels;
+    for (long i = 1; i <= Snd.PresLvl; ++i) levels.insert(Snd.PRS(i));
+    std::vector<char> lifted(static_cast<std::size_t>(Snd.WindLvl) + 1, 0);
+    for (const FoundPlace& f : found) {
+        const auto& p = f.place;
+        if (p.prs <= 0 || !levels.contains(p.prs)) {
+            RememberPlace(PlaceStep::AfterMerge, p.prs, p.givenDir, p.givenSpd, p.opened, f.level);
+            continue;
+        }
+        lifted[static_cast<std::size_t>(f.level)] = 1;
+        again.push_back({p.prs, p.givenDir, p.givenSpd, p.opened});
+    }
+    if (again.empty()) return again;
+    long kept = 0;
+    for (long i = 1; i <= Snd.WindLvl; ++i) {
+        if (lifted[static_cast<std::size_t>(i)]) continue;
+        ++kept;
+        Snd.HGT(kept) = Snd.HGT(i);
+        Snd.DIR(kept) = Snd.DIR(i);
+        Snd.SPD(kept) = Snd.SPD(i);
+    }
+    Snd.WindLvl = static_cast<int16_t>(kept);
+    return again;
+}
+
 // Winds a reader delivered by pressure become wind levels at the heights of their merged
 // pressure levels.
-void AddPressureReportedWinds() {
+void AddPressureReportedWinds(const std::vector<PressureWind>& winds) {
     auto& a = Analysis;
     const long cap = static_cast<long>(Snd.WindLvl) + Snd.PresLvl;
     Snd.HGT.redimPreserve(cap);
     Snd.DIR.redimPreserve(cap);
     Snd.SPD.redimPreserve(cap);
-    for (long i = 1; i <= Snd.PresLvlX; ++i) {
-        const float p = Snd.PWindPRS(i);
+    for (const PressureWind& w : winds) {
+        const float p = w.prs;
         long j = 0;
         for (long m = 1; m <= a.AllLvl && j == 0; ++m)
             if (p > 0 && a.AllPRS(m) > 0 && p == a.AllPRS(m)) j = m;
         if (j == 0) continue;
-        a.LvlDir(j) = Snd.PWindDIR(i);
-        a.LvlSpd(j) = Snd.PWindSPD(i);
+        a.LvlDir(j) = w.dir;
+        a.LvlSpd(j) = w.spd;
         a.WindHgtFt(j) = static_cast<float>(Snd.HT(j));
         const double h = vb::RoundEven((Snd.HT(j) - Snd.ElevF) * kFoot);
-        const int16_t d = vb::CInt(Snd.PWindDIR(i));
-        const float s = Snd.PWindSPD(i);
+        const int16_t d = vb::CInt(w.dir);
+        const float s = w.spd;
         if (s == 0 && d == 0) continue;  // calm: no wind level
         if (Snd.WindLvl + 1 > cap) continue;
         ++Snd.WindLvl;
         Snd.HGT(Snd.WindLvl) = h;
         Snd.DIR(Snd.WindLvl) = d;
         Snd.SPD(Snd.WindLvl) = s;
+        RememberPlace(PlaceStep::AfterMerge, p, w.dir, w.spd, std::isnan(w.opened) ? h : w.opened, Snd.WindLvl);
         if (Snd.WindLvl == 1) {
             LogCheck("VELTMATH:VeltCalc:410   HGT(WindLvl) =" + vb::Str(h));
             LogCheck("VELTMATH:VeltCalc:411   HT(j) =" + vb::Str(Snd.HT(j)));
@@ -243,7 +298,7 @@ void LinkWindsToMergedLevels() {
 StageEnd CheckWindSpeeds() {
     for (long i = 1; i <= Snd.WindLvl; ++i) {
         if (!(Snd.SPD(i) > kMaxWindSpeed)) continue;
-        if (Modes.TimerMode) {
+        if (ChecksKeepTheirReasons()) {
             Words.StoredError = "Extremely high or bad wind data.";
         } else {
             const std::string para(vb::CrLf2);
@@ -272,18 +327,24 @@ StageEnd CheckWindSpeeds() {
 
 StageEnd LevelMerge() {
     CalcCheck("300");
+    const bool fresh = ReportsWindsByPressure(Snd.DataForm_s) && !Modes.DragEdit && Snd.PresLvlX >= 1;
+    std::vector<PressureWind> again;
+    if (fresh) ForgetPlaces(PlaceStep::AfterMerge);
+    else if (PlacesWindsAgain()) again = LiftPlacedWinds();
     Merge();
     SetProgressStep(23);
     CalcCheck("400");
     SetCalcArrays(Analysis.AllLvl);
     Snd.HT.redimPreserve(Analysis.AllLvl);
 
-    if (ReportsWindsByPressure(Snd.DataForm_s) && !Modes.DragEdit && Snd.PresLvlX >= 1) AddPressureReportedWinds();
+    if (fresh) AddPressureReportedWinds(ReadersPressureWinds());
+    else if (!again.empty()) AddPressureReportedWinds(again);
     // From here on the winds given by pressure are wind levels of the sounding: placed just now,
     // by the CSV preparation, or by the reader itself. Every later run on this sounding (a level
     // added or deleted, a wind edited, a refresh, an option changed) starts from the wind levels
-    // as they stand, the user's changes included, and must not place them a second time. A
-    // reader that fills them again (a reload, a refit from the source) counts them anew.
+    // as they stand, the user's changes included, and places each of them again where its
+    // remembered place finds it, never a second time. A reader that fills them again (a reload,
+    // a refit from the source) counts them anew.
     Snd.PresLvlX = 0;
     SetProgressStep(27);
 

@@ -7,7 +7,6 @@
 #include "analysis/EngineState.h"
 #include "analysis/Moisture.h"
 #include "analysis/Refractivity.h"
-#include "analysis/StandardAtmosphere.h"
 #include "analysis/VeltCalc.h"
 #include "core/ErrorReporter.h"
 #include "core/Vb.h"
@@ -46,7 +45,6 @@ void PressureLevelArrays() {
     a.IWV = 0;
     a.LWP = 0;
 
-    float sPrev = 0;  // standard height of the level below, feet
     const bool overIce = Pgm.SatVaporPres_s == "Ice";
     const bool standardIce = Engine.RHiceMethod == "Standard";
     for (long i = 1; i <= n; ++i) {
@@ -109,21 +107,17 @@ void PressureLevelArrays() {
             a.ThetaEice(i) = vb::CSng(ThetaEOf(a.Theta(i), wi * 2822.71 / Tl, a.ThetaE(i)));
         }
 
-        // Heights: the hypsometric step on the mean virtual temperature; a level without a dew
-        // point takes the standard atmosphere's step instead.
-        const float s = static_cast<float>(GPM(P, 0) / kFoot);
+        // Heights: the hypsometric step on the mean virtual temperature. A level without a dew
+        // point has its temperature, so it takes the step on its dry virtual temperature: a
+        // standard atmosphere's step would put it, and every level above it, tens to hundreds of
+        // metres from the file's own heights. Its vapour adds nothing to the water column.
         if (i > 1) {
-            if (missing) {
-                a.LvlHgt(i) = vb::CLng(a.LvlHgt(i - 1) + static_cast<double>(s) - sPrev);
-            } else {
-                const double Tm = (static_cast<double>(a.VirtTemp(i - 1)) + a.VirtTemp(i)) / 2;
-                a.LayerThick(i) = 221.266 * Tm * Log10(vb::Div(Snd.PRS(i - 1), P));
-                if (Snd.FirstLayerHgtFlag && i == 2) a.LayerThick(2) = (Snd.HGT(2) - Snd.HGT(1)) / kFoot;
-                a.LvlHgt(i) = vb::CLng(a.LvlHgt(i - 1) + a.LayerThick(i));
-                a.IWV = vb::CSng(a.IWV + e / (461.525 * Tk) * a.LayerThick(i) * 3.048 / 2.54);
-            }
+            const double Tm = (static_cast<double>(a.VirtTemp(i - 1)) + a.VirtTemp(i)) / 2;
+            a.LayerThick(i) = 221.266 * Tm * Log10(vb::Div(Snd.PRS(i - 1), P));
+            if (Snd.FirstLayerHgtFlag && i == 2) a.LayerThick(2) = (Snd.HGT(2) - Snd.HGT(1)) / kFoot;
+            a.LvlHgt(i) = vb::CLng(a.LvlHgt(i - 1) + a.LayerThick(i));
+            if (!missing) a.IWV = vb::CSng(a.IWV + e / (461.525 * Tk) * a.LayerThick(i) * 3.048 / 2.54);
         }
-        sPrev = s;
     }
 
     // Soundings of heights without pressures: the heights come from the data.

@@ -240,6 +240,11 @@ double TempAt(double pressure, int code, int16_t precise) {
 
 double GetTEMP(double pressure, int code, int16_t precise) { return TempAt(pressure, code, precise); }
 
+double GetTEMPMissing(int code) {
+    const double marker = code == quantity::Temperature || code == quantity::ParcelTemp ? 9999.0 : 999.9;
+    return RoundResult(marker, code, 0, true);
+}
+
 struct ProfileLookup::Memory {
     LevelLogs logs;
     long hint = 0;

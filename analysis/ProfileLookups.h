@@ -51,6 +51,12 @@ inline constexpr int ThetaESaturatedWetBulb = 24;  // K: saturated theta-e at th
 // and 11, 999.9 for the others (999900 for code 7).
 double GetTEMP(double P, int code, int16_t precise);
 
+// What GetTEMP answers for a missing value of quantity `code`, exactly as it answers it: 9999
+// for codes 1 and 11, 999.9 x 1000 for code 7, the 32-bit 999.9 for codes 18-21 and the 64-bit
+// 999.9 for the others. A caller tests a looked-up value against this, never against a marker
+// of another width (a double never equals 999.9f).
+double GetTEMPMissing(int code);
+
 // GetTEMP for many pressures while the profile stays as it is: where the pressures fall strictly
 // from level 1 up (checked once, when made) the levels are found next to the ones found last or
 // by bisection, otherwise by GetTEMP's own scans; each level's logarithm is taken once, and

@@ -1,10 +1,12 @@
 #include "analysis/SourcePreparation.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 
 #include "analysis/EngineState.h"
 #include "analysis/LayerHelpers.h"
+#include "analysis/PressureWindPlaces.h"
 #include "analysis/ProfileLookups.h"
 #include "analysis/WindLookups.h"
 #include "core/DrawState.h"
@@ -81,11 +83,61 @@ double LayerHeight(long j, double p) {
     return Z(j) + (Snd.PRS(j) - p) / (Snd.PRS(j) - Snd.PRS(j + 1)) * (static_cast<double>(Z(j + 1)) - Z(j));
 }
 
+// Metres above ground of a height in feet above mean sea level, whole.
+double AboveGround(double heightFt) { return vb::RoundEven((heightFt - Snd.ElevF) * kFoot); }
+
 void AppendWind(double heightFt, long i) {
     ++Snd.WindLvl;
-    Snd.HGT(Snd.WindLvl) = vb::RoundEven((heightFt - Snd.ElevF) * kFoot);
+    Snd.HGT(Snd.WindLvl) = AboveGround(heightFt);
     Snd.DIR(Snd.WindLvl) = vb::CInt(Snd.PWindDIR(i));
     Snd.SPD(Snd.WindLvl) = Snd.PWindSPD(i);
+    RememberPlace(PlaceStep::ByLayer, Snd.PWindPRS(i), Snd.PWindDIR(i), Snd.PWindSPD(i), Snd.HGT(Snd.WindLvl),
+                  Snd.WindLvl);
+}
+
+// The height of pressure p on the profile (feet above mean sea level): within the first layer
+// that holds it, the top level's at the top pressure; none outside the profile.
+std::optional<double> ProfileHeight(double p) {
+    for (long j = 1; j <= Snd.PresLvl - 1; ++j)
+        if (Snd.PRS(j) >= p && p > Snd.PRS(j + 1)) return LayerHeight(j, p);
+    if (Snd.PresLvl >= 2 && p == Snd.PRS(Snd.PresLvl)) return LayerHeight(Snd.PresLvl - 1, p);
+    return std::nullopt;
+}
+
+// A later analysis of a CSV sounding: each wind placed by its pressure within its layer stands
+// again at its pressure's height on the profile as it now is; outside the profile it stays.
+void CsvWindsByPressureAgain() {
+    for (const FoundPlace& f : TakePlaces(PlaceStep::ByLayer)) {
+        const auto& p = f.place;
+        if (const std::optional<double> y = ProfileHeight(p.prs)) Snd.HGT(f.level) = AboveGround(*y);
+        RememberPlace(PlaceStep::ByLayer, p.prs, p.givenDir, p.givenSpd, p.opened, f.level);
+    }
+}
+
+// A later analysis: the wind levels whose pressure the reader gave beside them get it in HT
+// again, so that they are placed as the first analysis placed them; the first placement's height
+// of each, by wind level.
+std::vector<double> LevelPressuresAgain() {
+    std::vector<double> opened;
+    const std::vector<FoundPlace> found = TakePlaces(PlaceStep::ByLevelPressure);
+    if (found.empty()) return opened;
+    Snd.HT.redim(Snd.WindLvl);
+    opened.assign(static_cast<std::size_t>(Snd.WindLvl) + 1, 0.0);
+    for (const FoundPlace& f : found) {
+        Snd.HT(f.level) = f.place.prs;
+        opened[static_cast<std::size_t>(f.level)] = f.place.opened;
+    }
+    return opened;
+}
+
+// The wind levels with their pressure in HT, as placed now; `opened` empty on the first analysis.
+void RememberLevelPressures(const std::vector<double>& opened) {
+    const long m = std::min<long>(Snd.HT.ubound(), Snd.WindLvl);
+    for (long i = 1; i <= m; ++i) {
+        if (!(Snd.HT(i) > 0)) continue;
+        const double first = opened.empty() ? Snd.HGT(i) : opened[static_cast<std::size_t>(i)];
+        RememberPlace(PlaceStep::ByLevelPressure, static_cast<float>(Snd.HT(i)), Snd.DIR(i), Snd.SPD(i), first, i);
+    }
 }
 
 // CSV files may give their winds by pressure: each becomes a wind level at the height of its
@@ -160,12 +212,20 @@ StageEnd PrepareWindLevels() {
         Snd.Europe = 0;
     }
     // HT carries a reader's wind pressures only until the first merge of this sounding writes
-    // the merged heights into it; a later run must not read those heights as pressures. IGRA
-    // winds keep theirs without any wind on a temperature level too: they give the heights.
+    // the merged heights into it; a later run must not read those heights as pressures, and
+    // takes them from the places the first run remembered instead. IGRA winds keep theirs
+    // without any wind on a temperature level too: they give the heights.
     const bool igra = form == "IGRA";
-    if ((Snd.PresLvlX == 0 && Snd.Europe == 0 && !igra) || Modes.MiniSoundingMode || Modes.SilentRun ||
-        Analysis.AllLvl > 0)
+    const bool fresh = !((Snd.PresLvlX == 0 && Snd.Europe == 0 && !igra) || Modes.MiniSoundingMode ||
+                         Modes.SilentRun || Analysis.AllLvl > 0);
+    std::vector<double> opened;
+    if (fresh) {
+        ForgetPlaces(PlaceStep::ByLevelPressure);
+    } else {
         Snd.HT.redim(0);
+        if (PlacesWindsAgain()) opened = LevelPressuresAgain();
+    }
+    const bool placing = fresh || !opened.empty();
     SetProgressStep(12);
     HeightsOfPressureWinds(Snd.HT.ubound());
 
@@ -173,15 +233,17 @@ StageEnd PrepareWindLevels() {
     CalcCheck("250");
     const long m = Snd.HT.ubound();
     CalcCheck([&] { return "251   jj =" + vb::Str(static_cast<int>(m)); });
-    if ((form == "CODED" || igra) && !Modes.SoaringActive && Snd.PresLvl > 1 && m > 0) {
+    const bool alongProfile = (form == "CODED" || igra) && !Modes.SoaringActive && Snd.PresLvl > 1 && m > 0;
+    if (alongProfile) {
         // Coded and IGRA heights follow the temperature profile between the pressure levels (an
         // IGRA reader can give a wind between two levels only the standard atmosphere's height,
         // which puts an upper wind a few mb off its own pressure).
         for (long i = 1; i <= Snd.WindLvl && i <= m; ++i)
             if (Snd.HT(i) > 0) Snd.HGT(i) = IntervalCalc(Snd.HT(i)).height * kFoot - Snd.ElevM;
-        // Winds given by height alone keep theirs: the order by height is made again.
-        if (igra) SortWinds();
     }
+    if (placing) RememberLevelPressures(opened);
+    // Winds given by height alone keep theirs: the order by height is made again.
+    if (alongProfile && igra) SortWinds();
     CalcCheck([] { return "252   PresLvlX =" + vb::Str(Snd.PresLvlX); });
     CalcCheck([&] { return "253   DataForm$ = " + form; });
     // An IGRA reader gives the wind of a temperature level by pressure only, so there is no
@@ -198,7 +260,14 @@ StageEnd PrepareWindLevels() {
     Snd.HT.redim(k);
     SizeMergedColumns(k);
     CalcCheck("260");
-    if (form == "CSV" && Snd.PresLvlX > 0 && Snd.PresLvl != Snd.WindLvl) CsvWindsByPressure();
+    // Once placed, a CSV file's winds by pressure are wind levels of the sounding: a level edit
+    // that makes the counts differ does not append them again, it places them again.
+    if (form == "CSV" && Snd.PresLvlX > 0) {
+        ForgetPlaces(PlaceStep::ByLayer);
+        if (Snd.PresLvl != Snd.WindLvl) CsvWindsByPressure();
+    } else if (PlacesWindsAgain()) {
+        CsvWindsByPressureAgain();
+    }
     CalcCheck([] { return "270   Europe =" + vb::Str(Snd.Europe); });
     if (Snd.Europe == 1) SortWinds();
     SetProgressStep(20);

@@ -48,7 +48,7 @@ StageEnd EstimateElevation() {
     CalcCheck("129");
     const double e = Cfg.YGridUnits_s == "MB" ? GPM(Snd.PRS(1), 0) : 0;
     if (e > kMaxEstimate) {
-        if (Modes.TimerMode) {
+        if (ChecksKeepTheirReasons()) {
             Words.StoredError = "Surface elevation is above 10,000 meters.";
         } else if (!(Scrolling() && Pgm.Skiploop)) {
             Words.MSG = "Surface elevation is above 10,000 meters for " + Snd.VELTINFO;
@@ -100,7 +100,7 @@ StageEnd CheckElevation() {
     const double d = std::fabs(vb::RoundEven(GPM(P1, 0)) - Snd.ElevM);
     if (!(d > kMaxElevationMismatch || P1 < kLowestSurface || P1 > kHighestSurface)) return StageEnd::Continue;
 
-    if (Modes.TimerMode) {
+    if (ChecksKeepTheirReasons()) {
         Words.StoredError = "Surface pressure or elevation is too high.";
         return RejectElevation();
     }
@@ -124,7 +124,7 @@ StageEnd CheckElevation() {
 StageEnd CheckTemperatures() {
     for (long i = 1; i <= Snd.PresLvl; ++i) {
         if (!(Snd.TMP(i) > kHottest || Snd.DPT(i) < kColdestDew)) continue;
-        if (Modes.TimerMode) {
+        if (ChecksKeepTheirReasons()) {
             Words.StoredError = "Extremely high/low temperature data.";
             return Reject();
         }

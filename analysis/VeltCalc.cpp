@@ -232,6 +232,8 @@ void SetProgressStep(int16_t step) {
     if (g_runStep) *g_runStep = step;
 }
 
+bool ChecksKeepTheirReasons() { return Modes.TimerMode || !platform::CurrentPrompts().PersonAnswers(); }
+
 int AnalysisBox(const std::string& text, int style) {
     Words.Answer = platform::CurrentPrompts().MsgBox(text, style, Snd.VELTNAME);
     return Words.Answer;

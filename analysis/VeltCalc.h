@@ -48,6 +48,12 @@ void VeltCalcExit();
 // error trap hands it on in Engine.ProgressStep).
 void SetProgressStep(int16_t step);
 
+// Whether the checks that would ask whether to go on with a doubtful sounding keep their
+// reason in Words.StoredError and refuse it instead: in the timer mode, and wherever nobody
+// answers the boxes (a run nobody attends, a start without a display), since the default
+// button that answers them there goes on with the sounding and nobody chose it.
+bool ChecksKeepTheirReasons();
+
 // A message box of the analysis: titled with the sounding's name; the answer is kept in
 // Words.Answer and returned.
 int AnalysisBox(const std::string& text, int style);

@@ -41,6 +41,7 @@
 #include "xsection/SectionWindowWords.h"
 #include "xsection/ui/CrossSectionForm.h"
 #include "platform/Application.h"
+#include "platform/FileLock.h"
 #include "platform/KeyMouse.h"
 #include "platform/ProgramLink.h"
 #include "platform/QtBitmaps.h"
@@ -259,8 +260,9 @@ int SayWhyNoSoundingIsShown(const std::string& given, const std::string& batchTe
         return velt::exitcode::Done;
     }
     // Why, where the run kept it instead of asking (the batch road's data check, a reader's
-    // notice); an open has printed its boxes already.
-    const std::string why = batchText.empty() || kept.empty() ? std::string() : ": " + kept;
+    // notice, the analysis's checks where nobody answers their boxes); the other boxes of an
+    // open have been printed already.
+    const std::string why = kept.empty() ? std::string() : ": " + kept;
     std::fprintf(stderr, "velt: no sounding was loaded from %s%s; no diagram was written.\n", shown.c_str(),
                  why.c_str());
     std::fflush(stderr);
@@ -356,29 +358,43 @@ int main(int argc, char** argv) {
     // still at work.
     QPointer<platform::Form> first;
     bool firstWindowUp = false;
+    // Two runs of one user share the work files of the per-user folder, and the end of one
+    // removes them under the other: every run holds the lock of that folder while it runs, a
+    // run with a person at it beside others (shared), a run nobody attends alone (exclusive),
+    // so that it does not start beside another, whatever the two environments say of runtime
+    // or temporary folders. The lock is taken at once or not at all: of runs started together
+    // exactly one gets it.
+    std::unique_ptr<platform::FileLock> runLock;
     std::unique_ptr<platform::ProgramLink> link;
     // Once the command line is read the kind of run is known: a run nobody attends asks
     // through the console from then on.
-    start.onCommandLineRead = [&console, &dialogs, headless, &link, &first, &firstWindowUp] {
+    start.onCommandLineRead = [&console, &dialogs, headless, &runLock, &link, &first, &firstWindowUp] {
+        const bool unattended = Unattended();
+        runLock = std::make_unique<platform::FileLock>(
+            velt::EnvironmentUserFolder(velt::EnvironmentFolderPlaces()) + velt::kRunLockFile,
+            unattended ? platform::FileLock::Mode::Exclusive : platform::FileLock::Mode::Shared);
+        // Where no lock can be had (a file system without locks) the other run is looked for
+        // by its link.
+        const bool another = runLock->heldByAnother() ||
+                             (!runLock->held() && platform::ProgramLink::IsRunning("VELT", 500));
+        if (unattended) {
+            velt::Start.Unattended = true;
+            platform::SetPrompts(&console);
+            // Its error output holds the same lines where there is a display as where there is none.
+            platform::KeepPlatformNoticesQuiet();
+            if (another) {
+                std::fprintf(stderr,
+                             "velt: VELT is already running; this run was not started, since both would work in the "
+                             "same work files.  End the other run first.\n");
+                throw velt::ProgramHalt(velt::exitcode::AlreadyRunning, "already running");
+            }
+        }
         link = std::make_unique<platform::ProgramLink>("VELT", [&first, &firstWindowUp] {
             return first ? first->Unload(platform::unloadmode::FormControlMenu) : firstWindowUp;
         });
-        if (!Unattended()) {
-            if (link->heldByAnother()) std::printf("velt: VELT is already running.\n");
+        if (!unattended) {
+            if (another || link->heldByAnother()) std::printf("velt: VELT is already running.\n");
             if (!headless) platform::SetPrompts(&dialogs);
-            return;
-        }
-        velt::Start.Unattended = true;
-        platform::SetPrompts(&console);
-        // Its error output holds the same lines where there is a display as where there is none.
-        platform::KeepPlatformNoticesQuiet();
-        // Two runs of one user share the work files of the per-user folder, and the end of one
-        // removes them under the other: a run nobody attends does not start beside another.
-        if (link->heldByAnother()) {
-            std::fprintf(stderr,
-                         "velt: VELT is already running; this run was not started, since both would work in the same "
-                         "work files.  End the other run first.\n");
-            throw velt::ProgramHalt(velt::exitcode::AlreadyRunning, "already running");
         }
     };
     const velt::StartOutcome outcome = velt::RunStartup(start);

@@ -8,6 +8,7 @@
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/Vb.h"
+#include "decoders/DecoderFrame.h"
 #include "decoders/ArchiveDecoders.h"
 #include "decoders/TextBlockCopy.h"
 #include "sounding/CurrentSounding.h"
@@ -146,20 +147,22 @@ void Cards6200Wind(const std::string& r, bool windOnly) {
     Snd.WindLvlBase = Snd.WindLvl;
 }
 
+// A blank pressure, temperature or humidity is the field's missing marker: read as 0 it gave a
+// level at 0 mb, 0 deg C or a dew point of a dry 0 %.
 void Cards6200Record(const std::string& r) {
-    if (vb::Mid(r, 6, 5) == "99999") {
+    if (vb::Mid(r, 6, 5) == "99999" || frame::BlankField(r, 6, 5)) {
         Cards6200Wind(r, true);
         return;
     }
     const std::string t = vb::Mid(r, 17, 4);
-    if (t == "-999") return;  // dropped with its wind
+    if (t == "-999" || frame::BlankField(t)) return;  // dropped with its wind
     long k = ++Snd.PresLvl;
     Snd.TMP(k) = static_cast<float>(vb::Val(t) / 10);
     Snd.PRS(k) = static_cast<float>(vb::Round(vb::Val(vb::Mid(r, 6, 5)) / 10, 2));
     // A repeated pressure: this temperature gives way, the next level overwrites it.
     if (Snd.PRS(k) == Snd.PRS(k - 1)) k = --Snd.PresLvl;
     const std::string rh = vb::Mid(r, 21, 3);
-    Snd.DPT(k) = rh == "999" ? kMissingDewPoint
+    Snd.DPT(k) = rh == "999" || frame::BlankField(rh) ? kMissingDewPoint
                              : DewPointCalc(Snd.PRS(k), Snd.TMP(k), static_cast<float>(vb::Val(rh)), 0.0f, "RH");
     Cards6200Wind(r, false);
 }
@@ -179,17 +182,19 @@ long Cards6300Info(const std::string& a) {
 class Cards6300Levels {
 public:
     void Record(const std::string& r) {
+        // A blank pressure, temperature or depression is the field's missing marker: read as 0
+        // it gave a level at 0 mb, 0 deg C or a saturated one.
         const double p = vb::Val(vb::Mid(r, 7, 6)) / 100;
-        if (vb::Int(p) == 9999) {
+        if (vb::Int(p) == 9999 || frame::BlankField(r, 7, 6)) {
             Wind(r, false);
             return;
         }
         const std::string t = vb::Mid(r, 20, 5);
-        if (t == "+9999" || t == "-9999") return;  // dropped with its wind
+        if (t == "+9999" || t == "-9999" || frame::BlankField(t)) return;  // dropped with its wind
         const long k = ++Snd.PresLvl;
         Snd.TMP(k) = static_cast<float>(vb::Val(t) / 10);
         const std::string dep = vb::Mid(r, 29, 3);
-        Snd.DPT(k) = dep == "999" ? kMissingDewPoint : static_cast<float>(Snd.TMP(k) - vb::Val(dep) / 10);
+        Snd.DPT(k) = dep == "999" || frame::BlankField(dep) ? kMissingDewPoint : static_cast<float>(Snd.TMP(k) - vb::Val(dep) / 10);
         Snd.PRS(k) = static_cast<float>(vb::Round(p, 2));
         if (k >= 2 && Snd.PRS(k) == Snd.PRS(k - 1)) --Snd.PresLvl;
         Wind(r, true);

@@ -80,14 +80,15 @@ void Levels(const std::vector<std::string>& lines, long first, long offset) {
         Check("400  " + vb::Str(i) + "  of " + vb::Str(n));
         const std::string& line = classfile::LineAt(lines, i);
         if (!DataLine(line)) break;
-        const float pressure = vb::CSng(vb::Val(vb::Mid(line, 8 + offset, 6)));
-        const float temperature = vb::CSng(vb::Val(vb::Mid(line, 15 + offset, 5)));
+        // A blank field is the column's missing code: read as 0 it gave a level of 0 mb or 0 deg C.
+        const float pressure = vb::CSng(frame::LenientOr(line, 8 + offset, 6, kMissingPressure));
+        const float temperature = vb::CSng(frame::LenientOr(line, 15 + offset, 5, kMissingTemperature));
         if (pressure == kMissingPressure || temperature == kMissingTemperature || !(pressure < lastPressure)) continue;
         lastPressure = pressure;
         const long p = AddLevel(Snd.PresLvl);
         Snd.PRS(p) = pressure;
         Snd.TMP(p) = temperature;
-        const float dew = vb::CSng(vb::Val(vb::Mid(line, 21 + offset, 5)));
+        const float dew = vb::CSng(frame::LenientOr(line, 21 + offset, 5, kMissingTemperature));
         Snd.DPT(p) = dew == kMissingTemperature ? kMissingDewPoint : dew;
         LevelTrack.LevelSeconds(p) = vb::CLng(vb::CDbl(vb::Mid(line, 1, 6)));
         const double lon = vb::CDbl(vb::Mid(line, 64, 9));
@@ -95,13 +96,14 @@ void Levels(const std::vector<std::string>& lines, long first, long offset) {
         const bool noFix = lat == kMissingLatitude;
         LevelTrack.LevelLat(p) = noFix ? kMissing : lat;
         LevelTrack.LevelLon(p) = noFix ? kMissing : lon;
-        const double height = vb::CLng(vb::Val(vb::Mid(line, 94 + offset, 7)));
+        const double height = vb::CLng(frame::LenientOr(line, 94 + offset, 7, kMissingAltitude));
         if (p == 1) {
             const bool known = height < kMissingAltitude;
             Snd.ElevM = known ? vb::CSng(height) : 0.0f;
             Snd.ElevUnknown = known ? 0 : 1;
         }
-        classfile::LevelWind(height, vb::Val(vb::Mid(line, 47 + offset, 5)), vb::Val(vb::Mid(line, 53 + offset, 5)), lastHeight);
+        classfile::LevelWind(height, frame::LenientOr(line, 47 + offset, 5, classfile::kNoSpeed),
+                             frame::LenientOr(line, 53 + offset, 5, classfile::kNoDirection), lastHeight);
     }
     Check("500");
 }

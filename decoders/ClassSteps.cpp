@@ -67,16 +67,28 @@ Header ReadHeader(const std::vector<std::string>& lines, long firstData, long of
 }
 
 void LevelWind(double height, double speedMetresPerSecond, double directionField, double& lastHeight) {
-    if (height >= kMissingAltitude || height <= lastHeight) return;
-    lastHeight = height;
+    const bool noAltitude = height >= kMissingAltitude;
+    if (!noAltitude && height <= lastHeight) return;
+    if (!noAltitude) lastHeight = height;
     const double knots = frame::Rounded(frame::Knots(speedMetresPerSecond), 1);
     const double direction = frame::Direction360(vb::CInt(directionField));
     if (knots >= kMissingSpeed || direction >= kMissingDirection) return;
+    if (noAltitude) {
+        // Without its GPS altitude the line still gives its pressure: the wind is the PT level's
+        // own, and the analysis lays it at that pressure's height as it does the winds other
+        // readers give by pressure.
+        const long x = AddLevel(Snd.PresLvlX);
+        Snd.PWindPRS(x) = Snd.PRS(Snd.PresLvl);
+        Snd.PWindDIR(x) = vb::CSng(direction);
+        Snd.PWindSPD(x) = vb::CSng(knots);
+        return;
+    }
     const long w = AddLevel(Snd.WindLvl);
     Snd.HGT(w) = height - Snd.ElevM;
     Snd.DIR(w) = vb::CInt(direction);
     Snd.SPD(w) = vb::CSng(knots);
-    SurfaceWindCopy(true);
+    // The lowest PT level with its wind by pressure needs no surface wind made for it.
+    if (!(Snd.PresLvlX >= 1 && Snd.PresLvl >= 1 && Snd.PWindPRS(1) == Snd.PRS(1))) SurfaceWindCopy(true);
 }
 
 bool SurfaceWindCopy(bool tell) {

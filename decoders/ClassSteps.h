@@ -20,6 +20,10 @@ const std::string& LineAt(const std::vector<std::string>& lines, long n);
 // The first data line: the one after the first line holding "------ ------"; 0 without one.
 long FirstDataLine(const std::vector<std::string>& lines);
 
+// A speed (m/s) and a direction field that give no wind: what a blank wind field stands for.
+inline constexpr double kNoSpeed = 999;
+inline constexpr double kNoDirection = 999;
+
 struct Header {
     std::string site;   // the site value
     long location = 0;  // the location line (the launch-time line is the one after it)
@@ -33,11 +37,13 @@ struct Header {
 // next line otherwise). Error 5 without a site line or without a location line.
 Header ReadHeader(const std::vector<std::string>& lines, long firstData, long offset);
 
-// The height gate and wind rules of a level at GPS altitude `height` (whole metres above sea
-// level), its speed in m/s and its direction field: no wind when the altitude is missing (99999
-// or more) or not above `lastHeight`, which a passing altitude replaces; none when the speed in
-// knots (one decimal) is 999 or more or the direction (whole degrees, 0 as 360) is 361 or more.
-// Otherwise a wind level at height - ElevM, and the surface-wind copy with its notice.
+// The height gate and wind rules of the newest PT level at GPS altitude `height` (whole metres
+// above sea level), its speed in m/s and its direction field: no wind when the altitude is not
+// above `lastHeight`, which a passing altitude replaces; none when the speed in knots (one
+// decimal) is 999 or more or the direction (whole degrees, 0 as 360) is 361 or more. A missing
+// altitude (99999 or more) gives the wind by the level's pressure (PWindPRS, PWindDIR, PWindSPD,
+// count PresLvlX; the arrays sized by the caller). Otherwise a wind level at height - ElevM, and
+// the surface-wind copy with its notice unless the lowest PT level has its wind by pressure.
 void LevelWind(double height, double speedMetresPerSecond, double directionField, double& lastHeight);
 
 // The surface wind of a profile whose first wind lies above the ground: when WindLvl is 1 and

@@ -229,7 +229,8 @@ void SurfaceWind() {
 
 // A ground level under a RASS profile that starts above the ground. Every measured level has
 // the standard pressure of its height above sea level, so the ground level takes the standard
-// pressure of the station elevation: the levels above it then stand at their measured heights.
+// pressure of the station elevation: the levels above it then stand at their measured heights,
+// stretched by their temperatures' departure from the standard atmosphere's.
 void SurfaceTemperature(std::string& message) {
     if (Snd.PresLvl < 2 || Snd.LaunchHeightFlag == 0) return;
     if (Snd.HT(1) > 1000) {

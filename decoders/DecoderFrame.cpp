@@ -143,6 +143,19 @@ std::string Span(std::string_view line, long start, long count) {
     return vb::Mid(line, start, count);
 }
 
+bool BlankField(std::string_view field) {
+    for (char c : field)
+        if (c != ' ' && c != '\t') return false;
+    return true;
+}
+
+bool BlankField(std::string_view line, long start, long count) { return BlankField(Span(line, start, count)); }
+
+double LenientOr(std::string_view line, long start, long count, double missing) {
+    const std::string field = Span(line, start, count);
+    return BlankField(field) ? missing : vb::Val(field);
+}
+
 std::string NthField(std::string_view line, long n, char separator) {
     if (n < 1) return {};
     std::size_t from = 0;

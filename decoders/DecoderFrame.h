@@ -113,6 +113,14 @@ std::vector<std::string> ListedSounding();
 // count characters from position start (>= 1) of the line: error 5 for a start below 1 or a
 // negative count, "" past the end.
 std::string Span(std::string_view line, long start, long count);
+// True when the field holds nothing but blanks (or tabs), or lies past the end of the line: the
+// layout wrote no value there. Read leniently such a field is 0, which is no temperature, dew
+// point, pressure, height or wind any of the fixed-column layouts means by it.
+bool BlankField(std::string_view field);
+bool BlankField(std::string_view line, long start, long count);
+// The field read leniently (vb::Val), or `missing` (the layout's own missing code) when it is
+// blank.
+double LenientOr(std::string_view line, long start, long count, double missing);
 // The n-th field (1-based) between separators (",", "\t", "|", ...); "" when the line has
 // fewer fields.
 std::string NthField(std::string_view line, long n, char separator);

@@ -53,6 +53,10 @@ void ReadTable(const std::vector<std::string>& lines, long dataStart, const Tabl
         // Any line of blanks is passed over, not only one of a single blank: read as a row its
         // pressure 0 became the reference, and every level after it was dropped.
         if (vb::Trim(line).empty()) continue;
+        // A blank field is no value: a row without its pressure is passed over (as its pressure
+        // 0 it became the reference and dropped every level after it), one without its humidity
+        // has no dew point, one without its direction or speed no wind.
+        if (frame::BlankField(Cut(line, t.pressure))) continue;
         const double pressure = vb::Val(Cut(line, t.pressure));
         if (!(pressure < lastPressure)) continue;
         lastPressure = pressure;
@@ -60,11 +64,14 @@ void ReadTable(const std::vector<std::string>& lines, long dataStart, const Tabl
         // half read.
         const double temperature = frame::Rounded(vb::CDbl(Cut(line, t.temperature)), 1);
         const std::string humidity = Cut(line, t.humidity);
-        float dew = 0;
+        float dew = kMissingDewPoint;
+        const bool noHumidity = frame::BlankField(humidity);
         switch (t.holds) {
-        case TableLayout::Humidity::RelativeHumidity: dew = frame::DewPointFromRH(pressure, temperature, vb::Val(humidity)); break;
+        case TableLayout::Humidity::RelativeHumidity:
+            if (!noHumidity) dew = frame::DewPointFromRH(pressure, temperature, vb::Val(humidity));
+            break;
         case TableLayout::Humidity::RelativeHumidityCapped:
-            dew = frame::DewPointFromRH(pressure, temperature, vb::Val(humidity), true);
+            if (!noHumidity) dew = frame::DewPointFromRH(pressure, temperature, vb::Val(humidity), true);
             break;
         case TableLayout::Humidity::DewPoint: dew = vb::CSng(frame::Rounded(vb::CDbl(humidity), 1)); break;
         }
@@ -92,6 +99,7 @@ void ReadTable(const std::vector<std::string>& lines, long dataStart, const Tabl
             LevelTrack.LevelLat(i) = Snd.LatHem == "N" ? at.lat : -at.lat;
             LevelTrack.LevelLon(i) = Snd.LonHem == "E" ? at.lon : -at.lon;
         }
+        if (frame::BlankField(Cut(line, t.direction)) || frame::BlankField(Cut(line, t.speed))) continue;
         const long w = AddLevel(Snd.WindLvl);
         Snd.HGT(w) = height;
         Snd.DIR(w) = dir;
@@ -171,6 +179,10 @@ void PhysicalValues() {
     for (long k = dataStart + 1; k <= static_cast<long>(back.size()); ++k) {
         const std::string& line = back[static_cast<std::size_t>(k - 1)];
         if (vb::Mid(line, 3, 1) != ":") continue;
+        // A blank field is no value (read as 0 it was a level at 0 mb or 0 deg C, or a calm): a
+        // line without its pressure gives nothing, one without its temperature only its wind,
+        // one without its direction or speed only its temperature level.
+        if (frame::BlankField(line, 26, 7)) continue;
         const double pressure = vb::Val(vb::Mid(line, 26, 7));
         if (!(pressure < lastPressure)) continue;
         lastPressure = pressure;
@@ -178,11 +190,14 @@ void PhysicalValues() {
         // A height that does not rise drops the level; its pressure stays the reference.
         if (!(height > lastHeight && height < 99999)) continue;
         lastHeight = height;
-        const long i = AddLevel(Snd.PresLvl);
-        Snd.PRS(i) = vb::CSng(pressure);
-        Snd.TMP(i) = vb::CSng(vb::Val(vb::Mid(line, 9, 6)));
-        Snd.DPT(i) = vb::CSng(vb::Val(vb::Mid(line, 16, 6)));
-        if (i == 1) Snd.ElevM = static_cast<float>(height);
+        if (Snd.PresLvl == 0 && Snd.WindLvl == 0) Snd.ElevM = static_cast<float>(height);
+        if (!frame::BlankField(line, 9, 6)) {
+            const long i = AddLevel(Snd.PresLvl);
+            Snd.PRS(i) = vb::CSng(pressure);
+            Snd.TMP(i) = vb::CSng(vb::Val(vb::Mid(line, 9, 6)));
+            Snd.DPT(i) = frame::BlankField(line, 16, 6) ? kMissingDewPoint : vb::CSng(vb::Val(vb::Mid(line, 16, 6)));
+        }
+        if (frame::BlankField(line, 63, 3) || frame::BlankField(line, 68, 4)) continue;
         const long w = AddLevel(Snd.WindLvl);
         Snd.HGT(w) = height - static_cast<double>(Snd.ElevM);
         Snd.DIR(w) = vb::CInt(frame::Direction360(vb::Val(vb::Mid(line, 63, 3))));

@@ -804,6 +804,11 @@ void CsvReading::dataPass(FieldStream& in) {
                     const WindVector w = UV(-D, -S);
                     D = w.dir;
                     S = w.spd;
+                } else if (D == 0 && S > 0) {
+                    // A wind from the north written as 0: north with its speed, as every other
+                    // reader takes it. In mils north is 6400, which the conversion after the data
+                    // turns into 360 degrees (360 set here would end as 20).
+                    D = k_.mils ? 6400 : 360;
                 } else if (D == 0 || S == 0) {
                     D = 360;
                     S = 0;

@@ -6,6 +6,7 @@
 #include "core/ProgramState.h"
 #include "core/TextSplit.h"
 #include "core/Vb.h"
+#include "decoders/DecoderFrame.h"
 #include "decoders/LevelCount.h"
 #include "decoders/NationalDecoders.h"
 #include "sounding/CurrentSounding.h"
@@ -25,6 +26,10 @@ constexpr float kNoTemperature = 999.9f;
 constexpr double kNoWind = 999;
 
 double Number(const std::string& line, long at, long length) { return vb::Val(vb::Mid(line, at, length)); }
+// A blank field is the column's marker: read as 0 it was a level at 0 hPa or 0 deg C, or a wind.
+double Number(const std::string& line, long at, long length, double marker) {
+    return frame::LenientOr(line, at, length, marker);
+}
 
 // One level line. Columns: end test 1-4, pressure 2-6, height 10-14, temperature 18-22, dew
 // point 25-30, direction 35-37, speed 43-45.
@@ -33,18 +38,20 @@ bool Level(const std::string& line) {
     if (Number(line, 1, 4) < 1 && Snd.PresLvl > 1) return false;
     long p = AddLevel(Snd.PresLvl);
     Snd.PRS(p) = static_cast<float>(Number(line, 2, 5));
-    Snd.TMP(p) = static_cast<float>(Number(line, 18, 5));
-    const float dew = static_cast<float>(Number(line, 25, 6));
+    Snd.TMP(p) = static_cast<float>(Number(line, 18, 5, kNoValue));
+    const float dew = static_cast<float>(Number(line, 25, 6, kNoValue));
     Snd.DPT(p) = dew == kNoValue ? kMissingDewPoint : dew;
     if (p > 1 && Snd.PRS(p) == Snd.PRS(p - 1)) p = --Snd.PresLvl;
-    if (Snd.TMP(p) >= kNoTemperature) --Snd.PresLvl;
+    if (Snd.TMP(p) >= kNoTemperature || frame::BlankField(line, 2, 5)) --Snd.PresLvl;
 
-    // Heights are taken above the first level that has a wind.
+    // Heights are taken above the first level that has a wind; a line without a height or a
+    // speed gives no wind.
+    const bool noHeight = frame::BlankField(line, 10, 5);
     const double height = Number(line, 10, 5);
+    const double direction = noHeight || frame::BlankField(line, 43, 3) ? kNoWind : Number(line, 35, 3, kNoWind);
     const long k = AddLevel(Snd.WindLvl);
     if (k == 1) Snd.ElevM = static_cast<float>(height);
     Snd.HGT(k) = height - Snd.ElevM;
-    const double direction = Number(line, 35, 3);
     if (direction == kNoWind) {
         --Snd.WindLvl;
     } else {

@@ -56,13 +56,18 @@ private:
 };
 
 void DataLine(const std::string& line) {
-    const long p = AddLevel(Snd.PresLvl);
     const long q = vb::InStr(line, ".") - 15;
-    Snd.PRS(p) = vb::CSng(frame::Rounded(vb::Val(vb::Mid(line, 35 + q, 7)), 2));
-    Snd.TMP(p) = vb::CSng(vb::Val(vb::Mid(line, 23 + q, 5)));
-    const float dew = vb::CSng(vb::Val(vb::Mid(line, 29 + q, 5)));
-    Snd.DPT(p) = dew == kMissingDew ? kMissingDewPoint : dew;
-    const double direction = frame::Direction360(vb::Val(vb::Mid(line, 8 + q, 3)));
+    // A blank field is no value: without its pressure or temperature the line gives no PT level
+    // (read as 0 it was one at 0 mb or 0 deg C), without its dew point a missing one, without
+    // its direction no wind.
+    if (!frame::BlankField(line, 35 + q, 7) && !frame::BlankField(line, 23 + q, 5)) {
+        const long p = AddLevel(Snd.PresLvl);
+        Snd.PRS(p) = vb::CSng(frame::Rounded(vb::Val(vb::Mid(line, 35 + q, 7)), 2));
+        Snd.TMP(p) = vb::CSng(vb::Val(vb::Mid(line, 23 + q, 5)));
+        const float dew = vb::CSng(frame::LenientOr(line, 29 + q, 5, kMissingDew));
+        Snd.DPT(p) = dew == kMissingDew ? kMissingDewPoint : dew;
+    }
+    const double direction = frame::Direction360(frame::LenientOr(line, 8 + q, 3, kNoDirection));
     const double speed = vb::Val(vb::Mid(line, 12 + q, 5));
     if (direction == kNoDirection) return;
     const long w = AddLevel(Snd.WindLvl);

@@ -10,6 +10,7 @@
 #include "core/RuntimeError.h"
 #include "core/TextSplit.h"
 #include "core/Vb.h"
+#include "decoders/DecoderFrame.h"
 #include "decoders/ServiceDecoders.h"
 #include "sounding/HeaderBuilders.h"
 #include "sounding/CurrentSounding.h"
@@ -28,6 +29,7 @@ constexpr double kMissingDepression = 99.9;
 // A field of the record; columns beyond the end of the line read as blank, and text that is
 // not a number as 0.
 double Value(const std::string& record, long from, long to) { return vb::Val(vb::Mid(record, from, to - from + 1)); }
+bool Blank(const std::string& record, long from, long to) { return frame::BlankField(record, from, to - from + 1); }
 
 // The header pair of a sounding: "   WMO     LAT" above "NUMBER     DEG".
 bool HeaderPair(const std::vector<std::string>& lines, std::size_t i) {
@@ -85,16 +87,19 @@ void LoadNCDCstandard() {
         ++counter;
         if (counter == 3) StationFromRecord(line);
         if (counter < 3) continue;
+        // A blank field is no value: no temperature level without a temperature, a missing dew
+        // point without a depression, no wind without its direction, speed or height.
         const double p = Value(line, 56, 61);
-        if (p >= 1 && p < 9999) {
+        if (p >= 1 && p < 9999 && !Blank(line, 74, 78)) {
             if (Snd.PresLvl >= kLevelRoom) vb::Raise(vb::err::SubscriptOutOfRange, "NCDC temperature levels");
             const long k = ++Snd.PresLvl;
             Snd.PRS(k) = static_cast<float>(p);
             Snd.TMP(k) = static_cast<float>(Value(line, 74, 78));
-            const double depression = Value(line, 88, 91);
+            const double depression = Blank(line, 88, 91) ? kMissingDepression : Value(line, 88, 91);
             Snd.DPT(k) = depression == kMissingDepression ? kMissingDewPoint : static_cast<float>(Snd.TMP(k) - depression);
         }
-        double direction = Value(line, 101, 103);
+        const bool noWind = Blank(line, 101, 103) || Blank(line, 94, 98) || Blank(line, 65, 70);
+        double direction = noWind ? 999 : Value(line, 101, 103);
         if (p >= 1 && direction < 999) {
             if (direction == 0) direction = 360;
             if (Snd.WindLvl >= kLevelRoom) vb::Raise(vb::err::SubscriptOutOfRange, "NCDC wind levels");

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "core/ProgramState.h"
 #include "core/TextSplit.h"
 #include "core/Vb.h"
+#include "decoders/DecoderFrame.h"
 #include "decoders/LoadCsv.h"
 #include "decoders/LevelCount.h"
 #include "decoders/NationalDecoders.h"
@@ -18,7 +20,9 @@ namespace velt {
 
 namespace {
 
-// A PAOS level line: fixed columns, numbers read leniently (blanks read as 0).
+// A PAOS level line: fixed columns, numbers read leniently. A blank field is no value: a blank
+// pressure or temperature gives no pressure level (the line can still give its wind), a blank
+// dew point is missing, a blank direction or speed gives no wind.
 struct PaosLine {
     explicit PaosLine(const std::string& line)
         : pressure(vb::Val(vb::Mid(line, 5, 4))),
@@ -26,10 +30,14 @@ struct PaosLine {
           temperature(vb::Val(vb::Mid(line, 16, 5))),
           dewPointText(vb::Mid(line, 22, 5)),
           directionText(vb::Mid(line, 43, 3)),
-          speed(vb::Val(vb::Mid(line, 47, 3))) {}
+          speed(vb::Val(vb::Mid(line, 47, 3))),
+          noPressure(frame::BlankField(line, 5, 4)),
+          noTemperature(frame::BlankField(line, 16, 5)),
+          noSpeed(frame::BlankField(line, 47, 3)) {}
     double pressure, height, temperature;
     std::string dewPointText, directionText;
     double speed;
+    bool noPressure, noTemperature, noSpeed;
 };
 
 // The highest pressure a level may have; above it (a missing pressure written as 9999, for
@@ -65,6 +73,16 @@ public:
 
     bool standardDate() const { return standard_; }
 
+    // Every pressure level i and wind level i came from one line: only then are the winds the
+    // pressure levels' own. Equal counts alone would lay the wind of a line without a
+    // temperature on the pressure of a line without a wind.
+    bool everyWindOnItsLine() const {
+        if (Snd.PresLvl != Snd.WindLvl) return false;
+        for (long i = 1; i <= Snd.PresLvl; ++i)
+            if (!both_.contains({Snd.PRS(i), Snd.HGT(i) + Snd.ElevM})) return false;
+        return true;
+    }
+
 private:
     // The next line, which must be there.
     const std::string& Following() {
@@ -94,14 +112,15 @@ private:
 
     void Level(const std::string& text) {
         const PaosLine l(text);
-        if (l.pressure <= kHighestPressure) {
+        const bool pressureLevel = l.pressure <= kHighestPressure && !l.noPressure && !l.noTemperature;
+        if (pressureLevel) {
             const long p = AddLevel(Snd.PresLvl);
             Snd.PRS(p) = static_cast<float>(l.pressure);
             Snd.TMP(p) = static_cast<float>(l.temperature);
             Snd.DPT(p) = vb::Trim(l.dewPointText).empty() ? kMissingDewPoint : static_cast<float>(vb::Val(l.dewPointText));
         }
         if (Snd.PresLvl == 1) Snd.ElevM = static_cast<float>(l.height);
-        if (l.height > 0 && !vb::Trim(l.directionText).empty()) {
+        if (l.height > 0 && !frame::BlankField(l.directionText) && !l.noSpeed) {
             const long k = AddLevel(Snd.WindLvl);
             Snd.HGT(k) = l.height - Snd.ElevM;
             int16_t dir = vb::CInt(vb::Val(l.directionText));
@@ -109,6 +128,7 @@ private:
             Snd.DIR(k) = dir;
             Snd.SPD(k) = static_cast<float>(l.speed);
             Snd.WindLvlBase = Snd.WindLvl;
+            if (pressureLevel) both_.insert({Snd.PRS(Snd.PresLvl), l.height});
         }
         // A repeated level goes again, with the wind its line gave.
         if (Snd.PresLvl > 1 && Snd.PRS(Snd.PresLvl) == Snd.PRS(Snd.PresLvl - 1)) {
@@ -121,6 +141,7 @@ private:
     std::size_t next_ = 0;
     bool started_ = false, standard_ = false;
     std::string date_, station_, wmo_;
+    std::set<std::pair<float, double>> both_;  // pressure and height of each line with both levels
 };
 
 // A missing dew point between two present ones becomes their mean.
@@ -162,7 +183,7 @@ void LoadPAOS() {
     reader.Read();
     if (Snd.PresLvl == 0) return;
     FillDewPointGaps();
-    CommonLevelsWinds();
+    if (reader.everyWindOnItsLine()) CommonLevelsWinds();
     if (reader.standardDate()) DateTimeText();
     Mountain();
     for (auto* a : {&Snd.PRS, &Snd.TMP, &Snd.DPT}) a->redimPreserve(Snd.PresLvl);

@@ -54,7 +54,9 @@ void ReadQuickCopy(const std::string& name) {
     Snd.LonDM = in.readDouble();
     Snd.LatHem = in.readString();
     Snd.LonHem = in.readString();
-    const long h = in.readInteger();
+    // A copy of the older layout ends with the position: it holds no winds' pressures, so HT is
+    // emptied and the next analysis computes the heights afresh.
+    const long h = in.atEndOfItems() ? 0 : in.readInteger();
     if (h < 0 || h > 32767) vb::Raise(vb::err::Overflow, name);
     Snd.HT.redim(h);
     for (long k = 1; k <= h; ++k) Snd.HT(k) = in.readSingle();

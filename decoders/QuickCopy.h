@@ -5,7 +5,8 @@
 // the counts (PresLvl, WindLvl, PresLvlX); the pressure levels (pressure, temperature, dew
 // point); the wind levels (height, direction, speed); the winds by pressure (pressure, speed,
 // direction); the position (LatDM, LonDM, LatHem, LonHem); the count of HT and the pressures
-// the reader gave its winds in it (a listing's winds on their levels' lines).
+// the reader gave its winds in it (a listing's winds on their levels' lines). A copy that ends
+// after the position (the older five-record layout) is read as that layout: no winds' pressures.
 
 #include <string>
 
@@ -15,8 +16,8 @@ namespace velt {
 void WriteQuickCopy(const std::string& name);
 
 // Reads `name` from the user folder back into the level arrays (each sized to its count) and the
-// position; HT gets the winds' pressures the reader left in it (often none), so the next analysis
-// places the winds as it did after the load. The
+// position; HT gets the winds' pressures the reader left in it (often none; none either from a
+// copy of the older layout), so the next analysis places the winds as it did after the load. The
 // station, elevation, date and every other header field stay as they are. A missing or short
 // copy raises a run-time error; a count outside 0..32767 raises overflow (6) before any array
 // is sized.

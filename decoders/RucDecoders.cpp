@@ -123,9 +123,10 @@ void ReadGridPoint(bool ruc) {
         if (p == previous) continue;
         bool stored = false, dropped = false;
         if (type != "6" && type != "8") {
-            const double t = vb::Val(vb::Mid(line, 18, 5));
+            // A blank temperature or dew point is as missing as 99999 (read as 0 it was 0 deg C).
+            const double t = frame::LenientOr(line, 18, 5, kMissing);
             if (t != kMissing && Snd.PresLvl < kCapacity) {
-                const double d = vb::Val(vb::Mid(line, 25, 5));
+                const double d = frame::LenientOr(line, 25, 5, kMissing);
                 const int16_t k = AddLevel(Snd.PresLvl);
                 Snd.TMP(k) = static_cast<float>(t / 10);
                 Snd.DPT(k) = d == kMissing ? kMissingDewPoint : static_cast<float>(frame::CapDewPoint(d / 10, Snd.TMP(k)));
@@ -213,29 +214,41 @@ void LoadMAPsRUC() {
     Snd.LatDM = 0;
     Snd.LonDM = 0;
     double base = 0;
+    bool lastWind = false;  // the last line of a new pressure gave a wind
     for (long k = first; k <= static_cast<long>(lines.size()); ++k) {
         const std::string& line = lines[static_cast<std::size_t>(k - 1)];
         if (vb::Trim(line).empty()) continue;
         const double p = vb::Val(vb::Mid(line, 7, 7));
         if (p == 0) break;
+        // A blank field is no value: a line without its temperature gives only its wind, one
+        // without its altitude, direction or speed only its temperature level (read as 0 they
+        // were 0 deg C, a wind at the station or a calm). A blank dew point is missing.
+        const bool temperature = !frame::BlankField(line, 30, 6);
+        const bool wind = !frame::BlankField(line, 1, 6) && !frame::BlankField(line, 17, 3) && !frame::BlankField(line, 20, 4);
         int16_t t = Snd.PresLvl, w = Snd.WindLvl;
-        // A repeated pressure replaces the level before in both sets.
-        if (!(t > 0 && p == Snd.PRS(t))) {
-            AddLevel(t);
-            AddLevel(w);
+        // A repeated pressure replaces the level before in both sets: the wind only where the
+        // line before gave one.
+        const bool repeated = t > 0 && p == Snd.PRS(t);
+        if (temperature && !repeated) AddLevel(t);
+        if (wind && !(repeated && lastWind)) AddLevel(w);
+        if (!repeated) lastWind = wind;
+        if (temperature) {
+            Snd.PRS(t) = static_cast<float>(p);
+            Snd.TMP(t) = static_cast<float>(vb::Val(vb::Mid(line, 30, 6)));
+            const std::string dew = vb::Mid(line, 36, 6);
+            Snd.DPT(t) = Contains(dew, "*") || frame::BlankField(dew) ? kMissingDewPoint
+                                                                     : static_cast<float>(frame::CapDewPoint(vb::Val(dew), Snd.TMP(t)));
         }
-        Snd.PRS(t) = static_cast<float>(p);
-        Snd.TMP(t) = static_cast<float>(vb::Val(vb::Mid(line, 30, 6)));
-        const std::string dew = vb::Mid(line, 36, 6);
-        Snd.DPT(t) = Contains(dew, "*") ? kMissingDewPoint : static_cast<float>(frame::CapDewPoint(vb::Val(dew), Snd.TMP(t)));
-        const double z = vb::RoundEven(frame::FeetToMetres(vb::Val(vb::Mid(line, 1, 6))));
-        if (w == 1) {
-            Snd.ElevM = static_cast<float>(z);
-            base = z;
+        if (wind) {
+            const double z = vb::RoundEven(frame::FeetToMetres(vb::Val(vb::Mid(line, 1, 6))));
+            if (w == 1) {
+                Snd.ElevM = static_cast<float>(z);
+                base = z;
+            }
+            Snd.HGT(w) = z - base;
+            Snd.DIR(w) = static_cast<int16_t>(frame::Direction360(vb::CInt(vb::Val(vb::Mid(line, 17, 3)))));
+            Snd.SPD(w) = static_cast<float>(vb::Val(vb::Mid(line, 20, 4)));
         }
-        Snd.HGT(w) = z - base;
-        Snd.DIR(w) = static_cast<int16_t>(frame::Direction360(vb::CInt(vb::Val(vb::Mid(line, 17, 3)))));
-        Snd.SPD(w) = static_cast<float>(vb::Val(vb::Mid(line, 20, 4)));
         Snd.PresLvl = t;
         Snd.WindLvl = w;
         if (Snd.PresLvl > 3000) break;

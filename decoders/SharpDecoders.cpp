@@ -308,14 +308,19 @@ void LoadSHARP_N() {
         Snd.PRS(t) = static_cast<float>(pressure);
         Snd.TMP(t) = static_cast<float>(temperature);
         if (noneKept) {
-            Snd.ElevM = static_cast<float>(height);
-            Snd.ElevF = FeetOf(Snd.ElevM);
+            // The station stands at the first kept wind once there is one (below).
+            if (Snd.WindLvl == 0) Snd.ElevM = static_cast<float>(height);
+            Snd.ElevF = FeetOf(static_cast<float>(height));
         }
-        if ((t > 1 && Snd.PRS(t) >= Snd.PRS(t - 1)) || temperature <= kSharpMissing) {
+        // A record without a temperature gives no temperature level, but its wind stands at the
+        // record's own height as every other wind does (one without a height either gives none).
+        const bool withTemperature = temperature > kSharpMissing;
+        if ((t > 1 && Snd.PRS(t) >= Snd.PRS(t - 1)) || (!withTemperature && height <= kSharpMissing)) {
             --Snd.PresLvl;
             continue;
         }
-        Snd.DPT(t) = dewPoint <= kSharpMissing ? kMissingDewPoint : static_cast<float>(dewPoint);
+        if (withTemperature) Snd.DPT(t) = dewPoint <= kSharpMissing ? kMissingDewPoint : static_cast<float>(dewPoint);
+        else --Snd.PresLvl;
         const int16_t w = AddLevel(Snd.WindLvl);
         Snd.DIR(w) = static_cast<int16_t>(frame::Direction360(vb::CInt(direction)));
         Snd.SPD(w) = static_cast<float>(vb::RoundEven(speed));

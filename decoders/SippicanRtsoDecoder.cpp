@@ -153,11 +153,15 @@ void DateTimeText(Form form) {
 // One full-resolution data line through the rules of its form.
 void FullDataLine(const std::string& line, long s) {
     const std::string pressureText = vb::Mid(line, 9 + s, 6), temperatureText = vb::Mid(line, 16 + s, 5);
-    if (pressureText == "////./" || temperatureText == "///./") return;
+    // A blank pressure or temperature is as missing as its slashes (read as 0 it was a level at
+    // 0 mb or 0 deg C); a blank dew point is missing too.
+    if (pressureText == "////./" || temperatureText == "///./" || frame::BlankField(pressureText) ||
+        frame::BlankField(temperatureText))
+        return;
     const double pressure = vb::Val(pressureText), temperature = vb::Val(temperatureText);
     const double height = vb::Val(vb::Mid(line, 26 + s, 5));
     const std::string dewText = vb::Mid(line, 32 + s, 5);
-    const bool dewMissing = Contains(dewText, "/");
+    const bool dewMissing = Contains(dewText, "/") || frame::BlankField(dewText);
     const double dew = dewMissing ? kMissingDewPoint : vb::Val(dewText);
     const long ozoneDot = frame::NthDot(line, s == 0 ? 15 : 14), windDot = frame::NthDot(line, s == 0 ? 19 : 18);
     const double ozone = vb::Val(frame::Span(line, ozoneDot - 2, 5));
@@ -244,11 +248,14 @@ void Decode(Form form) {
         for (long i = h.firstData; i <= n; ++i) {
             const std::string& line = lines[static_cast<std::size_t>(i - 1)];
             if (vb::Len(line) < 10) continue;
+            // A blank temperature gives no level, a blank depression no dew point.
+            if (frame::BlankField(line, 19, 6)) continue;
             AddLevel(k);
             Snd.PRS(k) = vb::CSng(vb::CDbl(vb::Left(line, 10)));
             Snd.TMP(k) = vb::CSng(vb::Val(vb::Mid(line, 19, 6)));
             const std::string depression = vb::Mid(line, 27, 6);
-            Snd.DPT(k) = Contains(depression, "/") ? kMissingDewPoint : vb::CSng(Snd.TMP(k) - vb::Val(depression));
+            Snd.DPT(k) = Contains(depression, "/") || frame::BlankField(depression) ? kMissingDewPoint
+                                                                                   : vb::CSng(Snd.TMP(k) - vb::Val(depression));
         }
         Snd.PresLvl = k;
         if (Snd.PresLvl == 0) return;

@@ -66,8 +66,9 @@ void Levels(const std::vector<std::string>& lines, long first) {
         const std::string& line = classfile::LineAt(lines, i);
         if (!DataLine(line)) break;
         const long q = vb::InStr(line, ".") - 4;
-        const float pressure = vb::CSng(vb::Val(vb::Mid(line, 7 + q, 7)));
-        const float temperature = vb::CSng(vb::Val(vb::Mid(line, 15 + q, 5)));
+        // A blank field is the column's missing code: read as 0 it gave a level of 0 mb or 0 deg C.
+        const float pressure = vb::CSng(frame::LenientOr(line, 7 + q, 7, kMissingPressure));
+        const float temperature = vb::CSng(frame::LenientOr(line, 15 + q, 5, kMissingTemperature));
         if (pressure == kMissingPressure || temperature == kMissingTemperature || !(pressure < lastPressure)) continue;
         lastPressure = pressure;
         const long p = AddLevel(Snd.PresLvl);
@@ -82,7 +83,7 @@ void Levels(const std::vector<std::string>& lines, long first) {
         const double lat = vb::CDbl(vb::Mid(line, frame::NthDot(line, 9) - 3, 7));
         LevelTrack.LevelLat(p) = lat;
         LevelTrack.LevelLon(p) = lon;
-        const double height = vb::CLng(vb::Val(vb::Mid(line, 67 + q, 7)));
+        const double height = vb::CLng(frame::LenientOr(line, 67 + q, 7, kMissingAltitude));
         if (p == 1) {
             frame::SetLatitude(lat);
             frame::SetLongitude(lon);
@@ -114,6 +115,7 @@ void LoadTASK() {
 
     frame::Enter("LoadTASK");
     frame::SizeLevels(n, frame::PT | frame::Winds | frame::Track);
+    for (auto* a : {&Snd.PWindPRS, &Snd.PWindDIR, &Snd.PWindSPD}) a->redim(n);
     Snd.PresLvlX = 0;
     try {
         Levels(lines, first);
@@ -121,6 +123,7 @@ void LoadTASK() {
         // A fault in the table ends it; the levels read so far stay.
     }
     frame::TrimLevels(frame::PT | frame::Winds | frame::Track);
+    for (auto* a : {&Snd.PWindPRS, &Snd.PWindDIR, &Snd.PWindSPD}) a->redimPreserve(Snd.PresLvlX);
     classfile::Finish();
 }
 

@@ -52,7 +52,10 @@ void LoadVaisalaText(int layout) {
         const float p = vb::CSng(frame::Rounded(Number(frame::Span(line, c.pressure, 6)), 2));
         const float t = vb::CSng(frame::Rounded(Number(frame::Span(line, c.temperature, 5)), 1));
         const std::string humidity = frame::Span(line, c.humidity, 3);
-        const float td = humidity == "///" ? kMissingDewPoint : frame::DewPointFromRH(p, t, vb::Val(humidity));
+        // A blank humidity is as missing as its slashes: read as 0 it gave the dew point of a
+        // dry 0 %.
+        const float td =
+            humidity == "///" || frame::BlankField(humidity) ? kMissingDewPoint : frame::DewPointFromRH(p, t, vb::Val(humidity));
         const Accept accepted = AcceptPressure(p, t, td);
         if (accepted == Accept::End) break;
         if (accepted == Accept::Drop) continue;

@@ -24,6 +24,7 @@
 #include "sounding/QuickFiles.h"
 #include "sounding/SoundingIndex.h"
 #include "sounding/TextHelpers.h"
+#include "sounding/TextListings.h"
 
 namespace velt {
 
@@ -68,14 +69,23 @@ struct Source {
     std::vector<std::string> lines;
     std::size_t first = 0;
     bool single = true;
+    long rule = -1;  // the rule line a listing without its title begins at (WyomingRuleStart)
 };
 
 Source ChosenLines() {
     Source s;
     s.lines = SplitLines(vb::ReadFileBytes(vb::ResolvePath(Paths.DriveFileName)));
     s.single = Index.NumVelts <= 1;
+    s.rule = WyomingRuleStart(s.lines);
     if (s.single) return s;
     const long n = Index.SoundingNum < 1 ? 1 : Index.SoundingNum;
+    // The listing's first sounding, when the file begins at its rule line, has no title to be
+    // found by: it is read from that line.
+    if (n == 1 && s.rule >= 0) {
+        s.first = static_cast<std::size_t>(s.rule);
+        Snd.VELTINFO = Index.SoundingList(1);
+        return s;
+    }
     const std::string title = vb::LTrim(Index.SoundingList(n));
     s.first = s.lines.size();
     for (std::size_t i = 0; i < s.lines.size(); ++i)
@@ -175,8 +185,11 @@ void LoadUWYO() {
         return true;
     };
 
-    long counter = src.single ? 0 : 1;
-    std::string text = src.single ? std::string() : Snd.VELTINFO;
+    // A sounding read from its rule line has no title: its counting starts as a whole file's.
+    const bool fromRule = src.rule >= 0 && src.first == static_cast<std::size_t>(src.rule);
+    long counter = src.single || fromRule ? 0 : 1;
+    std::string text = src.single || fromRule ? std::string() : Snd.VELTINFO;
+    bool titleless = false;
     // The levels grow as far as the file goes.
     std::vector<TempLevel> temps;
     std::vector<WindLevel> winds;
@@ -203,6 +216,15 @@ void LoadUWYO() {
         if (Contains(line, "Station")) break;
         ++counter;
         if (counter == 1) {
+            // A listing saved from its rule line on: that line is the first of the four header
+            // lines, counted from it, so that the line after them is the first data line; the
+            // dashes are no title.
+            if (src.rule >= 0 && static_cast<std::size_t>(src.rule) + 1 == at) {
+                titleless = true;
+                counter = 2;
+                Snd.VELTINFO.clear();
+                continue;
+            }
             Snd.VELTINFO = line;
             if (Blank(line)) counter = 0;
             continue;
@@ -262,6 +284,9 @@ void LoadUWYO() {
             break;
         }
     }
+
+    // Without a title the station block names the sounding (or nothing does).
+    if (titleless) Snd.VELTINFO = WyomingBlockInfo(lines, static_cast<std::size_t>(src.rule) + 4);
 
     vb::WriteFileAtomic(Paths.DriveUser + "retrieve.dat", text + "\r\n");
 

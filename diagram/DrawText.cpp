@@ -115,6 +115,11 @@ void TransN() {
     DrawTarget().SetFontTransparent(false);
 }
 
+double LayoutWidth(std::string_view Text) {
+    const std::string text(Text);
+    return Printing() ? Screen.ws * DrawTarget().TextWidth(text) : NominalWidth(text);
+}
+
 TextSize PrintSizer(std::string_view Text) {
     WHATSUB("PrintSizer");
     const std::string text(Text);
@@ -155,12 +160,15 @@ void FitPrintedTypeToPage(const std::vector<std::string>& texts, double x) {
     FitPrintedType(rooms);
 }
 
+int16_t CenteredLeft(std::string_view Text, int16_t CenterX) {
+    const int16_t left = vb::CInt(CenterX - NominalWidth(vb::Trim(Text)) / 2);
+    return left < 0 ? int16_t{1} : left;
+}
+
 int16_t CenterText(std::string_view Text, int16_t CenterX, int16_t Y, int32_t Color) {
     WHATSUB("CenterText");
-    const std::string s = vb::Trim(Text);
-    int16_t left = vb::CInt(CenterX - NominalWidth(s) / 2);
-    if (left < 0) left = 1;
-    Prints(left, Y, s, Color, 0);
+    const int16_t left = CenteredLeft(Text, CenterX);
+    Prints(left, Y, vb::Trim(Text), Color, 0);
     return left;
 }
 

@@ -31,10 +31,17 @@ struct TextSize {
 };
 // The size of Text in the target's font.
 TextSize PrintSizer(std::string_view Text);
+// The width of Text in the units callers lay out x in, before the wide-screen divide of x
+// (Screen.ws): on the screen PrintSizer's width; on paper PrintSizer gives the page's own
+// units, which that divide makes narrower than a laid-out x, so the page's width is multiplied
+// back. A text placed beside another by this width stays clear of it at any divide.
+double LayoutWidth(std::string_view Text);
 
 // Prints the trimmed Text centred on CenterX and returns its left edge (1 where it would
 // start left of 0).
 int16_t CenterText(std::string_view Text, int16_t CenterX, int16_t Y, int32_t Color);
+// The left edge CenterText gives Text, without printing it.
+int16_t CenteredLeft(std::string_view Text, int16_t CenterX);
 // Breaks Text at its blanks into lines no wider than MaxWidth (a longer word stands alone)
 // and prints them centred on CenterX from TopY down.
 void CenterTextWrap(std::string_view Text, int16_t CenterX, int16_t TopY, int16_t MaxWidth, int32_t Color);

@@ -80,6 +80,22 @@ void HodoLimitLevel() {
     }
 }
 
+namespace {
+// A row of the front-layer table the list takes: of a listed class, its gradient past the
+// threshold.
+bool FrontRow(double cls, double gradient) {
+    return cls > 0 && cls <= HodoFront.FrontCandidateMax && gradient >= Hodo.FrontGradientMin;
+}
+}  // namespace
+
+long ListedFrontLayers() {
+    const auto& rows = FrontLayers.Rows;
+    long n = 0;
+    for (long r = 1; r <= FrontLayers.FrontLayerCount && static_cast<std::size_t>(r) < rows.size(); ++r)
+        if (rows[r].size() > kGradient && FrontRow(rows[r][kClass], rows[r][kGradient])) ++n;
+    return std::min<long>(n, HodoFront.FrontCandidateMax);
+}
+
 void ListFrontLayers(bool takePick) {
     WHATSUB("ListFrontLayers");
     HodoFrontState& f = HodoFront;
@@ -90,7 +106,7 @@ void ListFrontLayers(bool takePick) {
     for (long k = 1; k <= count; ++k) {
         const long r = reverse ? count - k + 1 : k;
         const double cls = Cell(r, kClass);
-        if (!(cls > 0 && cls <= f.FrontCandidateMax && Cell(r, kGradient) >= Hodo.FrontGradientMin)) continue;
+        if (!FrontRow(cls, Cell(r, kGradient))) continue;
         // The list holds FrontCandidateMax rows; a table with more rows of these classes shows
         // its first ones.
         if (f.FrontCandidateCount >= f.FrontCandidateMax) break;

@@ -104,6 +104,8 @@ void HodoLimitLevel();
 // FrontGradientMin (last row first with HodoAnalInvert), at most FrontCandidateMax of them;
 // with `takePick` the list position of the row of class ThermalInterval becomes FrontLayerPick.
 void ListFrontLayers(bool takePick);
+// How many layers that list would hold: 0 when no layer of the table is a front.
+long ListedFrontLayers();
 // FrontKind_s, FrontPres1 and FrontPres2 from the picked layer; cleared without one.
 void TakePickedFrontLayer();
 // The table of the listed layers below the panel: its frame and headings, the row texts and

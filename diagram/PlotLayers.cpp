@@ -306,6 +306,22 @@ void ReferenceCurveFamilies() {
 
 std::string NumberText(double v) { return vb::CStr(static_cast<float>(v)); }
 
+// In the Layer Analyzer the unit stands alone where the scale's last label would be (the unit
+// labels blank that place): each label there is printed only once the next one is placed, so
+// that the last is never printed, on paper no more than on the screen, where a blanked label
+// still stands under the unit.
+struct HeldLabel {
+    bool held = false;
+    std::string text;
+    int16_t centre = 0, y = 0;
+};
+HeldLabel heldLabel;
+
+void PrintHeldLabel() {
+    if (heldLabel.held) CenterText(heldLabel.text, heldLabel.centre, heldLabel.y, Draw.ForeColorNum);
+    heldLabel = {};
+}
+
 // A label of the scale at x, unless it would run into the label before it (right edge
 // lastRight), as the labels of a narrow diagram would: it is left out, and false says so.
 bool ScaleLabel(double x, double v, double o, bool secondary, double& lastRight) {
@@ -316,7 +332,13 @@ bool ScaleLabel(double x, double v, double o, bool secondary, double& lastRight)
     const double y = Layout.DiagBottom + o;
     if (!secondary) {
         Layout.UnitLabelPrevRight = previousRight;
-        Layout.UnitLabelX = CenterText(NumberText(v), vb::CInt(x), vb::CInt(y + 30), Draw.ForeColorNum);
+        if (On(Layout.LayerAnalyzerOn)) {
+            PrintHeldLabel();
+            heldLabel = {true, NumberText(v), vb::CInt(x), vb::CInt(y + 30)};
+            Layout.UnitLabelX = CenteredLeft(heldLabel.text, heldLabel.centre);
+        } else {
+            Layout.UnitLabelX = CenterText(NumberText(v), vb::CInt(x), vb::CInt(y + 30), Draw.ForeColorNum);
+        }
         Layout.UnitLabelValue = vb::CInt(v);
     } else {
         Layout.DualLabelX = CenterText(NumberText(v), vb::CInt(x), vb::CInt(y + 150), Draw.ShadeColor2);
@@ -430,6 +452,7 @@ const platform::Font& ScaleFont() { return Modes.MiniSoundingMode ? FontArialC :
 // The temperature scale with its isotherms, and the second scale in the other of Celsius and
 // Fahrenheit below it.
 void TemperatureScale(double o) {
+    heldLabel = {};
     if (Cfg.TempUnits_s == "K") {
         KelvinScale();
         return;

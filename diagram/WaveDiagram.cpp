@@ -486,9 +486,13 @@ void DrawNormalWinds() {
     try {
         WindColumn.WindX = 300;
         PlotWinds(c1, 0);
+        // The observed winds' caption ends two blanks left of the modified winds' one, which
+        // starts at 550: the printer's type is wider than the screen's, and the two would run
+        // together.
         const double k = Fusion() ? 250 : 155;
-        Prints(300 - k, bottom + 80, "Sounding", c1);
-        Prints(310 - k, bottom + 180, "  Winds  ", c1);
+        const double left = std::min(300 - k, 550 - LayoutWidth("Sounding") - LayoutWidth("  "));
+        Prints(left, bottom + 80, "Sounding", c1);
+        Prints(left + 10, bottom + 180, "  Winds  ", c1);
         const double across = Analysis.WaveDir;
         for (long j = 1; j <= Snd.WindLvl; ++j) {
             if (Snd.MtnData.Axis1 > 0) {

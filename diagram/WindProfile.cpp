@@ -177,8 +177,9 @@ void UnitLabel() {
         x = WindColumn.WindX + 100 - w / 2;
         if (On(Layout.LayerAnalyzerOn)) {
             x -= 250;
-            // Moved left, it stays a blank's width clear of the height mode word beside it.
-            if (Layout.HeightWordRight > 0) x = std::max(x, Layout.HeightWordRight + PrintSizer(" ").Width);
+            // Moved left, it stays two blanks clear of the height mode word beside it: on paper one
+            // blank leaves the two words looking as one.
+            if (Layout.HeightWordRight > 0) x = std::max(x, Layout.HeightWordRight + LayoutWidth("  "));
         }
         if (Modes.CompareMode) x += 900;
     }

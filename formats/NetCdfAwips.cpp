@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -42,8 +43,9 @@ struct Dumped {
     std::string text;
 };
 
-// Reads a CDL text from just after its opening quote; returns the position after its closing one.
-std::size_t CdlText(const std::string& s, std::size_t i, std::string& out) {
+}  // namespace
+
+std::size_t ReadCdlText(const std::string& s, std::size_t i, std::string& out) {
     auto octal = [](char c) { return c >= '0' && c <= '7'; };
     while (i < s.size() && s[i] != '"') {
         if (s[i] != '\\' || i + 1 >= s.size()) {
@@ -58,10 +60,12 @@ std::size_t CdlText(const std::string& s, std::size_t i, std::string& out) {
             continue;
         }
         if (e == 'x' && i + 1 < s.size() && std::isxdigit(static_cast<unsigned char>(s[i + 1]))) {
+            // A byte is two hex digits at most; the digits after them are text of their own.
             int v = 0;
-            for (++i; i < s.size() && std::isxdigit(static_cast<unsigned char>(s[i])); ++i)
+            ++i;
+            for (int k = 0; k < 2 && i < s.size() && std::isxdigit(static_cast<unsigned char>(s[i])); ++k, ++i)
                 v = v * 16 + (std::isdigit(static_cast<unsigned char>(s[i])) ? s[i] - '0' : std::tolower(s[i]) - 'a' + 10);
-            out += static_cast<char>(v & 0xFF);
+            out += static_cast<char>(v);
             continue;
         }
         static const std::string from = "ntrabfv", to = "\n\t\r\a\b\f\v";
@@ -71,6 +75,8 @@ std::size_t CdlText(const std::string& s, std::size_t i, std::string& out) {
     }
     return i < s.size() ? i + 1 : i;
 }
+
+namespace {
 
 // The values of `name` in the per-variable dump `path` (ncdump -v name -f fortran): the text
 // after "name =" up to its ";", each index comment passed over.
@@ -92,7 +98,7 @@ Dumped ReadDumped(const std::string& path, const std::string& name) {
             i = s.find('\n', i);
             if (i == std::string::npos) break;
         } else if (c == '"') {
-            i = CdlText(s, i + 1, d.text);
+            i = ReadCdlText(s, i + 1, d.text);
         } else if (c == ',' || c == ';') {
             close();
             ++i;
@@ -116,9 +122,59 @@ std::optional<double> Number(const std::string& text) {
     return v;
 }
 
-// The variables the header dump declares.
-std::set<std::string> DeclaredVariables() {
+// The range a variable's values must lie in (both ends included) to be values at all.
+struct Range {
+    double low, high;
+};
+
+// The ranges of the layout, for a file that declares no valid_range of its own for a variable.
+const std::map<std::string, Range>& LayoutRanges() {
+    static const std::map<std::string, Range> ranges = {
+        {"staLat", {-90, 90}},     {"staLon", {-180, 180}},  {"staElev", {-100, 3500}},
+        {"prMan", {1, 1500}},      {"htMan", {-250, 60000}}, {"tpMan", {173, 373}},
+        {"tdMan", {0, 60}},        {"wdMan", {0, 360}},      {"wsMan", {0, 300}},
+        {"prSigT", {1, 1500}},     {"tpSigT", {173, 373}},   {"tdSigT", {0, 60}},
+        {"htSigW", {-250, 60000}}, {"wdSigW", {0, 360}},     {"wsSigW", {0, 300}},
+    };
+    return ranges;
+}
+
+// A number of an attribute as ncdump writes it: "90.f", "-250.f", "12", "0s", "1.5e+30".
+std::optional<double> AttributeNumber(std::string text) {
+    text = vb::Trim(text);
+    while (!text.empty() && std::isalpha(static_cast<unsigned char>(text.back())) && text.back() != 'e' &&
+           text.back() != 'E')
+        text.pop_back();
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    double v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+// What the header dump declares: the variables, and the valid_range each gives itself.
+struct Declared {
     std::set<std::string> names;
+    std::map<std::string, Range> ranges;
+};
+
+// A "name:valid_range = low, high ;" line of the header dump, as the variable's range.
+void ReadValidRange(const std::string& line, std::map<std::string, Range>& ranges) {
+    const std::size_t colon = line.find(":valid_range");
+    if (colon == std::string::npos || colon == 0) return;
+    const std::size_t eq = line.find('=', colon), end = line.find(';', colon);
+    if (eq == std::string::npos || end == std::string::npos || end < eq) return;
+    const std::string values = line.substr(eq + 1, end - eq - 1);
+    const std::size_t comma = values.find(',');
+    if (comma == std::string::npos) return;
+    const auto low = AttributeNumber(values.substr(0, comma)), high = AttributeNumber(values.substr(comma + 1));
+    if (low && high && *low <= *high) ranges[line.substr(0, colon)] = {*low, *high};
+}
+
+// The variables the header dump declares, with their ranges.
+Declared DeclaredVariables() {
+    Declared declared;
+    std::set<std::string>& names = declared.names;
     DumpReader in = DumpReader::WorkFile(kMainDumpFile);
     bool variables = false;
     static const std::set<std::string> types = {"char", "byte", "ubyte", "short", "ushort", "int", "uint",
@@ -130,12 +186,13 @@ std::set<std::string> DeclaredVariables() {
         if (vb::Trim(line) == "variables:") variables = true;
         if (vb::Trim(line) == "data:") break;
         if (!variables) continue;
+        ReadValidRange(line, declared.ranges);
         const std::size_t blank = line.find(' ');
         if (blank == std::string::npos || !types.count(line.substr(0, blank))) continue;
         const std::size_t end = line.find_first_of("( ;", blank + 1);
         names.insert(line.substr(blank + 1, end == std::string::npos ? std::string::npos : end - blank - 1));
     }
-    return names;
+    return declared;
 }
 
 // One level of the record as the sounding takes it.
@@ -150,12 +207,21 @@ class AwipsRecord {
 public:
     explicit AwipsRecord(UnpackWork& w) : w_(w), declared_(DeclaredVariables()) {}
 
-    // The list of `name`, or nothing after a dump that could not run.
+    // The list of `name`, or nothing after a dump that could not run. A value outside the
+    // variable's valid_range (the file's own, else the layout's) is no value: a damaged or
+    // absurd number would otherwise stand in the sounding as a level, a place or a speed.
     std::optional<std::vector<std::optional<double>>> list(const std::string& name) {
         std::vector<std::optional<double>> values;
-        if (!declared_.count(name)) return values;
+        if (!declared_.names.count(name)) return values;
         if (!DumpStep(w_, name, "CDF_Shell_" + name + ".txt", 1)) return std::nullopt;
-        for (const std::string& v : ReadDumped(NetCdf.ShellOutPath, name).values) values.push_back(Number(v));
+        std::optional<Range> range;
+        if (const auto own = declared_.ranges.find(name); own != declared_.ranges.end()) range = own->second;
+        else if (const auto layout = LayoutRanges().find(name); layout != LayoutRanges().end()) range = layout->second;
+        for (const std::string& v : ReadDumped(NetCdf.ShellOutPath, name).values) {
+            std::optional<double> x = Number(v);
+            if (x && range && (*x < range->low || *x > range->high)) x.reset();
+            values.push_back(x);
+        }
         return values;
     }
     std::optional<std::optional<double>> first(const std::string& name) {
@@ -164,7 +230,7 @@ public:
         return l->empty() ? std::optional<double>() : l->front();
     }
     std::optional<std::string> text(const std::string& name) {
-        if (!declared_.count(name)) return std::string();
+        if (!declared_.names.count(name)) return std::string();
         if (!DumpStep(w_, name, "CDF_Shell_" + name + ".txt", 0)) return std::nullopt;
         return ReadDumped(NetCdf.ShellOutPath, name).text;
     }
@@ -178,7 +244,7 @@ public:
 
 private:
     UnpackWork& w_;
-    std::set<std::string> declared_;
+    Declared declared_;
 };
 
 using List = std::vector<std::optional<double>>;
@@ -231,6 +297,8 @@ void UnpackAwipsRecord(UnpackWork& w) {
     if (!lat || !lon || !elev) return;
     const auto time = file.first("synTime");
     if (!time) return;
+    const auto wmo = file.first("wmoStaNum");
+    if (!wmo) return;
     const auto nMan = file.rows("numMand", m.ManLevels), nSigT = file.rows("numSigT", m.SigTLevels),
                nSigW = file.rows("numSigW", m.SigWLevels);
     if (!nMan || !nSigT || !nSigW) return;
@@ -298,13 +366,28 @@ void UnpackAwipsRecord(UnpackWork& w) {
         s.LatLonFormat = "dec";
         ConvertCoord2();
     }
+    // A station number is a whole number of at most five digits; the layout writes 99999 for none.
+    if (*wmo && **wmo >= 1 && **wmo < kLayoutMissing && **wmo == std::floor(**wmo))
+        s.WMO_s = vb::CStr(static_cast<long>(**wmo));
+    // The synoptic time, when it gives a date the program can hold (years 100 to 9999): a
+    // number beyond them is no time, not a date of a year no text can show.
+    std::string dtg;
     if (*time) {
-        const std::string dtg = DateToText(vb::DateSerial(1970, 1, 1) + std::round(**time) / 86400.0);
+        const double when = vb::DateSerial(1970, 1, 1) + std::round(**time) / 86400.0;
+        if (when >= vb::DateSerial(100, 1, 1) && when < vb::DateSerial(10000, 1, 1)) dtg = DateToText(when);
+    }
+    if (!dtg.empty()) {
         Grids.DTGlist.redim(1);
         Grids.DTGlist(1) = dtg;
-        s.VELTINFO = dtg;
         s.SoundingDTG2 = "DTG: " + dtg;
     }
+    // The information line of what the record names: its station and number, then its time
+    // in the form the program's own texts give it.
+    std::string info;
+    for (const std::string& part : {s.StationID, s.WMO_s})
+        if (!part.empty()) info += (info.empty() ? "" : " - ") + part;
+    if (!dtg.empty()) info += (info.empty() ? "" : " // ") + s.SoundingDTG2;
+    s.VELTINFO = info;
 
     const long n = static_cast<long>(rows.size());
     for (auto* a : {&s.PRS, &s.TMP, &s.DPT, &s.SPD}) a->redim(n);

@@ -12,13 +12,23 @@
 // heights of the wind levels rise from row to row. The level of maximum wind is one of the wind
 // levels already and is not read again.
 
+#include <cstddef>
+#include <string>
+
 namespace velt {
 
 struct UnpackWork;
 
+// A CDL text of a dump read from just after its opening quote at position i of s, its escapes
+// turned into their bytes (octal of up to three digits, "\x" and at most two hex digits, the
+// letter escapes) and appended to out; returns the position after its closing quote.
+std::size_t ReadCdlText(const std::string& s, std::size_t i, std::string& out);
+
 // The record of DriveFileName (a file the header parse found to hold one record with manLevel,
 // sigTLevel and sigWLevel dimensions) as the current sounding's levels, PresLvl = WindLvl, and
-// its station (StationID), place, elevation and time (DTGlist(1), VELTINFO, SoundingDTG2). A
+// its station (StationID, WMO_s), place, elevation and time (DTGlist(1), SoundingDTG2), and an
+// information line of the station, its number and the time (VELTINFO). A value outside its
+// variable's valid_range is missing, and a synoptic time beyond the program's dates no time. A
 // dump that cannot run ends the read after the shell error's box, as the other reads do.
 void UnpackAwipsRecord(UnpackWork& w);
 

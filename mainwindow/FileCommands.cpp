@@ -590,6 +590,10 @@ void PrintImage() {
                   keptBottom = Layout.DiagBottom;
     const float keptX = w.XRatio, keptY = w.YRatio;
     Pgm.Resolution = 800;
+    // The page's frame starts lower; its scale keeps the bottom where the screen's has it, so
+    // that a view the print draws on this frame (the hodograph views) reaches the same bottom
+    // pressure: the surface and its winds stay on the page whatever the top pressure.
+    Layout.DiagHeight = static_cast<int16_t>(Layout.DiagHeight - (250 - Layout.DiagTop));
     Layout.DiagTop = 250;
     const bool batch = AlertResults.BatchRun != 0;
     try {

@@ -424,7 +424,9 @@ void DataAccess() {
         if (Snd.DataForm_s == "GRIB" && !Paths.DataFileName.empty()) {
             // The grid map of the new grid: a sounding made there is loaded when it returns.
             LogCheck("Sounding:DataAccess:201");
-            Draw.DrawSurface = Draw.MainWindowSurface;
+            // The Soundingram keeps drawing on its own picture: the main window may not even be
+            // there.
+            if (!Modes.SoundingramMode) Draw.DrawSurface = Draw.MainWindowSurface;
             Words.MSG.clear();
             if (!CommandWindows.WorldMap) throw HookMissing("CommandWindows.WorldMap");
             // A transect started there: the section window takes over and the open ends here.
@@ -476,6 +478,7 @@ void DataAccess() {
     for (;;) {
         if (next == Next::Analyse) {
             Checkpoint("300");
+            const bool named = !Paths.DataFileName.empty();
             VeltCalc(0);
             Checkpoint("301");
             if (Words.ErrorFlag) {
@@ -503,6 +506,23 @@ void DataAccess() {
                 HideProcessPanel();
                 next = Next::Dialog;
             } else {
+                // The analysis drops the file's name of a sounding its station, temperature or
+                // wind check refused (or the user skipped there): it is not loaded, and is
+                // neither shown, drawn nor saved as if the check had passed it.
+                if (named) RefuseLevellessLoad();
+                if (named && Paths.DataFileName.empty()) {
+                    // The Soundingram draws its panels without it; the main diagram is not its
+                    // display.
+                    if (Modes.SoundingramMode) {
+                        ClearData();
+                        Snd.VELTNAME.clear();
+                        Snd.VELTINFO.clear();
+                        HideProcessPanel();
+                        return;
+                    }
+                    next = Next::Clear;
+                    continue;
+                }
                 if (Paths.DataFileName.empty()) Paths.DataFileName = Snd.VELTNAME;
                 if (Paths.DataFileName.empty()) {
                     next = Next::Clear;
@@ -592,6 +612,17 @@ void DataAccess() {
         }
         return;
     }
+}
+
+bool RefuseLevellessLoad() {
+    // A run nobody watches has nothing of such a load to draw or save, and says so as it says it
+    // of a file that gave no sounding.
+    if (!Modes.TimerMode || Snd.PresLvl >= 1 || Snd.WindLvl >= 1 || Snd.LvlCount3 >= 1) return false;
+    Words.StoredError = Snd.VELTNAME + (Snd.DataForm_s.rfind("HALO/", 0) == 0
+                                            ? " holds a lidar scan, not a sounding with a level."
+                                            : " holds no sounding with a level.");
+    Paths.DataFileName.clear();
+    return true;
 }
 
 void OpenSounding() {

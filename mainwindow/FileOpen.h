@@ -35,6 +35,10 @@ private:
 };
 // Loads what the user asked for, analyses it and shows it or leaves the window empty.
 void DataAccess();
+// After the analysis: in the timer mode a load that gave nothing with a level (a lidar scan,
+// which the analysis leaves as it is) is refused as the analysis refuses a sounding: the reason
+// goes to Words.StoredError and the file's name is dropped. True when it was refused.
+bool RefuseLevellessLoad();
 // Redraws the main window's diagram.
 void Grapher(bool SkipGraph = false);
 // The scroll box below the diagram of a multi-sounding file: its place (MainWin.ScrollLeft ..

@@ -807,14 +807,59 @@ void SliceVisNo() {
     if (LayerWindow.Visible) LayerWindow.Visible(false);
 }
 
+void HandLayerToPrintout() {
+    LayerAnalyzerState& a = LayerAnalyzer;
+    a.LayerPrintY0 = a.LayerY0;
+    a.LayerPrintY1 = a.LayerY1;
+    a.PrintBarP0 = UnSkew(a.LayerY0);
+    a.PrintBarP1 = UnSkew(a.LayerY1);
+    a.PrintReadP0 = UnSkew(a.ReadY0);
+    a.PrintReadP1 = UnSkew(a.ReadY1);
+    a.LayerHanded = -1;
+}
+
+void PrintLayerPanel() {
+    LayerAnalyzerState& a = LayerAnalyzer;
+    // The page's frame is not the screen's (it stands 300 shorter): the rows read, and the mark
+    // shows, the pressures the screen showed, each placed on the page's own scale.
+    struct KeepScreenLayer {
+        LayerAnalyzerState& a;
+        double read0 = a.ReadY0, read1 = a.ReadY1, mark0 = a.LayerPrintY0, mark1 = a.LayerPrintY1;
+        ~KeepScreenLayer() {
+            a.ReadY0 = read0;
+            a.ReadY1 = read1;
+            a.LayerPrintY0 = mark0;
+            a.LayerPrintY1 = mark1;
+            a.LayerHanded = 0;
+        }
+    } keep{a};
+    if (a.LayerHanded) {
+        a.ReadY0 = Skew(a.PrintReadP0, "");
+        a.ReadY1 = Skew(a.PrintReadP1, "");
+        a.LayerPrintY0 = Skew(a.PrintBarP0, "");
+        a.LayerPrintY1 = Skew(a.PrintBarP1, "");
+    }
+    SliceData(0);
+    SliceData(1);
+    if (a.LayerCaptured) SliceData(2);
+}
+
 void PrintLayerAnalyzer() {
     WHATSUB("PrintLayerAnalyzer");
-    LayerAnalyzerState& a = LayerAnalyzer;
     // The printout draws the traces with its own width; the user's stored width comes back
     // afterwards, whatever the print did.
     const int16_t keptWidth = Cfg.TTdThickLines;
-    a.LayerPrintY0 = a.LayerY0;
-    a.LayerPrintY1 = a.LayerY1;
+    HandLayerToPrintout();
+    // The page is drawn on a frame of its own; the screen's frame comes back after it, so that
+    // the bars, the readouts and the next printout read the layer on the screen's scale.
+    struct KeepScreenFrame {
+        int16_t top = Layout.DiagTop, height = Layout.DiagHeight, bottom = Layout.DiagBottom;
+        ~KeepScreenFrame() {
+            Layout.DiagTop = top;
+            Layout.DiagHeight = height;
+            Layout.DiagBottom = bottom;
+        }
+    } keepFrame;
     Words.MSG = "LayerAnalyzer";
     try {
         RunPrintCommand();
@@ -874,10 +919,7 @@ void InstallLayerAnalyzer() {
     };
     // The print command hands the layer to the printout, and afterwards reopens the analyzer
     // as its reset button does.
-    CommandWindows.LayerAnalyzerPrint = [] {
-        LayerAnalyzer.LayerPrintY0 = LayerAnalyzer.LayerY0;
-        LayerAnalyzer.LayerPrintY1 = LayerAnalyzer.LayerY1;
-    };
+    CommandWindows.LayerAnalyzerPrint = [] { HandLayerToPrintout(); };
     CommandWindows.LayerAnalyzerRedraw = [] { LayerAnalyzerButton("SSCommand9"); };
 }
 

@@ -54,6 +54,10 @@ struct LayerAnalyzerState {
     double LockLabelX = 0, LockLabelY = 0;
     double LayerDepth = 0;  // shown height of bar 1's layer edge minus bar 2's, whole metres
     double LayerPrintY0 = 0, LayerPrintY1 = 0;  // the layer handed to the printout
+    // The same layer as the pressures (mb) the screen shows at the bars and at the rows' y: a
+    // page draws the diagram on its own scale, where the screen's y are other pressures.
+    double PrintBarP0 = 0, PrintBarP1 = 0, PrintReadP0 = 0, PrintReadP1 = 0;
+    int16_t LayerHanded = 0;  // -1 from the hand-over until the printout took the layer
     int16_t SavedBosX = 0;
     float SavedStretch = 0;      // the diagram's stretch before the analyzer took the screen's
     // The display settings set aside while the analyzer is shown.
@@ -72,6 +76,10 @@ void UndoScaling();
 // The panel: pass 0 the frame, title, headings and button places; 1 the live column; 2 the
 // captured column.
 void SliceData(int pass);
+// The layer the screen shows handed to the next printout, and the panel drawn on that printout
+// (its passes 0, 1 and, with a captured column, 2) for that layer placed on the page's scale.
+void HandLayerToPrintout();
+void PrintLayerPanel();
 // A scroll bar moved: its value taken (held between the ground and the data top, its partner
 // carried along while CTRL is held) and the highlight and live column drawn again.
 void ScrollLayer(int bar);

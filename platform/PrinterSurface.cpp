@@ -70,13 +70,26 @@ std::string PrinterSurface::DeviceName() const {
     return FromQString(printer_.printerName());
 }
 
-int PrinterSurface::PaperSize() const {
-    switch (printer_.pageLayout().pageSize().id()) {
+int PrinterSurface::PaperSize() const { return PaperCode(printer_.pageLayout().pageSize()); }
+
+int PrinterSurface::PaperCode(const QPageSize& paper) {
+    switch (paper.id()) {
         case QPageSize::Legal: return 5;
         case QPageSize::Letter: return 1;
         case QPageSize::A4: return 9;
         default: return 256;
     }
+}
+
+QPageSize PrinterSurface::PaperNamed(const std::string& name) {
+    if (name.empty()) return {};
+    const QString key = ToQString(name);
+    for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
+        const auto size = static_cast<QPageSize::PageSizeId>(id);
+        if (size != QPageSize::Custom && QPageSize::key(size).compare(key, Qt::CaseInsensitive) == 0)
+            return QPageSize(size);
+    }
+    return {};
 }
 
 int PrinterSurface::Copies() const { return printer_.copyCount(); }

@@ -3,6 +3,7 @@
 // the first drawing call, so the orientation is chosen before. Pixels cannot be read back
 // from a printer: Point answers -1 and FloodFill draws nothing.
 
+#include <QPageSize>
 #include <QPrinter>
 #include <memory>
 #include <string>
@@ -41,6 +42,10 @@ public:
     std::string DeviceName() const;
     // The paper as the print dialog names it: 5 legal, 1 letter, 9 A4, 256 any other size.
     int PaperSize() const;
+    static int PaperCode(const QPageSize& paper);
+    // The paper the print system names `name` ("Letter", "A4"); an invalid size when it names
+    // none.
+    static QPageSize PaperNamed(const std::string& name);
     int Copies() const;
     void SetCopies(int n);
     // Prints text from (CurrentX, CurrentY) down in the current font, a line for each of its

@@ -12,6 +12,10 @@ std::function<std::string()>& Source() {
     static std::function<std::string()> source;
     return source;
 }
+std::function<std::string(const std::string&)>& PaperSource() {
+    static std::function<std::string(const std::string&)> source;
+    return source;
+}
 // The stand-in list of a test; none: the installed print system's.
 std::optional<ScopedPrinterList::List>& StandIn() {
     static std::optional<ScopedPrinterList::List> list;
@@ -71,6 +75,18 @@ std::string DefaultPrinterName() {
 }
 
 void SetDefaultPrinterSource(std::function<std::string()> source) { Source() = std::move(source); }
+
+std::string DefaultPaperOf(const std::string& name) {
+    if (StandIn()) {
+        const std::optional<PrinterState> queue = QueueOf(name);
+        return queue ? queue->paper : std::string();
+    }
+    return PaperSource() ? PaperSource()(name) : std::string();
+}
+
+void SetDefaultPaperSource(std::function<std::string(const std::string&)> source) {
+    PaperSource() = std::move(source);
+}
 
 std::string WhyQueueTakesNoJob(const std::string& name) {
     const std::optional<PrinterState> queue = QueueOf(name);

@@ -17,6 +17,7 @@ struct PrinterState {
     bool accepting = true;  // it takes new jobs
     bool stopped = false;   // it keeps its jobs instead of printing them
     std::string reason;     // the spooler's word for that state, where it gives one ("paused")
+    std::string paper;      // the paper it prints on when a job names none ("Letter", "A4")
 };
 
 // The device name of the default printer; empty when there is none, or no print system is
@@ -25,6 +26,13 @@ std::string DefaultPrinterName();
 
 // Where DefaultPrinterName asks; nullptr: nowhere.
 void SetDefaultPrinterSource(std::function<std::string()> source);
+
+// The paper the queue `name` (empty: the default queue) prints on when a job names none, as the
+// print system names it ("Letter", "A4"); empty when the queue or its paper is not known. While
+// a test stands in a printer list, that list's word; otherwise the print system's the program
+// installed (the Qt one asks its print support).
+std::string DefaultPaperOf(const std::string& name);
+void SetDefaultPaperSource(std::function<std::string(const std::string& name)> source);
 
 // Why the queue `name` (empty: the default queue) takes no job now: "the printer Office does
 // not accept jobs", "the printer Office is stopped (paused)". Empty where it takes jobs, and

@@ -1,6 +1,7 @@
 #include "platform/ProgramLink.h"
 
 #include <QDir>
+#include <QFile>
 #include <cctype>
 #include <cstdint>
 #include <QFileInfo>
@@ -54,7 +55,15 @@ QString ProgramLink::SocketName(const std::string& title) {
 ProgramLink::ProgramLink(const std::string& title, std::function<bool()> onClose, QObject* parent)
     : QObject(parent), onClose_(std::move(onClose)) {
     const QString name = SocketName(title);
-    // Listening would quietly take the name over from a running program: ask first.
+    // The socket's file: a name without a folder is in the temporary folder.
+    const QString file = QDir::isAbsolutePath(name) ? name : QDir(QDir::tempPath()).filePath(name);
+    nameLock_ = std::make_unique<FileLock>(QFile::encodeName(file + ".lock").toStdString(), FileLock::Mode::Exclusive);
+    if (nameLock_->heldByAnother()) {
+        heldByAnother_ = true;
+        return;
+    }
+    // Listening would quietly take the name over from a running program that holds no lock
+    // (where none can be had): ask first.
     if (IsRunning(title)) {
         heldByAnother_ = true;
         return;

@@ -3,12 +3,17 @@
 // program registers its title on a local socket named after the title and the user (in the
 // user's runtime folder where there is one); only the same user's programs are answered.
 // A close request runs the program's close handler, as the window's close box would, and
-// the answer says whether the window closed.
+// the answer says whether the window closed. The name is held under a lock beside the socket,
+// so that of two programs that register one title at the same moment one gets it and the other
+// finds it held; a name is only taken over from a program that has ended.
 
 #include <QLocalServer>
 #include <QObject>
 #include <functional>
+#include <memory>
 #include <string>
+
+#include "platform/FileLock.h"
 
 namespace platform {
 
@@ -32,6 +37,8 @@ public:
 private:
     void answer();
 
+    // Declared before the server, so that it is let go after the server has closed.
+    std::unique_ptr<FileLock> nameLock_;
     QLocalServer server_;
     std::function<bool()> onClose_;
     bool heldByAnother_ = false;

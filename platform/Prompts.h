@@ -76,6 +76,8 @@ struct PrinterChoice {
     std::string printerName;
     bool landscape = false;
     int copies = 1;
+    // The paper as the print system names it ("Letter", "A4"); empty: the printer's own paper.
+    std::string paper;
 };
 
 class Prompts {
@@ -104,6 +106,11 @@ public:
     virtual std::optional<long> ChooseColor(long initial) = 0;
     virtual std::optional<FontChoice> ChooseFont(const FontChoice& initial) = 0;
     virtual std::optional<PrinterChoice> ChoosePrinter(const PrinterChoice& initial) = 0;
+    // Whether a person sees the questions and chooses the answers. False where nobody can (a run
+    // nobody attends, a start without a display): every box then takes its default button,
+    // which nobody chose, so a question whose default lets doubtful data through is better not
+    // asked there at all.
+    virtual bool PersonAnswers() const { return true; }
 };
 
 // The prompts now in use: the scripted one (strict) until a window program installs its own.

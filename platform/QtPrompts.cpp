@@ -11,6 +11,8 @@
 #include <QPushButton>
 
 #include "platform/Menus.h"
+#include "platform/PrinterSurface.h"
+#include "platform/Printers.h"
 #include "platform/QtText.h"
 #include "platform/Services.h"
 
@@ -234,15 +236,32 @@ std::optional<FontChoice> QtPrompts::ChooseFont(const FontChoice& initial) {
                       chosen.underline()};
 }
 
+std::unique_ptr<QPrinter> QtPrompts::BuildPrinterChoice(const PrinterChoice& initial) {
+    auto printer = std::make_unique<QPrinter>();
+    if (!initial.printerName.empty()) printer->setPrinterName(ToQString(initial.printerName));
+    // The dialog opens on the paper the page would take: the one chosen before, else the
+    // printer's own.
+    const QPageSize paper = PrinterSurface::PaperNamed(initial.paper.empty() ? DefaultPaperOf(initial.printerName)
+                                                                             : initial.paper);
+    if (paper.isValid()) printer->setPageSize(paper);
+    printer->setPageOrientation(initial.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer->setCopyCount(std::max(initial.copies, 1));
+    return printer;
+}
+
+PrinterChoice QtPrompts::ChosenPrinter(const QPrinter& printer) {
+    const QPageSize paper = printer.pageLayout().pageSize();
+    return PrinterChoice{FromQString(printer.printerName()), printer.pageLayout().orientation() == QPageLayout::Landscape,
+                         printer.copyCount(),
+                         paper.isValid() && paper.id() != QPageSize::Custom ? FromQString(QPageSize::key(paper.id()))
+                                                                            : std::string()};
+}
+
 std::optional<PrinterChoice> QtPrompts::ChoosePrinter(const PrinterChoice& initial) {
-    QPrinter printer;
-    if (!initial.printerName.empty()) printer.setPrinterName(ToQString(initial.printerName));
-    printer.setPageOrientation(initial.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    printer.setCopyCount(std::max(initial.copies, 1));
-    QPrintDialog dlg(&printer, parent());
+    const std::unique_ptr<QPrinter> printer = BuildPrinterChoice(initial);
+    QPrintDialog dlg(printer.get(), parent());
     if (dlg.exec() != QDialog::Accepted) return std::nullopt;
-    return PrinterChoice{FromQString(printer.printerName()),
-                         printer.pageLayout().orientation() == QPageLayout::Landscape, printer.copyCount()};
+    return ChosenPrinter(*printer);
 }
 
 }  // namespace platform

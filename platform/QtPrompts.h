@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QStringList>
 #include <memory>
 
@@ -46,6 +47,10 @@ public:
     // An open (single or multi-select) or save dialog for a request.
     static std::unique_ptr<QFileDialog> BuildFileDialog(const FileDialogRequest& r, bool save,
                                                         QWidget* parent = nullptr);
+    // The printer the print set-up dialog opens on for a choice, and the choice the dialog
+    // leaves on it: printer, orientation, copies and paper.
+    static std::unique_ptr<QPrinter> BuildPrinterChoice(const PrinterChoice& initial);
+    static PrinterChoice ChosenPrinter(const QPrinter& printer);
 
 private:
     QWidget* parent() const;

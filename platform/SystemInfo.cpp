@@ -47,7 +47,8 @@ std::optional<std::time_t> FileModifiedTime(const std::string& path) {
 std::optional<FileStamp> FileStampOf(const std::string& path) {
     struct stat st{};
     if (stat(path.c_str(), &st) != 0) return std::nullopt;
-    return FileStamp{st.st_mtim.tv_sec, static_cast<long>(st.st_mtim.tv_nsec), static_cast<std::uintmax_t>(st.st_size)};
+    return FileStamp{st.st_mtim.tv_sec, static_cast<long>(st.st_mtim.tv_nsec), static_cast<std::uintmax_t>(st.st_size),
+                     static_cast<std::uintmax_t>(st.st_dev), static_cast<std::uintmax_t>(st.st_ino)};
 }
 
 bool SetFileModifiedTime(const std::string& path, std::time_t when) {

@@ -22,11 +22,14 @@ std::string ComputerName();
 // cannot be read.
 std::optional<std::time_t> FileModifiedTime(const std::string& path);
 // What tells one version of a file from the next: its modification time to the nanosecond and
-// its size. Nothing when the file cannot be read.
+// its size, and which file of the file system the name stands for (another file moved over it
+// is another file, whatever its time). Nothing when the file cannot be read.
 struct FileStamp {
     std::time_t seconds = 0;
     long nanoseconds = 0;
     std::uintmax_t size = 0;
+    std::uintmax_t device = 0, inode = 0;
+    bool operator==(const FileStamp&) const = default;
 };
 std::optional<FileStamp> FileStampOf(const std::string& path);
 // Sets the modification time (the access time too); false when the file cannot be changed.

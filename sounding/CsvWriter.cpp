@@ -24,8 +24,10 @@ double Tenths(float x) { return vb::Round(vb::Val(vb::FileNumber(x)), 1); }
 }  // namespace
 
 std::string OneLineText(std::string text) {
-    for (char& c : text)
-        if (c == '\r' || c == '\n') c = ' ';
+    for (char& c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 32 || u == 127) c = ' ';
+    }
     return text;
 }
 

@@ -13,8 +13,9 @@ namespace velt {
 // end a blank, so that the file reads back. A write error reaches the caller.
 void SaveCSVTextFile();
 
-// A text kept on one line: every line-end character (CR, LF) made a blank, the length kept.
-// Writers whose readers take their records line by line put free texts (names, units,
+// A text kept on one line: every line-end character (CR, LF), tab and other control character
+// (below 32, and 127) made a blank, the length kept. Writers whose readers take their records
+// line by line, or their fields by column, put free texts (names, units, identifiers,
 // information lines) through it.
 std::string OneLineText(std::string text);
 

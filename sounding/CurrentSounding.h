@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/VbArray.h"
 
@@ -76,6 +77,19 @@ struct CurrentSounding {
     // the reader delivered by height.
     vb::Array<float> PWindPRS, PWindDIR, PWindSPD;  // mb, degrees, knots
     int16_t WindLvlBase = 0;
+    // Each wind given by pressure as the analysis placed it among the wind levels, so that every
+    // later analysis places it again at its pressure's height (a level added below it moves it).
+    struct PressureWindPlace {
+        int16_t step = 0;        // the analysis step that places it
+        float prs = 0;           // hPa
+        float givenDir = 0;      // the reader's direction and speed
+        float givenSpd = 0;
+        double opened = 0;       // HGT where its first placement put it, m above ground
+        double hgt = 0;          // HGT where the last analysis put it
+        int16_t dir = 0;         // its wind level's direction and speed
+        float spd = 0;
+    };
+    std::vector<PressureWindPlace> PressureWindPlaces;
     // 1 once the coded-message merge has built wind levels by height (their duplicates are
     // then removed with the pressure duplicates).
     int16_t CodedWindHeights = 0;

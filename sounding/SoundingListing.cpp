@@ -393,6 +393,17 @@ private:
     float scale_;
 };
 
+// The stations the listing's soundings were made at, told apart as the station map tells them:
+// by the first five characters of each listing line (the station number).
+long StationsListed() {
+    std::vector<std::string> stations;
+    for (long i = 1; i <= Index.NumVelts; ++i) {
+        const std::string station = vb::Left(vb::LTrim(Index.SoundingList(i)), 5);
+        if (std::find(stations.begin(), stations.end(), station) == stations.end()) stations.push_back(station);
+    }
+    return static_cast<long>(stations.size());
+}
+
 // The user's choice: on the station map, by the time-series rule of a file's first listing,
 // or in the selector.
 SelectorAnswer InteractiveChoice(int type) {
@@ -408,6 +419,17 @@ SelectorAnswer InteractiveChoice(int type) {
     bool mapSelect = Pgm.FileListMode_s == "MAP" &&
                      (stations || (coded && !Modes.MergeMode && !Modes.SoundingramMode));
     if (Load.OgimetPage) mapSelect = false;
+    // A time section that builds itself where nobody watches has nobody to pick its station on
+    // the map, which would wait for the click: it takes the soundings of a file of one station
+    // as the selector lists them, and refuses a file of several.
+    if (mapSelect && Modes.XSAutoBuild && !platform::CurrentPrompts().PersonAnswers()) {
+        if (const long stations = StationsListed(); stations > 1) {
+            Words.StoredError = "the file holds soundings of" + vb::Str(stations) +
+                                " stations; a time section is built from one station's soundings";
+            return {};
+        }
+        mapSelect = false;
+    }
     if (mapSelect) {
         Index.SelectorWindow = "WorldLoad";
         if (LoadHooks.WorldLoad) return LoadHooks.WorldLoad(Snd.VELTNAME);

@@ -94,18 +94,62 @@ void ListWxcaster(const std::vector<std::string>& head) {
         if (!AddListingLine(WxcasterLine(head, n))) break;
 }
 
+const char* const kWyomingColumns = "PRES   HGHT   TEMP   DWPT   RELH";
+const char* const kWyomingUnits = "hPa     m      C      C      %";
+
 void ListWyoming(std::string_view text) {
     const std::vector<std::string> lines = KeepLines(text, kLargeFileLines);
     const long count = static_cast<long>(lines.size());
+    // Saved from its rule line on, a listing has no title two lines above its header: it still
+    // holds its sounding, listed under what its station block names.
+    const long rule = WyomingRuleStart(lines);
+    if (rule >= 0) AddSounding(WyomingBlockInfo(lines, static_cast<std::size_t>(rule) + 4), rule + 1);
     for (long i = 1; i <= count - 10; ++i) {
-        if (!Contains(LineAt(lines, i + 2), "PRES   HGHT   TEMP   DWPT   RELH") ||
-            !Contains(LineAt(lines, i + 3), "hPa     m      C      C      %"))
+        if (i == rule) continue;  // the blank line above that header is no title
+        if (!Contains(LineAt(lines, i + 2), kWyomingColumns) || !Contains(LineAt(lines, i + 3), kWyomingUnits))
             continue;
         // The title stands two lines above the column header, or one more above a short line.
         const long title = vb::Len(LineAt(lines, i)) < 11 && i > 1 ? i - 1 : i;
         if (!AddSounding(LineAt(lines, title), title)) break;
     }
 }
+
+}  // namespace
+
+long WyomingRuleStart(const std::vector<std::string>& lines) {
+    std::size_t i = 0;
+    while (i < lines.size() && vb::Trim(lines[i]).empty()) ++i;
+    if (i + 2 >= lines.size()) return -1;
+    const std::string rule = vb::Trim(lines[i]);
+    if (rule.size() < 10 || rule.find_first_not_of('-') != std::string::npos) return -1;
+    if (!Contains(lines[i + 1], kWyomingColumns) || !Contains(lines[i + 2], kWyomingUnits)) return -1;
+    return static_cast<long>(i);
+}
+
+std::string WyomingBlockInfo(const std::vector<std::string>& lines, std::size_t from) {
+    std::string id, number, time;
+    bool block = false;
+    for (std::size_t i = from; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (!block) {
+            block = Contains(line, "Station");
+            if (!block) continue;
+        } else if (vb::Trim(line).empty()) {
+            break;  // the block ends at its first empty line
+        }
+        const std::size_t colon = line.find(':');
+        const std::string value = colon == std::string::npos ? std::string() : vb::Trim(line.substr(colon + 1));
+        if (Contains(line, "Station identifier") && id.empty()) id = value;
+        else if (Contains(line, "Station number") && number.empty()) number = value;
+        else if (Contains(line, "Observation time") && time.empty()) time = value;
+    }
+    std::string info;
+    for (const std::string& part : {id, number, time})
+        if (!part.empty()) info += (info.empty() ? "" : " ") + part;
+    return info;
+}
+
+namespace {
 
 void ListBom2(std::string_view text) {
     Progress.ProgressText = "Scanning datafile . . .";

@@ -23,6 +23,17 @@ enum class ListingResult {
 // listing line. At most 32,000 soundings are listed.
 ListingResult ListTextFormat(const std::string& dataForm, std::string_view text, const std::vector<std::string>& head);
 
+// A University of Wyoming listing saved from its rule line on, without the title line above
+// it: the index (from 0) of that rule line when the first line of `lines` that is not blank is a
+// rule of dashes with the column header and units lines right after it; -1 otherwise.
+long WyomingRuleStart(const std::vector<std::string>& lines);
+
+// The information line of a Wyoming sounding that has no title: the values of the station
+// block's "Station identifier", "Station number" and "Observation time" lines, in that order,
+// joined by blanks, searched from line `from` (from 0) up to the end of that block; empty when
+// no such line follows.
+std::string WyomingBlockInfo(const std::vector<std::string>& lines, std::size_t from);
+
 // The listing line of Wxcaster sounding `n` (1..the forecast hours of line 4): the station and
 // model run of the first two lines, the hour's column and its valid time.
 std::string WxcasterLine(const std::vector<std::string>& head, long n);

@@ -139,7 +139,18 @@ Built CheckAndBuild(bool multiRoad) {
     return Built::Added;
 }
 
-bool Refused() { return Words.MSG == word::QcCancel || Words.MSG == word::QcError; }
+// The analysis refused the sounding: it stopped (the data check, a run-time error, the user's
+// cancel), or it dropped the file's name (a station, temperature or wind check refused it, or
+// the user skipped the sounding there).
+// A sounding of the file a section built by itself leaves out is told as an output not made.
+void LeftOut(long i, const std::string& file, const std::string& reason) {
+    RunOutputs.DidNotWrite("Sounding" + vb::Str(i) + " of " + file + " was left out of the time section: " +
+                           (reason.empty() ? std::string("the analysis refused it") : reason));
+}
+
+bool Refused() {
+    return Words.MSG == word::QcCancel || Words.MSG == word::QcError || Paths.DataFileName.empty();
+}
 
 // Step 7: the soundings chosen in a multi-sounding file. False when Esc ended the Add and the
 // dialog.
@@ -213,7 +224,9 @@ bool MultiSoundingRoad() {
         Index.SelectedHeader.clear();
         CoordZeroCheck();
         if (Words.MSG != "ERROR" && !Snd.VELTNAME.empty()) {
+            const std::string file = Snd.VELTNAME, keptReason = std::exchange(Words.StoredError, {});
             VeltCalc(0);
+            const std::string reason = std::exchange(Words.StoredError, keptReason);
             if (Words.AbortMSG == word::AbortProcess) {
                 Words.AbortMSG.clear();
                 break;
@@ -226,6 +239,10 @@ bool MultiSoundingRoad() {
                     d.DataChanged = true;
                     if (!x.Hidden()) RefreshDialog();
                 }
+            } else if (x.Hidden()) {
+                // Nobody sees the list of a section built by itself: the run names the sounding
+                // it left out, and the others are built.
+                LeftOut(i, file, reason);
             }
         }
         if (Snd.VELTNAME.empty()) break;

@@ -230,6 +230,8 @@ void RunTimeSectionBatch(bool commandLine) {
         return;
     }
     LogCheck("CrossSection:Form_Activate:200");
+    // Why the load refused the file, where it kept the reason instead of asking.
+    Words.StoredError.clear();
     Section.AutoTimeSection = -1;
     Step([] { mnuNewSection_Click(); });
     Section.AutoTimeSection = 0;
@@ -244,8 +246,9 @@ void RunTimeSectionBatch(bool commandLine) {
     // one that gave no sounding) is a file the run could not read: nothing of it is drawn or
     // saved, the reason stands where the load said it.
     if (Words.DataSet_s.empty() || Section.iSetX <= 0) {
-        RunOutputs.CouldNotRead("No time section was built from " + Paths.DriveFileName +
-                                ": the section window could not read it; no time-section picture was written.");
+        const std::string why = Words.StoredError.empty() ? "the section window could not read it" : Words.StoredError;
+        RunOutputs.CouldNotRead("No time section was built from " + Paths.DriveFileName + ": " + why +
+                                "; no time-section picture was written.");
         XWin.TimeSectionBatch = 0;
         BatchOver(commandLine, false);
         return;

@@ -1,6 +1,7 @@
-// The cloud layers, tropopause, inversions and water of a real sounding: the University of
-// Wyoming listing of Norman, 22 May 2011 12Z, opened as File > Open opens it and analysed with
-// the automatic cloud layers. The figures were derived by hand from the listing's columns.
+// The cloud layers, tropopause, inversions and water of a real sounding, and the index of its
+// parcel that reads the lifted index: the University of Wyoming listing of Norman, 22 May 2011
+// 12Z, opened as File > Open opens it and analysed with the automatic cloud layers. The figures
+// were derived by hand from the listing's columns.
 
 #include <gtest/gtest.h>
 
@@ -197,6 +198,37 @@ TEST_F(NormanLayersTest, CloudTextsAndNoIcingByAnyMethod) {
     VeltCalc(0);
     ASSERT_NE(Words.MSG, "QC-ERROR");
     noIcing(a.IceLvl);
+}
+
+// The deep convective index is T850 + Td850 - LI of the parcel the user chose, the lifted index
+// the box shows beside it: the listing's 850 mb line gives 22.0 and 6.0, and the surface parcel
+// (the choice of fresh settings) has an LI of -7.0. Each parcel choice gives its own LI and its own
+// DCI (the most unstable parcel's LI is -9); without a dew point at 850 mb there is no index.
+TEST_F(NormanLayersTest, TheDeepConvectiveIndexOfTheUsersParcel) {
+    VELT_REQUIRE_SAMPLE(path, "wyoming/OUN_2011052212.txt");
+    Open(path);
+    const auto& a = Analysis;
+    const int16_t chosen = Pgm.LPLmode;
+    EXPECT_EQ(a.T850, 22.0f);
+    EXPECT_EQ(a.Td850, 6.0f);
+    EXPECT_EQ(a.LIval, -7);
+    EXPECT_FLOAT_EQ(a.DCI, 35.0f);
+    for (const int16_t parcel : std::vector<int16_t>{0, 2, chosen}) {
+        SCOPED_TRACE(parcel);
+        Pgm.LPLmode = parcel;
+        VeltCalc(0);
+        ASSERT_NE(a.LIval, 99999);
+        EXPECT_FLOAT_EQ(a.DCI, 22.0f + 6.0f - static_cast<float>(a.LIval));
+        if (parcel == 2) EXPECT_EQ(a.LIval, -9);
+    }
+    EXPECT_FLOAT_EQ(a.DCI, 35.0f);
+
+    Snd.DPT(Level(850)) = 999.9f;
+    VeltCalc(0);
+    ASSERT_NE(Words.MSG, "QC-ERROR");
+    EXPECT_EQ(a.Td850, 999.9f);
+    EXPECT_NE(a.LIval, 99999);
+    EXPECT_EQ(a.DCI, 9999);
 }
 
 }  // namespace

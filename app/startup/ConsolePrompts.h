@@ -22,6 +22,8 @@ public:
     std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                         const std::string& defaultText) override;
     std::optional<std::string> PasswordBox(const std::string& prompt, const std::string& title) override;
+    // The boxes are printed and answered with their default buttons: nobody answers them.
+    bool PersonAnswers() const override { return false; }
 
     // Says how many times the last box came when it came more than once; before the run's own
     // report, so that the count stands next to its box.
@@ -45,6 +47,7 @@ private:
 class EchoedPrompts : public platform::Prompts {
 public:
     EchoedPrompts(platform::Prompts& shown, ConsolePrompts& console) : shown_(shown), console_(console) {}
+    bool PersonAnswers() const override { return shown_.PersonAnswers(); }
 
     int MsgBox(const platform::MessageBoxRequest& r) override {
         if (Start.FtpRun) return console_.MsgBox(r);

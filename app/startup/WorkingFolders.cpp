@@ -124,16 +124,21 @@ std::string FirstUseFolder(const std::string& preferred, const std::string& fall
 
 }  // namespace
 
-void FolderUserName(const FolderPlaces& places) {
-    WHATSUB("FolderUserName");
-    Check("100");
-
+std::string EnvironmentUserFolder(const FolderPlaces& places) {
     // The per-user folder; the program folder's "System" folder when there is none.
     std::string U = places.user.empty() ? Paths.DriveP + "System/" : places.user;
     if (!MakeFolder(U)) {
         U = Paths.DriveP + "System/";
         MakeFolder(U);
     }
+    return U;
+}
+
+void FolderUserName(const FolderPlaces& places) {
+    WHATSUB("FolderUserName");
+    Check("100");
+
+    const std::string U = EnvironmentUserFolder(places);
     Paths.DriveUser = U;
     Check("101  A$ = " + U);
     Check("102  DriveUser = = " + Paths.DriveUser);

@@ -19,6 +19,15 @@ namespace velt {
 inline constexpr const char* kAllUsersFile = "AllUsers.txt";
 inline constexpr const char* kInitializeMarker = "InitializeVELT.txt";
 
+// The per-user folder the environment names, made when it is not there yet: the program
+// folder's "System" folder when the environment names none or it cannot be made. The start
+// takes it as DriveUser unless the path file names a folder chosen by hand.
+std::string EnvironmentUserFolder(const FolderPlaces& places);
+
+// The lock that a run holds in its per-user folder for as long as it runs: the runs of one
+// user that share the work files meet there, whatever else their environments differ in.
+inline constexpr const char* kRunLockFile = "VELT.lock";
+
 // Chooses and tests the per-user, all-users and configuration folders; sets ServerPC (the
 // program folder accepted a test file, which also writes the path file) and SettingsWritable.
 // Needs the path file read first (hand-chosen folders). Ends the program (ProgramHalt) when

@@ -8,9 +8,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/tests/support/ImmediateRunSettings.h"
 #include "app/tests/support/ProgramRun.h"
 #include "automation/internet/tests/LoopbackServers.h"
 #include "core/tests/support/TestSupport.h"
@@ -526,6 +528,69 @@ TEST_F(BatchRoadTest, ABulletinStationTheStationListLacksIsChosenByItsNumber) {
     // The station drawn is the one VELT.STN lacks.
     EXPECT_TRUE(Has(r.out + r.err, "Sounding not in VELT.STN file.")) << r.out << r.err;
     EXPECT_EQ(FilesIn(pictures()).size(), 1u) << r.out << r.err;
+}
+
+// The first line of `after` that is not the line of `before` at its place, with its number.
+std::string FirstLineThatDiffers(const std::string& before, const std::string& after) {
+    std::istringstream a(before), b(after);
+    std::string one, two;
+    for (int line = 1;; ++line) {
+        const bool more = static_cast<bool>(std::getline(a, one)), moreAfter = static_cast<bool>(std::getline(b, two));
+        if (!more && !moreAfter) return "no line differs";
+        if (one != two || more != moreAfter) return "line " + std::to_string(line) + " was " + one + ", is " + two;
+    }
+}
+
+// A batch line leaves the diagram configuration as it found it: what its sounding did to the
+// diagram (the ranges of its axes) is not kept, so the next line's picture of another file is
+// the picture that file gets from the settings of a first start. So does a START-TIMER run.
+TEST_F(BatchRoadTest, ABatchLineLeavesTheDiagramConfigurationAsItFoundIt) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    fs::copy_file(igra, data("vienna.txt"));
+    fs::copy_file(oun, data("oun.txt"));
+    // The settings of a first start.
+    const VeltRun start = ProgramRunTest::Velt({});
+    ASSERT_EQ(start.exitCode, 0) << start.out << start.err;
+    const std::string config = velt::test::ReadAll(conf("VELT0.CFG"));
+    ASSERT_FALSE(config.empty());
+    const std::string kept = path("kept") + "oun.jpg";
+    fs::create_directories(path("kept"));
+    const struct {
+        std::string line;
+        std::string timerFile;  // START-TIMER "Now" over that file
+    } runs[] = {
+        {data("oun.txt,SOUNDING/F"), ""},
+        {data("vienna.txt,SOUNDING/F"), ""},
+        {data("oun.txt,SOUNDING/F"), ""},
+        {"START-TIMER", "vienna.txt"},
+        {"START-TIMER", "oun.txt"},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.line + " " + run.timerFile);
+        ClearPictures();
+        if (!run.timerFile.empty())
+            velt::test::WriteImmediateRunSettings(conf(), path("all"), "PC", data(run.timerFile), "*.*", "Sounding");
+        const VeltRun r = Velt(run.line);
+        EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+        const std::string after = velt::test::ReadAll(conf("VELT0.CFG"));
+        EXPECT_TRUE(after == config) << "the diagram configuration was written: "
+                                     << FirstLineThatDiffers(config, after);
+        const std::vector<std::string> written = FilesIn(pictures());
+        ASSERT_EQ(written.size(), 1u) << r.out << r.err;
+        if (!fs::exists(kept)) {
+            fs::copy_file(pictures() + written[0], kept);
+            continue;
+        }
+        if (written[0].rfind("oun", 0) != 0 || !run.timerFile.empty()) continue;
+        // The same line after another file's: the same picture, pixel for pixel.
+        const QImage first(QString::fromStdString(kept)), again(QString::fromStdString(pictures() + written[0]));
+        ASSERT_EQ(first.size(), again.size());
+        int differ = 0;
+        for (int y = 0; y < first.height(); ++y)
+            for (int x = 0; x < first.width(); ++x) differ += first.pixel(x, y) != again.pixel(x, y) ? 1 : 0;
+        EXPECT_EQ(differ, 0) << "the picture of oun.txt after vienna.txt is not its picture from a first start";
+    }
 }
 
 }  // namespace

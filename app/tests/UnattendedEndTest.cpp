@@ -7,9 +7,12 @@
 
 #include <QImage>
 #include <QTcpServer>
+#include <QProcess>
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -94,12 +97,13 @@ std::pair<double, double> DrawnSpan(const std::string& file) {
 }
 
 // The IGRA file of three Vienna soundings with the second sounding's first temperature, 3.0 C,
-// made 130.0 C: that sounding is refused, the others are read.
+// made 130.0 C: that sounding is refused by the data check, the others are read. The
+// temperature is the field of columns 23-27 (tenths of a degree), its flag column 28.
 std::string WithHotSecondSounding(const std::string& igra) {
     std::string text = velt::test::ReadAll(igra);
     const std::size_t second = text.find("\n21 -9999  99400B-9999    30B");
     EXPECT_NE(second, std::string::npos) << "the second sounding's first level";
-    if (second != std::string::npos) text.replace(second + 26, 7, "  1300B");
+    if (second != std::string::npos) text.replace(second + 23, 6, " 1300B");
     return text;
 }
 
@@ -180,6 +184,101 @@ private:
     velt::test::LoopbackServer ftp_, cutter_, smtp_;
     int closed_ = 0;
 };
+std::vector<std::string> SplitAt(const std::string& text, const std::string& end) {
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    for (std::size_t at = text.find(end); at != std::string::npos; at = text.find(end, from)) {
+        lines.push_back(text.substr(from, at - from));
+        from = at + end.size();
+    }
+    lines.push_back(text.substr(from));
+    return lines;
+}
+
+std::string JoinWith(const std::vector<std::string>& lines, const std::string& end) {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) text += (i ? end : "") + lines[i];
+    return text;
+}
+
+// The shipped RAW sample (47 pressure levels, 22 winds) with its station at `elevation` metres
+// (-999: not given, so the analysis estimates it from the surface pressure) and its surface at
+// `surface` mb: the sample's levels above that pressure, under a first level at it.
+std::string RawWithSurface(const std::string& sample, const std::string& elevation, double surface) {
+    std::vector<std::string> lines = SplitAt(sample, "\r\n");
+    std::vector<std::string> levels;
+    for (std::size_t i = 4; i < 4 + 47; ++i)
+        if (std::stod(lines[i]) < surface) levels.push_back(lines[i]);
+    std::ostringstream first;
+    first << surface << levels.front().substr(levels.front().find(','));
+    levels.insert(levels.begin(), first.str());
+    std::string& head = lines[0];
+    head = head.substr(0, head.rfind(',', head.rfind(',') - 1)) + "," + std::to_string(levels.size()) + ",22";
+    std::string& station = lines[1];
+    const std::size_t fifth = station.rfind(',', station.rfind(',') - 1);
+    station = station.substr(0, fifth + 1) + elevation + station.substr(station.rfind(','));
+    std::vector<std::string> out(lines.begin(), lines.begin() + 4);
+    out.insert(out.end(), levels.begin(), levels.end());
+    out.insert(out.end(), lines.begin() + 4 + 47, lines.end());
+    return JoinWith(out, "\r\n");
+}
+
+// The Wyoming sounding with the speed of its 850 hPa wind (the SKNT column) written as `knots`.
+std::string WyomingWith850Speed(const std::string& wyoming, const std::string& knots) {
+    std::vector<std::string> lines = SplitAt(wyoming, "\n");
+    for (std::string& line : lines)
+        if (line.rfind("  850.0", 0) == 0) {
+            line.replace(49, 7, std::string(7 - knots.size(), ' ') + knots);
+            break;
+        }
+    return JoinWith(lines, "\n");
+}
+
+// The IGRA file of three Vienna soundings (one station: a time section's file) with `change`
+// made to the levels of its sounding `n` (the lines after its header, each as in the file).
+std::string IgraWith(const std::string& igra, std::size_t n, const std::function<void(std::vector<std::string>&)>& change) {
+    std::vector<std::string> lines = SplitAt(igra, "\n");
+    std::vector<std::size_t> heads;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (!lines[i].empty() && lines[i][0] == '#') heads.push_back(i);
+    heads.push_back(lines.size() - (lines.back().empty() ? 1 : 0));
+    std::vector<std::string> levels(lines.begin() + heads[n - 1] + 1, lines.begin() + heads[n]);
+    change(levels);
+    // The header counts the levels (columns 33-36).
+    std::string head = lines[heads[n - 1]];
+    const std::string count = std::to_string(levels.size());
+    head.replace(32, 4, std::string(4 - count.size(), ' ') + count);
+    std::vector<std::string> out(lines.begin(), lines.begin() + heads[n - 1]);
+    out.push_back(head);
+    out.insert(out.end(), levels.begin(), levels.end());
+    out.insert(out.end(), lines.begin() + heads[n], lines.end());
+    return JoinWith(out, "\n");
+}
+
+// An IGRA level's pressure (columns 10-15, Pa) and wind speed (columns 47-51, tenths of m/s).
+void SetIgraPressure(std::string& level, long pascal) {
+    const std::string p = std::to_string(pascal);
+    level.replace(9, 6, std::string(6 - p.size(), ' ') + p);
+}
+void SetIgraSpeed(std::string& level, const std::string& tenths) {
+    level.replace(46, 5, std::string(5 - tenths.size(), ' ') + tenths);
+}
+long IgraPressure(const std::string& level) { return std::stol(level.substr(9, 6)); }
+
+// The second sounding starting at `hPa`: its levels below that pressure left out. With every
+// station renamed to one the station list lacks, the analysis estimates the elevation from it.
+std::string IgraUnlistedSecondFrom(const std::string& igra, long hPa) {
+    std::string text = IgraWith(igra, 2, [hPa](std::vector<std::string>& levels) {
+        std::vector<std::string> kept;
+        for (const std::string& l : levels)
+            if (IgraPressure(l) > 0 && IgraPressure(l) <= hPa * 100) kept.push_back(l);
+        SetIgraPressure(kept.front(), hPa * 100);
+        levels = kept;
+    });
+    for (std::size_t at = text.find("AUM00011035"); at != std::string::npos; at = text.find("AUM00011035", at))
+        text.replace(at, 11, "AUM00099999");
+    return text;
+}
 
 // How a run must end: its status, the start of the name of its one picture (none when empty),
 // and what it says on the error output.
@@ -290,6 +389,28 @@ protected:
 
     std::string exports() const { return path("home") + "VELT Exports/"; }
 
+    // The time-section batch's settings: a JPG into the pictures folder, and the end of the
+    // program after the batch.
+    void WriteSectionBatchSettings() const {
+        std::ofstream(conf("VELT0Batch.XXX"), std::ios::binary)
+            << kSettingsHead << "\"JPG\",\"" << pictures()
+            << "\",\"Batch Image\",0\r\n0,-1\r\n0,0,0,0,\"Last\",\"\"\r\n0,0,-1,0,\"Automatic\",\"VELT_@Y@M@D_@H@N\"\r\n\"\"\r\n";
+    }
+
+    // The Soundingram batch's settings: a JPG named after its file, the end of the program after
+    // the batch, and the newest file of the data folder that matches `pattern` as its sounding.
+    void WriteSoundingramBatchSettings(const std::string& pattern) const {
+        std::ofstream(conf("VELT0Batch.SDG"), std::ios::binary)
+            << kSettingsHead << "\"JPG\",\"" << pictures()
+            << "\",\"Batch Image\",0\r\n0,-1\r\n0,0,0,0,\"Last\",\"\"\r\n0,0,0,0,\"Automatic\",\"VELT_@Y@M@D_@H@N\"\r\n\"\"\r\n";
+        std::ofstream(conf("VELT0.SGB"), std::ios::binary)
+            << kSettingsHead << "\"PCpath\",\"PCpath\",0\r\n\"\",\"\",\"" << data() << "\",\"\"\r\n\"\",\"\",\"\",\"\"\r\n\"\",\"\",\""
+            << pattern << "\",\"*.*\"\r\n\"Last\",\"Last\"\r\n0,0,0,0\r\n\"Batch Image\",\"VELT_@Y@M@D_@H@N\"\r\n\"JPG\",\""
+            << pictures() << "\",\"Automatic\"\r\n0,0,-1\r\n";
+    }
+
+    static constexpr const char* kSettingsHead = "\"This is a VELT system file -- Do Not Alter.\"\r\n\"6946\"\r\n";
+
     // The run ended as `end` says, and wrote nothing beside its inputs.
     void ExpectEnd(const velt::test::ProgramRun& r, const End& end, const std::vector<std::string>& inputs) const {
         EXPECT_EQ(r.exitCode, end.status) << r.out << r.err;
@@ -381,7 +502,7 @@ TEST_P(UnattendedEndTest, AnImmediateTimerOverEverySoundingOfAFileSavesOnePictur
     } files[] = {
         {"vienna.txt", 0, 3, ""},
         {"unlisted.txt", 0, 2, ""},
-        {"hot.txt", 4, 2, "No outputs were made of sounding 2 of hot.txt: "},
+        {"hot.txt", 4, 2, "No outputs were made of sounding 2 of hot.txt: Temperature is greater than 100 degrees C."},
     };
     for (const auto& f : files) {
         for (const char* display : {"Soundingram", "Sounding", "Custom"}) {
@@ -417,6 +538,105 @@ TEST_P(UnattendedEndTest, AnImmediateTimerOverEverySoundingOfAFileSavesOnePictur
     }
 }
 
+// An IGRA file of `count` soundings: the three Vienna soundings over and over, each with a date
+// of its own (1 to 20 February 2015, 00 and 12 UTC in turn), so that each picture shows its own
+// time. The soundings' texts in order.
+std::vector<std::string> ManySoundings(const std::string& igra, int count) {
+    const std::string text = velt::test::ReadAll(igra);
+    std::vector<std::string> three;
+    for (std::size_t at = text.find('#'); at != std::string::npos;) {
+        const std::size_t next = text.find("\n#", at);
+        three.push_back(text.substr(at, next == std::string::npos ? std::string::npos : next + 1 - at));
+        at = next == std::string::npos ? next : next + 1;
+    }
+    EXPECT_EQ(three.size(), 3u);
+    std::vector<std::string> soundings;
+    for (int i = 0; i < count && !three.empty(); ++i) {
+        std::string s = three[static_cast<std::size_t>(i) % three.size()];
+        // The header's month, day and hour: columns 19-20, 22-23 and 25-26.
+        char when[32];
+        std::snprintf(when, sizeof when, "02 %02d %02d", 1 + i / 2, i % 2 == 0 ? 0 : 12);
+        s.replace(18, 8, when);
+        soundings.push_back(s);
+    }
+    return soundings;
+}
+
+// START-TIMER "Now" over every sounding of a file of forty that changes while the run reads
+// it, as a download rewrites it: cut to its first twelve soundings in place, or replaced by
+// another sounding file. Each sounding is read from the file the run opened: the first one
+// that the changed file can no longer give is said, the run ends with the status of an output
+// not made, and every picture it wrote is of a sounding before that one, each its own.
+TEST_P(UnattendedEndTest, AnImmediateTimerOverAFileThatChangesDuringTheRunStopsWhereItChanged) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    const std::vector<std::string> forty = ManySoundings(igra, 40);
+    ASSERT_EQ(forty.size(), 40u);
+    std::string whole, firstTwelve;
+    for (std::size_t i = 0; i < forty.size(); ++i) {
+        whole += forty[i];
+        if (i < 12) firstTwelve += forty[i];
+    }
+    const struct {
+        const char* change;
+        const char* display;
+    } rows[] = {{"cut", "Sounding"}, {"replaced", "Sounding"}, {"cut", "Custom"}, {"replaced", "Soundingram"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.change) + " " + row.display);
+        ClearOutputs();
+        for (const std::string& f : FilesIn(data())) fs::remove(data(f));
+        std::ofstream(data("forty.txt"), std::ios::binary) << whole;
+        std::ofstream(data("other.txt"), std::ios::binary) << velt::test::ReadAll(oun);
+        velt::test::WriteImmediateRunSettings(conf(), path("all"), "PC", data("forty.txt"), "*.*", row.display, "File",
+                                              [] { velt::Sys.MultipleSoundingsOption_s = "All"; });
+        QProcess p;
+        std::vector<std::pair<QString, QString>> env;
+        if (GetParam()) env = {{"QT_QPA_PLATFORM", "offscreen"}, {"VELT_STAY_OPEN", "1"}};
+        Launch(p, {"START-TIMER"}, env, data());
+        // The file changes once the run has saved three pictures (a deadline for a slow start,
+        // not a timing check); the run is then between two soundings or reading one.
+        for (int i = 0; i < 1200 && FilesIn(pictures()).size() < 3 && p.state() != QProcess::NotRunning; ++i)
+            p.waitForFinished(50);
+        ASSERT_EQ(p.state(), QProcess::Running) << "the run ended before its file changed";
+        if (row.change == std::string("cut")) {
+            std::ofstream(data("forty.txt"), std::ios::binary | std::ios::trunc) << firstTwelve;
+        } else {
+            fs::rename(data("other.txt"), data("forty.txt"));
+        }
+        if (!p.waitForFinished(120000)) {
+            p.kill();
+            p.waitForFinished();
+            FAIL() << "the run did not end by itself";
+        }
+        const std::string out = p.readAllStandardOutput().toStdString();
+        const std::string err = p.readAllStandardError().toStdString();
+        EXPECT_EQ(p.exitCode(), 4) << out << err;
+        const std::string said = "Sounding ", changed = " of " + data("forty.txt") +
+                                                        " could not be read: the file changed during the run";
+        const std::size_t at = err.find(changed);
+        ASSERT_NE(at, std::string::npos) << err;
+        const std::size_t number = err.rfind(said, at);
+        ASSERT_NE(number, std::string::npos) << err;
+        const int stoppedAt = std::stoi(err.substr(number + said.size(), at - number - said.size()));
+        EXPECT_GT(stoppedAt, 3) << err;
+        // The pictures are those of the soundings before it, each of its own sounding, each named.
+        const std::vector<std::string> written = FilesIn(pictures());
+        EXPECT_EQ(written.size(), static_cast<std::size_t>(stoppedAt - 1)) << out << err;
+        for (const std::string& picture : written) {
+            EXPECT_EQ(picture.rfind("forty", 0), 0u) << picture;
+            EXPECT_TRUE(Has(out, "the run wrote " + pictures() + picture + "\n")) << out;
+        }
+        // Named by their soundings' times: the first ones of the file, in order.
+        for (int i = 0; i + 1 < stoppedAt && i < static_cast<int>(written.size()); ++i) {
+            char when[40];
+            std::snprintf(when, sizeof when, "2015-02-%02d_%02d_00_00", 1 + i / 2, i % 2 == 0 ? 0 : 12);
+            EXPECT_TRUE(Has(written[static_cast<std::size_t>(i)], when)) << written[static_cast<std::size_t>(i)];
+        }
+        for (std::size_t i = 1; i < written.size(); ++i)
+            EXPECT_GT(Differences(pictures() + written[i - 1], pictures() + written[i]), 20) << written[i];
+    }
+}
+
 // The classic export of every sounding of a file, one of which is refused: the refused sounding's
 // raw text goes into the file of refused soundings beside the input, which the run names with
 // the export it wrote; the sounding left out is said, with the status of an output not made.
@@ -437,7 +657,8 @@ TEST_P(UnattendedEndTest, AnExportOverEverySoundingNamesTheFileOfItsRefusedSound
     EXPECT_TRUE(Has(r.out, "the run wrote " + data("BAD_hot.txt") + "\n")) << r.out << r.err;
     EXPECT_TRUE(Has(r.out, "the run wrote " + exports() + "hot_data")) << r.out << r.err;
     // The refused sounding is not in the export: said, and the run ends as for an output not made.
-    EXPECT_TRUE(Has(r.err, "Sounding 2 of hot.txt was not exported: ")) << r.err;
+    EXPECT_TRUE(Has(r.err, "Sounding 2 of hot.txt was not exported: Temperature is greater than 100 degrees C."))
+        << r.err;
     EXPECT_EQ(r.exitCode, 4) << r.out << r.err;
 }
 
@@ -685,6 +906,134 @@ TEST_P(UnattendedEndTest, ARefusedSoundingMakesNoOutputAndSaysWhy) {
     }
 }
 
+// A sounding the analysis refuses (its station's elevation and surface pressure disagree, the
+// elevation it estimates lies above 10,000 m, a wind above 500 kt, a run-time error of the
+// analysis) makes nothing on any road nobody answers: the open without a display, a batch line,
+// the Custom View's, START-TIMER, SOUNDINGRAM and TIME-SECTION. Each says why and ends with
+// the status of a file not loaded (the open) or of an output not made; a time section leaves
+// that sounding out, names it and is drawn from the others. A sounding just inside each limit
+// is drawn and saved on every road.
+TEST_P(UnattendedEndTest, ASoundingTheAnalysisRefusesMakesNothingOnAnyRoad) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    const std::string sample = velt::test::ReadAll(prog("SAMPLE.RAW")), wyoming = velt::test::ReadAll(oun),
+                      vienna = velt::test::ReadAll(igra);
+    // A wind level's height so great that the analysis's merge of the levels fails on it.
+    std::string farWind = sample;
+    farWind.replace(farWind.find("\r\n16000,265,62"), 14, "\r\n1E+20,265,62");
+    auto secondSurface = [&](long pascal) {
+        return IgraWith(vienna, 2, [pascal](std::vector<std::string>& l) { SetIgraPressure(l.front(), pascal); });
+    };
+    auto secondSpeed = [&](const std::string& tenths) {
+        return IgraWith(vienna, 2, [tenths](std::vector<std::string>& l) { SetIgraSpeed(l.front(), tenths); });
+    };
+    const std::string pressureWhy = "Surface pressure or elevation is too high.",
+                      heightWhy = "Surface elevation is above 10,000 meters.", windWhy = "Extremely high or bad wind data.";
+    const struct {
+        std::string file, text;  // a file of one sounding; no text: the row is a time section's only
+        std::string section;  // a time section's file whose second sounding is refused (or drawn) alike
+        std::string why;      // empty: drawn
+        std::string opened = {};  // what the open without a display says of it, when not `why`
+    } rows[] = {
+        // The station at 0 m: 845 hPa stands 1505 m up, 846 hPa 1496 m (within 1500 m). An IGRA
+        // sounding takes its station's elevation from its surface pressure: only a pressure
+        // above 1100 hPa disagrees with it.
+        {"p845.raw", RawWithSurface(sample, "0", 845), "", pressureWhy},
+        {"p846.raw", RawWithSurface(sample, "0", 846), "", ""},
+        {"p1101.raw", RawWithSurface(sample, "0", 1101), secondSurface(110100), pressureWhy},
+        {"p1100.raw", RawWithSurface(sample, "0", 1100), secondSurface(110000), ""},
+        // Estimated from the surface: 264 hPa gives 10,009 m, 265 hPa 9,984 m.
+        {"est264.raw", RawWithSurface(sample, "-999", 264), IgraUnlistedSecondFrom(vienna, 264), heightWhy},
+        {"est265.raw", RawWithSurface(sample, "-999", 265), IgraUnlistedSecondFrom(vienna, 265), ""},
+        // 2573 tenths of m/s are 500.2 kt, 2572 are 499.96 kt.
+        {"fast.txt", WyomingWith850Speed(wyoming, "40000"), secondSpeed("2573"), windWhy},
+        {"huge.txt", WyomingWith850Speed(wyoming, "1E+30"), "", windWhy},
+        {"kt500.txt", WyomingWith850Speed(wyoming, "500"), secondSpeed("2572"), ""},
+        {"far.raw", farWind, "", "Non-standard format and/or bad data.",
+         "This sounding has bad data or a non-standard format."},
+        // A section's soundings skip the data check, which refuses 100 degrees C: 310.0 reaches
+        // the analysis's own check.
+        {"t310.txt", "",
+         IgraWith(vienna, 2, [](std::vector<std::string>& l) { l.front().replace(22, 5, " 3100"); }),
+         "Extremely high/low temperature data."},
+    };
+    for (const auto& row : rows) {
+        if (!row.text.empty()) std::ofstream(data(row.file), std::ios::binary) << row.text;
+        if (!row.section.empty()) std::ofstream(data("sec_" + row.file), std::ios::binary) << row.section;
+    }
+    // A time section's file whose every sounding stands at 1101 hPa: none is left to build it from.
+    std::string allRefused = vienna;
+    for (std::size_t n = 1; n <= 3; ++n)
+        allRefused = IgraWith(allRefused, n, [](std::vector<std::string>& l) { SetIgraPressure(l.front(), 110100); });
+    std::ofstream(data("sec_all.txt"), std::ios::binary) << allRefused;
+    const std::vector<std::string> inputs = FilesIn(data());
+    WriteSectionBatchSettings();
+    for (const auto& row : rows) {
+        const std::string stem = row.file.substr(0, row.file.find('.'));
+        const bool refused = !row.why.empty();
+        const End batch = refused ? End{4, "", {row.why}} : End{0, stem + "_", {}};
+        SCOPED_TRACE(row.file);
+        // Opened where nobody can answer: the open has nothing to show.
+        if (!GetParam() && !row.text.empty()) {
+            SCOPED_TRACE("open");
+            ClearOutputs();
+            fs::remove(user("Sounding.png"));
+            const velt::test::ProgramRun r = Run({QString::fromStdString(row.file)});
+            EXPECT_EQ(r.exitCode, refused ? 3 : 0) << r.out << r.err;
+            EXPECT_EQ(fs::exists(user("Sounding.png")), !refused) << r.out << r.err;
+            EXPECT_EQ(Has(r.out, "its diagram was written to"), !refused) << r.out;
+            if (refused) {
+                EXPECT_TRUE(Has(r.err, "no sounding was loaded from " + data(row.file))) << r.err;
+                EXPECT_TRUE(Has(r.err, row.opened.empty() ? row.why : row.opened)) << r.err;
+            }
+        }
+        for (const char* words : {",SOUNDING/F,EXPORT", ",CUSTOM/F"}) {
+            if (row.text.empty()) break;
+            SCOPED_TRACE(words);
+            ClearOutputs();
+            ExpectEnd(Run({QString::fromStdString(row.file + words)}), batch, inputs);
+        }
+        for (const char* display : {"Sounding", "Custom"}) {
+            if (row.text.empty()) break;
+            SCOPED_TRACE(std::string("START-TIMER ") + display);
+            ClearOutputs();
+            velt::test::WriteImmediateRunSettings(conf(), path("all"), "PC", data(row.file), "*.*", display);
+            ExpectEnd(Run({"START-TIMER"}), batch, inputs);
+        }
+        if (!row.text.empty()) {
+            SCOPED_TRACE("SOUNDINGRAM");
+            ClearOutputs();
+            WriteSoundingramBatchSettings(row.file);
+            const End gram = refused ? End{4, "", {"No Soundingram picture was written: ", row.why}} : End{0, stem + ".JPG", {}};
+            ExpectEnd(Run({"SOUNDINGRAM"}), gram, inputs);
+        }
+        if (!row.section.empty()) {
+            SCOPED_TRACE("TIME-SECTION");
+            ClearOutputs();
+            const std::string name = "sec_" + stem;
+            const std::vector<std::string> said = {"Sounding 2 of sec_" + row.file + " was left out of the time section: " + row.why};
+            const velt::test::ProgramRun r = Run({QString::fromStdString("TIME-SECTION,sec_" + row.file)});
+            ExpectEnd(r, {refused ? 4 : 0, "VELT_TimeSection_" + name + ".JPG", refused ? said : std::vector<std::string>{}},
+                      inputs);
+            EXPECT_EQ(Has(r.err, "was left out of the time section"), refused) << r.err;
+            // The dataset the section was built into holds the soundings that were not refused.
+            const std::string wrote = "the run wrote ", dataset = "VELT_TimeSection_" + name + ".txt\n";
+            const std::size_t end = r.out.find(dataset), from = r.out.rfind(wrote, end);
+            ASSERT_NE(end, std::string::npos) << r.out;
+            const std::string path = r.out.substr(from + wrote.size(), end + dataset.size() - 1 - from - wrote.size());
+            EXPECT_TRUE(Has(velt::test::ReadAll(path), refused ? "Files included = 0002" : "Files included = 0003"))
+                << path;
+            fs::remove(path);
+        }
+    }
+    ClearOutputs();
+    const velt::test::ProgramRun r = Run({"TIME-SECTION,sec_all.txt"});
+    std::vector<std::string> said = {"No time section was built from " + data("sec_all.txt")};
+    for (const char* n : {"1", "2", "3"})
+        said.push_back("Sounding " + std::string(n) + " of sec_all.txt was left out of the time section: " + pressureWhy);
+    ExpectEnd(r, {3, "", said}, inputs);
+}
+
 // A TIME-SECTION command whose settings end the program after the batch: its picture drawn at
 // the window's size and named, and so is the dataset the section was built into. One over a
 // file that is not there, a pattern that matches none or a file the section window cannot build
@@ -694,10 +1043,16 @@ TEST_P(UnattendedEndTest, ATimeSectionCommandEndsWithItsPictureOrSaysWhyItMadeNo
     VELT_REQUIRE_SAMPLE(arm, "netcdf/sgpsondewnpnC1.b1.20190101.053200.cdf");
     fs::copy_file(igra, data("sec.txt"));
     fs::copy_file(arm, data("sgp.cdf"));
-    // A JPG in the pictures folder, and the end of the program after the batch.
-    std::ofstream(conf("VELT0Batch.XXX"), std::ios::binary)
-        << "\"This is a VELT system file -- Do Not Alter.\"\r\n\"6946\"\r\n\"JPG\",\"" << pictures()
-        << "\",\"Batch Image\",0\r\n0,-1\r\n0,0,0,0,\"Last\",\"\"\r\n0,0,-1,0,\"Automatic\",\"VELT_@Y@M@D_@H@N\"\r\n\"\"\r\n";
+    // Coded TEMP bulletins of two stations.
+    std::ofstream(data("two.txt"), std::ios::binary)
+        << "UKUS01 KOUN 051200\r\n"
+           "TTAA 55121 72357 99970 26056 18010 00118 ///// ///// 92790 22656 19015\r\n"
+           " 85526 18456 20020 70155 08656 22525 50585 09760 24030 77999=\r\n"
+           "TTBB 55120 72357 00970 26056 11900 22256 22850 18456 33700 08656=\r\n"
+           "TTAA 55121 10113 99012 05056 27010 00100 04456 27015 92780 01656 28020\r\n"
+           " 85450 02456 29025 70040 12756 30030 50570 27760 31040 77999=\r\n"
+           "TTBB 55120 10113 00012 05056 11950 03056 22850 02456 33700 12756=\r\n";
+    WriteSectionBatchSettings();
     const std::string dataset = prog("crosdata/") + "VELT_TimeSection_sec.txt";
     const struct {
         std::string line;
@@ -708,13 +1063,18 @@ TEST_P(UnattendedEndTest, ATimeSectionCommandEndsWithItsPictureOrSaysWhyItMadeNo
         {"TIME-SECTION,gone.txt", {3, "", {"The file " + data("gone.txt") + " does not exist: no time section was built."}}, ""},
         {"TIME-SECTION,none*.txt", {3, "", {"No file matches " + data("none*.txt")}}, ""},
         {"TIME-SECTION,sgp.cdf", {3, "", {"No time section was built from " + data("sgp.cdf")}}, ""},
+        // Nobody is there to pick one station on the station map.
+        {"TIME-SECTION,two.txt",
+         {3, "", {"No time section was built from " + data("two.txt") +
+                  ": the file holds soundings of 2 stations; a time section is built from one station's soundings"}},
+         ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         ClearOutputs();
         fs::remove(dataset);
         const velt::test::ProgramRun r = Run({QString::fromStdString(c.line)});
-        ExpectEnd(r, c.end, {"sec.txt", "sgp.cdf"});
+        ExpectEnd(r, c.end, {"sec.txt", "sgp.cdf", "two.txt"});
         if (!c.dataset.empty()) {
             EXPECT_TRUE(fs::exists(c.dataset));
             EXPECT_TRUE(Has(r.out, "the run wrote " + c.dataset + "\n")) << r.out;
@@ -729,11 +1089,14 @@ TEST_P(UnattendedEndTest, ATimeSectionCommandEndsWithItsPictureOrSaysWhyItMadeNo
 TEST_P(UnattendedEndTest, ALidarOrSoundingramCommandNamesItsPicturesOrSaysWhyItMadeNone) {
     VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
     VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    VELT_REQUIRE_SAMPLE(grib, "grib/eta_2004120812_f24.grb");
     const std::string lidar = std::string(VELT_SOURCE_DIR) + "/testdata/lidar/";
     fs::copy_file(lidar + "vad.hpl", data("VAD_46_20181031_001500.hpl"));
     fs::copy_file(lidar + "rhi.hpl", data("RHI_46_20181031_002000.hpl"));
     fs::copy_file(igra, data("sec.txt"));
     fs::copy_file(oun, data("oun.txt"));
+    fs::copy_file(grib, data("eta.grb"));
+    std::ofstream(data("junk.txt"), std::ios::binary) << "a shopping list\r\nbread\r\nmilk\r\n";
     const std::vector<std::string> inputs = FilesIn(data());
     const std::string header = "\"This is a VELT system file -- Do Not Alter.\"\r\n\"6946\"\r\n";
     // The lidar batch's pictures (it shares the section batch's settings) and the Soundingram's:
@@ -741,16 +1104,6 @@ TEST_P(UnattendedEndTest, ALidarOrSoundingramCommandNamesItsPicturesOrSaysWhyItM
     std::ofstream(conf("VELT0Batch.XXX"), std::ios::binary)
         << header << "\"JPG\",\"" << pictures()
         << "\",\"Batch Image\",0\r\n0,-1\r\n0,0,0,0,\"Last\",\"\"\r\n0,0,0,0,\"Automatic\",\"VELT_@Y@M@D_@H@N\"\r\n\"\"\r\n";
-    std::ofstream(conf("VELT0Batch.SDG"), std::ios::binary)
-        << header << "\"JPG\",\"" << pictures()
-        << "\",\"Batch Image\",0\r\n0,-1\r\n0,0,0,0,\"Last\",\"\"\r\n0,0,0,0,\"Automatic\",\"VELT_@Y@M@D_@H@N\"\r\n\"\"\r\n";
-    // The Soundingram fetches the newest file of the data folder that matches `pattern`.
-    auto gramSource = [&](const std::string& pattern) {
-        std::ofstream(conf("VELT0.SGB"), std::ios::binary)
-            << header << "\"PCpath\",\"PCpath\",0\r\n\"\",\"\",\"" << data() << "\",\"\"\r\n\"\",\"\",\"\",\"\"\r\n\"\",\"\",\""
-            << pattern << "\",\"*.*\"\r\n\"Last\",\"Last\"\r\n0,0,0,0\r\n\"Batch Image\",\"VELT_@Y@M@D_@H@N\"\r\n\"JPG\",\""
-            << pictures() << "\",\"Automatic\"\r\n0,0,-1\r\n";
-    };
     const struct {
         std::string line, pattern;  // the Soundingram's pattern
         int status;
@@ -763,11 +1116,19 @@ TEST_P(UnattendedEndTest, ALidarOrSoundingramCommandNamesItsPicturesOrSaysWhyItM
         {"DOPPLER,oun.txt", "", 3, {}, {"oun.txt holds no lidar scan"}},
         {"SOUNDINGRAM", "sec*.txt", 0, {"sec.JPG"}, {}},
         {"SOUNDINGRAM", "none*.txt", 4, {}, {"No Soundingram picture was written:", "matches the search pattern"}},
+        // A newest file that gives no sounding with a level is refused as a batch line refuses it.
+        {"SOUNDINGRAM", "eta*.grb", 4, {},
+         {"No Soundingram picture was written: The batch data file gave no sounding:",
+          "A grid point of eta.grb must be chosen on the grid map, in a window"}},
+        {"SOUNDINGRAM", "VAD*.hpl", 4, {},
+         {"No Soundingram picture was written: The batch data file gave no sounding:",
+          "VAD_46_20181031_001500.hpl holds a lidar scan, not a sounding with a level."}},
+        {"SOUNDINGRAM", "junk*.txt", 4, {}, {"No Soundingram picture was written: The batch data file gave no sounding:"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line + " " + c.pattern);
         ClearOutputs();
-        if (!c.pattern.empty()) gramSource(c.pattern);
+        if (!c.pattern.empty()) WriteSoundingramBatchSettings(c.pattern);
         const velt::test::ProgramRun r = Run({QString::fromStdString(c.line)});
         EXPECT_EQ(r.exitCode, c.status) << r.out << r.err;
         EXPECT_EQ(FilesIn(pictures()), c.pictures) << r.out << r.err;
@@ -777,6 +1138,9 @@ TEST_P(UnattendedEndTest, ALidarOrSoundingramCommandNamesItsPicturesOrSaysWhyItM
             EXPECT_FALSE(Has(r.out, "the run wrote")) << r.out;
         }
         for (const std::string& said : c.said) EXPECT_TRUE(Has(r.err, said)) << r.err;
+        // Nothing the run fetched stopped it with a run-time error.
+        EXPECT_FALSE(Has(r.err, "batch run stopped")) << r.err;
+        EXPECT_FALSE(Has(r.err, "Unexpected error")) << r.err;
         EXPECT_EQ(FilesIn(data()), inputs) << "nothing was saved beside the inputs";
     }
 }

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -34,7 +35,7 @@
 #include "app/tests/support/ImmediateRunSettings.h"
 #include "app/tests/support/ProgramRun.h"
 #include "core/tests/support/TestSupport.h"
-#include "platform/ProgramLink.h"
+#include "platform/FileLock.h"
 
 namespace fs = std::filesystem;
 
@@ -64,12 +65,11 @@ protected:
     std::string conf(const std::string& name = {}) const { return path("conf") + name; }
     std::string data(const std::string& name = {}) const { return path("data") + name; }
 
+    // `extra` sets variables of the run's environment; a null value takes one away.
     VeltRun Velt(const QStringList& arguments, const std::vector<std::pair<QString, QString>>& extra = {},
                  const std::string& workingFolder = {}, int waitMs = 120000) {
         QProcess p;
-        QProcessEnvironment env = Environment();
-        for (const auto& [name, value] : extra) env.insert(name, value);
-        p.setProcessEnvironment(env);
+        p.setProcessEnvironment(Environment(extra));
         p.setWorkingDirectory(QString::fromStdString(workingFolder.empty() ? dir.path() : workingFolder));
         p.start(QString::fromStdString(prog("velt")), arguments);
         VeltRun r;
@@ -85,8 +85,8 @@ protected:
         return r;
     }
 
-    // The environment of a run: no display, the test's folders.
-    QProcessEnvironment Environment() const {
+    // The environment of a run: no display, the test's folders; `extra` as for Velt.
+    QProcessEnvironment Environment(const std::vector<std::pair<QString, QString>>& extra = {}) const {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_DATA_HOME", "VELT_STAY_OPEN"})
             env.remove(name);
@@ -95,6 +95,10 @@ protected:
         env.insert("VELT_ALLUSERS_DIR", QString::fromStdString(all()));
         env.insert("VELT_CONFIG_DIR", QString::fromStdString(conf()));
         env.insert("XDG_RUNTIME_DIR", QString::fromStdString(path("run")));
+        for (const auto& [name, value] : extra) {
+            if (value.isNull()) env.remove(name);
+            else env.insert(name, value);
+        }
         return env;
     }
 
@@ -564,11 +568,10 @@ TEST_F(VeltProgramTest, AnUnattendedRunBesideARunningVeltIsRefused) {
     fs::copy_file(std::string(VELT_SOURCE_DIR) + "/testdata/lidar/vad.hpl", data("VAD_46_20181031_001500.hpl"));
     std::ofstream(data("list.txt"), std::ios::binary) << "startftp\r\nendftp\r\n";
     const std::vector<std::string> inputs = FilesIn(data());
-    const QByteArray kept = qgetenv("XDG_RUNTIME_DIR");
-    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(path("run")));
     {
-        const platform::ProgramLink running("VELT", [] { return false; });
-        ASSERT_TRUE(running.registered());
+        // What a VELT that a person started holds while it runs: the lock of its per-user folder.
+        const platform::FileLock running(user("VELT.lock"), platform::FileLock::Mode::Shared);
+        ASSERT_TRUE(running.held());
         for (const std::string& line : {std::string("oun.txt,ENCODE,SOUNDING/F"), "TIME-SECTION," + data("sec.txt"),
                                         "DOPPLER," + data("VAD_46_20181031_001500.hpl"), std::string("SOUNDINGRAM"),
                                         std::string("START-TIMER"), "FTP," + data("list.txt")}) {
@@ -577,12 +580,11 @@ TEST_F(VeltProgramTest, AnUnattendedRunBesideARunningVeltIsRefused) {
             EXPECT_EQ(r.exitCode, 5) << r.out << r.err;
             EXPECT_TRUE(Has(r.err, "VELT is already running; this run was not started")) << r.err;
             EXPECT_EQ(FilesIn(data()), inputs);
-            EXPECT_TRUE(FilesIn(user()).empty());
+            // Nothing in the work folder but the running one's lock.
+            EXPECT_EQ(FilesIn(user()), std::vector<std::string>{"VELT.lock"});
             EXPECT_TRUE(FilesIn(path("home") + "Pictures").empty());
         }
     }
-    if (kept.isNull()) qunsetenv("XDG_RUNTIME_DIR");
-    else qputenv("XDG_RUNTIME_DIR", kept);
 }
 
 // A server on 127.0.0.1 that takes a connection and never answers: an upload to it waits
@@ -622,18 +624,14 @@ private:
     int listening_ = -1, taken_ = -1, port_ = 0;
 };
 
-// A batch line does its work inside the main window's load. Another batch line of the same user
-// started while the first is at work (here: the first waits in the upload of its picture) is
-// refused as beside any running VELT; the first goes on and ends by itself.
-TEST_F(VeltProgramTest, ABatchLineStartedWhileAnotherWorksIsRefused) {
-    fs::copy_file(prog("SAMPLE.RAW"), data("sample.raw"));
-    SilentServer ftp;
-    ASSERT_GT(ftp.port(), 0);
-    velt::Paths.DriveConfigs = conf();
-    velt::Paths.DriveUser = user();
-    velt::Paths.DriveAllUsers = all();
+// The settings of a batch line that uploads its picture to the FTP server at `port`: a first
+// run waits there, at work, while the test starts others beside it.
+void StoreUploadSettings(const std::string& conf, const std::string& user, const std::string& all, int port) {
+    velt::Paths.DriveConfigs = conf;
+    velt::Paths.DriveUser = user;
+    velt::Paths.DriveAllUsers = all;
     velt::Net.FTPkind = "BTimage";
-    velt::Net.FTPhost = "127.0.0.1:" + std::to_string(ftp.port());
+    velt::Net.FTPhost = "127.0.0.1:" + std::to_string(port);
     velt::Net.FTPuser = "tuser";
     velt::Net.FTPpassword = "Tst-ftp-5521";
     velt::SaveFTP();
@@ -648,33 +646,119 @@ TEST_F(VeltProgramTest, ABatchLineStartedWhileAnotherWorksIsRefused) {
     velt::CoreHooks = {};
     velt::Sys = {};
     velt::Paths = {};
+}
 
-    QProcess first;
-    first.setProcessEnvironment(Environment());
-    first.setWorkingDirectory(QString::fromStdString(data()));
-    first.start(QString::fromStdString(prog("velt")), {"sample.raw,SOUNDING/F"});
-    ASSERT_TRUE(first.waitForStarted(30000));
-    // The first run is at work once its upload has reached the server (a deadline for a slow
-    // start, not a timing check).
-    bool working = false;
-    for (int i = 0; i < 600 && !working && first.state() == QProcess::Running; ++i) {
-        working = ftp.Connected(100);
-        first.waitForFinished(0);
+constexpr const char* kRefusedBeside =
+    "velt: VELT is already running; this run was not started, since both would work in the same work files.";
+
+// A batch line does its work inside the main window's load. Another batch line of the same user
+// started while the first is at work (here: the first waits in the upload of its picture) is
+// refused as beside any running VELT, also where one of the two was started without a runtime
+// folder (as cron starts a run: its program link is then named in the temporary folder); the
+// first goes on and ends by itself.
+TEST_F(VeltProgramTest, ABatchLineStartedWhileAnotherWorksIsRefused) {
+    fs::copy_file(prog("SAMPLE.RAW"), data("sample.raw"));
+    fs::create_directories(path("tmp"));
+    // No runtime folder: the temporary folder is the test's own, so nothing lands in the machine's.
+    const std::vector<std::pair<QString, QString>> withRuntime, withoutRuntime = {
+        {"XDG_RUNTIME_DIR", QString()}, {"TMPDIR", QString::fromStdString(path("tmp"))}};
+    const struct {
+        const char* name;
+        const std::vector<std::pair<QString, QString>>& first;
+        const std::vector<std::pair<QString, QString>>& second;
+    } rows[] = {
+        {"both with a runtime folder", withRuntime, withRuntime},
+        {"the second without one", withRuntime, withoutRuntime},
+        {"the first without one", withoutRuntime, withRuntime},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const std::string& f : FilesIn(path("home") + "Pictures")) fs::remove(path("home") + "Pictures/" + f);
+        SilentServer ftp;
+        ASSERT_GT(ftp.port(), 0);
+        StoreUploadSettings(conf(), user(), all(), ftp.port());
+
+        QProcess first;
+        first.setProcessEnvironment(Environment(row.first));
+        first.setWorkingDirectory(QString::fromStdString(data()));
+        first.start(QString::fromStdString(prog("velt")), {"sample.raw,SOUNDING/F"});
+        ASSERT_TRUE(first.waitForStarted(30000));
+        // The first run is at work once its upload has reached the server (a deadline for a slow
+        // start, not a timing check).
+        bool working = false;
+        for (int i = 0; i < 600 && !working && first.state() == QProcess::Running; ++i) {
+            working = ftp.Connected(100);
+            first.waitForFinished(0);
+        }
+        ASSERT_TRUE(working) << first.readAllStandardOutput().toStdString()
+                             << first.readAllStandardError().toStdString();
+
+        const VeltRun second = Velt({"sample.raw,SOUNDING/F"}, row.second, data(), 60000);
+        EXPECT_EQ(second.exitCode, 5) << second.out << second.err;
+        EXPECT_TRUE(Has(second.err, kRefusedBeside)) << second.out << second.err;
+        EXPECT_FALSE(Has(second.out, "the run wrote")) << second.out;
+
+        ftp.Close();
+        ASSERT_TRUE(first.waitForFinished(120000)) << "the first run did not end";
+        const std::string out = first.readAllStandardOutput().toStdString();
+        EXPECT_TRUE(Has(out, "velt: the run wrote " + path("home") + "Pictures/sample")) << out;
+        EXPECT_NE(first.exitCode(), 5) << out;
+        // The runs leave no lock and no link behind.
+        for (const std::string& f : FilesIn(path("tmp"))) EXPECT_EQ(f.rfind("velt", 0), std::string::npos) << f;
+        EXPECT_TRUE(FilesIn(path("run")).empty());
+        EXPECT_FALSE(fs::exists(user("VELT.lock")));
     }
-    ASSERT_TRUE(working) << first.readAllStandardOutput().toStdString() << first.readAllStandardError().toStdString();
+}
 
-    const VeltRun second = Velt({"sample.raw,SOUNDING/F"}, {}, data(), 60000);
-    EXPECT_EQ(second.exitCode, 5) << second.out << second.err;
-    EXPECT_TRUE(Has(second.err, "velt: VELT is already running; this run was not started, since both would work in "
-                                "the same work files."))
-        << second.out << second.err;
-    EXPECT_FALSE(Has(second.out, "the run wrote")) << second.out;
-
+// Ten batch lines of one user started at once: exactly one of them runs (it waits in the upload
+// of its picture until the others have ended), the other nine are refused.
+TEST_F(VeltProgramTest, OfTenBatchLinesStartedAtOnceExactlyOneRuns) {
+    fs::copy_file(prog("SAMPLE.RAW"), data("sample.raw"));
+    SilentServer ftp;
+    ASSERT_GT(ftp.port(), 0);
+    StoreUploadSettings(conf(), user(), all(), ftp.port());
+    std::vector<std::unique_ptr<QProcess>> runs;
+    for (int i = 0; i < 10; ++i) {
+        runs.push_back(std::make_unique<QProcess>());
+        runs.back()->setProcessEnvironment(Environment());
+        runs.back()->setWorkingDirectory(QString::fromStdString(data()));
+    }
+    for (auto& run : runs) run->start(QString::fromStdString(prog("velt")), {"sample.raw,SOUNDING/F"});
+    // The refused ones end at once; the one that runs is held at the server meanwhile (a
+    // deadline for slow starts, not a timing check).
+    auto ended = [&] {
+        int n = 0;
+        for (auto& run : runs) n += run->state() == QProcess::NotRunning ? 1 : 0;
+        return n;
+    };
+    for (int i = 0; i < 1200 && ended() < 9; ++i) {
+        ftp.Connected(0);
+        for (auto& run : runs) run->waitForFinished(10);
+    }
+    EXPECT_TRUE(ftp.Connected(30000)) << "no run reached its upload";
     ftp.Close();
-    ASSERT_TRUE(first.waitForFinished(120000)) << "the first run did not end";
-    const std::string out = first.readAllStandardOutput().toStdString();
-    EXPECT_TRUE(Has(out, "velt: the run wrote " + path("home") + "Pictures/sample")) << out;
-    EXPECT_NE(first.exitCode(), 5) << out;
+    int refused = 0, ran = 0;
+    for (auto& run : runs) {
+        if (run->state() != QProcess::NotRunning && !run->waitForFinished(120000)) {
+            run->kill();
+            run->waitForFinished();
+            ADD_FAILURE() << "a run did not end";
+            continue;
+        }
+        const std::string out = run->readAllStandardOutput().toStdString();
+        const std::string err = run->readAllStandardError().toStdString();
+        if (run->exitCode() == 5) {
+            ++refused;
+            EXPECT_TRUE(Has(err, kRefusedBeside)) << err;
+            EXPECT_FALSE(Has(out, "the run wrote")) << out;
+        } else {
+            ++ran;
+            EXPECT_TRUE(Has(out, "velt: the run wrote " + path("home") + "Pictures/sample")) << out << err;
+        }
+    }
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(refused, 9);
+    EXPECT_EQ(FilesIn(path("home") + "Pictures").size(), 1u);
 }
 
 // START-TIMER with the settings of a first start (start mode "Timer") says what it waits for

@@ -1,6 +1,7 @@
 #include "automation/batch/BatchProcessor.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,9 +40,11 @@
 #include "output/export/ClassicReports.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"
+#include "platform/SystemInfo.h"
 #include "platform/Prompts.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/ImageSave.h"
+#include "sounding/LoadState.h"
 #include "sounding/SoundingIndex.h"
 #include "sounding/SoundingListing.h"
 
@@ -175,6 +178,27 @@ void NoteSkippedSounding(long k, const std::string& given) {
 // diagram instead of reading analyses that were never made.
 void SetRefusedSoundingAside() { Modes.BlankData = -1; }
 
+// What the input file was when the run opened it. Each next sounding of a file is read again
+// from the file by its number; a file rewritten since (a download that replaced it, a file cut
+// short) holds other soundings under those numbers, or none.
+struct OpenedInput {
+    std::string path, shown;
+    std::optional<platform::FileStamp> stamp;
+    // Whether the file still is what the run opened.
+    bool Unchanged() const { return !stamp || platform::FileStampOf(path) == stamp; }
+};
+
+// Sounding k of the file, and every one after it the run chose, are not read from the changed
+// file: said once, as outputs not made.
+void NoteChangedInput(const OpenedInput& input, long k, long last) {
+    std::string why =
+        "Sounding" + vb::Str(k) + " of " + input.shown + " could not be read: the file changed during the run";
+    if (last > k) why += " (soundings" + vb::Str(k) + " to" + vb::Str(last) + " were left out)";
+    RunOutputs.DidNotWrite(why);
+    if (Sys.DownloadDumpOptionTF)
+        RunOutputs.DidNotWrite("The data export of " + input.shown + " was not made: the file changed during the run");
+}
+
 void AlertMail() {
     AlertCheck();
     if (!AlertPolicyMet()) return;
@@ -263,6 +287,8 @@ void DownloadTimerProcessor() {
         // The file as the run was given it, for the report of a Custom View open that loaded
         // nothing.
         const std::string givenName = vb::Mid(Paths.DataFileName, vb::InStrRev(Paths.DataFileName, "/") + 1);
+        OpenedInput input{vb::ResolvePath(Paths.DataFileName), Paths.DataFileName, std::nullopt};
+        input.stamp = platform::FileStampOf(input.path);
         if (!DisplayIs({"Soundingram"}) && !custom && !Batch.MergeLoadTF && !mergeInput) {
             Graph("");
             if (DisplayIs({"None"}) && Sys.StartMode_s == "Now") {
@@ -335,7 +361,7 @@ void DownloadTimerProcessor() {
         long first = 1, last = 1;
         ChooseSoundings(first, last);
         // D.
-        bool escaped = false;
+        bool escaped = false, inputChanged = false;
         long steppedHere = 0, skippedHere = 0;
         if (StepsPerSounding()) {
             Checkpoint("120");
@@ -379,10 +405,26 @@ void DownloadTimerProcessor() {
                 Index.SoundingNum = k - 1;
                 if (boxDisplay && !Snd.VELTNAME.empty() && Sys.AutoAnalysisLoad) Display.BosX = savedBox;
                 if (Index.NumVelts > 1) {
-                    if (custom && !Batch.MergeLoadTF)
-                        Need(BatchWindows.SequenceFusion, "BatchWindows.SequenceFusion");
-                    else
-                        BatchNextSounding();
+                    // A sounding read again from a file decoded into a work file comes from that
+                    // work file, which the run wrote itself.
+                    const bool fromInput = Load.SourceFileName.empty();
+                    bool changed = fromInput && !input.Unchanged();
+                    if (!changed) {
+                        if (custom && !Batch.MergeLoadTF)
+                            Need(BatchWindows.SequenceFusion, "BatchWindows.SequenceFusion");
+                        else
+                            BatchNextSounding();
+                        // The file changed while the sounding was read.
+                        changed = fromInput && !input.Unchanged();
+                    }
+                    if (changed) {
+                        ++Batch.SoundingsSkipped;
+                        ++skippedHere;
+                        SetRefusedSoundingAside();
+                        NoteChangedInput(input, k, last);
+                        inputChanged = true;
+                        break;
+                    }
                 } else {
                     Index.SoundingNum = k;
                 }
@@ -401,95 +443,114 @@ void DownloadTimerProcessor() {
                     Checkpoint("131");
                     // From here on a failing step is skipped and the next one runs.
                     Checkpoint("131-A");
+                    bool drawn = true;
                     if (!mergeInput) {
                         Checkpoint("131-B  DownloadDisplay= " + Sys.DownloadDisplay_s);
-                        ResumeNext("131-B", [&] {
+                        const std::string keptReason = Words.StoredError;
+                        drawn = ResumeNext("131-B", [&] {
                             displayChosen = SelectDisplay();
                             if (!DisplayIs({"None", "Soundingram"}))
                                 Need(BatchWindows.RefreshMainWindow, "BatchWindows.RefreshMainWindow");
                         });
-                    }
-                    Checkpoint("131-C");
-                    const bool gram = DisplayIs({"Soundingram"});
-                    if (Sys.PrintSource) {
-                        const bool ran = ResumeNext("131-D", [] {
-                            Hourglass();
-                            InfoPanel("Printing Source Data . . .");
-                            MainCommand("mnuPrintDataFile");
-                        });
-                        NotePrint(ran, "source data");
-                        Checkpoint("131-D");
-                    }
-                    if (Sys.PrintDecoded) {
-                        const bool ran = ResumeNext("131-E", [] {
-                            Hourglass();
-                            InfoPanel("Printing Decoded Data . . .");
-                            MainCommand("PrintDeCodedData");
-                        });
-                        NotePrint(ran, "decoded data");
-                        Checkpoint("131-E");
-                    }
-                    if (Sys.DownloadDisplayOption_s == "Print") {
-                        const bool ran = ResumeNext("131-F", [&] {
-                            Hourglass();
-                            InfoPanel("Printing Sounding Diagram . . .");
-                            if (gram)
-                                Need(BatchWindows.SoundingramPrint, "BatchWindows.SoundingramPrint");
-                            else
-                                MainCommand("mnuPrint");
-                        });
-                        NotePrint(ran, "diagram");
-                        Checkpoint("131-F");
-                    }
-                    if (!mergeInput) {
-                        ResumeNext("131-G", [] {
-                            Need(BatchWindows.HideInfoPanel, "BatchWindows.HideInfoPanel");
-                            Need(BatchWindows.RefreshMainWindow, "BatchWindows.RefreshMainWindow");
-                        });
-                        Checkpoint("131-G");
-                    }
-                    if (Sys.DownloadDisplayOption_s == "File" && !DisplayIs({"None"}) && !mergeInput) {
-                        Checkpoint("132");
-                        bool saved = false;
-                        const bool ran = ResumeNext("132", [&] {
-                            Hourglass();
-                            FileCmd.LastImagePath.clear();
-                            if (gram) {
-                                Need(BatchWindows.SoundingramSave, "BatchWindows.SoundingramSave");
-                            } else {
-                                MainCommand("mnuSave");
-                                Net.F_s = FileCmd.LastImagePath;
-                            }
-                            Need(BatchWindows.MousePointer, "BatchWindows.MousePointer", kDefaultPointer);
-                            saved = !Net.F_s.empty();
-                        });
-                        if (!mergeInput)
-                            NoteOutput(ran, "diagram picture", saved ? Net.F_s : "",
-                                       UnattendedSaveFailure(Sys.DownloadPixDrive_s));
-                        Checkpoint("133  VELTinfo= " + Snd.VELTINFO);
-                        if (saved && Sys.FTPSavedImage) {
-                            Checkpoint("134");
-                            ResumeNext("134", [] { UploadBatchFile("BTimage", Net.F_s); });
-                            Checkpoint("135");
+                        // A display whose drawing failed (its step stopped, or a layer reported
+                        // its run-time error as a quiet run does) shows no picture of the
+                        // sounding: none of its outputs is made.
+                        if (!drawn && Words.StoredError == keptReason) Words.StoredError = LastSkipReason();
+                        if (Words.ErrorFlag) drawn = false;
+                        if (!drawn) {
+                            ++Batch.SoundingsSkipped;
+                            ++skippedHere;
+                            SetRefusedSoundingAside();
+                            NoteSkippedSounding(k, givenName);
                         }
                     }
-                    if (Pgm.AlertCount > 0 && Pgm.AlertOption1 && Sys.EmailOnAlert) ResumeNext("alert", AlertMail);
-                    WriteBatchDataFiles(k, first, last, run);
-                    if (run.stopped) {
-                        Modes.BatchActive = 0;
-                        if (maximised) PutMainWindowStateBack(keptState);
-                        endRun();
-                        return;
+                    if (drawn) {
+                        Checkpoint("131-C");
+                        const bool gram = DisplayIs({"Soundingram"});
+                        if (Sys.PrintSource) {
+                            const bool ran = ResumeNext("131-D", [] {
+                                Hourglass();
+                                InfoPanel("Printing Source Data . . .");
+                                MainCommand("mnuPrintDataFile");
+                            });
+                            NotePrint(ran, "source data");
+                            Checkpoint("131-D");
+                        }
+                        if (Sys.PrintDecoded) {
+                            const bool ran = ResumeNext("131-E", [] {
+                                Hourglass();
+                                InfoPanel("Printing Decoded Data . . .");
+                                MainCommand("PrintDeCodedData");
+                            });
+                            NotePrint(ran, "decoded data");
+                            Checkpoint("131-E");
+                        }
+                        if (Sys.DownloadDisplayOption_s == "Print") {
+                            const bool ran = ResumeNext("131-F", [&] {
+                                Hourglass();
+                                InfoPanel("Printing Sounding Diagram . . .");
+                                if (gram)
+                                    Need(BatchWindows.SoundingramPrint, "BatchWindows.SoundingramPrint");
+                                else
+                                    MainCommand("mnuPrint");
+                            });
+                            NotePrint(ran, "diagram");
+                            Checkpoint("131-F");
+                        }
+                        if (!mergeInput) {
+                            ResumeNext("131-G", [] {
+                                Need(BatchWindows.HideInfoPanel, "BatchWindows.HideInfoPanel");
+                                Need(BatchWindows.RefreshMainWindow, "BatchWindows.RefreshMainWindow");
+                            });
+                            Checkpoint("131-G");
+                        }
+                        if (Sys.DownloadDisplayOption_s == "File" && !DisplayIs({"None"}) && !mergeInput) {
+                            Checkpoint("132");
+                            bool saved = false;
+                            const bool ran = ResumeNext("132", [&] {
+                                Hourglass();
+                                FileCmd.LastImagePath.clear();
+                                if (gram) {
+                                    Need(BatchWindows.SoundingramSave, "BatchWindows.SoundingramSave");
+                                } else {
+                                    MainCommand("mnuSave");
+                                    Net.F_s = FileCmd.LastImagePath;
+                                }
+                                Need(BatchWindows.MousePointer, "BatchWindows.MousePointer", kDefaultPointer);
+                                saved = !Net.F_s.empty();
+                            });
+                            if (!mergeInput)
+                                NoteOutput(ran, "diagram picture", saved ? Net.F_s : "",
+                                           UnattendedSaveFailure(Sys.DownloadPixDrive_s));
+                            Checkpoint("133  VELTinfo= " + Snd.VELTINFO);
+                            if (saved && Sys.FTPSavedImage) {
+                                Checkpoint("134");
+                                ResumeNext("134", [] { UploadBatchFile("BTimage", Net.F_s); });
+                                Checkpoint("135");
+                            }
+                        }
+                        if (Pgm.AlertCount > 0 && Pgm.AlertOption1 && Sys.EmailOnAlert) ResumeNext("alert", AlertMail);
+                        WriteBatchDataFiles(k, first, last, run);
+                        if (run.stopped) {
+                            Modes.BatchActive = 0;
+                            if (maximised) PutMainWindowStateBack(keptState);
+                            endRun();
+                            return;
+                        }
                     }
                 }
                 Checkpoint("139  #" + vb::Str(k));
                 // A refused sounding gets no Custom View picture either.
                 if (custom && !Words.ErrorFlag) {
-                    bool saving = false;
+                    bool saving = false, drawFailed = false;
                     const bool ran = ResumeNext("custom", [&] {
                         if (Need(BatchWindows.CustomViewLoaded, "BatchWindows.CustomViewLoaded")) {
                             Screen.ws = 1;
                             Need(BatchWindows.Fuser, "BatchWindows.Fuser");
+                            // A view whose drawing reported a run-time error is no picture of
+                            // the sounding.
+                            drawFailed = Words.ErrorFlag != 0;
+                            if (drawFailed) return;
                             if (Sys.DownloadDisplayOption_s == "File") {
                                 saving = true;
                                 Net.F_s.clear();
@@ -500,11 +561,18 @@ void DownloadTimerProcessor() {
                             Need(BatchWindows.OpenCustomView, "BatchWindows.OpenCustomView");
                         }
                     });
-                    if ((saving || !ran) && Sys.DownloadDisplayOption_s == "File")
+                    if (drawFailed) {
+                        ++Batch.SoundingsSkipped;
+                        ++skippedHere;
+                        SetRefusedSoundingAside();
+                        NoteSkippedSounding(k, givenName);
+                    } else if ((saving || !ran) && Sys.DownloadDisplayOption_s == "File") {
                         NoteOutput(ran, "Custom View picture", ran ? Net.F_s : "",
                                    UnattendedSaveFailure(Sys.DownloadPixDrive_s));
+                    }
                     // The alert mail goes with whatever display the run shows.
-                    if (Pgm.AlertCount > 0 && Pgm.AlertOption1 && Sys.EmailOnAlert) ResumeNext("alert", AlertMail);
+                    if (!drawFailed && Pgm.AlertCount > 0 && Pgm.AlertOption1 && Sys.EmailOnAlert)
+                        ResumeNext("alert", AlertMail);
                 }
             }
             // Esc ends the file's soundings, not what they wrote: the consolidated files of the
@@ -524,7 +592,7 @@ void DownloadTimerProcessor() {
         // G. Once per file. A file whose every sounding was refused has nothing to export.
         const bool fileRefused = steppedHere > 0 ? skippedHere == steppedHere : openRefused && Index.NumVelts <= 1;
         if (fileRefused && steppedHere == 0) NoteSkippedSounding(1, givenName);
-        if (!escaped && Sys.DownloadDumpOptionTF && !custom && !fileRefused) {
+        if (!escaped && !inputChanged && Sys.DownloadDumpOptionTF && !custom && !fileRefused) {
             ResumeNext("dump", [] {
                 Words.OtherMSG.clear();
                 const bool gram = Sys.DownloadDisplay_s == "Soundingram";

@@ -222,6 +222,12 @@ TEST_F(GsdDecoderTest, TheLineRulesOfTheFormat) {
          {Data(9, 9970, 137, 160, 138, 355, 3), Data(4, 9500, 600, 140, 120, 0, 8)}, 2, 0, 2, 137, 3, 0, 13.8f},
         {"elevation 99999 taken from the first data line", unknownElevation,
          {Data(6, 9500, 600, M, M, 210, 8), Data(6, 9400, 700, M, M, 220, 9)}, 0, 2, 0, 600, 8, 0, 0},
+        // A wind line with a pressure and no height below the lowest or above the highest line
+        // with both is left out: no height of the file brackets it.
+        {"winds given by pressure beyond the lines with heights", {},
+         {Data(9, 9970, 137, 160, 138, 355, 3), Data(6, 10100, M, M, M, 170, 5), Data(6, 9500, 600, M, M, 210, 8),
+          Data(6, 3000, M, M, M, 250, 40)},
+         1, 1, 1, 137, 8, 463, 13.8f},
         {"dew point above the temperature is the temperature", {}, {Data(5, 9950, 154, 156, 170, M, M)}, 1, 0, 0, 137,
          0, 0, 15.6f},
         {"a missing dew point stays missing", {}, {Data(5, 9950, 154, 156, M, M, M)}, 1, 0, 0, 137, 0, 0,

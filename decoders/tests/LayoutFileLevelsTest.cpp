@@ -248,7 +248,6 @@ Family Class() {
     return {"CLASS", "class.txt", Join(lines), "CLASS", read,
             {{"line 18: no level at 990.0 hPa", "a pressure not below the last kept one skips its line (the repeated 990 hPa)"},
              {"line 18: no wind at 338.0 m", "the same line"},
-             {"line 21: no wind at 850.0 hPa", "a line without a GPS altitude keeps its temperature and gives no wind"},
              {"added wind at 250.0 m: 170.0/7.8",
               "the first level has no wind: the first wind found is copied to the station, and the box says so"}},
             {}, false, 1};
@@ -323,11 +322,7 @@ Family Task() {
     Tolerances tol;
     tol.td = 0.3;  // the dew point is computed from the humidity, here by another formula
     return {"TASK", "task.txt", Join(lines), "TASK", read,
-            {{"line 13: height 4439.0 m shown 4361.1 m",
-              "a level without a dew point (humidity 0) is placed one standard-atmosphere step above the level "
-              "below it, whatever its temperature; the levels above it keep the offset"},
-             {"line 14: height 5889.0 m shown 5812.8 m", "the same offset"},
-             {"added wind at 1500.0 m: 160.0/5.8",
+            {{"added wind at 1500.0 m: 160.0/5.8",
               "the first level has no wind: the first wind found is copied to the station, and the box says so"}},
             tol, false, 1};
 }
@@ -373,9 +368,7 @@ Family Csv() {
         }
         return levels;
     };
-    return {"VELT/CSV", "test.csv", Join(lines), "CSV", read,
-            {{"line 15: wind 0.0/12.0 shown 360.0/0.0", "a direction of 0 is read as calm, whatever the speed"}},
-            {}, false, 0};
+    return {"VELT/CSV", "test.csv", Join(lines), "CSV", read, {}, {}, false, 0};
 }
 
 // ---- KMA -----------------------------------------------------------------------------------

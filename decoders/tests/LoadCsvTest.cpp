@@ -129,8 +129,17 @@ TEST_F(LoadCsvTest, WindUnitsAndComponents) {
     };
     const std::vector<Case> cases = {
         {{"WIND, m/s"}, "", "250, 10", 250, 19.4f},
-        {{}, "", "0, 12", 360, 0},
+        // 0 with a speed is a wind from the north; 0 with none, or no speed, is calm.
+        {{}, "", "0, 12", 360, 12},
+        {{"WIND, m/s"}, "", "0, 10", 360, 19.4f},
         {{}, "", "0, 0", 360, 0},
+        {{}, "", "270, 0", 360, 0},
+        // The same in mils: north (0 or 6400 mils) is 360 degrees after the conversion; a calm
+        // has no direction of its own and its 360 is converted as if it were mils.
+        {{"WIND, kts mils"}, "", "0, 12", 360, 12},
+        {{"WIND, kts mils"}, "", "6400, 12", 360, 12},
+        {{"WIND, kts mils"}, "", "4800, 30", 270, 30},
+        {{"WIND, kts mils"}, "", "0, 0", 20, 0},
         {{}, "PRES, TEMP, TD, UU, VV, GPM", "10, 0", 270, 10},
         // Components without a column line point the same way.
         {{"WIND, U/V"}, "", "10, 0", 270, 10},

@@ -577,9 +577,18 @@ TEST_F(DeTectTest, TheRassGroundLevelLeavesTheMeasuredLevelsAtTheirHeights) {
     EXPECT_NEAR(Snd.PRS(1), 971.9, 0.5);
     VeltCalc(0);
     ASSERT_NE(Words.MSG, "QC-ERROR");
-    // The heights the diagram reads for the lowest measured level and the top one.
-    EXPECT_NEAR(Analysis.LvlHgt(2) * 0.3048 - Snd.ElevM, 120, 5);
-    EXPECT_NEAR(Analysis.LvlHgt(5) * 0.3048 - Snd.ElevM, 480, 5);
+    // The heights the diagram reads for the lowest measured level and the top one. Over the
+    // standard pressures of their heights the levels stand where their own temperatures put them:
+    // each layer as thick as its measured depth times its mean temperature over the standard
+    // atmosphere's there (this profile is 3 to 5 K warmer: the top stands 6 m above its 480 m).
+    const double h[] = {0, 120, 240, 360, 480}, t[] = {15.3, 15.3, 14.5, 13.7, 12.9};
+    auto standard = [](double above) { return 288.15 - 0.0065 * (350 + above); };
+    double want[5] = {0};
+    for (int k = 1; k < 5; ++k)
+        want[k] = want[k - 1] + (h[k] - h[k - 1]) * ((t[k - 1] + t[k]) / 2 + 273.15) /
+                                    ((standard(h[k - 1]) + standard(h[k])) / 2);
+    EXPECT_NEAR(Analysis.LvlHgt(2) * 0.3048 - Snd.ElevM, want[1], 1);
+    EXPECT_NEAR(Analysis.LvlHgt(5) * 0.3048 - Snd.ElevM, want[4], 1);
 }
 
 TEST_F(DeTectTest, RassGroundLevelRules) {

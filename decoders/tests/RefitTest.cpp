@@ -209,6 +209,45 @@ TEST_F(RefitTest, AQuickCopyGivesBackTheLevelsAndPositionItWasWrittenFrom) {
     }
 }
 
+// A copy in the older layout of five records (no winds' pressures after the position), as a
+// decoder of an earlier version left it in the user folder: each quick extract reads it as that
+// layout, and the next analysis computes the heights afresh.
+TEST_F(RefitTest, AQuickCopyOfTheOlderLayoutIsReadAsThatLayout) {
+    const std::string older = "2,1,1\r\n1000,20.5,999.9\r\n850,10.25,5\r\n1500.5,270,12.5\r\n850,10,181\r\n"
+                              "32.85,117.12,\"N\",\"W\"\r\n";
+    struct Case {
+        const char* form;
+        const char* file;
+    };
+    for (const Case& c : {Case{"FSL", "FSLtemp.dat"}, Case{"GSD", "GSDtemp.dat"}, Case{"University of Wyoming", "UWYOtemp.dat"}}) {
+        SCOPED_TRACE(c.form);
+        dir.write(c.file, older);
+        Snd = {};
+        Snd.DataForm_s = c.form;
+        Snd.HT.redim(3);
+        Snd.HT(1) = 850;
+        Snd.StationID = "kept";
+        ReFitData();
+        ASSERT_EQ(Snd.PresLvl, 2);
+        ASSERT_EQ(Snd.WindLvl, 1);
+        ASSERT_EQ(Snd.PresLvlX, 1);
+        EXPECT_FLOAT_EQ(Snd.PRS(2), 850);
+        EXPECT_FLOAT_EQ(Snd.TMP(2), 10.25f);
+        EXPECT_FLOAT_EQ(Snd.DPT(1), 999.9f);
+        EXPECT_DOUBLE_EQ(Snd.HGT(1), 1500.5);
+        EXPECT_EQ(Snd.DIR(1), 270);
+        EXPECT_FLOAT_EQ(Snd.SPD(1), 12.5f);
+        EXPECT_FLOAT_EQ(Snd.PWindPRS(1), 850);
+        EXPECT_FLOAT_EQ(Snd.PWindSPD(1), 10);
+        EXPECT_FLOAT_EQ(Snd.PWindDIR(1), 181);
+        EXPECT_DOUBLE_EQ(Snd.LatDM, 32.85);
+        EXPECT_DOUBLE_EQ(Snd.LonDM, 117.12);
+        EXPECT_EQ(Snd.LatHem + Snd.LonHem, "NW");
+        EXPECT_EQ(Snd.HT.ubound(), 0);
+        EXPECT_EQ(Snd.StationID, "kept");
+    }
+}
+
 TEST_F(RefitTest, ASoundingOfAnotherSourceIsNotTouched) {
     Open(dir.write("nkx.fsl", Join(kFsl)));
     Snd.DataForm_s = "RAW";

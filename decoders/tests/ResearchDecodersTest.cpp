@@ -153,7 +153,8 @@ TEST_F(ResearchDecodersTest, ClassFile) {
     EXPECT_DOUBLE_EQ(LevelTrack.LevelLat(5), 39.42);
     EXPECT_EQ(Seconds(), (std::vector<double>{0, 1, 3, 4, 5, 6, 7, 8, 11}));
     // The first level has no wind: the first wind found (990 mb, 80 m) is copied to the surface.
-    // 999 m/s, direction 999, a missing altitude and a falling altitude give no wind.
+    // 999 m/s, direction 999 and a falling altitude give no wind; a missing altitude (950 mb)
+    // gives the wind by the line's pressure.
     EXPECT_FLOAT_EQ(Snd.ElevM, 250);
     EXPECT_EQ(Snd.ElevUnknown, 0);
     EXPECT_EQ(Heights(), (std::vector<double>{0, 80, 170, 450, 750}));
@@ -165,8 +166,11 @@ TEST_F(ResearchDecodersTest, ClassFile) {
     EXPECT_EQ(Snd.CSVLevelSource, 2);
     EXPECT_EQ(LevelTrack.HasLevelPositions, -1);
     EXPECT_EQ(LevelTrack.LevelTimeMode, 0);
-    EXPECT_EQ(Snd.PresLvlX, 0);
-    EXPECT_EQ(Snd.PWindPRS.ubound(), 0);
+    ASSERT_EQ(Snd.PresLvlX, 1);
+    EXPECT_EQ(Snd.PWindPRS.ubound(), 1);
+    EXPECT_FLOAT_EQ(Snd.PWindPRS(1), 950);
+    EXPECT_FLOAT_EQ(Snd.PWindDIR(1), 200);
+    EXPECT_FLOAT_EQ(Snd.PWindSPD(1), 13.6f);
     EXPECT_FALSE(Load.TextArray.allocated());
     EXPECT_FALSE(vb::FileExists(frame::RetrievePath()));
 }
@@ -304,6 +308,18 @@ TEST_F(ResearchDecodersTest, TaskFile) {
     EXPECT_DOUBLE_EQ(LevelTrack.LevelLon(5), -104.504);
     EXPECT_EQ(Heights().back(), 320);
     EXPECT_EQ(Directions().back(), 200);
+    EXPECT_EQ(Snd.PresLvlX, 0);
+
+    // A line without its GPS altitude keeps its wind, by the line's pressure.
+    prompts.clear();
+    prompts.answer(1);
+    OpenChanged("task.txt", 13, vb::Left(line, 66) + "  99999" + vb::Mid(line, 74));
+    EXPECT_EQ(Pressures(), (std::vector<float>{1000, 990, 980, 970, 960}));
+    EXPECT_EQ(Heights(), (std::vector<double>{0, 80, 160, 240}));
+    ASSERT_EQ(Snd.PresLvlX, 1);
+    EXPECT_FLOAT_EQ(Snd.PWindPRS(1), 960);
+    EXPECT_FLOAT_EQ(Snd.PWindDIR(1), 200);
+    EXPECT_FLOAT_EQ(Snd.PWindSPD(1), 19.4f);
 }
 
 // ---- NASA Space Shuttle ----------------------------------------------------------------------

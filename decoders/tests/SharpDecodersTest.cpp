@@ -238,6 +238,52 @@ TEST_F(SharpDecodersTest, NsharpRecordsAndTheOmegaLayout) {
     }
 }
 
+// A record without its temperature still gives its wind, at the record's own height; the
+// station stands at the first kept wind and its feet are the first temperature level's.
+TEST_F(SharpDecodersTest, NsharpRecordWithoutTemperatureKeepsItsWindAtItsHeight) {
+    const std::string plain = "   LEVEL       HGHT       TEMP       DWPT       WDIR       WSPD";
+    struct Case {
+        std::string name;
+        std::vector<std::string> records;
+        std::vector<float> pressures;
+        std::vector<double> heights;
+        std::vector<int> directions;
+        float elevM, elevF;
+    };
+    const std::vector<Case> cases = {
+        {"between two levels",
+         {"900, 500, 20, 10, 180, 20", "850, 1000, -9999, -9999, 170, 10", "800, 1500, 10, 5, 190, 30"},
+         {900, 800}, {0, 500, 1000}, {180, 170, 190}, 500, 1640},
+        {"the first record",
+         {"900, 500, -9999, -9999, 180, 20", "850, 1000, 15, 5, 170, 10", "800, 1500, 10, 5, 190, 30"},
+         {850, 800}, {0, 500, 1000}, {180, 170, 190}, 500, 3281},
+        {"without a direction either",
+         {"900, 500, 20, 10, 180, 20", "850, 1000, -9999, -9999, -9999, -9999", "800, 1500, 10, 5, 190, 30"},
+         {900, 800}, {0, 1000}, {180, 190}, 500, 1640},
+        {"a pressure that does not fall",
+         {"900, 500, 20, 10, 180, 20", "900, 1000, -9999, -9999, 170, 10", "800, 1500, 10, 5, 190, 30"},
+         {900, 800}, {0, 1000}, {180, 190}, 500, 1640},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write("n.txt", Nsharp(" XYZ   140616/1900 ", plain, c.records));
+        LoadSHARP_N();
+        std::vector<float> p;
+        for (long i = 1; i <= Snd.PresLvl; ++i) p.push_back(Snd.PRS(i));
+        std::vector<double> h;
+        std::vector<int> d;
+        for (long i = 1; i <= Snd.WindLvl; ++i) {
+            h.push_back(Snd.HGT(i));
+            d.push_back(Snd.DIR(i));
+        }
+        EXPECT_EQ(p, c.pressures);
+        EXPECT_EQ(h, c.heights);
+        EXPECT_EQ(d, c.directions);
+        EXPECT_FLOAT_EQ(Snd.ElevM, c.elevM);
+        EXPECT_FLOAT_EQ(Snd.ElevF, c.elevF);
+    }
+}
+
 // A station missing from the list: the title line gives the information line and, when it
 // holds numbers, the position.
 TEST_F(SharpDecodersTest, NsharpTitleLineOfAnUnlistedStation) {

@@ -18,6 +18,7 @@
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/SoundingIndex.h"
+#include "sounding/TextListings.h"
 
 namespace velt::test {
 namespace {
@@ -528,6 +529,72 @@ TEST_F(WyomingDecoderTest, ASoundingOfAListedFileIsReadAfterItsTitle) {
     EXPECT_FLOAT_EQ(Snd.ElevM, 350);
     // The title and the first line read run together in retrieve.dat.
     EXPECT_EQ(Retrieved().substr(0, second[0].size() + 5), second[0] + "-----");
+}
+
+// A listing saved from its rule line on, without its title: its four header lines are counted
+// from the rule line, so its first data line is read; its information line comes from its station
+// block, or is empty without one, never the rule of dashes. The listing counts it as one sounding;
+// a file that goes on with titled soundings lists it first and reads it from its rule line.
+TEST_F(WyomingDecoderTest, AListingBegunAtItsRuleLineReadsItsFirstDataLine) {
+    const std::vector<std::string> rows = {Row("966.0", "345", "22.2", "21.0", "180", "7"),
+                                           Row("953.0", "462", "21.4", "20.7", "184", "16")};
+    const std::vector<std::string> block = {"Station information and sounding indices",
+                                            "                         Station identifier: OUN",
+                                            "                             Station number: 72357",
+                                            "                           Observation time: 110522/1200",
+                                            "                           Station latitude: 35.18",
+                                            "                          Station longitude: -97.44"};
+    auto without = [](std::vector<std::string> lines) { return std::vector<std::string>(lines.begin() + 1, lines.end()); };
+    std::vector<std::string> blank = without(Listing("", rows, block));
+    blank.insert(blank.begin(), "");
+    const struct {
+        const char* what;
+        std::vector<std::string> lines;
+        const char* info;
+    } cases[] = {
+        {"with its station block", without(Listing("", rows, block)), "OUN 72357 110522/1200"},
+        {"without a station block", without(Listing("", rows)), ""},
+        {"after an empty line", blank, "OUN 72357 110522/1200"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Snd = {};
+        Index = {};
+        Index.SoundingList.redim(10);
+        ListTextFormat("University of Wyoming", Join(c.lines), {});
+        ASSERT_EQ(Index.NumVelts, 1);
+        EXPECT_EQ(Index.SoundingList(1), c.info);
+        Decode(c.lines);
+        EXPECT_EQ(Snd.VELTINFO, c.info);
+        ASSERT_EQ(Snd.PresLvl, 2);
+        EXPECT_FLOAT_EQ(Snd.PRS(1), 966);
+        EXPECT_FLOAT_EQ(Snd.TMP(1), 22.2f);
+        EXPECT_FLOAT_EQ(Snd.ElevM, 345);
+    }
+    // The same listing followed by a titled sounding: two soundings, the first read from its
+    // rule line, the second after its title.
+    std::vector<std::string> two = without(Listing("", rows, block));
+    two.push_back(" ");
+    const std::vector<std::string> second = Listing("72357 OUN Norman Observations at 00Z 23 May 2011",
+                                                    {Row("960.0", "350", "20.0", "18.0", "190", "9")}, block);
+    two.insert(two.end(), second.begin(), second.end());
+    for (int n : {1, 2}) {
+        SCOPED_TRACE(n);
+        Snd = {};
+        Index = {};
+        Index.SoundingList.redim(10);
+        const std::string text = Join(two);
+        ListTextFormat("University of Wyoming", text, {});
+        ASSERT_EQ(Index.NumVelts, 2);
+        EXPECT_EQ(Index.SoundingList(1), "OUN 72357 110522/1200");
+        EXPECT_EQ(Index.SoundingList(2), second[0]);
+        Paths.DriveFileName = dir.write("two.txt", text);
+        Index.SoundingNum = n;
+        LoadUWYO();
+        ASSERT_GE(Snd.PresLvl, 1);
+        EXPECT_FLOAT_EQ(Snd.PRS(1), n == 1 ? 966.0f : 960.0f);
+        EXPECT_EQ(Snd.VELTINFO, n == 1 ? std::string("OUN 72357 110522/1200") : second[0]);
+    }
 }
 
 }  // namespace

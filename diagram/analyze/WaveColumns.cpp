@@ -99,8 +99,10 @@ void cmdFront_Click() {
     PickLabelFont();
     FrontResultState& f = FrontResults;
     int16_t& on = Display.FrontOn;
-    // The count of the last thermal-wind front search, and the kind of the layer it picked.
-    if (on == 0 && FrontLayers.FrontLayerCount < 1 && Modes.MultiFileRun == 0) {
+    // The fronts of the last thermal-wind front search, as the frontal table lists them: a
+    // search finds layers on every sounding with winds, but only those whose gradient passes
+    // the threshold are fronts, and without one there is no layer to draw.
+    if (on == 0 && ListedFrontLayers() < 1 && Modes.MultiFileRun == 0) {
         platform::CurrentPrompts().MsgBox(
             "Try changing frontal & thermal-wind configuration options,\rRight-click the Frontal Layer button to alter "
             "configurations." +

@@ -5,6 +5,7 @@
 #include "core/DateTexts.h"
 #include "formats/CdlParsers.h"
 #include "formats/DumpText.h"
+#include "formats/NetCdfAwips.h"
 #include "formats/SigmaSpace.h"
 #include "formats/tests/NetCdfTestSupport.h"
 
@@ -404,6 +405,28 @@ TEST(SigmaSpaceDataSet, ValuesAfterTheIndexPrefix) {
     EXPECT_EQ(test::ErrorOf([&] { ReadDataSet(tooMany, 0); }), 9);
     DumpReader bad("DATATYPE\nDATASPACE\nDATA {\n(0): 1, x\n}\n");
     EXPECT_EQ(test::ErrorOf([&] { ReadDataSet(bad, 0); }), 13);
+}
+
+// A CDL text of a dump with its escapes: \x takes at most two hex digits, so that a long run of
+// digits neither overflows nor swallows the letters after the byte.
+TEST(CdlText, EscapesGiveTheirBytes) {
+    const struct {
+        std::string quoted;  // after the opening quote
+        std::string text;
+    } cases[] = {
+        {"OUN\"", "OUN"},
+        {"A\\x42C\"", "ABC"},
+        {"\\x414243\"", "A4243"},
+        {"\\x" + std::string(40, 'f') + "\"", "\xff" + std::string(38, 'f')},
+        {"\\101\\t\\\\\"", "A\t\\"},
+        {"\\x4", "\x04"},
+    };
+    for (const auto& c : cases) {
+        std::string out;
+        const std::size_t end = ReadCdlText(c.quoted, 0, out);
+        EXPECT_EQ(out, c.text) << c.quoted;
+        EXPECT_EQ(end, c.quoted.size()) << c.quoted;
+    }
 }
 
 }  // namespace

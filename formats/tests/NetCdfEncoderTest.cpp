@@ -506,6 +506,10 @@ TEST_F(NetCdfEncoderTest, AnAwipsFileWrittenByTheEncoderOpensWithItsLevels) {
         prompts.clear();
         ExpectOpenedAsTheFileHolds(file, prompts, [&](const std::string& f) { OpenFile(f); });
         EXPECT_EQ(Snd.StationID, c.boxes.ICAO.empty() ? "UNKNOWN" : c.boxes.ICAO);
+        // The station number of the file (none for 99999) and the information line it gives.
+        EXPECT_EQ(Snd.WMO_s, c.boxes.WMO);
+        EXPECT_EQ(Snd.VELTINFO, (c.boxes.ICAO.empty() ? std::string("UNKNOWN") : c.boxes.ICAO) +
+                                    (c.boxes.WMO.empty() ? std::string() : " - " + c.boxes.WMO) + " // DTG: " + c.boxes.DTG);
         EXPECT_EQ(Snd.SoundingDTG2, "DTG: " + c.boxes.DTG);
         EXPECT_FLOAT_EQ(Snd.ElevM, elevation);
         for (const auto& [p, t] : written) {
@@ -561,6 +565,70 @@ TEST_F(NetCdfEncoderTest, AnAwipsRecordWithFillValuesOpensWithWhatItHolds) {
     EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2019-01-01 00:00:00");
 }
 
+// A file VELT wrote with one value made absurd in its text before ncgen: the value is outside
+// its variable's range (the file's valid_range, or the layout's where the file gives none), so it
+// is missing; everything else of the record loads as written, and nothing overflows on the way
+// (a date of the year 2030437201, a speed beyond a Single).
+TEST_F(NetCdfEncoderTest, AValueOutsideItsRangeIsReadAsMissing) {
+    OpenSample();
+    const std::optional<std::string> C = netcdf::EncodeAWIPS({"KTST", "72357", "2019-01-12 00:00:00"});
+    ASSERT_TRUE(C.has_value());
+    // The text with the first value of `name`'s data line made 1e30.
+    const auto absurd = [&](const std::string& name) {
+        std::string text = *C;
+        const std::size_t at = text.find("\n " + name + " =");
+        EXPECT_NE(at, std::string::npos) << name;
+        const std::size_t from = text.find('=', at) + 1, end = text.find_first_of(",;", from);
+        return text.replace(from, end - from, " 1e30");
+    };
+    const struct {
+        const char* name;
+        bool withoutValid;  // the file's own valid_range line taken out: the layout's range holds
+    } cases[] = {{"synTime", false}, {"staLat", false}, {"prMan", false}, {"prMan", true},
+                 {"htSigW", false},  {"wsMan", false},  {"wsMan", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.withoutValid ? " without its valid_range" : ""));
+        std::string text = absurd(c.name);
+        if (c.withoutValid) {
+            const std::size_t at = text.find("\t\t" + std::string(c.name) + ":valid_range");
+            ASSERT_NE(at, std::string::npos);
+            text.erase(at, text.find('\n', at) + 1 - at);
+        }
+        const std::string source = dir.path() + "/absurd.cdl", file = Paths.DriveD + "absurd.nc";
+        std::ofstream(source, std::ios::binary) << text;
+        fs::remove(file);
+        ASSERT_EQ(std::system(("ncgen -o '" + file + "' '" + source + "' 2>/dev/null").c_str()), 0);
+        // The file's own levels as ncdump lists them, less the one made absurd.
+        ProfileLevels f = ReadAwipsFile(file);
+        const auto huge = [](double v) { return std::abs(v) > 1e29; };
+        std::erase_if(f.temperatures, [&](const auto& t) { return huge(t.p); });
+        std::erase_if(f.winds, [&](const auto& w) { return huge(w.h) || huge(w.kt); });
+        std::optional<ProfileLevels> rows;
+        std::string latHem, dtg;
+        const auto generator = GridMapHooks.Generator;
+        GridMapHooks.Generator = [&] {
+            rows = ReadRows();
+            latHem = Snd.LatHem;
+            dtg = Snd.SoundingDTG2;
+            generator();
+        };
+        prompts.clear();
+        OpenFile(file);
+        GridMapHooks.Generator = generator;
+        ASSERT_TRUE(rows.has_value());
+        ExpectTheFilesLevels(*rows, f, 0.5);
+        EXPECT_EQ(Snd.StationID, "KTST");
+        EXPECT_EQ(Snd.WMO_s, "72357");
+        if (std::string(c.name) == "synTime") {
+            EXPECT_EQ(dtg, "");
+            EXPECT_EQ(Snd.VELTINFO, "KTST - 72357");
+        } else {
+            EXPECT_EQ(dtg, "DTG: 2019-01-12 00:00:00");
+        }
+        EXPECT_EQ(latHem, std::string(c.name) == "staLat" ? "" : "N");
+    }
+}
+
 TEST_F(NetCdfEncoderTest, TooFewLevelsAreRefused) {
     OpenSample();
     Snd.WindLvl = 1;
@@ -589,6 +657,10 @@ TEST_F(NetCdfEncoderTest, TheWindowFromTheFileMenuWritesTheSampleAsAnAwipsFile) 
         EXPECT_FALSE(w->SSOption5->isEnabled());
         EXPECT_EQ(w->Command2->text(), "Cancel");
         EXPECT_TRUE(w->Label3->isHidden());
+        // The note says what the program does with the file it writes: it opens it again.
+        const std::string note = w->Label1->text().toStdString();
+        EXPECT_EQ(note.find("not decoded"), std::string::npos) << note;
+        EXPECT_NE(note.find("VELT opens the Conventional Profiles (AWIPS) files it writes"), std::string::npos) << note;
         w->Text1->setText("");
         w->Text2->setText("");
         w->Text5->setText("2019-01-12 00:00:00");
@@ -609,6 +681,11 @@ TEST_F(NetCdfEncoderTest, TheWindowFromTheFileMenuWritesTheSampleAsAnAwipsFile) 
     EXPECT_EQ(DumpValue(dump, "synTime"), "1547251200");
     EXPECT_EQ(DumpValue(dump, "staName"), "\"UNKNOWN\"");
     EXPECT_EQ(DumpValue(dump, "wmoStaNum"), "_");
+    // As the note says, File > Open reads it.
+    prompts.clear();
+    OpenFile(out);
+    EXPECT_EQ(Snd.DataForm_s, "netCDF");
+    EXPECT_GT(Snd.PresLvl, 10);
 }
 
 // A cancelled Save dialog leaves the made file in the work folder only; the sounding's own name

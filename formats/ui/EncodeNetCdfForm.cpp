@@ -135,8 +135,11 @@ EncodeNetCDF::EncodeNetCDF() : platform::Form("EncodeNetCDF") {
     SSTab1->addTab(radiometer, "Radiometer Profiles");
     column->addWidget(SSTab1);
 
-    Label1 = Named(new QLabel("Note.  These special netCDF files can be encoded, but not decoded by the VELT Program; due "
-                              "to the numerous variations in data formats and unlimited data structure options. ",
+    // The program opens the AWIPS files it writes here (File > Open reads their one record), so
+    // the note no longer tells the user it cannot.
+    Label1 = Named(new QLabel("Note.  VELT opens the Conventional Profiles (AWIPS) files it writes here again with "
+                              "File > Open.  netCDF files from other sources vary widely in their layout and data "
+                              "structure, so not every one of them can be opened.",
                               area),
                    "Label1");
     Label1->setWordWrap(true);

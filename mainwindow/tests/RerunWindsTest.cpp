@@ -1,9 +1,12 @@
 // Every command that analyses the shown sounding again (a level added or deleted with Ctrl and
 // a click, a wind level added or deleted in the wind column, a trace dragged, a wind edited with
 // the keys, Refresh, Restore, the program options' OK, a display changed and back) leaves the
-// sounding's wind levels as they were, except what the command itself changed: on the main
-// window under real mouse and key events (offscreen), over files whose winds are given by
-// pressure (a VELT/CSV file with a wind on each level, a CARDS 6300 archive, a coded TEMP).
+// sounding's wind levels as they were, except what the command itself changed, and every wind
+// the file gives by pressure stands once on its pressure's level, wherever the edit moved that
+// level (a wind the user edited stays where the user put it; one whose level is deleted stays
+// where it stood): on the main window under real mouse and key events (offscreen), over files
+// whose winds are given by pressure (a VELT/CSV file with a wind on each level, a CARDS 6300
+// archive, a coded TEMP).
 
 #include <gtest/gtest.h>
 
@@ -11,6 +14,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -96,6 +100,22 @@ struct WindLevel {
     int16_t dir;
     float spd;
     bool operator==(const WindLevel&) const = default;
+};
+
+// A wind the file gives at a pressure, by the direction the file gives it.
+struct GivenWind {
+    float p;
+    int16_t dir;
+};
+
+// Such a wind as the open placed it: its speed as loaded, and whether it is still the file's
+// (not edited by the user).
+struct PressureWind {
+    float p;
+    int16_t dir;
+    float spd;
+    bool files;
+    bool is(const WindLevel& w) const { return w.dir == dir && w.spd == spd; }
 };
 
 std::vector<WindLevel> WindLevels() {
@@ -211,13 +231,29 @@ TEST_F(RerunWindsTest, EveryRerunKeepsTheWindLevelsButWhatTheCommandChanged) {
     const struct {
         const char* name;
         std::string text;
-    } files[] = {{"five.csv", FiveLevelCsv()}, {"archive.c63", Cards6300()}, {"temp.txt", CodedTemp()}};
+        std::vector<GivenWind> byPressure;
+    } files[] = {
+        {"five.csv", FiveLevelCsv(), {{972, 170}, {850, 210}, {700, 240}, {500, 260}, {300, 270}}},
+        {"archive.c63", Cards6300(), {{966, 180}, {850, 210}, {700, 240}, {500, 260}}},
+        {"temp.txt", CodedTemp(),
+         {{970, 180}, {925, 190}, {900, 190}, {850, 200}, {700, 225}, {500, 240}, {400, 250}, {300, 260}, {250, 265},
+          {200, 270}, {150, 270}, {135, 270}, {100, 270}}},
+    };
     for (const auto& f : files) {
         SCOPED_TRACE(f.name);
         SoundingWindow& w = OpenFile(f.name, f.text);
         ASSERT_GE(Snd.PresLvl, 4) << Words.StoredError;
         const std::vector<WindLevel> opened = WindLevels();
         ASSERT_GE(opened.size(), 4u);
+        // The open puts each wind given by pressure on its pressure's level, once.
+        std::vector<PressureWind> byPressure;
+        for (const GivenWind& g : f.byPressure) {
+            std::vector<long> on;
+            for (long i = 1; i <= Snd.WindLvl; ++i)
+                if (Snd.DIR(i) == g.dir && Analysis.AllPRS(Analysis.WindToAll(i)) == g.p) on.push_back(i);
+            ASSERT_EQ(on.size(), 1u) << g.p << " mb";
+            byPressure.push_back({g.p, g.dir, Snd.SPD(on[0]), true});
+        }
         // The program options' OK as the options window gives it.
         CommandWindows.Config = [] { FileCmd.OptionsChanged = -1; };
 
@@ -240,6 +276,16 @@ TEST_F(RerunWindsTest, EveryRerunKeepsTheWindLevelsButWhatTheCommandChanged) {
                  const DiagramPoint at = PlaceState(t, 650);
                  Click(w, at.x, at.y, Qt::LeftButton, Qt::ControlModifier);
                  EXPECT_GT(LevelOf(650), 0) << "the level is added";
+             },
+             none},
+            // (Warmer than the trace there, right of the inset also where 600 mb lies near the
+            // diagram's top.)
+            {"Ctrl and a left click at 600 mb",
+             [&] {
+                 const float t = static_cast<float>(GetTEMP(600, quantity::Temperature, 0)) + 15;
+                 const DiagramPoint at = PlaceState(t, 600);
+                 Click(w, at.x, at.y, Qt::LeftButton, Qt::ControlModifier);
+                 EXPECT_GT(LevelOf(600), 0) << "the level is added";
              },
              none},
             {"Ctrl and a right click on the 850 mb level",
@@ -305,8 +351,13 @@ TEST_F(RerunWindsTest, EveryRerunKeepsTheWindLevelsButWhatTheCommandChanged) {
                  Click(w, Layout.WindPlotX - 199, y, Qt::LeftButton, Qt::NoModifier);
                  ASSERT_EQ(MainWin.WindEditMode, -1);
                  edited = MainWin.PickedWindLevel;
+                 ASSERT_GT(edited, 0);
+                 const WindLevel was = WindLevels()[static_cast<std::size_t>(edited - 1)];
                  Key(w, Qt::Key_Up);
                  Key(w, Qt::Key_Escape, QStringLiteral("\x1b"));
+                 // A wind the user edited is the user's: it stays where the user put it.
+                 for (PressureWind& p : byPressure)
+                     if (p.is(was)) p.files = false;
              },
              [&](const std::vector<WindLevel>& w) {
                  std::vector<WindLevel> r = w;
@@ -316,7 +367,12 @@ TEST_F(RerunWindsTest, EveryRerunKeepsTheWindLevelsButWhatTheCommandChanged) {
             {"Refresh", [&] { Menu(w, "mnuRefreshed"); }, none},
             // Both fit the sounding to its file again (a coded message merged anew, a CSV file read
             // again): its winds given by pressure stand where the open put them.
-            {"Restore", [&] { Menu(w, "mnuRestore"); }, asOpened},
+            {"Restore",
+             [&] {
+                 Menu(w, "mnuRestore");
+                 for (PressureWind& p : byPressure) p.files = true;
+             },
+             asOpened},
             {"the program options' OK", [&] { Menu(w, "mnuProgram"); }, none},
             {"the severe weather display and back", [&] {
                  Menu(w, "mnuSevereWx");
@@ -325,13 +381,40 @@ TEST_F(RerunWindsTest, EveryRerunKeepsTheWindLevelsButWhatTheCommandChanged) {
              none},
             {"Refresh once more", [&] { Menu(w, "mnuRefreshed"); }, none},
         };
+        // The wind levels that are not the file's winds by pressure.
+        const auto others = [&byPressure](std::vector<WindLevel> w) {
+            std::erase_if(w, [&](const WindLevel& l) {
+                return std::any_of(byPressure.begin(), byPressure.end(),
+                                   [&](const PressureWind& p) { return p.files && p.is(l); });
+            });
+            return w;
+        };
         for (const auto& c : commands) {
             SCOPED_TRACE(c.what);
             const std::vector<WindLevel> before = WindLevels();
             c.run();
             const std::vector<WindLevel> expected = c.expected(before), now = WindLevels();
-            EXPECT_TRUE(now == expected) << "was " << Shown(before) << "\nnow " << Shown(now) << "\nexpected "
-                                         << Shown(expected);
+            EXPECT_TRUE(others(now) == others(expected)) << "was " << Shown(before) << "\nnow " << Shown(now)
+                                                         << "\nexpected " << Shown(expected);
+            // Each wind given by pressure stands once on its pressure's level as the command left
+            // it; without that level, where it stood.
+            for (const PressureWind& p : byPressure) {
+                if (!p.files) continue;
+                SCOPED_TRACE(std::to_string(p.p) + " mb");
+                std::vector<long> at;
+                for (long i = 1; i <= Snd.WindLvl; ++i)
+                    if (p.is(WindLevels()[static_cast<std::size_t>(i - 1)])) at.push_back(i);
+                ASSERT_EQ(at.size(), 1u) << Shown(now);
+                const long i = at[0], k = LevelOf(p.p);
+                if (k > 0) {
+                    EXPECT_NEAR(Snd.HGT(i), (Analysis.LvlHgt(k) - Snd.ElevF) * 0.3048, 0.5) << Shown(now);
+                    EXPECT_EQ(Analysis.AllPRS(Analysis.WindToAll(i)), p.p) << Shown(now);
+                } else {
+                    const auto was = std::find_if(before.begin(), before.end(), [&](const WindLevel& l) { return p.is(l); });
+                    ASSERT_NE(was, before.end());
+                    EXPECT_EQ(Snd.HGT(i), was->h);
+                }
+            }
             // The winds of the merged levels are those of the wind levels: none twice.
             long carried = 0;
             for (long m = 1; m <= Analysis.AllLvl; ++m) carried += Analysis.AllToWind(m) > 0;

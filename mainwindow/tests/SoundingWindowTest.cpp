@@ -182,11 +182,12 @@ protected:
         Paths.DriveD = data() + "/";
         return path;
     }
-    std::string SmallRaw(const std::string& name, const std::vector<test::PLevel>& p) {
+    std::string SmallRaw(const std::string& name, const std::vector<test::PLevel>& p,
+                         const std::vector<test::WLevel>& winds = {{0, 180, 10}, {1000, 200, 20}}) {
         struct Builder : test::PipelineTest {
             using test::PipelineTest::SetSounding;
         };
-        Builder::SetSounding(p, {{0, 180, 10}, {1000, 200, 20}}, 300, "RAW");
+        Builder::SetSounding(p, winds, 300, "RAW");
         Snd.VELTINFO = "Small test sounding";
         const std::string path = data() + "/" + name;
         SaveRAW(path, 0, 0, 0, 0, 0);
@@ -434,6 +435,45 @@ TEST_F(SoundingWindowTest, InconsistentPressuresLeadToTheDataErrorOptions) {
     EXPECT_EQ(Snd.VELTNAME, "");
     EXPECT_EQ(MainWin.DataErrorGiveUp, -1);
     EXPECT_EQ(MainView.Caption, " VELT");
+}
+
+// A person at the open is asked whether to go on with a sounding the station or wind check
+// doubts: Yes draws it; No and Cancel leave the window without it, as a skipped sounding.
+TEST_F(SoundingWindowTest, TheChecksQuestionAtAnOpenGoesOnWithYesOnly) {
+    // A station at 300 m cannot have a surface above 1100 hPa; no wind blows at 600 kt.
+    const std::vector<test::PLevel> levels = {{850, 10, 0}, {700, 0, -10}, {500, -15, -30}};
+    std::vector<test::PLevel> high = levels;
+    high.insert(high.begin(), {1101, 20, 10});
+    std::vector<test::PLevel> low = levels;
+    low.insert(low.begin(), {970, 20, 10});
+    SmallRaw("HIGH.RAW", high);
+    SmallRaw("FAST.RAW", low, {{0, 180, 10}, {1000, 200, 600}});
+    const std::string station = "The Station Elevation and Surface Pressure relationship is abnormal.",
+                      wind = "Some wind speeds are greater than 500 knots.";
+    const struct {
+        std::string file, question;
+        int answer;
+        bool shown;
+    } cases[] = {
+        {"HIGH.RAW", station, platform::answer::Yes, true},
+        {"HIGH.RAW", station, platform::answer::No, false},
+        {"HIGH.RAW", station, platform::answer::Cancel, false},
+        {"FAST.RAW", wind, platform::answer::Yes, true},
+        {"FAST.RAW", wind, platform::answer::Cancel, false},
+    };
+    SoundingWindow& w = Open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file + " " + std::to_string(c.answer));
+        prompts.clear();
+        prompts.answerFiles({data() + "/" + c.file}).answer(c.answer);
+        Item(w, "mnuOpen")->trigger();
+        EXPECT_FALSE(prompts.pending());
+        ASSERT_EQ(prompts.asked().size(), 2u);
+        EXPECT_NE(prompts.asked()[1].text.find(c.question), std::string::npos) << prompts.asked()[1].text;
+        EXPECT_EQ(Snd.VELTNAME, c.shown ? c.file : "");
+        EXPECT_EQ(MainView.Caption.rfind(" VELT  -  " + c.file, 0) == 0, c.shown) << MainView.Caption;
+        Words.AbortMSG.clear();
+    }
 }
 
 TEST_F(SoundingWindowTest, InTimerModeABadSoundingAsksNothing) {

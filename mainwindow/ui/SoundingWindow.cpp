@@ -1618,7 +1618,16 @@ void SoundingWindow::Form_QueryUnload(int& Cancel, int UnloadMode) {
     // of this run are still those of its own data folder.
     const std::string runFolder = Paths.DriveD;
     Guarded([&] {
-        SaveMainSettings();
+        // A run nobody attends leaves the diagram configuration as it found it: the ranges its
+        // soundings gave the diagram are no choice of the user's, and the next run's picture of
+        // another file would start from them. The preferences and the system settings are saved
+        // as in every run.
+        if (Start.Unattended) {
+            SaveProgram();
+            SaveSystem();
+        } else {
+            SaveMainSettings();
+        }
         SaveRAWE();
         SaveSounding();
     });

@@ -181,9 +181,7 @@ void PrintLayerAnalyzerJob() {
     Layout.DiagBottom = static_cast<int16_t>(Layout.DiagBottom - 300);
     Graph("");
     if (Words.MSG == "error") return;
-    SliceData(0);
-    SliceData(1);
-    if (LayerAnalyzer.LayerCaptured) SliceData(2);
+    PrintLayerPanel();
 }
 
 // The main window's print command: the print dialog for the display word in MSG (or, in an

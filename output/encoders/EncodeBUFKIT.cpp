@@ -15,6 +15,7 @@
 #include "core/settings/ProgramPreferences.h"
 #include "output/encoders/CsvExport.h"
 #include "sounding/AnalysisState.h"
+#include "sounding/CsvWriter.h"
 #include "sounding/CurrentSounding.h"
 
 namespace velt {
@@ -80,7 +81,9 @@ void LoadedLevelRows(std::string& out) {
     }
 }
 
-// The merged analysis levels; a level whose wind cannot be found is left out.
+// The merged analysis levels. A level whose wind cannot be found keeps its row with the wind
+// written missing: a sounding whose winds end below its top keeps every temperature level above
+// them, as the loaded-level rows and the layout's missing marker allow.
 void MergedLevelRows(std::string& out) {
     const auto& a = Analysis;
     for (long i = 1; i <= a.AllLvl; ++i) {
@@ -93,21 +96,22 @@ void MergedLevelRows(std::string& out) {
         const long pt = a.AllToPT(i);
         const bool noWetBulb = noDew || pt == 0;
         double dir = 0, spd = 0;
+        bool noWind = false;
         if (a.LvlDir(i) > 0) {
             dir = a.LvlDir(i);
             spd = a.LvlSpd(i);
         } else {
             int16_t d = 0;
             float s = 0;
-            if (!WindAtHeight(std::max(0.0, (Snd.HT(i) - Snd.ElevF) * kFeetToMetres), d, s)) continue;
+            noWind = !WindAtHeight(std::max(0.0, (Snd.HT(i) - Snd.ElevF) * kFeetToMetres), d, s);
             dir = d;
             spd = s;
         }
         const bool noOmega = heightOnly || !Snd.OmegaFlag;
         const bool noCloud = noDew || !Snd.CloudFracFlag || pt == 0;
         out += Row({BufkitNumber(p), Value(heightOnly, a.AllTMP(i)), Value(noWetBulb, noWetBulb ? 0 : a.WetBulbT(pt)),
-                    Value(noDew, a.AllDPT(i)), Value(noDew, noDew ? 0 : a.AllThetaE(i)), BufkitNumber(dir),
-                    BufkitNumber(spd), Value(noOmega, noOmega ? 0 : a.AllOMEGA(i))}) +
+                    Value(noDew, a.AllDPT(i)), Value(noDew, noDew ? 0 : a.AllThetaE(i)), Value(noWind, dir),
+                    Value(noWind, spd), Value(noOmega, noOmega ? 0 : a.AllOMEGA(i))}) +
                kCrLf;
         out += Row({Value(noCloud, noCloud ? 0 : Snd.CLOUDFRAC(pt)), BufkitNumber(heightM)}) + kCrLf;
     }
@@ -160,11 +164,15 @@ void EncodeBUFKITheader() {
     BufkitWriterState& w = Bufkit;
     std::string& A = Export.A_s;
     A = w.PeriodCounter < 0 ? kCrLf + kSnParm + kCrLf + kStnPrm + kCrLf + kCrLf : std::string();
-    A += BlankText(w.Identifier) ? "STID =" : "STID = " + w.Identifier;
-    A += BlankText(Snd.WMO_s) ? " STNM =" : " STNM = " + Snd.WMO_s + "0";
+    // The identifier and number stand on the station line and before each row, which the reader
+    // splits at blanks: a line end or tab of theirs would break those lines, and one at either
+    // end is no part of the field.
+    const std::string id = vb::Trim(OneLineText(w.Identifier)), wmo = vb::Trim(OneLineText(Snd.WMO_s));
+    A += BlankText(id) ? "STID =" : "STID = " + id;
+    A += BlankText(wmo) ? " STNM =" : " STNM = " + wmo + "0";
     if (w.PeriodCounter >= 0) NextBUFKITdtg();
     A += " TIME = " + w.DTG + kCrLf;
-    w.RowPrefix = Snd.WMO_s + " " + w.DTG + " ";
+    w.RowPrefix = wmo + " " + w.DTG + " ";
     const double lat = Snd.LatHem == "S" ? -Snd.LatDM : Snd.LatDM;
     const double lon = Snd.LonHem == "W" ? -Snd.LonDM : Snd.LonDM;
     A += ParameterLine({{"SLAT", BufkitNumber(lat)}, {"SLON", BufkitNumber(lon)}, {"SELV", BufkitNumber(Snd.ElevM)}});

@@ -9,10 +9,10 @@
 
 #include "analysis/ProfileLookups.h"
 #include "analysis/WindLookups.h"
-#include "core/InputChecks.h"
-#include "core/ItemFile.h"
 #include "core/DiagnosticLog.h"
 #include "core/ExchangeSort.h"
+#include "core/InputChecks.h"
+#include "core/ItemFile.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/Vb.h"
@@ -22,6 +22,7 @@
 #include "output/encoders/DateToText.h"
 #include "platform/Prompts.h"
 #include "sounding/AnalysisState.h"
+#include "sounding/CsvWriter.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/EncoderFlags.h"
 #include "sounding/LoadState.h"
@@ -268,7 +269,9 @@ void EncodeGSDheader() {
     const GsdHeaderData& h = Gsd.Header;
     const std::string word = h.HeaderDataType;
     std::string text;
-    if (word == "ACARS") text += "A:  " + vb::UCase(h.HeaderStation) + kCrLf;
+    // The sounding's texts stand in fixed columns of their lines: a line end or tab of theirs
+    // would break the header's lines, which the reader counts.
+    if (word == "ACARS") text += "A:  " + vb::UCase(OneLineText(h.HeaderStation)) + kCrLf;
     text += word + " sounding valid at:" + kCrLf;
 
     // The type line; without a month from 1 to 12 the month field is empty.
@@ -280,7 +283,7 @@ void EncodeGSDheader() {
             vb::UCase(monthName) + PadField(h.HeaderYear, 8) + PadField(SignedNumber(h.HeaderMinute), 8) + kCrLf;
 
     // Line 1: the station.
-    std::string wmo = Modes.TimerMode && !Sys.GSDOptional2_s.empty() ? Sys.GSDOptional2_s : h.HeaderWMO;
+    std::string wmo = OneLineText(Modes.TimerMode && !Sys.GSDOptional2_s.empty() ? Sys.GSDOptional2_s : h.HeaderWMO);
     if (vb::Len(wmo) < 5) wmo = vb::String(5 - vb::Len(wmo), '0') + wmo;
     wmo = vb::Left(wmo, 5);
     if (wmo == "00000") wmo = "99999";
@@ -298,7 +301,7 @@ void EncodeGSDheader() {
     // Line 3: the identifier and the wind unit.
     const std::string station =
         Modes.TimerMode && !Sys.GSDOptional1_s.empty() ? Sys.GSDOptional1_s : h.HeaderStation;
-    text += "      3" + vb::Space(7) + PadField(vb::UCase(station)) + vb::Space(16) + "99999     kt" + kCrLf;
+    text += "      3" + vb::Space(7) + PadField(vb::UCase(OneLineText(station))) + vb::Space(16) + "99999     kt" + kCrLf;
 
     Export.A_s = text + Gsd.D_s;
 }

@@ -13,6 +13,7 @@
 #include "core/Vb.h"
 #include "core/settings/SettingsFile.h"
 #include "sounding/AnalysisState.h"
+#include "sounding/CsvWriter.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/EncoderFlags.h"
 
@@ -23,9 +24,13 @@ namespace {
 const std::string kCrLf(vb::CrLf);
 const std::string kNoWind = "/////";
 
-// Standard surfaces of part A from the bottom, and of part C from 70 hPa up.
+// Standard surfaces of part A from the bottom, and of part C from 70 hPa up. The height coder
+// knows the surfaces up to 1 hPa; part C codes those of the code form's standard isobaric
+// surfaces, 70 to 10 hPa, which its Id can name (1 for 10 hPa): a group for 7 hPa after Id 1
+// is one no reader of the code form expects. Levels above 10 hPa go into part D instead.
 constexpr std::array<int, 11> kPartASurfaces = {1000, 925, 850, 700, 500, 400, 300, 250, 200, 150, 100};
 constexpr std::array<int, 10> kPartCSurfaces = {70, 50, 30, 20, 10, 7, 5, 3, 2, 1};
+constexpr std::array<int, 5> kPartCCoded = {70, 50, 30, 20, 10};
 
 // The highest surface a sounding reaches decides part A's Id.
 constexpr std::array<int, 9> kReference = {100, 200, 300, 400, 500, 700, 850, 925, 1000};
@@ -76,7 +81,9 @@ KnownWind WindAt(double P) {
 }  // namespace
 
 std::string WMOLookupNumber(const std::string& typed) {
-    std::string n = typed.empty() ? std::string("00000") : typed;
+    // Five characters of the station group's line: a line end or tab of the typed number would
+    // break the message's lines.
+    std::string n = typed.empty() ? std::string("00000") : OneLineText(typed);
     if (n.size() > 5) n = n.substr(0, 5);
     while (n.size() < 5) n = "0" + n;
     return n;
@@ -237,10 +244,10 @@ void WMOEncoder::BeginPart(const std::string& partCode, const std::string& dayHo
     else prefix = StationType == "Land" ? "TT" : StationType == "Mobile" ? "II" : "UU";
     A_s += prefix + partCode.substr(1) + "  ";
     if (StationType == "Mobile") {
-        A_s += MobileID + "  ";
+        A_s += OneLineText(MobileID) + "  ";
         GroupCount = 2;
     } else if (StationType == "Ship") {
-        std::string id = ShipID;
+        std::string id = OneLineText(ShipID);
         while (id.size() < 6) id += " ";
         A_s += id;
         GroupCount = 2;
@@ -368,17 +375,16 @@ void WMOEncoder::EncodePartA(const std::string& dayHour) {
 void WMOEncoder::EncodePartC(const std::string& dayHour) {
     const double top = TopPressure();
     int highest = 0;
-    for (auto it = kPartCSurfaces.rbegin(); it != kPartCSurfaces.rend(); ++it)
+    for (auto it = kPartCCoded.rbegin(); it != kPartCCoded.rend(); ++it)
         if (*it >= top) {
             highest = *it;
             break;
         }
     // Every coded surface carries a wind group, so Id names the highest of them, as in part A:
-    // 7 for 70 hPa up to 1 for 10 hPa, which the code form's figures end with (the surfaces above
-    // it keep 1). "/" would tell a reader that no wind group follows any surface.
+    // 7 for 70 hPa up to 1 for 10 hPa; "/" when none is coded.
     BeginPart("TCC", dayHour, PartCIndicator(highest), true);
     if (highest != 0)
-        for (int P : kPartCSurfaces) {
+        for (int P : kPartCCoded) {
             if (P < highest) break;
             const long i = MergedLevelAt(P);
             if (i == 0) {
@@ -414,7 +420,9 @@ void WMOEncoder::EncodePartC(const std::string& dayHour) {
 namespace {
 
 constexpr std::array<float, 11> kPartBExcluded = {1000, 925, 850, 700, 500, 400, 300, 250, 200, 150, 100};
-constexpr std::array<float, 10> kPartDExcluded = {70, 50, 30, 20, 10, 7, 5, 3, 2, 1};
+// Part D leaves out the surfaces part C codes; a level at 7, 5, 3, 2 or 1 hPa is one of its
+// significant levels.
+constexpr std::array<float, 5> kPartDExcluded = {70, 50, 30, 20, 10};
 
 template <std::size_t N>
 bool Excluded(float p, const std::array<float, N>& list) {

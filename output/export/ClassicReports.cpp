@@ -18,6 +18,7 @@
 #include "platform/Prompts.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/Coordinates.h"
+#include "sounding/CsvWriter.h"
 #include "sounding/CurrentSounding.h"
 
 namespace velt {
@@ -104,7 +105,7 @@ std::string DefaultReportBlock() {
     const bool text = TextFile();
     if (text) {
         w.writeText("").endLine();
-        w.writeText("SOUNDING = ").writeText(Snd.VELTINFO).endLine();
+        w.writeText("SOUNDING = ").writeText(OneLineText(Snd.VELTINFO)).endLine();
         w.writeText("ELEVATION (M) = ").writeSingle(Snd.ElevM).endLine();
     }
     ParseLatLon();
@@ -126,7 +127,7 @@ std::string DosReportBlock() {
     vb::ItemWriter w(vb::ItemWriter::Form::Report);
     ParseLatLon();
     w.writeText("").endLine();
-    w.writeText("SOUNDING = ").writeText(Snd.VELTINFO).endLine();
+    w.writeText("SOUNDING = ").writeText(OneLineText(Snd.VELTINFO)).endLine();
     w.writeText("ELEVATION (M) = ").writeSingle(Snd.ElevM).endLine();
     w.writeText("LAT/LONG = ").writeSingle(static_cast<float>(vb::RoundAsFormatted(Snd.LatDM, 4)));
     w.writeText(Snd.LatHem).writeSingle(static_cast<float>(vb::RoundAsFormatted(Snd.LonDM, 4)));
@@ -169,7 +170,7 @@ void WriteDefaultReport(const ClassicRunSteps& steps) {
             head.writeText("NOTE:  No data is represented by the -999 value.").endLine();
             if (Dump.DumpData1) head.writeText(DefaultReportLegend(Dump)).endLine();
             head.writeText("").endLine();
-            head.writeText("FILENAME = " + Snd.VELTNAME).endLine();
+            head.writeText("FILENAME = " + OneLineText(Snd.VELTNAME)).endLine();
             head.writeText("DATA TYPE = " + Snd.DataForm_s + " Format").endLine();
             head.writeText("NUMBER OF SOUNDINGS LISTED = ").writeWhole(Listed()).endLine();
         }
@@ -225,7 +226,7 @@ void WriteDosReport(const ClassicRunSteps& steps) {
     head.writeText(legend.moisture).endLine();
     head.writeText(legend.shear).endLine();
     head.writeText("").endLine();
-    head.writeText("FILENAME = " + Snd.VELTNAME).endLine();
+    head.writeText("FILENAME = " + OneLineText(Snd.VELTNAME)).endLine();
     head.writeText("DATA TYPE = " + Snd.DataForm_s).endLine();
     head.writeText("NUMBER OF SOUNDINGS LISTED = ").writeWhole(Listed()).endLine();
     std::string blocks;

@@ -99,6 +99,15 @@ double At(const vb::Array<T>& a, long i, double otherwise) {
     return i >= 0 && i <= a.ubound() ? double(a(i)) : otherwise;
 }
 
+// A value read for an element, and whether its source says it is missing.
+struct Looked {
+    double v = 0;
+    bool missing = false;
+};
+
+// Whether a profile lookup of quantity `code` answered its missing value.
+bool Gone(double v, int code) { return v == GetTEMPMissing(code); }
+
 }  // namespace
 
 void ExportElements(std::string& textLines) {
@@ -121,12 +130,28 @@ void ExportElements(std::string& textLines) {
         const bool noPressure = A.AllPRS(a) == 0;
         const double P = noPressure ? pressureAt(Snd.HT(a) * kFeetToMetres) : A.AllPRS(a);
         const bool noWind = At(A.LvlDir, a, 0) == 0 && At(A.LvlSpd, a, 0) == 0;
-        const bool dewMissing = A.AllDPT(a) == 999.9f;
+        // A level without pressure carries no dew point of its own (its AllDPT holds 0): the
+        // profile's dew point at P says whether it has one.
+        const bool dewMissing = noPressure ? Gone(valueAt(P, quantity::DewPoint, 0), quantity::DewPoint)
+                                           : A.AllDPT(a) == kMissingDewPoint;
         ++XL.ElementRowCount;
         XL.ElementColumnCount = 0;
         auto& row = XL.ElementTable[std::size_t(a)];
-        // The level array, or on a level without pressure the lookup at P.
-        auto level = [&](const vb::Array<float>& array, int code) { return noPressure ? valueAt(P, code, 0) : double(array(a)); };
+        // The level array, or on a level without pressure the lookup at P; each missing by its
+        // own marker: the array's 32-bit 999.9 (9999 for the temperature), the lookup's answer.
+        auto level = [&](const vb::Array<float>& array, int code) -> Looked {
+            if (noPressure) {
+                const double v = valueAt(P, code, 0);
+                return {v, Gone(v, code)};
+            }
+            const float v = array(a);
+            return {v, v == (code == quantity::Temperature ? kMissingTemp : kMissingDewPoint)};
+        };
+        // A quantity the level arrays do not hold: the lookup at P on every level.
+        auto lookup = [&](int code) -> Looked {
+            const double v = valueAt(P, code, 0);
+            return {v, Gone(v, code)};
+        };
         auto wind = [&](int16_t& dir, float& spd) {
             dir = static_cast<int16_t>(At(A.LvlDir, a, 0));
             spd = static_cast<float>(At(A.LvlSpd, a, 0));
@@ -155,28 +180,28 @@ void ExportElements(std::string& textLines) {
             } else if (name == "Pressure") {
                 out = Deci(P, dec);
             } else if (name == "Temperature") {
-                const double t = level(A.AllTMP, 1);
-                temp(t, t == 9999 || Snd.PresLvl == 0);
+                const Looked t = level(A.AllTMP, quantity::Temperature);
+                temp(t.v, t.missing || Snd.PresLvl == 0);
             } else if (name == "Potential Temperature") {
-                const double t = level(A.AllTheta, 5);
-                temp(t, t == 999.9f || Snd.PresLvl == 0, -KelvinOffset);
+                const Looked t = level(A.AllTheta, quantity::Theta);
+                temp(t.v, t.missing || Snd.PresLvl == 0, -KelvinOffset);
             } else if (name == "Equivalent Potential Temperature") {
-                const double t = level(A.AllThetaE, 4);
-                temp(t, t == 999.9f || dewMissing, -KelvinOffset);
+                const Looked t = level(A.AllThetaE, quantity::ThetaE);
+                temp(t.v, t.missing || dewMissing, -KelvinOffset);
             } else if (name == "Theta-e wrt Ice") {
-                const double t = valueAt(P, 12, 0);
-                temp(t, t == 999.9f || dewMissing, -KelvinOffset);
+                const Looked t = lookup(quantity::ThetaEIce);
+                temp(t.v, t.missing || dewMissing, -KelvinOffset);
             } else if (name == "Dewpoint") {
-                const double t = level(A.AllDPT, 2);
-                temp(t, t == 999.9f || dewMissing);
+                const Looked t = level(A.AllDPT, quantity::DewPoint);
+                temp(t.v, t.missing || dewMissing);
             } else if (name == "Dewpoint Depression") {
-                const double td = level(A.AllDPT, 2);
-                const bool gone = td == 999.9f || dewMissing;
-                temp(gone ? 0 : valueAt(P, 1, 0) - td, gone, 0, true);
+                const Looked td = level(A.AllDPT, quantity::DewPoint);
+                const bool gone = td.missing || dewMissing;
+                temp(gone ? 0 : valueAt(P, quantity::Temperature, 0) - td.v, gone, 0, true);
             } else if (name == "Frost Point Temperature") {
-                const double td = level(A.AllDPT, 2);
-                const bool gone = td == 999.9f || dewMissing || td > 0;
-                temp(gone ? 0 : FrostMaker(float(td)), gone);
+                const Looked td = level(A.AllDPT, quantity::DewPoint);
+                const bool gone = td.missing || dewMissing || td.v > 0;
+                temp(gone ? 0 : FrostMaker(float(td.v)), gone);
             } else if (name == "Height") {
                 out = Heighter(Snd.HT(a) - Snd.ElevF, units, E.ElemMode(j), dec);
             } else if (name == "Wind Direction") {
@@ -194,23 +219,24 @@ void ExportElements(std::string& textLines) {
                 isMissing = spd == 999 || Snd.WindLvl == 0;
                 if (!isMissing) out = Speeder(spd, units, dec);
             } else if (name == "Relative Humidity" || name == "Relative Humidity wrt Ice") {
-                const double v = name == "Relative Humidity" ? level(A.AllRH, 6) : valueAt(P, 17, 0);
-                number(v, v == 999.9f || dewMissing, 100);
+                const Looked v = name == "Relative Humidity" ? level(A.AllRH, quantity::RelHumidity)
+                                                             : lookup(quantity::RelHumidityIce);
+                number(v.v, v.missing || dewMissing, 100);
             } else if (name == "Virtual Temperature") {
-                const double t = level(A.AllVirtTemp, 8);
-                temp(t, t == 999.9f || dewMissing, -KelvinOffset);
+                const Looked t = level(A.AllVirtTemp, quantity::VirtualTemp);
+                temp(t.v, t.missing || dewMissing, -KelvinOffset);
             } else if (name == "Virtual Potential Temperature") {
-                const double t = level(A.AllThetaV, 23);
-                temp(t, t == 999.9f || dewMissing, -KelvinOffset);
+                const Looked t = level(A.AllThetaV, quantity::ThetaV);
+                temp(t.v, t.missing || dewMissing, -KelvinOffset);
             } else if (name == "Wet-bulb Temperature") {
-                const double t = valueAt(P, 3, 0);
-                temp(t, t == 999.9f || dewMissing);
+                const Looked t = lookup(quantity::WetBulb);
+                temp(t.v, t.missing || dewMissing);
             } else if (name == "Wet-bulb Potential Temperature") {
-                const double t = valueAt(P, 24, 0);
-                temp(t, t == 999.9f || dewMissing, -KelvinOffset);
+                const Looked t = lookup(quantity::ThetaESaturatedWetBulb);
+                temp(t.v, t.missing || dewMissing, -KelvinOffset);
             } else if (name == "Parcel Temperature") {
-                const double t = valueAt(P, 11, 0);
-                temp(t, t == 9999);
+                const Looked t = lookup(quantity::ParcelTemp);
+                temp(t.v, t.missing);
             } else if (name == "Vertical Stability Factor") {
                 const double v = At(A.LvlVSF, a, 999.9f);
                 number(v, v == 999.9f, 1000000);
@@ -223,21 +249,24 @@ void ExportElements(std::string& textLines) {
             } else if (name == "D-Value") {
                 number(Snd.HT(a) * kFeetToMetres - GPM(float(P), 0), dewMissing);
             } else if (name == "Density") {
-                const double v = level(A.AllDensity, 13);
-                number(v, v == 999.9f || dewMissing);
+                const Looked v = level(A.AllDensity, quantity::Density);
+                number(v.v, v.missing || dewMissing);
             } else if (name == "Density Altitude") {
-                const double v = level(A.AllDensityAlt, 14);
-                isMissing = v == 999.9f || dewMissing;
-                if (!isMissing) out = Heighter(v - Snd.ElevF, units, E.ElemMode(j), dec);
+                const Looked v = level(A.AllDensityAlt, quantity::DensityAltitude);
+                isMissing = v.missing || dewMissing;
+                if (!isMissing) out = Heighter(v.v - Snd.ElevF, units, E.ElemMode(j), dec);
             } else if (name == "Refractivity N-units") {
-                const double v = level(A.AllRefracN, 15);
-                number(v, v == 999.9f || dewMissing);
+                const Looked v = level(A.AllRefracN, quantity::Refractivity);
+                number(v.v, v.missing || dewMissing);
             } else if (name == "Refractivity K-units") {
-                const double v = noPressure ? valueAt(P, 16, 0) : double(A.AllRefracK(a));
-                number(v, v == 999.9f || dewMissing);
+                // A whole number on the level; the lookup's missing answer off it.
+                const Looked v = noPressure ? lookup(quantity::PotentialRefractivity) : Looked{double(A.AllRefracK(a)), false};
+                number(v.v, v.missing || dewMissing);
             } else if (name == "Mixing Ratio") {
-                const double v = noPressure ? valueAt(P, 7, 0) / 1000 : double(A.AllMixRatio(a));
-                number(v, v == 999.9f || dewMissing, 1000);
+                // The lookup answers in g/kg (its missing answer scaled alike), the level in kg/kg.
+                Looked v = noPressure ? lookup(quantity::MixingRatio) : level(A.AllMixRatio, quantity::MixingRatio);
+                if (noPressure) v.v /= 1000;
+                number(v.v, v.missing || dewMissing, 1000);
             } else if (name == "Precipitable Water") {
                 out = Lenghts(At(A.Water, a, 0), units, dec);
             } else if (name == "Cloud Water (LWC adiabatic)") {
@@ -249,8 +278,8 @@ void ExportElements(std::string& textLines) {
                                  : name == "Vapor Density {radiometer}" ? 20
                                  : name == "Absolute Humidity"          ? 22
                                                                         : 21;
-                const double v = valueAt(P, code, 0);
-                number(v, v == 999.9f || dewMissing);
+                const Looked v = lookup(code);
+                number(v.v, v.missing || dewMissing);
             } else if (name == "Ozone") {
                 const double v = Snd.OzoneFlag ? At(A.AllOZONE, a, 0) : 0;
                 isMissing = v == 0;

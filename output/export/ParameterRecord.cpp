@@ -16,6 +16,7 @@
 #include "output/export/AdvancedExport.h"
 #include "platform/Prompts.h"
 #include "sounding/AnalysisState.h"
+#include "sounding/CsvWriter.h"
 #include "sounding/CurrentSounding.h"
 
 namespace velt::xport {
@@ -180,8 +181,11 @@ RecordCell Evaluate(long e, const RecordContext& base) {
 
 }  // namespace
 
+// A text cell of a record or an element row holds the sounding's texts (its file name,
+// information line, identifier): a line end or tab of theirs would break the file's lines and
+// a tab-separated row's columns.
 void WriteCell(vb::ItemWriter& w, const RecordCell& c) {
-    if (c.isText) w.writeText(c.text);
+    if (c.isText) w.writeText(OneLineText(c.text));
     else if (c.single) w.writeSingle(float(c.number));
     else w.writeDouble(c.number);
 }
@@ -199,7 +203,7 @@ void WriteRow(std::string& out, const std::vector<RecordCell>& cells) {
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (i) line += '\t';
         const RecordCell& c = cells[i];
-        line += c.isText ? c.text : c.single ? vb::FileNumber(float(c.number)) : vb::FileNumber(c.number);
+        line += c.isText ? OneLineText(c.text) : c.single ? vb::FileNumber(float(c.number)) : vb::FileNumber(c.number);
     }
     out += line;
     out += vb::CrLf;

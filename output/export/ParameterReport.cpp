@@ -12,6 +12,7 @@
 #include "output/export/DumpOptions.h"
 #include "platform/Prompts.h"
 #include "sounding/AnalysisState.h"
+#include "sounding/CsvWriter.h"
 #include "sounding/CurrentSounding.h"
 
 namespace velt {
@@ -70,7 +71,7 @@ void AppendLines(const std::string& workFile) {
 }  // namespace
 
 std::string ReportInfoLine(const std::string& info, const std::string& dataForm) {
-    std::string s = ReplaceAll(info, ",", "");
+    std::string s = ReplaceAll(OneLineText(info), ",", "");
     s = ReplaceAll(s, " - ", " ");
     if (dataForm == "CODED") {
         s = ReplaceAll(s, " at ", "");

@@ -132,9 +132,10 @@ void SectionA(Report& r) {
 }  // namespace analyses
 
 std::string FormatTempPair(double p) {
+    // Each against the lookup's own missing answer: its 999.9 is a double, never the 32-bit 999.9.
     const double t = GetTEMP(p, quantity::Temperature, 0), d = GetTEMP(p, quantity::DewPoint, 0);
-    const std::string tt = t == kMissingTemp ? std::string("--") : vb::Format(t, "0.0");
-    const std::string dd = d == kMissingDewPoint ? std::string("--") : vb::Format(d, "0.0");
+    const std::string tt = t == GetTEMPMissing(quantity::Temperature) ? std::string("--") : vb::Format(t, "0.0");
+    const std::string dd = d == GetTEMPMissing(quantity::DewPoint) ? std::string("--") : vb::Format(d, "0.0");
     return "   " + PadText(tt, 5) + " C  " + PadText(dd, 5) + " C";
 }
 

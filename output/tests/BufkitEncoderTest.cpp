@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -13,6 +14,7 @@
 #include "core/VbDate.h"
 #include "core/settings/ProgramPreferences.h"
 #include "decoders/LoadCsv.h"
+#include "decoders/ModelDecoders.h"
 #include "decoders/tests/DecoderTestSupport.h"
 #include "output/encoders/CsvExport.h"
 #include "output/encoders/EncodeBUFKIT.h"
@@ -185,8 +187,9 @@ TEST_F(BufkitEncoderTest, StationLinesAndParametersTakeTheOneNumberLayout) {
 }
 
 TEST_F(BufkitEncoderTest, MergedLevelRowsAndTheSurfaceRowMarkWhatIsMissing) {
-    // A wind-only level the profile cannot give a wind for at its height is left out; a level
-    // with a wind and no temperature level of its own has no wet-bulb or cloud value.
+    // A level the profile cannot give a wind for at its height keeps its row, the wind written
+    // missing; a level with a wind and no temperature level of its own has no wet-bulb or cloud
+    // value.
     std::vector<MergedLevel> levels = kLevels;
     levels.insert(levels.begin() + 2, MergedLevel{0, 0, 0, 4000, 0, 0});
     SetAnalysedSounding(levels, false);
@@ -204,14 +207,19 @@ TEST_F(BufkitEncoderTest, MergedLevelRowsAndTheSurfaceRowMarkWhatIsMissing) {
     Bufkit.DTG = "170512/2200";
     const std::vector<std::string> lines = TextLines(Period());
     std::vector<std::string> rows(lines.begin() + 4 + 11, lines.end());
-    ASSERT_EQ(rows.size(), 6u);
+    ASSERT_EQ(rows.size(), 10u);
     EXPECT_EQ(rows[0], "1000.00 20.00 17.50 15.00 301.00 180.00 10.00 -9999.00");
     EXPECT_EQ(rows[1], "0.00 110.95");
-    // 900 mb carries no wind and the profile gives none either (no wind levels): dropped.
-    EXPECT_EQ(rows[2].substr(rows[2].find(' ')), " -9999.00 -9999.00 -9999.00 -9999.00 200.00 25.00 -9999.00");
-    EXPECT_EQ(rows[3], "-9999.00 1219.20");
-    EXPECT_EQ(rows[4], "850.00 10.00 -9999.00 -9999.00 -9999.00 220.00 30.00 -9999.00");
-    EXPECT_EQ(rows[5], "-9999.00 1499.92");
+    // 900 mb carries no wind and the profile gives none either (no wind levels): its
+    // temperature stays, the wind is missing.
+    EXPECT_EQ(rows[2], "900.00 14.00 11.00 8.00 302.00 -9999.00 -9999.00 -9999.00");
+    EXPECT_EQ(rows[3], "0.00 1000.05");
+    EXPECT_EQ(rows[4].substr(rows[4].find(' ')), " -9999.00 -9999.00 -9999.00 -9999.00 200.00 25.00 -9999.00");
+    EXPECT_EQ(rows[5], "-9999.00 1219.20");
+    EXPECT_EQ(rows[6], "850.00 10.00 -9999.00 -9999.00 -9999.00 220.00 30.00 -9999.00");
+    EXPECT_EQ(rows[7], "-9999.00 1499.92");
+    EXPECT_EQ(rows[8], "700.00 0.00 -5.00 -10.00 304.00 -9999.00 -9999.00 -9999.00");
+    EXPECT_EQ(rows[9], "0.00 3012.03");
 
     const std::vector<std::string> surface = TextLines(Bufkit.SurfaceText);
     ASSERT_EQ(surface.size(), 12u);
@@ -235,6 +243,100 @@ TEST_F(BufkitEncoderTest, MergedLevelRowsAndTheSurfaceRowMarkWhatIsMissing) {
     const std::vector<std::string> again = TextLines(Export.A_s);
     EXPECT_EQ(again.at(0), "1000.00 20.00 -9999.00 15.00 301.00 180.00 10.00 -9999.00");
     EXPECT_EQ(again.at(1), "-9999.00 110.95");
+}
+
+// A sounding whose winds stop at 500 hPa: every temperature level of it is in the written file
+// with its own values (the winds above written missing), as a plain reading of the rows finds and
+// as VELT's BUFKIT reader opens it again.
+TEST_F(BufkitEncoderTest, ASoundingWhoseWindsStopBelowItsTopKeepsEveryTemperatureLevel) {
+    struct Row {
+        double p, t, td, dir, kt, m;  // -999: missing
+    };
+    std::vector<Row> levels = {
+        {970, 24, 18, 170, 12, 357},    {925, 21, 15, 190, 18, 760},    {850, 16, 9, 210, 25, 1480},
+        {700, 6, -4, 250, 30, 3110},    {500, -9, -25, 270, 45, 5790},  {400, -19, -35, -999, -999, 7450},
+        {300, -33, -45, -999, -999, 9500}, {250, -42, -999, -999, -999, 10800},
+        {200, -52, -999, -999, -999, 12300}, {100, -65, -999, -999, -999, 16500},
+    };
+    // The winds stand at the heights the analysis gives their levels, so that each is its
+    // level's own: the levels are opened once without winds to learn those heights.
+    auto csv = [&](bool winds) {
+        std::vector<std::string> lines = {"VELT/CSV,  Winds to 500 hPa", "DTG, 2011-05-21 12:00:00", "WMO, 72357",
+                                          "LAT, 35.18, N", "LON, 97.44, W", "ELEV, 357, m", "MISSING, -999",
+                                          "VELT/DATA", "PRES, TEMP, TD, WIND, SPEED, GPM"};
+        for (const Row& r : levels) {
+            const bool wind = winds && r.dir != -999;
+            lines.push_back(vb::CStr(r.p) + ", " + vb::CStr(r.t) + ", " + vb::CStr(r.td) + ", " +
+                            vb::CStr(wind ? r.dir : -999) + ", " + vb::CStr(wind ? r.kt : -999) + ", " +
+                            vb::CStr(wind ? r.m : -999));
+        }
+        return Join(lines);
+    };
+    Open(dir.write("levels.csv", csv(false)), 0);
+    ASSERT_EQ(Snd.PresLvl, 10);
+    for (long k = 1; k <= 5; ++k) levels[static_cast<std::size_t>(k - 1)].m = vb::RoundEven(Analysis.LvlHgt(k) * kFeetToMetres);
+    Open(dir.write("winds500.csv", csv(true)), 0);
+    ASSERT_EQ(Snd.PresLvl, 10);
+    ASSERT_EQ(Snd.WindLvl, 5);
+    Sys.SoundingRangeOption = 1;
+    Sys.PreviewBeforeSave = 0;
+    BufkitRun.First = 1;
+    BufkitRun.Last = 1;
+    Bufkit.Interval = 1;
+    ASSERT_TRUE(AcceptBufkitBoxes("110521/1200", "", "", "koun"));
+    const std::string saved = dir.file("winds500.buf");
+    prompts.clear();
+    prompts.answerFiles({saved});
+    ASSERT_TRUE(RunBufkitEncoding());
+
+    // The rows as the layout gives them: pairs of lines after "CFRL HGHT" up to the surface
+    // block's "STN" line, the first of each pair PRES TMPC TMWC DWPC THTE DRCT SKNT OMEG.
+    std::vector<std::vector<double>> rows;
+    const std::vector<std::string> text = TextLines(ReadAll(saved));
+    std::size_t i = 0;
+    while (i < text.size() && text[i] != "CFRL HGHT") ++i;
+    for (i += 1; i + 1 < text.size() && !text[i].empty() && text[i].rfind("STN ", 0) != 0; i += 2) {
+        std::vector<double> v;
+        std::size_t at = 0;
+        while (at <= text[i].size()) {
+            const std::size_t blank = std::min(text[i].find(' ', at), text[i].size());
+            v.push_back(std::stod(text[i].substr(at, blank - at)));
+            at = blank + 1;
+        }
+        ASSERT_EQ(v.size(), 8u) << text[i];
+        rows.push_back(v);
+    }
+    for (const Row& r : levels) {
+        SCOPED_TRACE(r.p);
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& v) { return std::fabs(v[0] - r.p) < 0.005; });
+        ASSERT_NE(row, rows.end());
+        EXPECT_NEAR((*row)[1], r.t, 0.005);
+        EXPECT_NEAR((*row)[3], r.td == -999 ? -9999 : r.td, 0.005);
+        EXPECT_NEAR((*row)[5], r.dir == -999 ? -9999 : r.dir, 0.005);
+        EXPECT_NEAR((*row)[6], r.kt == -999 ? -9999 : r.kt, 0.005);
+    }
+
+    // VELT's reader: every temperature level, and the winds the file has.
+    InstallModelDecoders();
+    Snd = {};
+    Index = {};
+    prompts.clear();
+    prompts.answerFiles({saved});
+    VeltLoad();
+    ASSERT_FALSE(Paths.DataFileName.empty());
+    ASSERT_EQ(Snd.PresLvl, static_cast<int16_t>(levels.size()));
+    ASSERT_EQ(Snd.WindLvl, 5);
+    for (long k = 1; k <= Snd.PresLvl; ++k) {
+        const Row& r = levels[static_cast<std::size_t>(k - 1)];
+        SCOPED_TRACE(r.p);
+        EXPECT_NEAR(Snd.PRS(k), r.p, 0.005);
+        EXPECT_NEAR(Snd.TMP(k), r.t, 0.005);
+        EXPECT_NEAR(Snd.DPT(k), r.td == -999 ? kMissingDewPoint : r.td, 0.005);
+        if (k <= Snd.WindLvl) {
+            EXPECT_EQ(Snd.DIR(k), r.dir);
+            EXPECT_NEAR(Snd.SPD(k), r.kt, 0.005);
+        }
+    }
 }
 
 TEST_F(BufkitEncoderTest, TheFirstPeriodIsProposedFromTheSoundingsDate) {

@@ -347,7 +347,9 @@ TEST_F(WmoEncoderTest, TropopausesInPartsAAndC) {
 }
 
 // Every surface part C codes carries its wind group, so the Id of its date group names the
-// highest of them (FM 35: a surface above Id has no wind group; "/" says none has one).
+// highest of them (FM 35: a surface above Id has no wind group; "/" says none has one). Part C
+// codes the code form's standard surfaces, 70 to 10 hPa: a level above 10 hPa is one of part
+// D's significant levels.
 TEST_F(WmoEncoderTest, PartCIdNamesTheHighestSurfaceCodedWithItsWind) {
     struct Case {
         float top;
@@ -360,7 +362,7 @@ TEST_F(WmoEncoderTest, PartCIdNamesTheHighestSurfaceCodedWithItsWind) {
         {50, '5', {"70", "50"}},
         {25, '3', {"70", "50", "30"}},
         {10, '1', {"70", "50", "30", "20", "10"}},
-        {5, '1', {"70", "50", "30", "20", "10", "07", "05"}},
+        {5, '1', {"70", "50", "30", "20", "10"}},
     };
     Snd.WMO_s = "72357";
     enc.UpperAtmosphere = 1;
@@ -383,6 +385,14 @@ TEST_F(WmoEncoderTest, PartCIdNamesTheHighestSurfaceCodedWithItsWind) {
         }
         // After the surfaces: no tropopause and no maximum wind.
         EXPECT_EQ(g[2 + 3 * c.codes.size()], "88999");
+        EXPECT_EQ(g[3 + 3 * c.codes.size()], "77999=");
+        // Part D: the levels above 10 hPa, numbered from 11, in tenths of hPa.
+        const std::vector<std::string> d = PartGroups(enc.A_s, "TTDD  ");
+        std::vector<std::string> significant;
+        for (std::size_t k = 2; k + 1 < d.size(); k += 2) significant.push_back(d[k] + " " + d[k + 1]);
+        const std::vector<std::string> above = c.top < 10 ? std::vector<std::string>{"11070 42160", "22050 38160="}
+                                                          : std::vector<std::string>{};
+        EXPECT_EQ(significant, above);
     }
 }
 
@@ -736,6 +746,27 @@ TEST_F(WmoRealBulletinTest, PartCOfASoundingTo10HpaReadsBackWithItsWinds) {
             EXPECT_NEAR(got->second.spd, want->second.spd, 0.51);
         }
     }
+}
+
+// A sounding to 5 hPa coded and read back with the program's coded reader: part C's surfaces end
+// at 10 hPa (Id 1), and its levels at 7 and 5 hPa come back from part D with their temperatures.
+TEST_F(WmoRealBulletinTest, LevelsAbove10HpaReadBackFromPartD) {
+    DeepSounding(5);
+    Snd.WMO_s = "72357";
+    enc.UpperAtmosphere = 1;
+    enc.Encode("0612");
+    EXPECT_NE(enc.A_s.find("TTCC  56121 72357"), std::string::npos) << enc.A_s;
+    Open(dir.write("encoded.txt", enc.A_s + "\r\n"), "72357");
+    for (const auto& [P, T] : {std::pair{10.f, -46.0f}, std::pair{7.f, -42.0f}, std::pair{5.f, -38.0f}}) {
+        SCOPED_TRACE(P);
+        long at = 0;
+        for (long i = 1; i <= Snd.PresLvl && at == 0; ++i)
+            if (Snd.PRS(i) == P) at = i;
+        ASSERT_GT(at, 0) << "no level at this pressure";
+        // The tenths carry the sign: -42.0 is coded as -42.1.
+        EXPECT_NEAR(Snd.TMP(at), T, 0.11);
+    }
+    EXPECT_FLOAT_EQ(Snd.PRS(Snd.PresLvl), 5);
 }
 
 TEST_F(WmoEncoderTest, TheSettingsFileIsWrittenWithDefaultsAndReadBack) {

@@ -226,12 +226,17 @@ void DataDumpForm::Form_Load() {
     }
     DumpRun = {};
     DumpLog = {};
-    DumpLog.Soundings = Index.NumVelts;
-    (Index.NumVelts == 1 || Dump.DumpCount == 1 ? SSOption1 : SSOption2)->setChecked(true);
+    // A sounding on display where the load left no count of soundings (a file of the program's
+    // own format, a listing the count missed) is one sounding: it is exported as a one-sounding
+    // file's, as the advanced export does.
+    keptCount_ = Index.NumVelts;
+    const bool plotted = Index.NumVelts == 0 && (Snd.PresLvl > 0 || Snd.WindLvl > 0);
+    DumpLog.Soundings = plotted ? 1 : Index.NumVelts;
+    (DumpLog.Soundings == 1 || Dump.DumpCount == 1 ? SSOption1 : SSOption2)->setChecked(true);
     (Dump.DumpFileOption == 1 ? SSOption3 : SSOption4)->setChecked(true);
-    SSOption2->setEnabled(Index.NumVelts > 1);
-    SSOption5->setEnabled(Index.NumVelts > 1);
-    if (Index.NumVelts == 0) {
+    SSOption2->setEnabled(DumpLog.Soundings > 1);
+    SSOption5->setEnabled(DumpLog.Soundings > 1);
+    if (DumpLog.Soundings == 0) {
         SSOption1->setEnabled(false);
         SSCommand2->setText("Save");
     }
@@ -272,7 +277,7 @@ void DataDumpForm::Form_KeyDown(int& KeyCode, int /*Shift*/) {
 void DataDumpForm::Form_Unload(int& /*Cancel*/) {
     Sys.Autoload = keptAutoload_;
     Sys.AutoDrive = keptAutoDrive_;
-    Index.NumVelts = DumpLog.Soundings;
+    Index.NumVelts = keptCount_;
 }
 
 void DataDumpForm::Close() { Unload(); }
@@ -323,7 +328,7 @@ void DataDumpForm::SSCommand2_Click() {
     SaveSystem();
     Pgm.AutoDirUpdate = 0;
     Checkpoint("200");
-    if (Index.NumVelts == 0) return Close();
+    if (DumpLog.Soundings == 0) return Close();
 
     Checkpoint("300");
     if (!Batch() && Dump.DumpCount == -1 &&

@@ -44,6 +44,7 @@ private:
     void SetEnabled(bool on);
     bool running_ = false;
     std::string keptAutoload_, keptAutoDrive_;
+    long keptCount_ = 0;  // the count of soundings the window found, given back when it closes
 };
 
 // Registers the window and its options dialog and installs the main window's export road

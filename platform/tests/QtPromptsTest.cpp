@@ -12,11 +12,13 @@
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QLabel>
+#include <QPageSize>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 
 #include "core/tests/support/TestSupport.h"
+#include "platform/Printers.h"
 #include "platform/QtPrompts.h"
 #include "platform/QtServices.h"
 #include "platform/Services.h"
@@ -316,4 +318,30 @@ TEST(QtPrompts, ColourAndFontPickersSpeakTheProgramsTerms) {
 
     QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
     EXPECT_EQ(prompts.ChooseFont(FontChoice{}), std::nullopt);
+}
+
+// The print set-up opens on the paper the page would take (the one chosen before, else the
+// printer's own) and gives back the paper chosen there with the printer, orientation and copies.
+TEST(QtPrompts, ThePrinterSetupKeepsItsPaper) {
+    PrinterState office;
+    office.name = "Office";
+    office.paper = "Letter";
+    const ScopedPrinterList printers({office}, {});
+    struct Case {
+        const char* chosenBefore;
+        QPageSize::PageSizeId opensOn;
+    };
+    for (const Case& c : {Case{"", QPageSize::Letter}, Case{"Legal", QPageSize::Legal}, Case{"A4", QPageSize::A4}}) {
+        SCOPED_TRACE(c.chosenBefore);
+        const auto printer = QtPrompts::BuildPrinterChoice(PrinterChoice{"", true, 2, c.chosenBefore});
+        EXPECT_EQ(printer->pageLayout().pageSize().id(), c.opensOn);
+        const PrinterChoice chosen = QtPrompts::ChosenPrinter(*printer);
+        EXPECT_TRUE(chosen.landscape);
+        EXPECT_EQ(chosen.copies, 2);
+        EXPECT_EQ(chosen.paper, QPageSize::key(c.opensOn).toStdString());
+    }
+    // What the user picks in the dialog comes back.
+    const auto printer = QtPrompts::BuildPrinterChoice(PrinterChoice{});
+    printer->setPageSize(QPageSize(QPageSize::Legal));
+    EXPECT_EQ(QtPrompts::ChosenPrinter(*printer).paper, "Legal");
 }

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "core/tests/support/TestSupport.h"
+#include "platform/FileLock.h"
 #include "platform/ProgramLink.h"
 #include "platform/Prompts.h"
 #include "platform/QtServices.h"
@@ -190,6 +191,60 @@ TEST(Clipboard, APictureGoesToTheClipboardAndComesBack) {
     if (back.isNull()) GTEST_SKIP() << "this display has no clipboard";
     EXPECT_EQ(back.size(), img.size());
     EXPECT_EQ(back.pixel(5, 5) & 0xFFFFFF, img.pixel(5, 5) & 0xFFFFFF);
+}
+
+// Who gets the lock beside whom: shared beside shared, nobody beside the exclusive one.
+TEST(FileLock, SharedHoldersMeetAndTheExclusiveOneIsAlone) {
+    velt::test::TempDir dir;
+    const std::string file = dir.file("run.lock");
+    using M = FileLock::Mode;
+    using O = FileLock::Outcome;
+    const struct {
+        M first, second;
+        O outcome;
+    } cases[] = {
+        {M::Shared, M::Shared, O::Held},
+        {M::Shared, M::Exclusive, O::HeldByAnother},
+        {M::Exclusive, M::Shared, O::HeldByAnother},
+        {M::Exclusive, M::Exclusive, O::HeldByAnother},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.first) * 10 + static_cast<int>(c.second));
+        FileLock first(file, c.first);
+        ASSERT_TRUE(first.held()) << first.why();
+        FileLock second(file, c.second);
+        EXPECT_EQ(second.outcome(), c.outcome);
+    }
+    // Once the holder has let go, the lock is free again.
+    FileLock again(file, M::Exclusive);
+    EXPECT_TRUE(again.held());
+}
+
+// The file goes with the last holder, not before; one left behind by a program that crashed
+// is taken; a folder that is not there gives no lock at all, and says why.
+TEST(FileLock, TheLastHolderRemovesTheFile) {
+    velt::test::TempDir dir;
+    const std::string file = dir.file("run.lock");
+    {
+        FileLock one(file, FileLock::Mode::Shared);
+        {
+            FileLock two(file, FileLock::Mode::Shared);
+            ASSERT_TRUE(two.held());
+        }
+        EXPECT_TRUE(std::ifstream(file).good()) << "removed while another holds it";
+        // Still held: the second holder let go without taking the first one's lock from it.
+        EXPECT_TRUE(FileLock(file, FileLock::Mode::Exclusive).heldByAnother());
+    }
+    EXPECT_FALSE(std::ifstream(file).good());
+    std::ofstream(file) << "";
+    {
+        FileLock taken(file, FileLock::Mode::Exclusive);
+        EXPECT_TRUE(taken.held());
+    }
+    EXPECT_FALSE(std::ifstream(file).good());
+    FileLock nowhere(dir.file("no such folder/run.lock"), FileLock::Mode::Exclusive);
+    EXPECT_EQ(nowhere.outcome(), FileLock::Outcome::Unavailable);
+    EXPECT_FALSE(nowhere.why().empty());
 }
 
 TEST(ProgramLink, ASocketLeftBehindIsTakenOverAndTitlesAreFound) {

@@ -145,6 +145,9 @@ void Soundingram::GramBatchRun() {
         Start.LoadQueue = slash == std::string::npos ? Paths.DataFileName : Paths.DataFileName.substr(slash + 1);
         const std::string file = Paths.DataFileName;
         const int16_t held = GramNow.GramLoaded;
+        // What the open keeps of why it refused the file is this file's.
+        Words.StoredError.clear();
+        Words.ErrorFlag = 0;
         if (n == 1) {
             firstFile = Start.LoadQueue;
             Snd.VELTNAME.clear();
@@ -154,6 +157,7 @@ void Soundingram::GramBatchRun() {
         }
         if (Snd.VELTNAME.empty() || GramNow.GramLoaded < n || (n == 2 && GramNow.GramLoaded == held)) {
             failure = "The batch data file gave no sounding:" + std::string(vb::CrLf2) + file;
+            if (!Words.StoredError.empty()) failure += std::string(vb::CrLf2) + Words.StoredError;
             break;
         }
         ReadBatchDisplaySettings();

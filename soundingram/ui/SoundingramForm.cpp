@@ -355,8 +355,11 @@ void Soundingram::Form_Activate() {
         Modes.TimerMode = Modes.DownloadMode = Hot.Words.AutoProcessing = 0;
         throw;
     } catch (const std::exception& e) {
-        Notice(std::string("The Soundingram batch run stopped: ") + e.what(), platform::style::Exclamation,
-               "Soundingram Batch Problem");
+        const std::string why = std::string("The Soundingram batch run stopped: ") + e.what();
+        Notice(why, platform::style::Exclamation, "Soundingram Batch Problem");
+        // What stopped it left no picture: the run says so and ends as one that made none.
+        RunOutputs.DidNotWrite("No Soundingram picture was written: " + why);
+        if (MainView.BatchOver) MainView.BatchOver(false, false);
     }
     Modes.TimerMode = Modes.DownloadMode = Hot.Words.AutoProcessing = 0;
     Words.LoadType_s.clear();
@@ -596,7 +599,9 @@ void Soundingram::mnuOpenN_Click(int16_t n) {
         }
         Modes.ScanMode = 0;
         if (!cv) OpenSounding();
-        if (Snd.VELTNAME.empty()) {
+        // A quiet run's open that kept its refusal (the analysis failed on the sounding) gave
+        // none to show.
+        if (Snd.VELTNAME.empty() || (Modes.TimerMode && Words.ErrorFlag)) {
             platform::SetScreenPointer(0);
             return;
         }
@@ -613,7 +618,9 @@ void Soundingram::mnuOpenN_Click(int16_t n) {
     const std::string noted = Snd.VELTNAME + Snd.VELTINFO;
     Words.LoadType_s = "Soundingram";
     if (!(n == 2 && cv)) OpenSounding();
-    if (!Snd.VELTNAME.empty() && Snd.VELTNAME + Snd.VELTINFO != noted) {
+    // As for the first sounding, a refusal the open kept holds nothing.
+    const bool opened = !Snd.VELTNAME.empty() && !(Modes.TimerMode && Words.ErrorFlag);
+    if (opened && Snd.VELTNAME + Snd.VELTINFO != noted) {
         TakeSlot(n);
         if (GramNow.GramLoaded < n) GramNow.GramLoaded = n;
         LoadSounding(n);
@@ -623,7 +630,7 @@ void Soundingram::mnuOpenN_Click(int16_t n) {
         } else {
             Layout.MBbase = StandardPressure(Snd.ElevM);
         }
-    } else if (!Snd.VELTNAME.empty()) {
+    } else if (opened) {
         // An open that gave no sounding at all changes nothing and says nothing.
         Notice(kSameSoundingText, platform::style::Information, kSameSoundingTitle);
     }

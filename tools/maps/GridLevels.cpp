@@ -45,7 +45,10 @@ void HydrostaticHeights(int16_t count) {
     SortByPressure(count, 1);
     Snd.ElevF = static_cast<float>(Snd.ElevM / 0.3048);
     if (n >= 1) LvlHgt[1] = static_cast<long>(vb::RoundEven(Snd.ElevF));
-    // Vapour pressures over water at every temperature.
+    // Vapour pressures over water at every temperature. A level without a usable dew point but
+    // with its temperature takes the dry virtual temperature, as the analysis does, so that the
+    // winds of the grid's levels stand at the heights the analysis gives those levels; only a
+    // level without a temperature takes the standard atmosphere's step.
     double Tv = 0, Tv0 = 0, z = 0;
     bool below = false;  // a virtual temperature exists for the level below
     for (long k = 1; k <= n; ++k) {
@@ -58,6 +61,10 @@ void HydrostaticHeights(int16_t count) {
             } else {
                 Tv = (r / kEpsilon + 1) / (r + 1) * (Snd.TMP(k) + kKelvin);
             }
+        }
+        if (missing && Snd.TMP(k) != kMissing) {
+            Tv = Snd.TMP(k) + kKelvin;
+            missing = false;
         }
         const double z0 = z;
         z = GPM(Snd.PRS(k), 0) * kFeetPerMetre;

@@ -359,6 +359,10 @@ bool EncodeWriteLoad() {
     GridMapState& v = GridMap;
     const bool grib = v.GridFileType == ".GRB";
     v.GeneratedText.clear();
+    // A grid point is no station. The one record of an AWIPS file names its station number:
+    // the sounding gets it back once loaded, but the text does not carry it, whose reader would
+    // put the station list's place and elevation in place of the file's own.
+    const std::string recordWmo = v.GridFileType == ".CDF" && NetCdf.RecNumFlag ? Snd.WMO_s : std::string();
     Snd.WMO_s.clear();
     Words.MSG.clear();
     EncodeCSV csv;
@@ -384,7 +388,10 @@ bool EncodeWriteLoad() {
     Snd.VELTNAME = kDecodedFile;
     Paths.DataFileName = Snd.VELTNAME;
     Paths.DriveFileName = Paths.DriveUser + kDecodedFile;
-    if (XWin.FromGridMap || v.TimeSeriesDone) return true;
+    if (XWin.FromGridMap || v.TimeSeriesDone) {
+        Snd.WMO_s = recordWmo;
+        return true;
+    }
     // The sounding loaded now is the grid file's: its caption, Save As and the next open name it.
     Load.SourceKind = std::string(grib ? form::Grib : form::NetCdf);
     Load.SourceFileName = GridRoad.LastGridFile;
@@ -393,6 +400,7 @@ bool EncodeWriteLoad() {
     Snd.DataForm_s = std::string(grib ? form::Grib : form::NetCdf);
     Words.LoadType_s.clear();
     LoadData();
+    if (Snd.VELTNAME == kDecodedFile) Snd.WMO_s = recordWmo;
     LogCheck("WorldMap:Generator:999");
     return true;
 }

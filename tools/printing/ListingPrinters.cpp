@@ -1,5 +1,7 @@
 #include "tools/printing/ListingPrinters.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "core/DrawState.h"
@@ -38,21 +40,50 @@ struct Member {
     int rule;
     bool setup;  // the listing printer set-up is applied
     GridKind grid;
+    // A table of columns under headings: printed in a type its widest line fits in, since a
+    // table row broken across printed rows leaves its columns under the wrong headings. The
+    // other listings are lines of labelled values, which go on under their margin.
+    bool table;
 };
 
 const Member kMembers[9] = {
-    {0, "Temp.Dat", 7, {102, 81, 63}, 7, true, 100, true, GridKind::Summary},
-    {1, "Complete.Dat", 10, {100, 80, 65}, 7, true, 69, true, GridKind::None},
-    {2, "Temp.Dat", 7, {102, 81, 63}, 6, false, 69, true, GridKind::Interval},
-    {3, "Analyses.Dat", 10, {100, 80, 65}, 7, false, 69, true, GridKind::None},
-    {4, "Weather.Dat", 10, {100, 80, 65}, 7, false, 69, true, GridKind::None},
-    {5, "Indices.Dat", 10, {100, 80, 65}, 7, false, 69, true, GridKind::None},
+    {0, "Temp.Dat", 7, {102, 81, 63}, 7, true, 100, true, GridKind::Summary, true},
+    {1, "Complete.Dat", 10, {100, 80, 65}, 7, true, 69, true, GridKind::None, false},
+    {2, "Temp.Dat", 7, {102, 81, 63}, 6, false, 69, true, GridKind::Interval, true},
+    {3, "Analyses.Dat", 10, {100, 80, 65}, 7, false, 69, true, GridKind::None, false},
+    {4, "Weather.Dat", 10, {100, 80, 65}, 7, false, 69, true, GridKind::None, false},
+    {5, "Indices.Dat", 10, {100, 80, 65}, 7, false, 69, true, GridKind::None, false},
     // The CAPE printer applies the set-up like the others, so that printed alone or after
     // another listing it prints with the same page and font.
-    {6, "Temp.Dat", 7, {102, 81, 63}, 6, false, 69, true, GridKind::Cape},
-    {7, "Stormy.Dat", 10, {100, 80, 65}, 7, false, 69, true, GridKind::None},
-    {8, "FogTable.Dat", 10, {100, 80, 65}, 7, false, 69, true, GridKind::None},
+    {6, "Temp.Dat", 7, {102, 81, 63}, 6, false, 69, true, GridKind::Cape, true},
+    {7, "Stormy.Dat", 10, {100, 80, 65}, 7, false, 69, true, GridKind::None, true},
+    {8, "FogTable.Dat", 10, {100, 80, 65}, 7, false, 69, true, GridKind::None, true},
 };
+
+// The smallest type a table is made to fit in; a line still wider goes on under its margin.
+constexpr double kSmallestTableType = 4;
+
+// The type of the page made smaller, in quarter points, until the widest of lines fits across
+// the page; a type they already fit in stays.
+void FitTableType(platform::Surface& page, const std::vector<std::string>& lines) {
+    const auto widest = [&] {
+        double w = 0;
+        for (const std::string& l : lines) w = std::max(w, page.TextWidth(l));
+        return w;
+    };
+    const double room = page.ScaleWidth(), width = widest();
+    if (width <= room || width <= 0) return;
+    // Type widths grow nearly as the size: start there, then step down to what really fits.
+    double size = std::floor(page.Font().size * room / width * 4) / 4;
+    page.SetFontSize(std::max(size, kSmallestTableType));
+    while (widest() > room && size > kSmallestTableType) page.SetFontSize(size -= 0.25);
+}
+
+// The rows a sheet holds in the page's type.
+int SheetRows(const platform::Surface& page) {
+    const double row = page.TextHeight("X");
+    return row > 0 ? static_cast<int>(std::floor(page.ScaleHeight() / row + 1e-9)) : 0;
+}
 
 std::vector<std::string> ReadLines(const std::string& path) {
     const std::string text = vb::ReadFileBytes(path);
@@ -206,8 +237,6 @@ void RunListing(const Member& m) {
         location = PrintPlot.SSCheck2 != 0;
         if (m.setup) ListingPrinterSetup();
     }
-    const int pageLength =
-        filing ? kFilingPageLength : PageLength(m.base[0], m.base[1], m.base[2], m.reduce);
     long levels = Analysis.AllLvl;
     if (m.levelsTxt) levels = LevelsTxt();
     if (m.grid != GridKind::None) {
@@ -217,65 +246,77 @@ void RunListing(const Member& m) {
     const std::string margin(m.margin, ' ');
     const std::vector<std::string> input = ReadLines(Paths.DriveUser + m.input);
     const std::string separator(5, ' ');
+    std::vector<std::string> headings;
+    if (m.grid != GridKind::None) headings = GridHeadings(m.grid, grid, margin);
+    // A body line as it is printed: the grid printers' staged line carries its own margin.
+    const auto body = [&](const std::string& line) { return m.grid != GridKind::None ? line : margin + line; };
+
+    // On paper a page holds the page length in printed rows: a line wider than the page counts
+    // each row it is printed in, and no page holds more rows than the sheet does in the
+    // listing's type, so that no sheet takes only the rows pushed past the one before. A table
+    // takes a type its widest line fits in first. The file of the File button keeps one line
+    // a row.
+    PrintDevice* printer = filing ? nullptr : &Printer();
+    int pageLength = filing ? kFilingPageLength : PageLength(m.base[0], m.base[1], m.base[2], m.reduce);
+    if (printer) {
+        platform::Surface& page = printer->Page();
+        if (m.table) {
+            std::vector<std::string> columns = headings;
+            columns.push_back(margin + std::string(m.rule, '_'));
+            for (const std::string& line : input)
+                if (!line.empty()) columns.push_back(body(line));
+            FitTableType(page, columns);
+        }
+        if (const int sheet = SheetRows(page); sheet > 0) pageLength = std::min(pageLength, sheet);
+    }
+    const auto rows = [&](const std::string& line) { return printer ? printer->PrintedRows(line) : 1; };
 
     std::string out;
-    auto write = [&out](const std::string& line) { out += line + kCRLF; };
-    int k = pageLength - 1;
+    int onPage = pageLength;  // rows on the page so far; a full page makes the first line begin one
+    auto write = [&](const std::string& line) {
+        out += line + kCRLF;
+        onPage += rows(line);
+    };
     Words.MSG = "start";
     for (const std::string& line : input) {
         if (line.empty()) continue;
-        ++k;
-        bool began = false;
-        if (k == pageLength) {
-            k = 0;
-            began = true;
-            if (!filing && Words.MSG != "start") write("NEWPAGE");
-            for (int i = 0; i < 4; ++i) {
-                write(" ");
-                ++k;
-            }
-        }
-        if (k == 4) {
+        const std::string printed = body(line);
+        if (onPage + rows(printed) > pageLength) {
+            if (!filing && Words.MSG != "start") out += std::string("NEWPAGE") + kCRLF;
+            onPage = 0;
+            for (int i = 0; i < 4; ++i) write(" ");
             write(margin + "VELT:  " + Snd.VELTNAME + "  //  " + Snd.VELTINFO);
             write(" ");
-            k += 2;
             if (dataType) {
                 write(margin + "Data Type: " + Load.FileFormat + separator + "Integrated data levels: " +
                       std::to_string(levels));
                 write(" ");
-                k += 2;
                 dataType = false;
             }
             if (location) {
                 write(margin + "Lat: " + Snd.LatDMS + " " + Snd.LatHem + separator + "Lon: " + Snd.LonDMS + " " +
                       Snd.LonHem + separator + "Elev:" + vb::Str(Snd.ElevM) + " meters");
                 write(" ");
-                k += 2;
                 location = false;
             }
             write(margin + std::string(m.rule, '_'));
             write(" ");
-            k += 2;
+            for (const std::string& h : headings) write(h);
         }
-        if (began && m.grid != GridKind::None) {
-            for (const std::string& h : GridHeadings(m.grid, grid, margin)) write(h);
-            k += 4;
-        }
-        write(m.grid != GridKind::None ? line : margin + line);
+        write(printed);
         Words.MSG.clear();
     }
     vb::WriteFileAtomic(Paths.DriveUser + kFilingFiles[m.tab], out);
     if (filing) return;
 
-    PrintDevice& printer = Printer();
     for (const std::string& line : ReadLines(Paths.DriveUser + kFilingFiles[m.tab])) {
         if (line == "NEWPAGE") {
-            printer.NewPage();
+            printer->NewPage();
         } else if (!line.empty()) {
-            printer.PrintText(line);
+            printer->PrintText(line);
         }
     }
-    printer.EndDoc();
+    printer->EndDoc();
 }
 
 }  // namespace

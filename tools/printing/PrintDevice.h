@@ -22,6 +22,10 @@ public:
     // false when the printer refuses the orientation (a document is open).
     virtual bool SetOrientation(int o) = 0;
     virtual int PaperSize() const = 0;  // 5 legal
+    // The paper chosen in the printer's set-up, as the print system names it ("Letter", "A4");
+    // empty: a document takes the printer's own paper. false when a document is open.
+    virtual std::string Paper() const { return {}; }
+    virtual bool SetPaper(const std::string&) { return true; }
     virtual int Copies() const = 0;
     virtual void SetCopies(int n) = 0;
     // The page of the open document, begun when none is open.
@@ -29,6 +33,9 @@ public:
     // Text from the current position down, a line for each of its line ends; a full page
     // continues on the next.
     virtual void PrintText(const std::string& text) = 0;
+    // The rows PrintText prints one line in, in the current font: more than one for a line
+    // wider than the page.
+    virtual int PrintedRows(const std::string&) { return 1; }
     virtual void NewPage() = 0;
     virtual void EndDoc() = 0;
     virtual void KillDoc() = 0;

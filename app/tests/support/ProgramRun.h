@@ -30,7 +30,8 @@ protected:
     void SetUp() override {
         namespace fs = std::filesystem;
         for (const char* sub : {"user", "all", "conf", "home", "run", "data"}) fs::create_directories(path(sub));
-        // A runtime folder is the user's own; the program's single-instance lock lives there.
+        // A runtime folder is the user's own; the program link lives there (the lock of one run
+        // at a time lives in the per-user folder).
         fs::permissions(path("run"), fs::perms::owner_all, fs::perm_options::replace);
         fs::copy(std::string(VELT_SOURCE_DIR) + "/share", prog(), fs::copy_options::recursive);
         std::error_code ec;

@@ -28,6 +28,7 @@
 #include "core/settings/SystemConfig.h"
 #include "core/StartupState.h"
 #include "core/tests/support/TestSupport.h"
+#include "diagram/HodoPlot.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/HotSpots.h"
 #include "mainwindow/MainWindowState.h"
@@ -36,6 +37,7 @@
 #include "mainwindow/ui/SoundingWindow.h"
 #include "platform/Forms.h"
 #include "platform/Menus.h"
+#include "platform/Printers.h"
 #include "platform/Prompts.h"
 #include "platform/tests/support/QtTestSupport.h"
 #include "sounding/CurrentSounding.h"
@@ -203,6 +205,20 @@ void ExpectWordsApartInsidePage(const Page& page, const std::string& what,
         }
 }
 
+// The gap, in points, from the word `left` to the first word `right` after it on its row; -1
+// when there is no such pair.
+double GapBetween(const Page& page, const std::string& left, const std::string& right) {
+    for (const Word& l : page.words) {
+        if (l.text != left) continue;
+        const Word* next = nullptr;
+        for (const Word& w : page.words)
+            if (w.text == right && std::abs(w.yMin - l.yMin) < 1 && w.xMin >= l.xMin && (!next || w.xMin < next->xMin))
+                next = &w;
+        if (next) return next->xMin - l.xMax;
+    }
+    return -1;
+}
+
 // The word after `label` on its row; "" when none.
 std::string ValueAfter(const Page& page, const std::string& label) {
     for (const Word& l : page.words) {
@@ -232,10 +248,23 @@ TEST_F(PrintedPagesTest, TheWindViewsPrintEveryTextInsideItsBoxAndThePage) {
     // The height scale's "KM" stands beside the pressure scale's top label (as on the screen);
     // the labels of the 925 and 900 mb points of the frontal trace lie where their winds are.
     const Case cases[] = {{"mnuHodograph", {{"100", "KM"}}}, {"mnuHodoFront", {{"900", "925"}}}};
+    // On the A4 of a printer that does not tell its paper, and on the Letter of one that does:
+    // Letter is wider and shorter.
+    struct Paper {
+        const char* name;
+        double width, height;  // points
+    };
+    for (const Paper& paper : {Paper{"A4", 595, 842}, Paper{"Letter", 612, 792}})
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.view);
+        SCOPED_TRACE(std::string(c.view) + " on " + paper.name);
+        platform::PrinterState printer;
+        printer.name = "PDF";
+        if (paper.name != std::string("A4")) printer.paper = paper.name;
+        const platform::ScopedPrinterList printers({printer}, {});
         Trigger(&w, c.view);
-        const Page page = ReadPage(PrintAtOnce(&w, "mnuPrint", c.view));
+        const Page page = ReadPage(PrintAtOnce(&w, "mnuPrint", std::string(c.view) + paper.name));
+        EXPECT_NEAR(page.width, paper.width, 1);
+        EXPECT_NEAR(page.height, paper.height, 1);
         ExpectWordsApartInsidePage(page, c.view, c.apart);
         // The surface level of the Norman sounding ends the table (upward) or starts it.
         EXPECT_TRUE(Has(page, "966.0"));
@@ -248,8 +277,39 @@ TEST_F(PrintedPagesTest, TheWindViewsPrintEveryTextInsideItsBoxAndThePage) {
     }
 }
 
+// The hodograph view whatever its top pressure (the hodograph options step it down to 5 mb):
+// the pressure scale beside the wind column reaches down to the Norman surface (966 mb) as the
+// screen's does, its 900 mb label included, with the surface's wind in the table.
+TEST_F(PrintedPagesTest, ThePrintedHodographColumnReachesTheSurfaceWhateverItsTop) {
+    SoundingWindow& w = OpenNorman();
+    Trigger(&w, "mnuHodograph");
+    for (const float top : {100.0f, 10.0f, 5.0f}) {
+        SCOPED_TRACE(top);
+        Cfg.MBLimit = top;
+        HodoRedraw();
+        const Page page = ReadPage(PrintAtOnce(&w, "mnuPrint", "top" + std::to_string(static_cast<int>(top))));
+        ASSERT_GT(page.width, 0);
+        // The lowest label of the pressure scale, right of the hodograph and its results (the
+        // title's year is no label).
+        double lowestPressure = 0;
+        for (const Word& word : page.words) {
+            if (word.xMin < page.width * 0.78 || !std::regex_match(word.text, std::regex("[0-9]+"))) continue;
+            const double v = std::stod(word.text);
+            if (v >= 100 && v <= 1050) lowestPressure = std::max(lowestPressure, v);
+        }
+        EXPECT_GE(lowestPressure, 900);
+        EXPECT_TRUE(Has(page, "966.0"));
+    }
+}
+
 // The diagram's station lines, the Layer Analyzer's heading and the mountain-wave page's
-// heading, note and results: each inside the page and clear of the other texts.
+// heading, note and results: each inside the page and clear of the other texts. The Layer
+// Analyzer printed right after opening reads the layer the screen shows (both bars at the
+// Norman surface, 966 mb); its temperature unit stands alone at the scale's end, with no label
+// under it, and its wind unit clear of the height word; the wave page's two wind captions
+// stand apart. The two pages are printed as from a screen of the old 4:3 proportions and as
+// from a wide one, whose drawing divides x by 1.2 (a 1600 x 1000 screen), where the page's
+// type is wider against the laid-out x than the screen's.
 TEST_F(PrintedPagesTest, TheDiagramLayerAnalyzerAndMountainWavePagesKeepTheirTextsInside) {
     SoundingWindow& w = OpenNorman();
     Trigger(&w, "mnuSounding");
@@ -257,22 +317,36 @@ TEST_F(PrintedPagesTest, TheDiagramLayerAnalyzerAndMountainWavePagesKeepTheirTex
     // The temperature scale writes its last label with the unit over the plain one.
     ExpectWordsApartInsidePage(sounding, "sounding", {{"40\xC2\xB0" "C", "40"}});
     EXPECT_EQ(ValueAfter(sounding, "QNH"), "=");
+    const float divides[] = {1.0f, 1.2f};
     Trigger(&w, "mnuScale");
-    const Page layer = ReadPage(PrintAtOnce(&w, "mnuPrintLayer", "layer"));
-    // The scales under the analyzer's diagram are not the page's blocks.
-    ExpectWordsApartInsidePage(layer, "layer",
-                               {{"AGL", "KNOTS"}, {"MSL", "KNOTS"}, {"0", "\xC2\xB0" "C"}, {"\xC2\xB0" "C", "10"}, {"0\xC2\xB0" "C", "10"}});
-    EXPECT_TRUE(Has(layer, "profile."));
+    for (const float divide : divides) {
+        SCOPED_TRACE(divide);
+        Screen.ws = divide;
+        const Page layer = ReadPage(PrintAtOnce(&w, "mnuPrintLayer", "layer" + std::to_string(divide)));
+        Screen.ws = 1;
+        ExpectWordsApartInsidePage(layer, "layer");
+        EXPECT_TRUE(Has(layer, "profile."));
+        EXPECT_EQ(ValueAfter(layer, "Prs:"), "966");
+        // The height word is the diagram's height mode; two blanks of the unit's type lie between.
+        const double gap = GapBetween(layer, Cfg.HeightMode_s, "KNOTS");
+        EXPECT_GE(gap, 4) << Cfg.HeightMode_s;
+    }
     Trigger(&w, "mnuSounding");
     Trigger(&w, "mnuWave");
     QWidget* wave = platform::Forms::Find(kMountainWaveForm);
     ASSERT_NE(wave, nullptr);
-    Hot.Words.AutoProcessing = -1;
-    const Page page = ReadPage(PrintAtOnce(wave, "mnuPrint", "wave"));
-    Hot.Words.AutoProcessing = 0;
-    ExpectWordsApartInsidePage(page, "wave");
-    EXPECT_TRUE(std::regex_match(ValueAfter(page, "Elevation:"), std::regex("[0-9]+"))) << "no station elevation";
-    EXPECT_TRUE(Has(page, "potential."));
+    for (const float divide : divides) {
+        SCOPED_TRACE(divide);
+        Screen.ws = divide;
+        Hot.Words.AutoProcessing = -1;
+        const Page page = ReadPage(PrintAtOnce(wave, "mnuPrint", "wave" + std::to_string(divide)));
+        Hot.Words.AutoProcessing = 0;
+        Screen.ws = 1;
+        ExpectWordsApartInsidePage(page, "wave");
+        EXPECT_GE(GapBetween(page, "Sounding", "Winds"), 4);
+        EXPECT_TRUE(std::regex_match(ValueAfter(page, "Elevation:"), std::regex("[0-9]+"))) << "no station elevation";
+        EXPECT_TRUE(Has(page, "potential."));
+    }
 }
 
 }  // namespace

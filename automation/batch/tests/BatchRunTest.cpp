@@ -11,6 +11,7 @@
 #include <memory>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -40,6 +41,7 @@
 #include "core/DiagramDisplay.h"
 #include "core/DiagramLayout.h"
 #include "core/DrawState.h"
+#include "core/ErrorReporter.h"
 #include "core/ItemFile.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
@@ -51,6 +53,7 @@
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
 #include "core/tests/support/TestSupport.h"
+#include "diagram/DiagramLayers.h"
 #include "diagram/ReferenceCurves.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/MainWindowState.h"
@@ -436,6 +439,59 @@ TEST_F(BatchRunTest, AConsolidatedFileReachesItsFolderWhenTheLastSoundingHasNoOu
     EXPECT_EQ(Count(test::ReadAll(dir.file("csv/" + csv[0])), "VELT/CSV,"), 2);
     EXPECT_TRUE(FilesIn(dir.file("alt")).empty());
     EXPECT_TRUE(prompts.asked().empty());
+}
+
+// A display whose drawing of the sounding fails (a run-time error in a layer, reported quietly
+// by the trap around it) is no picture of it: the sounding makes none of its outputs, and the
+// run names it with the error.
+TEST_F(BatchRunTest, ASoundingWhoseDrawingFailsMakesNoOutputs) {
+    OpenWindow();
+    const std::string file = CsvSoundings("one.csv", {{"KAAA", "2018-12-01 00:00:00"}});
+    // The analyses box is drawn inside the box's own procedure, the wall tool by the build itself.
+    // Each fails once the window has shown the opened sounding as it stands (the events of the
+    // sounding's first turn are over): where the display the run saves draws it.
+    std::function<void(const std::string&)>& box = DiagramLayers.ThermoData;
+    std::function<void()>& wall = DiagramLayers.WallToolCalc;
+    const auto keptBox = box;
+    const auto keptWall = wall;
+    const auto keptEvents = BatchWindows.DoEvents;
+    bool shown = false;
+    BatchWindows.DoEvents = [&] {
+        keptEvents();
+        shown = true;
+    };
+    const struct {
+        const char* how;
+        std::function<void()> install;
+    } cases[] = {
+        {"analyses box", [&] { box = [&](const std::string&) { if (shown) vb::Raise(6); }; }},
+        {"build", [&] { wall = [&] { if (shown) vb::Raise(6); }; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        for (const std::string& f : FilesIn(dir.file("pix"))) fs::remove(dir.file("pix/" + f));
+        RunOutputs = {};
+        Batch = {};
+        Words.StoredError.clear();
+        shown = false;
+        c.install();
+        Sys.DownloadDisplay_s = "Sounding";
+        Sys.DownloadDisplayOption_s = "File";
+        Sys.DownloadFileType_s = "JPG";
+        RunNow(file);
+        box = keptBox;
+        wall = keptWall;
+        shown = false;
+        EXPECT_TRUE(FilesIn(dir.file("pix")).empty());
+        EXPECT_TRUE(RunOutputs.Written.empty());
+        EXPECT_EQ(Batch.SoundingsSkipped, 1);
+        ASSERT_EQ(RunOutputs.NotWritten.size(), 1u);
+        const std::string& why = RunOutputs.NotWritten[0];
+        EXPECT_EQ(why.rfind("No outputs were made of one.csv: Unexpected error from ", 0), 0u) << why;
+        EXPECT_EQ(why.substr(why.size() - 10), " error = 6") << why;
+        EXPECT_TRUE(prompts.asked().empty());
+    }
+    BatchWindows.DoEvents = keptEvents;
 }
 
 TEST_F(BatchRunTest, RepeatedDtgsStopSeparateCsvFilesWithoutABoxInARunNobodyWatches) {

@@ -762,22 +762,44 @@ TEST_F(AviationColumnsTest, TheWaveRightClickOnASoundingWithAMountainNamesItsSta
 
 // ---- Frontal layer --------------------------------------------------------------------------
 
+// A row of the thermal-wind search's layer table: its place among the groups and its gradient.
+void FrontRow(long row, double place, double gradient) {
+    if (FrontLayers.Rows.size() <= static_cast<std::size_t>(row))
+        FrontLayers.Rows.resize(static_cast<std::size_t>(row) + 1, std::vector<double>(12, 0.0));
+    FrontLayers.Rows[static_cast<std::size_t>(row)][0] = place;
+    FrontLayers.Rows[static_cast<std::size_t>(row)][8] = gradient;
+    FrontLayers.FrontLayerCount = static_cast<int16_t>(std::max<long>(FrontLayers.FrontLayerCount, row));
+}
+
 TEST_F(AviationColumnsTest, WithoutFrontsTheSwitchExplainsItselfExceptInAMultiFileRun) {
     Levels({900, 800}, {0}, {0, 0});
     Snd.WindLvl = 3;
     FrontResults = {};
     int redraws = 0;
     ToolbarHosts.Grapher = [&] { ++redraws; };
-    prompts.answer(platform::answer::OK);
-    AnalysisClick("cmdFront");
-    ASSERT_EQ(prompts.asked().size(), 1u);
-    EXPECT_EQ(prompts.asked()[0].title, "No fronts found");
-    EXPECT_EQ(prompts.asked()[0].text,
-              "Try changing frontal & thermal-wind configuration options,\rRight-click the Frontal Layer button to "
-              "alter configurations.\r\n\r\nIf in the Forecast mode, then you must first exit this mode.");
-    EXPECT_EQ(Display.FrontOn, 0);
-    EXPECT_EQ(Display.BosX, 0);
-    EXPECT_EQ(redraws, 0);
+    // No layer at all, and layer groups of which none is a front: one below the gradient
+    // threshold, one past it but of a place the frontal table never lists.
+    struct Case {
+        const char* what;
+        std::vector<std::pair<double, double>> rows;  // place, gradient
+    };
+    const Case cases[] = {{"no layers", {}}, {"no fronts", {{1, 0.039}, {4, 0.2}}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FrontLayers = {};
+        for (std::size_t r = 0; r < c.rows.size(); ++r) FrontRow(static_cast<long>(r + 1), c.rows[r].first, c.rows[r].second);
+        prompts.clear();
+        prompts.answer(platform::answer::OK);
+        AnalysisClick("cmdFront");
+        ASSERT_EQ(prompts.asked().size(), 1u);
+        EXPECT_EQ(prompts.asked()[0].title, "No fronts found");
+        EXPECT_EQ(prompts.asked()[0].text,
+                  "Try changing frontal & thermal-wind configuration options,\rRight-click the Frontal Layer button to "
+                  "alter configurations.\r\n\r\nIf in the Forecast mode, then you must first exit this mode.");
+        EXPECT_EQ(Display.FrontOn, 0);
+        EXPECT_EQ(Display.BosX, 0);
+        EXPECT_EQ(redraws, 0);
+    }
 
     prompts.clear();
     Modes.MultiFileRun = -1;
@@ -799,8 +821,9 @@ TEST_F(AviationColumnsTest, WithoutFrontsTheSwitchExplainsItselfExceptInAMultiFi
     FrontResults = {};
 }
 
-// The button reads what the last thermal-wind front search left: how many layers it found and
-// the kind of the one the hodograph picked, which colours the on-indicator.
+// The button reads what the last thermal-wind front search left: the fronts among its layers
+// (a layer the frontal table lists, its gradient at the threshold) and the kind of the one the
+// hodograph picked, which colours the on-indicator.
 TEST_F(AviationColumnsTest, TheFrontsOfTheLastSearchSwitchTheLayerOn) {
     Levels({900, 800}, {0}, {0, 0});
     Snd.WindLvl = 3;
@@ -813,7 +836,9 @@ TEST_F(AviationColumnsTest, TheFrontsOfTheLastSearchSwitchTheLayerOn) {
     };
     for (const Case c : {Case{"Cold", platform::RGB(200, 200, 255)}, Case{"Warm", platform::RGB(255, 180, 180)}}) {
         SCOPED_TRACE(c.kind);
-        FrontLayers.FrontLayerCount = 2;
+        FrontLayers = {};
+        FrontRow(1, 2, 0.01);
+        FrontRow(2, 3, 0.04);
         HodoFront.FrontKind_s = c.kind;
         toolbar.clearCalls();
         AnalysisClick("cmdFront");

@@ -37,6 +37,7 @@
 #include "core/tests/support/TestSupport.h"
 #include "diagram/AnalysisReplay.h"
 #include "diagram/DrawColors.h"
+#include "diagram/HodoFront.h"
 #include "diagram/ReferenceCurves.h"
 #include "diagram/analyze/AnalyzeToolbar.h"
 #include "diagram/analyze/ui/ToolSkewT.h"
@@ -542,6 +543,64 @@ TEST_F(ToolbarWindowTest, InversionBandsOnTheNormanSoundingComeAndGoWithTheButto
     Button("cmdInversion")->click();
     EXPECT_EQ(Display.InversionOn, 0);
     for (double mb : {893.0, 880.0, 576.0}) EXPECT_FALSE(rowHasBand(mb)) << mb;
+}
+
+// The thermal-wind search groups layers on every sounding with winds; only a group whose
+// gradient passes the threshold is a front. The program's own sample has none (the Frontal
+// Analysis calls it "No Fronts Found"): the button says so and stays off. Norman has one, and
+// its band is drawn across the diagram between the layer's pressures, and goes with the button.
+TEST_F(ToolbarWindowTest, TheFrontalLayerSwitchesOnOnlyForASoundingWithFronts) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    const std::string norman = WyomingRaw(sample);
+    SoundingWindow& w = OpenMain();
+    struct Case {
+        std::string file;
+        bool fronts;
+    };
+    for (const Case& c : {Case{std::string(VELT_BIN_DIR) + "/SAMPLE.RAW", false}, Case{norman, true}}) {
+        SCOPED_TRACE(c.file);
+        OpenFile(w, c.file);
+        ASSERT_GT(Snd.WindLvl, 1) << Words.StoredError;
+        if (!Toolbar()) platform::FindMenuItem(&w, "mnuAnalyze")->trigger();
+        QApplication::processEvents();
+        ASSERT_NE(Toolbar(), nullptr);
+        // Each file's search has found layer groups, fronts or not.
+        EXPECT_GT(FrontLayers.FrontLayerCount, 0);
+        ASSERT_NE(Draw.MainWindowSurface, nullptr);
+        // The row halfway through the picked layer, across the band's reach.
+        const auto row = [&] {
+            const double y = Skew((HodoFront.FrontPres1 + HodoFront.FrontPres2) / 2.0, "");
+            std::vector<long> colours;
+            for (double x = Layout.DiagLeft + 700; x <= 4900; x += 100)
+                colours.push_back(Draw.MainWindowSurface->Point(x / Screen.ws, y));
+            return colours;
+        };
+        prompts.clear();
+        if (!c.fronts) prompts.answer(platform::answer::OK);
+        Button("cmdFront")->click();
+        QApplication::processEvents();
+        if (!c.fronts) {
+            ASSERT_EQ(prompts.asked().size(), 1u);
+            EXPECT_EQ(prompts.asked()[0].title, "No fronts found");
+            EXPECT_EQ(Display.FrontOn, 0);
+            continue;
+        }
+        EXPECT_TRUE(prompts.asked().empty());
+        ASSERT_EQ(Display.FrontOn, 1);
+        ASSERT_GT(HodoFront.FrontPres2, HodoFront.FrontPres1);
+        // The band's colour along most of the row (the diagram's lines cross it), a colour the
+        // row does not show without it.
+        const std::vector<long> on = row();
+        long band = on.front();
+        for (long colour : on)
+            if (std::count(on.begin(), on.end(), colour) > std::count(on.begin(), on.end(), band)) band = colour;
+        EXPECT_GT(2 * std::count(on.begin(), on.end(), band), static_cast<long>(on.size()));
+        Button("cmdFront")->click();
+        QApplication::processEvents();
+        EXPECT_EQ(Display.FrontOn, 0);
+        const std::vector<long> off = row();
+        EXPECT_EQ(std::count(off.begin(), off.end(), band), 0);
+    }
 }
 
 // Its surface potential temperature is the lowest of the sounding: no superadiabatic layer.

@@ -16,6 +16,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,10 +28,13 @@
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
+#include "core/TextSplit.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
 #include "mainwindow/EncodeCommands.h"
+#include "mainwindow/FileCommands.h"
 #include "mainwindow/MainWindowState.h"
+#include "mainwindow/MainWindowView.h"
 #include "mainwindow/tests/SoundingWindowFixture.h"
 #include "output/export/ClassicReports.h"
 #include "output/export/ClassicRun.h"
@@ -251,6 +255,74 @@ TEST_F(ClassicRealFileTest, TheNormanTextReportReadsBackThroughFileOpen) {
         EXPECT_FLOAT_EQ(Snd.TMP(k), l.t) << l.p;
         EXPECT_FLOAT_EQ(Snd.DPT(k), l.td) << l.p;
     }
+}
+
+// The Norman listing saved from its rule line on, without its title (with the 1000 hPa line,
+// which is below ground and holds no temperature, and without it, so that 966 hPa is its first
+// data line): one sounding from 966 hPa at 345 m, which the export writes; no row of dashes in
+// the caption or a picture's name.
+TEST_F(ClassicRealFileTest, TheNormanListingBegunAtItsRuleLineIsOneSoundingAndIsExported) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    const std::string whole = ReadAll(sample);
+    const std::string fromRule = whole.substr(whole.find("-----"));
+    const std::size_t below = fromRule.find(" 1000.0");
+    ASSERT_NE(below, std::string::npos);
+    const std::string from966 = fromRule.substr(0, below) + fromRule.substr(fromRule.find('\n', below) + 1);
+    ASSERT_EQ(SplitLines(from966).at(4).substr(0, 7), "  966.0");
+    SoundingWindow& w = Open();
+    for (const auto& [what, text] : {std::pair{"from its rule line", fromRule}, std::pair{"966 hPa first", from966}}) {
+        SCOPED_TRACE(what);
+        const std::string path = data() + "/OUN_rule.txt";
+        std::ofstream(path, std::ios::binary) << text;
+        prompts.clear();
+        OpenFile(w, path);
+        ASSERT_EQ(Snd.DataForm_s, "University of Wyoming") << Words.StoredError;
+        EXPECT_EQ(Index.NumVelts, 1);
+        ASSERT_GT(Snd.PresLvl, 60);
+        EXPECT_FLOAT_EQ(Snd.PRS(1), 966);
+        EXPECT_FLOAT_EQ(Snd.TMP(1), 22.2f);
+        EXPECT_FLOAT_EQ(Snd.ElevM, 345);
+        EXPECT_EQ(Snd.VELTINFO.find("---"), std::string::npos) << Snd.VELTINFO;
+        EXPECT_EQ(MainView.Caption.find("---"), std::string::npos) << MainView.Caption;
+        AlertResults.BatchRun = -1;
+        const std::string picture = ProposedImageName();
+        AlertResults.BatchRun = 0;
+        EXPECT_EQ(picture.find("---"), std::string::npos) << picture;
+
+        const std::string report = dump() + "/OUN_rule_data.txt";
+        fs::remove(report);
+        ExportFromMenu(w, report, [](DataDumpForm& f) {
+            EXPECT_TRUE(f.SSOption1->isChecked());
+            EXPECT_TRUE(f.SSOption1->isEnabled());
+            f.SSOption3->click();
+            Dump.DumpHeight_s = "M";
+            Dump.DumpHeightMode_s = "MSL";
+            Dump.DumpData1 = -1;
+        });
+        EXPECT_EQ(Closing(), "File " + report + " has been created with 1 sounding processed.");
+        const std::string written = ReadAll(report);
+        EXPECT_NE(written.find("\"NUMBER OF SOUNDINGS LISTED = \",1\r\n"), std::string::npos);
+        EXPECT_NE(written.find("\"ELEVATION (M) = \",345\r\n"), std::string::npos);
+        EXPECT_NE(written.find("\r\n966,345,22.2,21,"), std::string::npos);
+    }
+
+    // A file of the program's own format leaves no count of soundings either: its sounding on
+    // display is one sounding, which the export writes.
+    const std::string raw = data() + "/SAMPLE.RAW";
+    fs::copy_file(std::string(VELT_BIN_DIR) + "/SAMPLE.RAW", raw, fs::copy_options::overwrite_existing);
+    prompts.clear();
+    OpenFile(w, raw);
+    ASSERT_GT(Snd.PresLvl, 0) << Words.StoredError;
+    ASSERT_EQ(Index.NumVelts, 0);
+    const std::string report = dump() + "/SAMPLE_data.RAW";
+    ExportFromMenu(w, report, [](DataDumpForm& f) {
+        EXPECT_TRUE(f.SSOption1->isEnabled());
+        EXPECT_TRUE(f.SSOption1->isChecked());
+        EXPECT_EQ(f.SSCommand2->text().toStdString(), "Export");
+    });
+    EXPECT_EQ(Closing(), "File " + report + " has been created with 1 sounding processed.");
+    EXPECT_NE(ReadAll(report).find("\"NUMBER OF SOUNDINGS LISTED = \",1\r\n"), std::string::npos);
+    EXPECT_EQ(Index.NumVelts, 0);  // the file's count, given back when the window closed
 }
 
 // The three Vienna soundings of the IGRA file as a spreadsheet, read back with csvkit: the

@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <regex>
+#include <set>
 
 #include "core/ItemFile.h"
 #include "core/PrintHooks.h"
@@ -268,6 +270,40 @@ TEST_F(ListVeltWindowTest, PrintAllNineListingsFromTheWindow) {
     for (int job = 1; job <= 9; ++job)
         EXPECT_TRUE(vb::FileExists(printing::QtPrintDevice::PdfJobFile(pdf, job))) << job;
     EXPECT_FALSE(vb::FileExists(printing::QtPrintDevice::PdfJobFile(pdf, 10)));
+    // Each listing's sheets are its pages (none holds only rows pushed past the page before),
+    // and a table (summary, interval, CAPE, storm, fog) prints each of its lines on one row, so
+    // that its columns stay under their headings.
+    for (int tab = 0; tab < 9; ++tab) {
+        SCOPED_TRACE(kPrinterNames[tab]);
+        const std::string job = printing::QtPrintDevice::PdfJobFile(pdf, tab + 1);
+        const std::string filed = test::ReadAll(Paths.DriveUser + kFilingFiles[tab]);
+        int pages = 1, lines = 0;
+        std::size_t from = 0;
+        for (std::size_t end; (end = filed.find("\r\n", from)) != std::string::npos; from = end + 2) {
+            const std::string line = filed.substr(from, end - from);
+            if (line == "NEWPAGE") ++pages;
+            else if (line.find_first_not_of(' ') != std::string::npos) ++lines;
+        }
+        const std::string info = test::RunTool("pdfinfo", {QString::fromStdString(job)});
+        std::smatch sheets;
+        ASSERT_TRUE(std::regex_search(info, sheets, std::regex("Pages:\\s+([0-9]+)"))) << info;
+        EXPECT_EQ(std::stoi(sheets[1]), pages);
+        const std::string boxes = test::RunTool("pdftotext", {"-bbox", QString::fromStdString(job), "-"});
+        int rows = 0;
+        for (std::size_t page = boxes.find("<page "); page != std::string::npos;) {
+            const std::size_t next = boxes.find("<page ", page + 1);
+            const std::string one = boxes.substr(page, next == std::string::npos ? std::string::npos : next - page);
+            std::set<long> tops;
+            const std::regex top("yMin=\"([0-9.]+)\"");
+            for (auto m = std::sregex_iterator(one.begin(), one.end(), top); m != std::sregex_iterator(); ++m)
+                tops.insert(std::lround(std::stod((*m)[1]) * 2));
+            rows += static_cast<int>(tops.size());
+            page = next;
+        }
+        const bool table = tab == 0 || tab == 2 || tab == 6 || tab == 7 || tab == 8;
+        if (table) EXPECT_EQ(rows, lines);
+        else EXPECT_GE(rows, lines);
+    }
     Draw.DrawSurface = nullptr;
     Start = {};
 }

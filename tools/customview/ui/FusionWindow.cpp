@@ -1286,6 +1286,7 @@ void Fusion::FusionDataAccess() {
                 next = Next::Dialog;
             } else {
                 outcome.clear();
+                RefuseLevellessLoad();
                 if (!Paths.DataFileName.empty()) {
                     if (Modes.SoundingramMode) return;
                     Words.MSG.clear();

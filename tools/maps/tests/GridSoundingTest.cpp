@@ -364,22 +364,34 @@ TEST(HydrostaticHeights, LayersByTheirMoisture) {
     EXPECT_EQ(Snd.PRS(1), 1000);
     EXPECT_NEAR(Snd.HGT(1), 0, 0.16);
     EXPECT_NEAR(Snd.HGT(2), 1330, 40);
-    // The missing dew point at 500 mb: the standard atmosphere's thickness above 850 mb.
-    const double standard = GPM(500, 0) - GPM(850, 0);
-    EXPECT_NEAR(Snd.HGT(3) - Snd.HGT(2), standard, 1);
+    // The missing dew point at 500 mb: the layer above 850 mb is as thick as its dry air at -20 C
+    // and its nearly dry air at 0 C make it (Rd / g x mean T x ln(850 / 500)), not the standard
+    // atmosphere's 4,117 m.
+    const double Tv850 = 273.15 * (1 + 0.61 * 0.622 * 0.0193 / 850);  // e of -60 C: 0.0193 mb
+    const double dry = 287.05 / 9.80665 * (Tv850 + 253.15) / 2 * std::log(850.0 / 500);
+    EXPECT_NEAR(Snd.HGT(3) - Snd.HGT(2), dry, 4);
+    EXPECT_GT(std::fabs(GPM(500, 0) - GPM(850, 0) - dry), 20);
 
     // Equal pressures: no thickness between them.
     n = fill({{1000, 10, 0}, {900, 5, -5}, {900, 5, -5}, {800, 0, -10}});
     HydrostaticHeights(n);
     EXPECT_NEAR(Snd.HGT(3), Snd.HGT(2), 0.31);
 
-    // The ground without a dew point: the first layer is the standard atmosphere's, not half
-    // of a layer averaged with 0 K.
+    // The ground without a dew point: the first layer is as thick as its dry air at 10 C and the
+    // air of 5 C / -5 C above make it, not half of a layer averaged with 0 K.
     Snd.ElevM = 300;
     n = fill({{1000, 10, -999}, {900, 5, -5}, {800, 0, -10}});
     HydrostaticHeights(n);
-    EXPECT_NEAR(Snd.HGT(2), GPM(900, 0) - GPM(1000, 0), 1);
+    const double w900 = 0.622 * 4.215 / (900 - 4.215);  // e of -5 C over water: 4.215 mb
+    const double Tv900 = 278.15 * (1 + 0.61 * w900);
+    EXPECT_NEAR(Snd.HGT(2), 287.05 / 9.80665 * (283.15 + Tv900) / 2 * std::log(1000.0 / 900), 2);
     EXPECT_NEAR(Snd.ElevF, 300 / 0.3048, 0.01);
+
+    // A level without a temperature either: the standard atmosphere's thickness.
+    Snd.ElevM = 0;
+    n = fill({{1000, 10, 0}, {900, -999, -999}, {800, 0, -10}});
+    HydrostaticHeights(n);
+    EXPECT_NEAR(Snd.HGT(2), GPM(900, 0) - GPM(1000, 0), 1);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -804,6 +805,45 @@ TEST_F(AnalysisOptionWindowsTest, TropicalOptionsOpenOnThePanelsTabAndKeepWeight
     EXPECT_EQ(DisplayOpts.TropicUnit, "C");
     GetSounding();
     EXPECT_EQ(DisplayOpts.TropicTornadoWt(1), before.TropicTornadoWt(1) + 1);
+}
+
+// The Comfort Index tab at the window's opening size: the units frame below the tabs lies
+// inside the window with the room its caption and buttons ask for, and its options convert.
+TEST_F(AnalysisOptionWindowsTest, TheComfortIndexUnitsFrameShowsWholeInsideTheWindow) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    OpenSounding(sample);
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    GetSounding();
+    DisplayOpts.TropicLeft = DisplayOpts.TropicTop = 0;
+    DisplayOpts.TropicUnit = "C";
+    Analysis.THI = 24;
+    Analysis.WindChill = -999;
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    WhilePressed<TropicOptions>(Hot.Flags.HotTropicRow[5], "TropicOptions", [&](TropicOptions& t) {
+        QApplication::processEvents();
+        ASSERT_EQ(t.SSTab1->currentIndex(), 4);
+        ASSERT_TRUE(t.Frame1->isVisible());
+        const QRect frame(t.Frame1->mapTo(&t, QPoint(0, 0)), t.Frame1->size());
+        EXPECT_TRUE(t.rect().contains(frame)) << "frame at " << frame.x() << "," << frame.y() << " " << frame.width()
+                                              << "x" << frame.height() << " in " << t.width() << "x" << t.height();
+        EXPECT_GE(t.Frame1->width(), t.Frame1->sizeHint().width());
+        EXPECT_GE(t.Frame1->height(), t.Frame1->sizeHint().height());
+        // Below the tabs, not over them; its caption on a line of its own above the buttons.
+        EXPECT_GE(frame.top(), t.SSTab1->mapTo(&t, QPoint(0, t.SSTab1->height())).y());
+        QStyleOptionGroupBox box;
+        box.initFrom(t.Frame1);
+        box.text = t.Frame1->title();
+        box.subControls = QStyle::SC_GroupBoxLabel;
+        box.features = QStyleOptionFrame::Flat;
+        const QRect caption = t.Frame1->style()->subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxLabel, t.Frame1);
+        EXPECT_GE(caption.width(), t.Frame1->fontMetrics().horizontalAdvance(t.Frame1->title()));
+        for (QRadioButton* o : {t.Option1, t.Option2}) EXPECT_LE(caption.bottom(), o->geometry().top()) << o->objectName().toStdString();
+        EXPECT_EQ(platform::FromQString(t.THI->text()), "24 \xB0" "C");
+        t.Option2->click();
+        EXPECT_EQ(platform::FromQString(t.THI->text()), "75 \xB0" "F");
+        EXPECT_EQ(t.WindChill->text().toStdString(), "--");
+        QApplication::sendEvent(&t, &esc);
+    });
 }
 
 TEST_F(AnalysisOptionWindowsTest, ATitleClickEditsTheSoundingsDescriptionAndEveryWayOfClosingKeepsTheEdit) {

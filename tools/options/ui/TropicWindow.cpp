@@ -147,10 +147,16 @@ TropicOptions::TropicOptions() : platform::Form("TropicOptions") {
     SSTab1->addTab(comfort, "Comfort Index");
     column->addWidget(SSTab1);
 
+    // The units frame stands below the tabs, indented, in the window's own column: the window
+    // takes room for it while the tab rule shows it, and its caption and buttons get the room
+    // they ask for.
     Frame1 = new QGroupBox("Temperature Units", area);
     Frame1->setObjectName("Frame1");
     Frame1->setFlat(true);
-    Frame1->setStyleSheet("QGroupBox#Frame1 { border: none; }");
+    // Without a border the caption keeps its own line above the option buttons.
+    Frame1->setStyleSheet(
+        "QGroupBox#Frame1 { border: none; margin-top: 2.5ex; }"
+        "QGroupBox#Frame1::title { subcontrol-origin: margin; subcontrol-position: top left; left: 0px; }");
     auto* units = new QHBoxLayout(Frame1);
     Option1 = new QRadioButton(Frame1);
     Option1->setObjectName("Option1");
@@ -158,8 +164,12 @@ TropicOptions::TropicOptions() : platform::Form("TropicOptions") {
     Option2->setObjectName("Option2");
     units->addWidget(Option1);
     units->addWidget(Option2);
-    Frame1->move(600 / kTwipsPerPixel, 4320 / kTwipsPerPixel);
     Frame1->hide();
+    auto* unitsRow = new QHBoxLayout();
+    unitsRow->addSpacing(600 / kTwipsPerPixel);
+    unitsRow->addWidget(Frame1);
+    unitsRow->addStretch(1);
+    column->addLayout(unitsRow);
 
     auto* buttons = new QHBoxLayout();
     SSCommand4 = Button("SSCommand4", "Reset Default Parameter Weight Factors", area);

@@ -388,6 +388,65 @@ TEST_F(PrintingTest, SetupMarksAChangedPrinterAndTheStartPrinterComesBack) {
     EXPECT_EQ(ProgramPrinter().DeviceName(), "Office");
 }
 
+// The page size pdfinfo reads, in points ("612 x 792").
+std::string PageSize(const std::string& pdf) {
+    std::smatch m;
+    const std::string info = Tool("pdfinfo", {QString::fromStdString(pdf)});
+    return std::regex_search(info, m, std::regex("Page size:\\s+([0-9.]+ x [0-9.]+)")) ? m[1].str() : info;
+}
+
+// A page is on the paper of the printer it is printed for: the queue's own, or the one chosen
+// in the Setup; the PDF file stands in for that printer. A name no queue has prints on A4. The
+// text printers read the same paper (a legal page is the longer listing page).
+TEST_F(PrintingTest, APageIsOnItsPrintersPaperOrTheSetupsChoice) {
+    struct KeepPaper {
+        ~KeepPaper() {
+            ProgramPrinter().SetPaper({});
+            ProgramPrinter().Select("PDF");
+        }
+    } keep;
+    platform::PrinterState letter, legal, a4;
+    letter.name = "Letter printer";
+    letter.paper = "Letter";
+    legal.name = "Legal printer";
+    legal.paper = "Legal";
+    a4.name = "A4 printer";
+    a4.paper = "A4";
+    const platform::ScopedPrinterList printers({letter, legal, a4}, {});
+    PrintSources.DrawingJobs["Sounding"] = [] { Draw.Printer->Page().Line(0, 0, 1000, 1000); };
+    const struct {
+        const char* printer;
+        const char* setup;  // nullptr: no Setup
+        int paperCode;
+        const char* points;
+    } cases[] = {
+        {"Letter printer", nullptr, 1, "612 x 792"},
+        {"Legal printer", nullptr, kLegalPaper, "612 x 1008"},
+        {"A4 printer", nullptr, 9, "595 x 842"},
+        {"PDF", nullptr, 9, "595 x 842"},
+        {"A4 printer", "Letter", 1, "612 x 792"},
+        {"Letter printer", "A4", 9, "595 x 842"},
+    };
+    int job = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.printer) + " / " + (c.setup ? c.setup : "no Setup"));
+        ProgramPrinter().SetPaper({});
+        ProgramPrinter().Select(c.printer);
+        if (c.setup) {
+            PrintPlotForm& f = Dialog("Sounding");
+            prompts.answerPrinter(platform::PrinterChoice{c.printer, false, 1, c.setup});
+            f.Command3->click();
+            platform::Forms::Unload("PrintPlot");
+        }
+        EXPECT_EQ(ProgramPrinter().PaperSize(), c.paperCode);
+        AlertResults.BatchRun = -1;
+        Words.MSG = "Sounding";
+        ThePrintCommand();
+        AlertResults.BatchRun = 0;
+        EXPECT_EQ(PageSize(Pdf(++job)), c.points);
+    }
+}
+
 TEST_F(PrintingTest, PicturesFitThePageInTheirOwnOrientation) {
     EXPECT_EQ(PictureOrientation(800, 600), 2);
     EXPECT_EQ(PictureOrientation(600, 800), 1);
@@ -798,6 +857,128 @@ TEST_F(PrintingTest, ALineWiderThanThePageGoesOnUnderItsMargin) {
         ASSERT_GE(rowLefts.size(), 2u) << "the line was not wider than the page";
         for (double left : rowLefts) EXPECT_NEAR(left, c.margin, 1.0);
     }
+}
+
+// The words of a PDF file's page and where they stand, in points.
+struct PdfWord {
+    std::string text;
+    double left, top;
+};
+std::vector<PdfWord> PdfWords(const std::string& pdf, int page) {
+    const std::string boxes = Tool("pdftotext", {"-bbox", "-f", QString::number(page), "-l", QString::number(page),
+                                                 QString::fromStdString(pdf), "-"});
+    const std::regex word("xMin=\"([0-9.-]+)\" yMin=\"([0-9.-]+)\" xMax=\"[0-9.-]+\" yMax=\"[0-9.-]+\">([^<]*)</word>");
+    std::vector<PdfWord> words;
+    for (auto m = std::sregex_iterator(boxes.begin(), boxes.end(), word); m != std::sregex_iterator(); ++m)
+        words.push_back({(*m)[3], std::stod((*m)[1]), std::stod((*m)[2])});
+    return words;
+}
+
+// On paper a listing page holds its page length in printed rows: a line wider than the page
+// counts each row it is printed in, so every sheet is one page of the listing and none holds
+// only the rows the one before pushed past its foot; upright and across, on A4 and on Letter,
+// and on a sheet that holds fewer rows than the page length (A5), whose pages take no more. A
+// table wider than the page is printed in a type its widest line fits in: each of its
+// rows on one printed row, each column under its heading. The file the File button writes
+// keeps one line a row.
+TEST_F(PrintingTest, ListingPagesCountPrintedRowsAndTablesFitTheirType) {
+    struct KeepPaper {
+        ~KeepPaper() {
+            ProgramPrinter().SetPaper({});
+            ProgramPrinter().SetOrientation(1);
+        }
+    } keep;
+    // 150 labelled-value lines, each wider than the page.
+    std::string complete;
+    for (int i = 1; i <= 150; ++i) {
+        complete += "  " + std::to_string(1000 + i) + " mb of the listing";
+        for (int k = 10; k < 32; ++k) complete += "  T" + std::to_string(k) + " " + std::to_string(i % 10) + ".5";
+        complete += "\r\n";
+    }
+    // A table of 120 rows of 160 letters under a heading; the rows' columns stand elsewhere
+    // than the heading's blanks, so a row broken at a blank leaves them under other words.
+    const auto at = [](std::string& line, std::size_t column, const std::string& text) {
+        if (line.size() < column) line.resize(column, ' ');
+        line.replace(column, std::min(text.size(), line.size() - column), text);
+        if (line.size() < column + text.size()) line += text.substr(line.size() - column);
+    };
+    std::string heading = "  Predictor", table;
+    at(heading, 40, "Weight     Low / Mid / High");
+    at(heading, 100, "Condition");
+    at(heading, 150, "LastCol");
+    table += heading + "\r\n";
+    for (int i = 1; i <= 120; ++i) {
+        std::string row = "  Predictor number " + std::to_string(i);
+        at(row, 40, std::to_string(i % 9) + "          10.5 / 20.5 / 30.5   and some more words here");
+        at(row, 100, "below-" + std::to_string(i));
+        at(row, 150, "v" + std::to_string(i));
+        table += row + "\r\n";
+    }
+    // 150 short lines, for a sheet smaller than the page length.
+    std::string shortLines;
+    for (int i = 1; i <= 150; ++i) shortLines += "  " + std::to_string(1000 + i) + " mb of the listing\r\n";
+    std::ofstream(Paths.DriveUser + "Levels.txt", std::ios::binary) << "150\r\n";
+    struct Case {
+        const char* word;
+        const char* work;   // the listing's work file
+        const char* filed;  // the file its printer writes
+        const std::string* text;
+        int orientation;
+        const char* paper;
+    };
+    const Case cases[] = {
+        {"CompleteData", "Complete.Dat", "Completed.Dat", &complete, 1, "A4"},
+        {"CompleteData", "Complete.Dat", "Completed.Dat", &complete, 2, "A4"},
+        {"CompleteData", "Complete.Dat", "Completed.Dat", &complete, 2, "Letter"},
+        {"CompleteData", "Complete.Dat", "Completed.Dat", &shortLines, 1, "A5"},
+        {"FogTable", "FogTable.Dat", "FogTables.Dat", &table, 1, "A4"},
+        {"FogTable", "FogTable.Dat", "FogTables.Dat", &table, 2, "Letter"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.word) + (c.orientation == 1 ? " upright on " : " across on ") + c.paper);
+        std::ofstream(Paths.DriveUser + c.work, std::ios::binary) << *c.text;
+        ProgramPrinter().SetPaper(c.paper);
+        ProgramPrinter().SetOrientation(c.orientation);
+        const std::string pdf = dir.file("listing-" + std::to_string(++n) + ".pdf");
+        PrintToFile = pdf;
+        PrintPlotForm& f = Dialog(c.word);
+        f.Command1->click();
+        QApplication::processEvents();
+        ASSERT_TRUE(fs::exists(pdf));
+        const std::string filed = test::ReadAll(Paths.DriveUser + c.filed);
+        const int pages = Count(filed, "NEWPAGE\r\n") + 1;
+        EXPECT_GT(pages, 1);
+        EXPECT_EQ(Pages(pdf), pages);
+        if (c.text != &table) continue;
+        // Every row of the table on one printed row, its last column under the heading's (the
+        // listing's own line at the top of the first page).
+        double lastColumn = -1;
+        for (const PdfWord& w : PdfWords(pdf, 1))
+            if (w.text == "LastCol") lastColumn = w.left;
+        ASSERT_GT(lastColumn, 0) << "no heading";
+        int rows = 0;
+        for (int page = 1; page <= Pages(pdf); ++page) {
+            const std::vector<PdfWord> words = PdfWords(pdf, page);
+            for (const PdfWord& w : words) {
+                if (w.text.rfind("below-", 0) != 0) continue;
+                const std::string number = w.text.substr(6);
+                const auto last = std::find_if(words.begin(), words.end(), [&](const PdfWord& v) { return v.text == "v" + number; });
+                ASSERT_NE(last, words.end()) << "row " << number;
+                EXPECT_NEAR(last->top, w.top, 0.5) << "row " << number << " broken";
+                EXPECT_NEAR(last->left, lastColumn, 0.5) << "row " << number;
+                ++rows;
+            }
+        }
+        EXPECT_EQ(rows, 120);
+    }
+    // Filed, the table keeps its lines whole, one title block, no page marks.
+    Words.MSG = "ToBeFiled";
+    PrintFogTable();
+    const std::string filed = test::ReadAll(Paths.DriveUser + "FogTables.Dat");
+    EXPECT_EQ(Count(filed, "NEWPAGE"), 0);
+    EXPECT_EQ(Count(filed, "VELT:  "), 1);
+    EXPECT_NE(filed.find("          " + heading + "\r\n"), std::string::npos);
 }
 
 // A dark screen prints on white and is dark again afterwards; an unattended run leaves it light.

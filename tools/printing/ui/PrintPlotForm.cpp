@@ -279,6 +279,7 @@ void PrintPlotForm::Command3_Click() {
         initial.printerName = printer.DeviceName();
         initial.landscape = printer.Orientation() == 2;
         initial.copies = printer.Copies();
+        initial.paper = printer.Paper();
         LogCheck("PrintPlot/Command3:200");
         const std::optional<platform::PrinterChoice> chosen = platform::CurrentPrompts().ChoosePrinter(initial);
         if (chosen) {
@@ -286,6 +287,8 @@ void PrintPlotForm::Command3_Click() {
             printer.SetOrientation(chosen->landscape ? 2 : 1);
             if (!chosen->printerName.empty()) printer.Select(chosen->printerName);
             printer.SetCopies(chosen->copies);
+            // The paper chosen there is kept too: the page is printed on what the user saw.
+            printer.SetPaper(chosen->paper);
         }
         LogCheck("PrintPlot/Command3:400");
         PrintSetup();

@@ -1,9 +1,13 @@
 #include "tools/printing/ui/PrintingInstall.h"
 
 #include <QCoreApplication>
+#include <QPageSize>
+#include <QPrinterInfo>
 
 #include "core/PrintHooks.h"
 #include "platform/Forms.h"
+#include "platform/Printers.h"
+#include "platform/QtText.h"
 #include "tools/printing/ListingPrinters.h"
 #include "tools/printing/PrintCommand.h"
 #include "tools/printing/PrintPlotState.h"
@@ -14,6 +18,15 @@
 namespace velt::printing {
 
 void InstallPrinting() {
+    // The paper a queue prints on, from Qt's print support.
+    platform::SetDefaultPaperSource([](const std::string& name) {
+        const QPrinterInfo info =
+            name.empty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(platform::ToQString(name));
+        if (info.isNull()) return std::string();
+        const QPageSize paper = info.defaultPageSize();
+        if (!paper.isValid() || paper.id() == QPageSize::Custom) return std::string();
+        return platform::FromQString(QPageSize::key(paper.id()));
+    });
     RegisterPrintPlot();
     SetPrinter(&ProgramPrinter());
     PrintHooks.ShowDialog = [] { ShowPrintPlot(); };

@@ -2,6 +2,7 @@
 
 #include <QPrinterInfo>
 #include <QWidget>
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
@@ -28,8 +29,22 @@ bool QtPrintDevice::SetOrientation(int o) {
     return true;
 }
 
+bool QtPrintDevice::SetPaper(const std::string& paper) {
+    if (DocOpen()) return false;
+    paper_ = paper;
+    return true;
+}
+
+QPageSize QtPrintDevice::PaperOfNextDocument() const {
+    const QPageSize chosen = platform::PrinterSurface::PaperNamed(paper_);
+    if (chosen.isValid()) return chosen;
+    return platform::PrinterSurface::PaperNamed(platform::DefaultPaperOf(DeviceName() == "none" ? std::string() : DeviceName()));
+}
+
 int QtPrintDevice::PaperSize() const {
     if (page_) return page_->PaperSize();
+    const QPageSize paper = PaperOfNextDocument();
+    if (paper.isValid()) return platform::PrinterSurface::PaperCode(paper);
     if (!PrintToFile.empty()) return 9;  // the PDF printer's A4
     QPrinter probe(QPrinter::HighResolution);
     if (DeviceName() != "none") probe.setPrinterName(platform::ToQString(DeviceName()));
@@ -59,6 +74,9 @@ void QtPrintDevice::Begin() {
         // which is this document's.
         jobsBefore_ = platform::NewestOwnJob(platform::FromQString(printer_->printerName()));
     }
+    // Qt begins a printer on its own default page whatever the queue holds: the queue's own
+    // paper, or the set-up's choice, is named to it.
+    if (const QPageSize paper = PaperOfNextDocument(); paper.isValid()) printer_->setPageSize(paper);
     page_ = std::make_unique<platform::PrinterSurface>(*printer_);
     page_->SetOrientation(orientation_);
     page_->SetCopies(copies_);
@@ -73,6 +91,11 @@ platform::Surface& QtPrintDevice::Page() {
 void QtPrintDevice::PrintText(const std::string& text) {
     Begin();
     page_->PrintText(text);
+}
+
+int QtPrintDevice::PrintedRows(const std::string& line) {
+    Begin();
+    return std::max<int>(1, static_cast<int>(page_->WrappedRows(line).size()));
 }
 
 void QtPrintDevice::NewPage() {

@@ -1,6 +1,8 @@
 #pragma once
 // The program's printer on Qt: the chosen printer (or, while PrintToFile names a file, a PDF
-// printer), one platform printer surface per document. The first document of a run of PDF
+// printer), one platform printer surface per document. A document is on the paper chosen in the
+// set-up, else on the chosen printer's own paper; the PDF file stands in for that printer and
+// takes its paper too, A4 where no printer of that name tells its paper. The first document of a run of PDF
 // printing goes to the file PrintToFile names, each further one beside it with "-2", "-3" ...
 // before the extension; an abandoned document leaves no file.
 
@@ -25,10 +27,13 @@ public:
     int Orientation() const override { return orientation_; }
     bool SetOrientation(int o) override;
     int PaperSize() const override;
+    std::string Paper() const override { return paper_; }
+    bool SetPaper(const std::string& paper) override;
     int Copies() const override { return copies_; }
     void SetCopies(int n) override { copies_ = n < 1 ? 1 : n; }
     platform::Surface& Page() override;
     void PrintText(const std::string& text) override;
+    int PrintedRows(const std::string& line) override;
     void NewPage() override;
     void EndDoc() override;
     void KillDoc() override;
@@ -46,7 +51,11 @@ public:
 
 private:
     void Begin();
+    // The paper a document begins on: the set-up's choice, else the chosen printer's own (its
+    // queue's default); invalid where neither is known.
+    QPageSize PaperOfNextDocument() const;
     std::string name_;
+    std::string paper_;
     int orientation_ = 1;
     int copies_ = 1;
     std::unique_ptr<QPrinter> printer_;
