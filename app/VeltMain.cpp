@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <functional>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -266,6 +267,19 @@ int SayWhyNoSoundingIsShown(const std::string& given, const std::string& batchTe
     std::fprintf(stderr, "velt: no sounding was loaded from %s%s; no diagram was written.\n", shown.c_str(),
                  why.c_str());
     std::fflush(stderr);
+    // The reason is said once: the batch road's line of the outputs it did not make of this one
+    // sounding would only say it again.
+    if (!kept.empty()) {
+        const std::string again = ": " + velt::Words.StoredError;
+        auto& notWritten = velt::RunOutputs.NotWritten;
+        notWritten.erase(std::remove_if(notWritten.begin(), notWritten.end(),
+                                        [&again](const std::string& line) {
+                                            return line.rfind("No outputs were made of ", 0) == 0 &&
+                                                   line.size() >= again.size() &&
+                                                   line.compare(line.size() - again.size(), again.size(), again) == 0;
+                                        }),
+                         notWritten.end());
+    }
     if (!batchText.empty()) {
         const AskedOutputs asked = AskedByLine(batchText);
         if (asked.files || asked.prints) {

@@ -860,7 +860,7 @@ TEST_P(UnattendedEndTest, ARefusedSoundingMakesNoOutputAndSaysWhy) {
     const std::vector<std::string> inputs = {"acars.txt", "cut.txt",      "eta.grb", "hot.raw",     "junk.txt",
                                              "profiler.txt", "sgp.cdf", "sgp_half.cdf", "temp.bufr"};
     const std::string hotWhy = "Temperature is greater than 100 degrees C.";
-    const std::string halfWhy = "No outputs were made of sgp_half.cdf: Some wind data have no Pressure or Height";
+    const std::string halfWhy = "sgp_half.cdf: Some wind data have no Pressure or Height";
     const struct {
         std::string line;
         End end;
@@ -872,7 +872,7 @@ TEST_P(UnattendedEndTest, ARefusedSoundingMakesNoOutputAndSaysWhy) {
         {"cut.txt,CUSTOM/F", {4, "", {"Sounding must have at least 1 data level."}}},
         {"profiler.txt,SOUNDING/F", {4, "", {"DeTect decoder error - type unknown."}}},
         {"acars.txt,SOUNDING/F", {4, "", {"acars.txt holds no complete report under its column header"}}},
-        {"hot.raw,SOUNDING/F,ENCODE,EXPORT", {4, "", {"No outputs were made of hot.raw: " + hotWhy}}},
+        {"hot.raw,SOUNDING/F,ENCODE,EXPORT", {4, "", {"no sounding was loaded from hot.raw: " + hotWhy}}},
         {"hot.raw,HODOGRAPH/F", {4, "", {hotWhy}}},
         {"junk.txt,SOUNDING/F", {4, "", {"junk.txt"}}},
         // The Custom View's open names the file and the reader's reason, not the view's notice.

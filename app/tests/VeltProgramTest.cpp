@@ -106,6 +106,11 @@ protected:
 };
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+    return n;
+}
 
 TEST_F(VeltProgramTest, AFirstStartSetsUpTheFoldersTheSettingsAndTheTables) {
     const VeltRun r = Velt({});
@@ -945,20 +950,26 @@ TEST_F(VeltProgramTest, ABatchLineThatLoadsNothingSaysWhyAndWritesNoPicture) {
     std::ofstream(data("hot.txt"), std::ios::binary) << kHotProfile;
     const std::string pictures = path("home") + "Pictures/";
     const std::string none = "asks for none";
+    const char* const hot = "Temperature is greater than 100 degrees C.";
     const struct {
         const char* line;
         int status;
         std::vector<std::string> said;  // on the error output
+        const char* reason;             // said once
     } cases[] = {
-        {"hot.txt,SOUNDING/F", 4, {"no sounding was loaded from hot.txt: Temperature is greater than 100 degrees C."}},
-        {"hot.txt,ENCODE", 4, {"no sounding was loaded from hot.txt: Temperature is greater than 100 degrees C."}},
-        {"nosuch.txt,SOUNDING/F", 3, {"the file nosuch.txt does not exist"}},
+        {"hot.txt,SOUNDING/F", 4, {"no sounding was loaded from hot.txt: Temperature is greater than 100 degrees C."}, hot},
+        {"hot.txt,ENCODE", 4, {"no sounding was loaded from hot.txt: Temperature is greater than 100 degrees C."}, hot},
+        {"nosuch.txt,SOUNDING/F", 3, {"the file nosuch.txt does not exist"}, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         const VeltRun r = Velt({c.line}, {}, data());
         EXPECT_EQ(r.exitCode, c.status) << r.out << r.err;
         for (const std::string& said : c.said) EXPECT_TRUE(Has(r.err, said)) << r.err;
+        // The reason once, not again in the line of the outputs not made.
+        if (c.reason) {
+            EXPECT_EQ(Count(r.err, c.reason), 1u) << r.err;
+        }
         EXPECT_FALSE(Has(r.out + r.err, none)) << r.out << r.err;
         EXPECT_FALSE(Has(r.out, "its diagram was written")) << r.out;
         EXPECT_FALSE(Has(r.out, "the run wrote")) << r.out;
