@@ -875,12 +875,21 @@ void SoundingWindow::RunCommand(const std::string& name) {
         }
     });
     --commandDepth_;
-    // A command that left the Frontal Analysis display after it was drawn at a new size: the
-    // display now shown gets the layout a resize gives it at that size.
-    if (commandDepth_ == 0 && frontSized_ && !MainView.Menus.Checked("mnuHodoFront")) {
-        frontSized_ = false;
-        if (isVisible() && !isMinimized()) ResizeHandler();
-    }
+    LayOutAfterLeaving();
+}
+
+void SoundingWindow::LayOutAfterLeaving() {
+    if (commandDepth_ != 0) return;
+    const bool leftFront = frontSized_ && !MainView.Menus.Checked("mnuHodoFront");
+    const bool leftScan = scanSized_ && !Modes.ScanMode;
+    if (!leftFront && !leftScan) return;
+    if (leftFront) frontSized_ = false;
+    if (leftScan) scanSized_ = false;
+    // A command that left such a display: the display now shown gets the layout a resize gives
+    // it at the window's size. The picture was last fitted for the display that was left, so a
+    // maximised window may not keep its drawing as fitted already.
+    fittedWidth_ = fittedHeight_ = 0;
+    if (isVisible() && !isMinimized()) ResizeHandler();
 }
 
 void SoundingWindow::OpenRecentFile(int index) {
@@ -890,6 +899,8 @@ void SoundingWindow::OpenRecentFile(int index) {
     if (index < 1 || index > static_cast<int>(files.size())) return;
     const std::string path = files[static_cast<std::size_t>(index) - 1];
     const std::size_t slash = path.find_last_of('/');
+    // The open is one command: a display it leaves is laid out anew once it is over.
+    ++commandDepth_;
     Guarded([&] {
         if (!vb::FileExists(vb::ResolvePath(path))) {
             // The message names the missing file; then the entry goes.
@@ -916,6 +927,8 @@ void SoundingWindow::OpenRecentFile(int index) {
         OpenSounding();
         MainWin.FromRecentFile = 0;
     });
+    --commandDepth_;
+    LayOutAfterLeaving();
 }
 
 double SoundingWindow::TopTwips() const { return Twips(geometry().top(), Screen.TwipsY); }
@@ -1549,8 +1562,12 @@ void SoundingWindow::ResizeHandler() {
         // The scanner's screen is its underlay of every sounding with the current one over
         // it, not the current sounding's diagram.
         const bool scanning = Modes.ScanMode;
-        if (scanning) ScannerResized();
-        else RefreshCommand();
+        if (scanning) {
+            ScannerResized();
+            scanSized_ = true;
+        } else {
+            RefreshCommand();
+        }
         w.Resizing = 0;
         if (!scanning && Display.SoundingView && DiagramLayers.BossPlot) {
             Display.BosX = keptBosX;
