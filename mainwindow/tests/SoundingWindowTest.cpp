@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QImage>
 #include <QKeyEvent>
@@ -768,6 +769,49 @@ TEST_F(SoundingWindowTest, AResizedWindowRedrawsOnceEachTimeItsSizeSettles) {
     }
     EXPECT_EQ(Snd.VELTNAME, "OUN_2011052212.RAW");
     EXPECT_EQ(w.ResizeRedraws(), before + 2 + 2 * 10);
+}
+
+// A window manager may tell a window it maximises its new size before its new state: the resize
+// then finds a normal window as large as the screen and lays the diagram out for it, in the type
+// a normal window of that size takes. Once the state has come, the window shows the diagram a
+// maximised window shows.
+TEST_F(SoundingWindowTest, AWindowToldItsSizeBeforeItsStateShowsTheMaximisedDiagram) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    const std::string raw = WyomingRaw(sample);
+    SoundingWindow& w = Open();
+    prompts.answerFiles({raw});
+    Item(w, "mnuOpen")->trigger();
+    ASSERT_EQ(Snd.VELTNAME, "OUN_2011052212.RAW") << Words.StoredError;
+    MainWin.FreshStart = 0;
+    // The events of about half a second, as the program's own loop takes them.
+    const auto settle = [] {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 600) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
+    const auto picture = [&w] { return w.diagram()->surface().picture()->copy(); };
+    settle();
+    w.showMaximized();
+    settle();
+    ASSERT_TRUE(w.isMaximized());
+    const QImage maximised = picture();
+    const QSize size = w.size();
+    const float ratio = Screen.FontRatio;
+    w.showNormal();
+    settle();
+    // The size first: a normal window as large as the maximised one, in the type of its own.
+    w.resize(size);
+    settle();
+    ASSERT_FALSE(w.isMaximized());
+    ASSERT_EQ(w.size(), size);
+    ASSERT_NE(Screen.FontRatio, ratio);
+    // Then the state, which changes no size.
+    w.showMaximized();
+    settle();
+    ASSERT_TRUE(w.isMaximized());
+    ASSERT_EQ(w.size(), size);
+    EXPECT_FLOAT_EQ(Screen.FontRatio, ratio);
+    EXPECT_TRUE(maximised == picture()) << "the diagram is not the maximised window's";
 }
 
 // The traces of a redraw let events run. A resize and a key that come then are no reason to

@@ -110,6 +110,9 @@ namespace velt {
 namespace {
 
 constexpr const char* kWindowName = "Sounding";
+// How long a new window state waits for the size that comes with it before the diagram's layout
+// is checked against the state.
+constexpr int kStateSettleMs = 250;
 
 const char* UnloadReason(int mode) {
     switch (mode) {
@@ -1156,6 +1159,7 @@ void SoundingWindow::Form_Load() {
     view_->surface().Resize(width(), std::max(1, height() - menuBar()->sizeHint().height()));
     fittedWidth_ = view_->surface().PixelWidth();
     fittedHeight_ = view_->surface().PixelHeight();
+    laidOutState_ = WindowState();
     // 13.
     LogCheck("Sounding/Load:160");
     if (auto* info = findChild<QLabel*>("InfoBox")) info->hide();
@@ -1394,6 +1398,15 @@ bool SoundingWindow::event(QEvent* e) {
     const bool handled = platform::Form::event(e);
     if (e->type() == QEvent::WindowActivate) Form_GotFocus();
     if (e->type() == QEvent::WindowDeactivate) Form_LostFocus();
+    if (e->type() == QEvent::WindowStateChange && !isMinimized()) {
+        // A window manager may tell the new size before the new state: the resize then laid the
+        // diagram out for the state the window was leaving (a normal window as large as the
+        // screen, in the type a normal window of that size takes). Once both have come, a
+        // diagram laid out for another state than the window's is laid out again.
+        QTimer::singleShot(kStateSettleMs, this, [this] {
+            if (isVisible() && !isMinimized() && laidOutState_ != WindowState()) QueueResize();
+        });
+    }
     return handled;
 }
 
@@ -1497,6 +1510,7 @@ void SoundingWindow::ResizeHandler() {
         w.FrontResizePending = -1;
         // The display is laid out again at the new size now, not only at the pointer's next
         // move over the window.
+        laidOutState_ = WindowState();
         Guarded([this] { FinishFrontResize(); });
         return;
     }
@@ -1538,6 +1552,7 @@ void SoundingWindow::ResizeHandler() {
         // the desktop has maximised it.
         const platform::Surface& picture = view_->surface();
         if (!w.NormalSized && picture.PixelWidth() == fittedWidth_ && picture.PixelHeight() == fittedHeight_) {
+            laidOutState_ = state;
             SoundingTitle();
             return;
         }
@@ -1559,6 +1574,7 @@ void SoundingWindow::ResizeHandler() {
         ++resizeRedraws_;
         fittedWidth_ = s.PixelWidth();
         fittedHeight_ = s.PixelHeight();
+        laidOutState_ = state;
         // The scanner's screen is its underlay of every sounding with the current one over
         // it, not the current sounding's diagram.
         const bool scanning = Modes.ScanMode;

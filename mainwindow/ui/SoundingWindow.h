@@ -115,8 +115,10 @@ private:
     double barRight_[2] = {0, 0};  // the right edges of the Layer Analyzer's bars (window units)
     bool resizeQueued_ = false;
     int resizeRedraws_ = 0;
-    // The picture's size when the diagram was last drawn to fit the window (load, resize).
+    // The picture's size when the diagram was last drawn to fit the window (load, resize), and
+    // the window state it was laid out for.
     int fittedWidth_ = 0, fittedHeight_ = 0;
+    int laidOutState_ = -1;
     // The Frontal Analysis display was laid out again at a new size with its own type size, or
     // the scanner's screen at a new size with the scanner's own diagram settings; the display
     // that follows either is laid out for the window's size as a resize lays it out.
