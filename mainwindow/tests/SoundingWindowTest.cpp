@@ -296,6 +296,19 @@ TEST_F(SoundingWindowTest, AStateFileWithANumberNoScreenHoldsKeepsTheDefaultPlac
     EXPECT_EQ(MainWin.GrapherRuns, 1);
 }
 
+// A placement stored off the screen (a normal size as large as another screen's, its right edge
+// and close box past this one's) opens the window inside the screen, at the stored type scale.
+TEST_F(SoundingWindowTest, AStoredPlacementOffTheScreenOpensInsideIt) {
+    std::ofstream(user() + "/" + kWindowStateFile) << "0,1005,1005,24000,14715,0.6666667\r\n";
+    SoundingWindow& w = Open();
+    QApplication::processEvents();
+    EXPECT_FALSE(fs::exists(user() + "/" + kWindowStateFile));
+    const QRect usable = w.screen()->availableGeometry();
+    EXPECT_TRUE(usable.contains(w.frameGeometry())) << w.frameGeometry().right() << " " << w.frameGeometry().bottom();
+    EXPECT_GT(w.width(), usable.width() * 3 / 4) << "the window keeps as much of its size as the screen holds";
+    EXPECT_FLOAT_EQ(Screen.FontRatio, 0.6666667f);
+}
+
 TEST_F(SoundingWindowTest, FileOpenShowsTheWyomingSoundingAndLogsItsSteps) {
     VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
     const std::string raw = WyomingRaw(sample);

@@ -91,6 +91,7 @@
 #include "diagram/HodoFront.h"
 #include "platform/KeyMouse.h"
 #include "platform/ScreenPointer.h"
+#include "platform/ScreenFit.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/Readouts.h"
@@ -1135,6 +1136,15 @@ void SoundingWindow::Form_Load() {
     if (w.FreshStart) {
         LogCheck("Sounding/Load:152");
         fileRatio = ApplyWindowStateFile();
+        // A placement stored for another screen, or one that came off the screen, opens the
+        // window where its frame and close box can be reached: inside the screen's usable part.
+        if (WindowState() == platform::windowstate::Normal) {
+            const QRect inside = platform::ClientInsideScreen(*this, geometry());
+            if (inside != geometry()) {
+                Words.MSG = "sizing";
+                setGeometry(inside);
+            }
+        }
         setWideBox();
     }
     // Back from the cross-section window: the window stands where, and as large as, the user
@@ -1403,9 +1413,16 @@ bool SoundingWindow::event(QEvent* e) {
         // diagram out for the state the window was leaving (a normal window as large as the
         // screen, in the type a normal window of that size takes). Once both have come, a
         // diagram laid out for another state than the window's is laid out again.
-        QTimer::singleShot(kStateSettleMs, this, [this] {
-            if (isVisible() && !isMinimized() && laidOutState_ != WindowState()) QueueResize();
-        });
+        // Only the last change is checked.
+        if (!stateCheck_) {
+            stateCheck_ = new QTimer(this);
+            stateCheck_->setSingleShot(true);
+            stateCheck_->setInterval(kStateSettleMs);
+            connect(stateCheck_, &QTimer::timeout, this, [this] {
+                if (isVisible() && !isMinimized() && laidOutState_ != WindowState()) QueueResize();
+            });
+        }
+        stateCheck_->start();
     }
     return handled;
 }

@@ -16,6 +16,7 @@
 #include "platform/Menus.h"
 
 class QAction;
+class QTimer;
 
 namespace velt {
 
@@ -119,6 +120,7 @@ private:
     // the window state it was laid out for.
     int fittedWidth_ = 0, fittedHeight_ = 0;
     int laidOutState_ = -1;
+    QTimer* stateCheck_ = nullptr;
     // The Frontal Analysis display was laid out again at a new size with its own type size, or
     // the scanner's screen at a new size with the scanner's own diagram settings; the display
     // that follows either is laid out for the window's size as a resize lays it out.
