@@ -120,6 +120,27 @@ void Axis(const ProfileScale& s, double X0, double W) {
     Lines(X0, top, X0 + W, top, TextColor(), 0);
 }
 
+// Whether the axis labels, placed as Axis places them in a box `W` wide, stand apart: a wide area
+// the stretch leaves no room (a main window that is not maximised) holds no graph whose labels
+// would print over each other.
+bool AxisLabelsApart(const ProfileScale& s, double W) {
+    if (W <= 0) return false;
+    Fontz(Fonts.FontArial5);
+    const long labels = vb::CLng(s.MajorCount);
+    const double blank = PrintSizer(" ").Width;
+    float value = s.Min - s.MajorStep;
+    double previousRight = 0;
+    for (long n = 1; n <= labels; ++n) {
+        const double x = (n - 1) * s.MajorSpacing;
+        value = WithoutResidue(value + s.MajorStep);
+        const double width = PrintSizer(LabelText(s, n, value)).Width;
+        const double left = n > 1 ? x - width * (n == labels ? 0.6 : 0.5) : x;
+        if (n > 1 && left < previousRight + blank) return false;
+        previousRight = left + width;
+    }
+    return true;
+}
+
 // The title under the box with a sample of the curve's line (and of the duct bands).
 void TitleBlock(const std::string& mode, double X0, double W, long kolor) {
     const bool duct = mode == "duct";
@@ -186,6 +207,12 @@ void DISPLAYwide(const std::string& mode, const vb::Array<float>& values, const 
     ToolReplay.WideGraphDrawn = -1;
     const double X0 = Layout.ToolLeft, W = Layout.ToolRight - Layout.ToolLeft;
     const ProfileScale s = AxisOf(values, pressures, X0, X0 + W);
+    if (!AxisLabelsApart(s, W)) {
+        // No graph where it cannot be read: the strip shows what it shows without one.
+        ToolReplay.WideGraphDrawn = 0;
+        Finish();
+        return;
+    }
 
     LogCheck("ToolSkewT:DISPLAYwide:200");
     if (Tool.ProfileReplay == -1 && !On(Layout.WideBoxActive)) Tool.ProfileReplay = 0;  // the redraw cleared it
