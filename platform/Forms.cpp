@@ -19,8 +19,8 @@ namespace platform {
 
 namespace {
 
-// How long a restored window that still has its maximised place and size waits for the window
-// manager's restored geometry before it is kept inside the screen as it is.
+// How long a restored window that still has its maximised size waits for the window manager's
+// restored size; after it the restore is over.
 constexpr int kRestoreWaitMs = 500;
 // The form that was last activated: Activate runs only when the active form changes, not
 // when the program comes back to the front.
@@ -176,17 +176,17 @@ void Form::changeEvent(QEvent* e) {
 
 void Form::KeepRestoredInside() {
     // Once the events that came with the restore have been taken. A window manager may tell
-    // the window its state before the place and size that go with it: a size asked for while the
-    // window still has its maximised geometry would be asked of the maximised window, and the
-    // window manager would give it back as the window's normal size. The keep then waits for the
-    // restored geometry (a later move or resize); a restore that comes back to that very
-    // geometry is kept inside after a while.
+    // the window its state before the size that goes with it, and move it first as it puts its
+    // frame back: a size asked for while the window still has its maximised size would be
+    // asked of the maximised window, and the window manager would give it back as the window's
+    // normal size. The keep then waits for the restored size (a later resize); a restore that
+    // keeps the maximised size asks for nothing.
     if (restoreQueued_) return;
     restoreQueued_ = true;
     QTimer::singleShot(0, this, [this] {
         restoreQueued_ = false;
         if (!restoring_ || unloading_ || !isVisible() || WindowState() != windowstate::Normal) return;
-        if (geometry() != maximisedGeometry_) {
+        if (size() != maximisedGeometry_.size()) {
             // The restore is kept inside once: a later growth of the window is not a restore.
             restoring_ = false;
             KeepWithinScreen(*this, true);
@@ -195,7 +195,7 @@ void Form::KeepRestoredInside() {
         QTimer::singleShot(kRestoreWaitMs, this, [this] {
             if (!restoring_ || unloading_ || !isVisible() || WindowState() != windowstate::Normal) return;
             restoring_ = false;
-            KeepWithinScreen(*this, true);
+            if (size() != maximisedGeometry_.size()) KeepWithinScreen(*this, true);
         });
     });
 }

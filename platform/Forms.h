@@ -130,8 +130,8 @@ private:
     // A window that grows while it is shown, or comes back from maximised or minimised, is kept
     // inside the screen's usable part once the size has arrived.
     void KeepInsideScreenLater(bool shrink);
-    // The restored window kept inside the screen, once it has the place and size it was given
-    // back: while it still has those it had maximised, that geometry is the window manager's.
+    // The restored window kept inside the screen, once it has the size it was given back: while
+    // it still has the size it had maximised, its geometry is the window manager's.
     void KeepRestoredInside();
     bool restoring_ = false, keepQueued_ = false, restoreQueued_ = false;
     QRect maximisedGeometry_;

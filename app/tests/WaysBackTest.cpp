@@ -389,15 +389,22 @@ TEST_F(WaysBackTest, ResizedThroughTheWindowManagerTheDiagramComesBackAsAFreshSt
     const bool wider = screenSize != "1600x1000";
     FirstSounding first;
     ScopedSelector chooser(first);
-    const auto cycle = [](QWidget& main) {
-        ASSERT_TRUE(test::MaximiseByWindowManager(main)) << "not maximised";
+    // The restore gives the window back the size it had before it was maximised.
+    const auto restore = [](QWidget& main, QSize normal) {
         ASSERT_TRUE(test::DoubleClickTitleBar(main, false)) << "not restored";
+        EXPECT_EQ(main.size(), normal) << "restored at " << main.width() << "x" << main.height();
+    };
+    const auto cycle = [restore](QWidget& main) {
+        const QSize normal = main.size();
+        ASSERT_TRUE(test::MaximiseByWindowManager(main)) << "not maximised";
+        restore(main, normal);
         ASSERT_TRUE(test::DoubleClickTitleBar(main, true)) << "not maximised again";
     };
-    const auto frontal = [](QWidget& main, const std::string&, platform::ScriptedPrompts&) {
+    const auto frontal = [restore](QWidget& main, const std::string&, platform::ScriptedPrompts&) {
+        const QSize normal = main.size();
         ASSERT_TRUE(test::MaximiseByWindowManager(main));
         Choose("Sounding", "mnuHodoFront");
-        ASSERT_TRUE(test::DoubleClickTitleBar(main, false)) << "not restored";
+        restore(main, normal);
         ASSERT_TRUE(test::DoubleClickTitleBar(main, true)) << "not maximised again";
         Choose("Sounding", "mnuSounding");
     };

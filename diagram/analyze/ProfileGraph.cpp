@@ -120,26 +120,10 @@ void Axis(const ProfileScale& s, double X0, double W) {
     Lines(X0, top, X0 + W, top, TextColor(), 0);
 }
 
-// Whether the axis labels, placed as Axis places them in a box `W` wide, stand apart: a wide area
-// the stretch leaves no room (a main window that is not maximised) holds no graph whose labels
-// would print over each other.
-bool AxisLabelsApart(const ProfileScale& s, double W) {
-    if (W <= 0) return false;
-    Fontz(Fonts.FontArial5);
-    const long labels = vb::CLng(s.MajorCount);
-    const double blank = PrintSizer(" ").Width;
-    float value = s.Min - s.MajorStep;
-    double previousRight = 0;
-    for (long n = 1; n <= labels; ++n) {
-        const double x = (n - 1) * s.MajorSpacing;
-        value = WithoutResidue(value + s.MajorStep);
-        const double width = PrintSizer(LabelText(s, n, value)).Width;
-        const double left = n > 1 ? x - width * (n == labels ? 0.6 : 0.5) : x;
-        if (n > 1 && left < previousRight + blank) return false;
-        previousRight = left + width;
-    }
-    return true;
-}
+// The narrowest wide area that holds a graph with its axis labels apart, in drawing units. The
+// stretch of a main window that is not maximised leaves the wide area no room at all (its right
+// edge lies left of its left one); a maximised one leaves it more than 1000 units.
+constexpr double kNarrowestGraph = 300;
 
 // The title under the box with a sample of the curve's line (and of the duct bands).
 void TitleBlock(const std::string& mode, double X0, double W, long kolor) {
@@ -207,7 +191,7 @@ void DISPLAYwide(const std::string& mode, const vb::Array<float>& values, const 
     ToolReplay.WideGraphDrawn = -1;
     const double X0 = Layout.ToolLeft, W = Layout.ToolRight - Layout.ToolLeft;
     const ProfileScale s = AxisOf(values, pressures, X0, X0 + W);
-    if (!AxisLabelsApart(s, W)) {
+    if (W < kNarrowestGraph) {
         // No graph where it cannot be read: the strip shows what it shows without one.
         ToolReplay.WideGraphDrawn = 0;
         Finish();
