@@ -287,12 +287,37 @@ void ForShownRows(F f) {
     }
 }
 
+// The step between two rows: 120 units, or less when more rows are marked than the box holds at
+// that step (a table marking more than the 30 its dialog allows), so that the last row still
+// stands inside the box.
+double RowStep() {
+    long rows = 0;
+    ForShownRows([&rows](long, long) { ++rows; });
+    constexpr double kRowHeight = 90;  // a row's text and marker, below its top
+    if (rows <= 1) return kScanRowStep;
+    return std::min<double>(kScanRowStep, (kScanBoxBottom - kRowHeight - kScanRowTop) / (rows - 1));
+}
+
+// The type of the row labels: the scanner's own, or a smaller one where the window's size leaves
+// the widest label more room than the 430 units left of the box, so that none runs off the
+// window's left edge.
+void LabelType() {
+    constexpr double kRoom = 430 - 15;
+    for (const platform::Font* type : {&Fonts.FontArial5Bold, &Fonts.FontArial4Bold, &Fonts.FontArial3Bold}) {
+        Fontz(*type);
+        double widest = 0;
+        ForShownRows([&widest](long r, long) { widest = std::max(widest, PrintSizer(vb::Trim(Svr.SvrWxLabel(r))).Width); });
+        if (widest <= kRoom) return;
+    }
+}
+
 void ScannerText(bool values) {
     Fontz(Fonts.FontArial5Bold);
+    const double step = RowStep();
     if (values) {
-        ForShownRows([](long r, long row) {
+        ForShownRows([step](long r, long row) {
             if (r <= Scanning.ScanValue.ubound())
-                Prints(kScanBoxLeft + 40, kScanRowTop + kScanRowStep * row, Scanning.ScanValue(r), Draw.ForeColorNum);
+                Prints(kScanBoxLeft + 40, kScanRowTop + step * row, Scanning.ScanValue(r), Draw.ForeColorNum);
         });
         return;
     }
@@ -308,19 +333,22 @@ void ScannerText(bool values) {
     CenterText("Weak", 960, 500, Code(Svr.SvrColorWeak));
     CenterText("Moderate", 1370, 500, Code(Svr.SvrColorMod));
     CenterText("Strong", 1770, 500, Code(Svr.SvrColorStrong));
-    ForShownRows([](long r, long row) {
-        PrintRightShift(430, static_cast<int16_t>(kScanRowTop + kScanRowStep * row), Svr.SvrWxLabel(r), Draw.ForeColorNum);
+    LabelType();
+    ForShownRows([step](long r, long row) {
+        PrintRightShift(430, static_cast<int16_t>(vb::CInt(kScanRowTop + step * row)), Svr.SvrWxLabel(r),
+                        Draw.ForeColorNum);
     });
 }
 
 void PlotScanBars(long weak, long moderate, long strong, double d) {
     const long colours[4] = {0, weak, moderate, strong};
+    const double step = RowStep();
     ForShownRows([&](long r, long row) {
         if (r > Scanning.ScanBarX.ubound()) return;
         const double x = Scanning.ScanBarX(r);
         const int16_t c = Scanning.ScanBarCat(r);
         if (x <= 0 || c < 1 || c > 3) return;
-        Lines(x - 10, 650 + kScanRowStep * row - d, x + 10, 710 + kScanRowStep * row + d, colours[c], 2);
+        Lines(x - 10, 650 + step * row - d, x + 10, 710 + step * row + d, colours[c], 2);
     });
 }
 

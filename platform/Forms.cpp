@@ -18,6 +18,10 @@
 namespace platform {
 
 namespace {
+
+// How long a restored window that still has its maximised size waits for the window manager's
+// restored size; after it the restore is over.
+constexpr int kRestoreWaitMs = 500;
 // The form that was last activated: Activate runs only when the active form changes, not
 // when the program comes back to the front.
 QPointer<Form> g_lastActive;
@@ -134,28 +138,66 @@ bool Form::event(QEvent* e) {
 void Form::resizeEvent(QResizeEvent* e) {
     const HandlerScope handler;
     QMainWindow::resizeEvent(e);
+    if (isMaximized()) maximisedGeometry_ = geometry();
     if (!unloading_) Form_Resize();
     // Grown by its program while it is shown (a dialog that opens its next part), or given back
     // its normal size: the window stays inside the screen's usable part, its frame too.
     const bool grew = e->oldSize().isValid() &&
                       (e->size().width() > e->oldSize().width() || e->size().height() > e->oldSize().height());
-    if (!unloading_ && isVisible() && WindowState() == windowstate::Normal && (grew || restoring_)) {
-        KeepInsideScreenLater(restoring_);
-        restoring_ = false;
+    if (!unloading_ && isVisible() && WindowState() == windowstate::Normal) {
+        if (restoring_)
+            KeepRestoredInside();
+        else if (grew)
+            KeepInsideScreenLater(false);
     }
+}
+
+void Form::moveEvent(QMoveEvent* e) {
+    QMainWindow::moveEvent(e);
+    if (isMaximized()) maximisedGeometry_ = geometry();
+    // Given back its place without a new size.
+    if (restoring_ && !unloading_ && isVisible() && WindowState() == windowstate::Normal) KeepRestoredInside();
 }
 
 void Form::changeEvent(QEvent* e) {
     const HandlerScope handler;
     QMainWindow::changeEvent(e);
     if (e->type() == QEvent::WindowStateChange) {
+        // Told its size before its state, the window has its maximised geometry already.
+        if (isMaximized()) maximisedGeometry_ = geometry();
         const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(e)->oldState();
         restoring_ = (before & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) &&
                      WindowState() == windowstate::Normal;
-        if (restoring_ && isVisible() && !unloading_) KeepInsideScreenLater(true);
+        if (restoring_ && isVisible() && !unloading_) KeepRestoredInside();
     }
     // Minimising changes no size, yet the old Resize event came with it.
     if (e->type() == QEvent::WindowStateChange && isMinimized() && !unloading_) Form_Resize();
+}
+
+void Form::KeepRestoredInside() {
+    // Once the events that came with the restore have been taken. A window manager may tell
+    // the window its state before the size that goes with it, and move it first as it puts its
+    // frame back: a size asked for while the window still has its maximised size would be
+    // asked of the maximised window, and the window manager would give it back as the window's
+    // normal size. The keep then waits for the restored size (a later resize); a restore that
+    // keeps the maximised size asks for nothing.
+    if (restoreQueued_) return;
+    restoreQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        restoreQueued_ = false;
+        if (!restoring_ || unloading_ || !isVisible() || WindowState() != windowstate::Normal) return;
+        if (size() != maximisedGeometry_.size()) {
+            // The restore is kept inside once: a later growth of the window is not a restore.
+            restoring_ = false;
+            KeepWithinScreen(*this, true);
+            return;
+        }
+        QTimer::singleShot(kRestoreWaitMs, this, [this] {
+            if (!restoring_ || unloading_ || !isVisible() || WindowState() != windowstate::Normal) return;
+            restoring_ = false;
+            if (size() != maximisedGeometry_.size()) KeepWithinScreen(*this, true);
+        });
+    });
 }
 
 void Form::KeepInsideScreenLater(bool shrink) {

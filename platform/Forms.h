@@ -89,6 +89,7 @@ signals:
 protected:
     bool event(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
     void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void hideEvent(QHideEvent* e) override;
@@ -129,7 +130,11 @@ private:
     // A window that grows while it is shown, or comes back from maximised or minimised, is kept
     // inside the screen's usable part once the size has arrived.
     void KeepInsideScreenLater(bool shrink);
-    bool restoring_ = false, keepQueued_ = false;
+    // The restored window kept inside the screen, once it has the size it was given back: while
+    // it still has the size it had maximised, its geometry is the window manager's.
+    void KeepRestoredInside();
+    bool restoring_ = false, keepQueued_ = false, restoreQueued_ = false;
+    QRect maximisedGeometry_;
     bool waitedOn_ = false;
 };
 

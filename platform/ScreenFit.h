@@ -38,4 +38,21 @@ inline void KeepWithinScreen(QWidget& w, bool shrink = true) {
     if (x != frame.x() || y != frame.y()) w.move(x, y);
 }
 
+// The client area `client` of a window the window manager has not framed yet, made no larger
+// than the screen's usable part holds with a frame of the usual size around it, and moved so that
+// the frame stands inside it.
+inline QRect ClientInsideScreen(const QWidget& w, const QRect& client) {
+    const QScreen* screen = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
+    if (!screen) return client;
+    const QRect usable = screen->availableGeometry();
+    const int across = 2 * kAssumedBorder, down = kAssumedTitleBar + kAssumedBorder;
+    const int width = std::max(std::min(client.width(), usable.width() - across), w.minimumWidth());
+    const int height = std::max(std::min(client.height(), usable.height() - down), w.minimumHeight());
+    const int frameX = std::clamp(client.x() - kAssumedBorder, usable.left(),
+                                  std::max(usable.left(), usable.right() + 1 - width - across));
+    const int frameY = std::clamp(client.y() - (kAssumedTitleBar), usable.top(),
+                                  std::max(usable.top(), usable.bottom() + 1 - height - down));
+    return {frameX + kAssumedBorder, frameY + kAssumedTitleBar, width, height};
+}
+
 }  // namespace platform

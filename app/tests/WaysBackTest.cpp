@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
@@ -22,13 +23,17 @@
 #include <functional>
 #include <string>
 
+#include "app/startup/ProgramConstants.h"
 #include "app/tests/support/TextInk.h"
+#include "app/ui/QtScreens.h"
 #include "app/tests/support/WalkState.h"
+#include "app/tests/support/WindowManagerScreen.h"
 #include "platform/tests/support/QtTestSupport.h"
 #include "core/settings/AnalysisBoxFiles.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/HodographSettings.h"
 #include "mainwindow/MainWindowView.h"
+#include "mainwindow/Scanner.h"
 #include "mainwindow/ui/MountainWaveWindow.h"
 #include "diagram/HodoState.h"
 #include "platform/Forms.h"
@@ -36,6 +41,7 @@
 #include "platform/Menus.h"
 #include "platform/PainterSurface.h"
 #include "platform/Prompts.h"
+#include "sounding/SoundingListing.h"
 #include "soundingram/GramWindow.h"
 #include "xsection/ui/SoundingMini.h"
 #include "tools/customview/ui/FusionDialogs.h"
@@ -118,44 +124,74 @@ void PanelMenuItem(int panel, const char* item) {
     Settle();
 }
 
+// How the program starts: on a screen with a window manager, which maximises the window; with
+// the wide Analyses Box stored in the diagram settings, as Save as Default leaves it.
+struct StartAs {
+    bool windowManager = false;
+    bool wideBox = false;
+};
+
 class WaysBackTest : public test::ProgramWalkFixture {
 protected:
     void SetUp() override {
         ProgramWalkFixture::SetUp();
         MainView.EndProgram = [] {};
+        keptScreens = SetScreenProvider(&screens);
     }
     void TearDown() override {
         CloseAll();
         MainView.EndProgram = nullptr;
+        SetScreenProvider(keptScreens);
         ProgramWalkFixture::TearDown();
     }
     void CloseAll() { test::CloseProgramWindows(); }
     // The program as it starts: the main window at the size given, the file opened in it.
-    platform::Form& OpenMain(const std::string& sample, Size size) {
+    platform::Form& OpenMain(const std::string& sample, Size size, StartAs how = {}) {
         CloseAll();
-        const std::string copy = dir.path() + "/data/" + fs::path(sample).filename().string();
-        if (!fs::exists(copy)) fs::copy_file(sample, copy);
+        const std::string copy = DataCopy(sample);
         ResetState();
-        // The hodograph's drawing words as a start has them (the walk's reset leaves them).
+        // The hodograph's drawing words and the scanner's as a start has them (the walk's reset
+        // leaves them).
         HodoView = {};
+        Scanning = {};
         // A first start: the settings files written with their first values, read again by
         // the ways back as a start reads them.
         fs::remove_all(Paths.DriveUser);
         fs::create_directories(Paths.DriveUser);
         Paths.SettingsWritable = -1;
+        // The screen measured as the start measures it.
+        ResolutionFind();
         GetConfig("");
+        if (how.wideBox) {
+            Cfg.AnalysesBox = Cfg.AnalysesBoxWide = Cfg.AnalysesBoxBoth = -1;
+            SaveConfig("");
+        }
         GetHodo("");
         GetThermo("");
         prompts.clear();
         auto& w = platform::Forms::Load<SoundingWindow>("Sounding");
         platform::Forms::Show("Sounding");
         Settle();
-        if (size == Size::Maximised) Resize(w, size);
+        if (how.windowManager) {
+            test::WaitUntilExposed(w);
+            EXPECT_TRUE(test::WaitForWindowState(w, false)) << "the window manager did not show the main window";
+            if (size == Size::Maximised) {
+                EXPECT_TRUE(test::MaximiseByWindowManager(w)) << "not maximised";
+            }
+        } else if (size == Size::Maximised) {
+            Resize(w, size);
+        }
         prompts.answerFiles({copy});
         platform::FindMenuItem(&w, "mnuOpen")->trigger();
         Settle();
         prompts.clear();
         return w;
+    }
+    // The copy of a shared file in the data folder that the program opens.
+    std::string DataCopy(const std::string& sample) {
+        const std::string copy = dir.path() + "/data/" + fs::path(sample).filename().string();
+        if (!fs::exists(copy)) fs::copy_file(sample, copy);
+        return copy;
     }
     QImage Diagram() {
         auto* w = dynamic_cast<SoundingWindow*>(platform::Forms::Find("Sounding"));
@@ -164,7 +200,26 @@ protected:
     }
     platform::ScriptedPrompts prompts{false};
     platform::ScopedPrompts scoped{prompts};
+    QtScreens screens;
+    ScreenProvider* keptScreens = nullptr;
 };
+
+// The diagram the way back drew is pixel for pixel the fresh start's; with VELT_WAYSBACK_SHOTS
+// naming a folder, the two pictures of a row that differs are kept there.
+void ExpectFreshDrawing(const QImage& back, const QImage& drawn, const std::string& way) {
+    ASSERT_EQ(back.size(), drawn.size());
+    long differ = 0;
+    for (int y = 0; y < back.height(); ++y)
+        for (int x = 0; x < back.width(); ++x) differ += back.pixel(x, y) != drawn.pixel(x, y);
+    EXPECT_EQ(differ, 0) << "pixels differ from a fresh drawing";
+    if (differ && std::getenv("VELT_WAYSBACK_SHOTS")) {
+        std::string file = std::string(std::getenv("VELT_WAYSBACK_SHOTS")) + "/" + way;
+        for (char& c : file)
+            if (c == ' ' || c == ',' || c == '(' || c == ')' || c == '>') c = '_';
+        back.save(QString::fromStdString(file + "-back.png"));
+        drawn.save(QString::fromStdString(file + "-fresh.png"));
+    }
+}
 
 // A road away from the main diagram and back: the window's size at the start, what the user
 // does there, the size when the diagram is compared.
@@ -191,6 +246,16 @@ TEST_F(WaysBackTest, TheDiagramComesBackAsAFreshStartDrawsIt) {
         Display("Frontal Analysis, maximised there", "mnuHodoFront", N, M),
         Display("Frontal Analysis, restored there", "mnuHodoFront", M, N),
         Display("Frontal Analysis", "mnuHodoFront", N, N),
+        // Maximised before it, restored and maximised again in it: the second maximise gives the
+        // window the size its diagram was last fitted to.
+        {"Frontal Analysis from the maximised window, restored and maximised again there", M, M,
+         [](platform::ScriptedPrompts&) {
+             Choose("Sounding", "mnuHodoFront");
+             QWidget& main = *platform::Forms::Find("Sounding");
+             Resize(main, Size::Normal);
+             Resize(main, Size::Maximised);
+             Choose("Sounding", "mnuSounding");
+         }},
         Display("Hodograph", "mnuHodograph", N, N),
         Display("Hodograph, maximised there", "mnuHodograph", N, M),
         Display("Hodogram (3-D), maximised there", "mnuHodogram", N, M),
@@ -279,19 +344,108 @@ TEST_F(WaysBackTest, TheDiagramComesBackAsAFreshStartDrawsIt) {
             fresh.resize(size);
             Settle();
         }
-        const QImage drawn = Diagram();
-        ASSERT_EQ(back.size(), drawn.size());
-        long differ = 0;
-        for (int y = 0; y < back.height(); ++y)
-            for (int x = 0; x < back.width(); ++x) differ += back.pixel(x, y) != drawn.pixel(x, y);
-        EXPECT_EQ(differ, 0) << "pixels differ from a fresh drawing";
-        if (differ && std::getenv("VELT_WAYSBACK_SHOTS")) {
-            std::string file = std::string(std::getenv("VELT_WAYSBACK_SHOTS")) + "/" + way.name;
-            for (char& c : file)
-                if (c == ' ' || c == ',' || c == '(' || c == ')') c = '_';
-            back.save(QString::fromStdString(file + "-back.png"));
-            drawn.save(QString::fromStdString(file + "-fresh.png"));
+        ExpectFreshDrawing(back, Diagram(), way.name);
+    }
+}
+
+// The first sounding of a file of several, whenever the file is opened.
+struct FirstSounding : SoundingSelector {
+    SelectorAnswer ChooseSounding(const std::string&) override { return {1, false}; }
+    std::string ChooseScanMode(const std::string&, const std::vector<std::string>&) override { return {}; }
+};
+
+// A way back as the user takes it on a real screen: the main window maximised with the window
+// manager's maximise and restored and maximised again by double clicks on its title bar, in a
+// display that is then left from its menu. The window manager tells the program a new size and
+// a new state as two separate events, in its own time; a window that sets its size itself
+// (showMaximized) gets both at once.
+struct ScreenWay {
+    const char* name;
+    const char* sample;
+    bool wideBox;
+    bool widerScreen;  // also on the 1920x1080 screen
+    std::function<void(QWidget& main, const std::string& copy, platform::ScriptedPrompts&)> road;
+};
+
+TEST_F(WaysBackTest, ResizedThroughTheWindowManagerTheDiagramComesBackAsAFreshStartDrawsIt) {
+    const std::string self = "WaysBackTest.ResizedThroughTheWindowManagerTheDiagramComesBackAsAFreshStartDrawsIt";
+    const std::string screenSize = test::WindowManagerScreenSize();
+    if (screenSize.empty()) {
+        // The test program runs offscreen: the rows run in a run of their own on each screen.
+        if (const std::string missing = test::MissingWindowManagerTools(); !missing.empty())
+            GTEST_SKIP() << missing << " is not installed, so the ways back through a window manager are not tried "
+                         << "(scripts/install-deps installs it)";
+        for (const QSize size : {QSize(1600, 1000), QSize(1920, 1080)}) {
+            SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+            test::WindowManagerScreen screen(size.width(), size.height(), dir.path() + "/screen");
+            ASSERT_EQ(screen.failure(), "");
+            const test::ScreenRun run = test::RunThisTestOn(screen, self);
+            EXPECT_EQ(run.status, 0) << run.output;
+            EXPECT_NE(run.output.find("[  PASSED  ] 1 test."), std::string::npos) << run.output;
         }
+        return;
+    }
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    const bool wider = screenSize != "1600x1000";
+    FirstSounding first;
+    ScopedSelector chooser(first);
+    // The restore gives the window back the size it had before it was maximised.
+    const auto restore = [](QWidget& main, QSize normal) {
+        ASSERT_TRUE(test::DoubleClickTitleBar(main, false)) << "not restored";
+        EXPECT_EQ(main.size(), normal) << "restored at " << main.width() << "x" << main.height();
+    };
+    const auto cycle = [restore](QWidget& main) {
+        const QSize normal = main.size();
+        ASSERT_TRUE(test::MaximiseByWindowManager(main)) << "not maximised";
+        restore(main, normal);
+        ASSERT_TRUE(test::DoubleClickTitleBar(main, true)) << "not maximised again";
+    };
+    const auto frontal = [restore](QWidget& main, const std::string&, platform::ScriptedPrompts&) {
+        const QSize normal = main.size();
+        ASSERT_TRUE(test::MaximiseByWindowManager(main));
+        Choose("Sounding", "mnuHodoFront");
+        restore(main, normal);
+        ASSERT_TRUE(test::DoubleClickTitleBar(main, true)) << "not maximised again";
+        Choose("Sounding", "mnuSounding");
+    };
+    const auto scannerLeftByOpen = [cycle](QWidget& main, const std::string& copy, platform::ScriptedPrompts& user) {
+        Choose("Sounding", "mnuScanner");
+        ASSERT_TRUE(Modes.ScanMode);
+        cycle(main);
+        user.answerFiles({copy});
+        Choose("Sounding", "mnuOpen");
+    };
+    const auto scannerLeftByRecent = [cycle](QWidget& main, const std::string&, platform::ScriptedPrompts&) {
+        Choose("Sounding", "mnuScanner");
+        ASSERT_TRUE(Modes.ScanMode);
+        cycle(main);
+        Choose("Sounding", "mnuRecentFile(1)");
+    };
+    const char* norman = "wyoming/OUN_2011052212.txt";
+    const char* vienna = "igra2/AUM00011035_first3.txt";
+    const ScreenWay ways[] = {
+        {"Frontal Analysis, restored and maximised again there", norman, false, true, frontal},
+        {"Frontal Analysis with the wide Analyses Box, restored and maximised again there", norman, true, false, frontal},
+        {"Sounding Scanner resized, left by File > Open Sounding", vienna, false, false, scannerLeftByOpen},
+        {"Sounding Scanner resized, left by the recent list", vienna, false, true, scannerLeftByRecent},
+        {"Sounding Scanner resized with the wide Analyses Box, left by File > Open Sounding", vienna, true, false,
+         scannerLeftByOpen},
+    };
+    for (const ScreenWay& way : ways) {
+        if (wider && !way.widerScreen) continue;
+        SCOPED_TRACE(way.name);
+        VELT_REQUIRE_SAMPLE(sample, way.sample);
+        const StartAs how{true, way.wideBox};
+        QWidget& main = OpenMain(sample, Size::Normal, how);
+        way.road(main, DataCopy(sample), prompts);
+        if (HasFatalFailure()) return;
+        QWidget* back = platform::Forms::Find("Sounding");
+        ASSERT_TRUE(back && back->isMaximized()) << "the main window comes back at another size";
+        ASSERT_EQ(Modes.ScanMode, 0);
+        const QImage shown = Diagram();
+        ASSERT_FALSE(shown.isNull());
+        OpenMain(sample, Size::Maximised, how);
+        ExpectFreshDrawing(shown, Diagram(), std::string(way.name) + " " + screenSize);
     }
 }
 

@@ -120,6 +120,11 @@ void Axis(const ProfileScale& s, double X0, double W) {
     Lines(X0, top, X0 + W, top, TextColor(), 0);
 }
 
+// The narrowest wide area that holds a graph with its axis labels apart, in drawing units. The
+// stretch of a main window that is not maximised leaves the wide area no room at all (its right
+// edge lies left of its left one); a maximised one leaves it more than 1000 units.
+constexpr double kNarrowestGraph = 300;
+
 // The title under the box with a sample of the curve's line (and of the duct bands).
 void TitleBlock(const std::string& mode, double X0, double W, long kolor) {
     const bool duct = mode == "duct";
@@ -186,6 +191,12 @@ void DISPLAYwide(const std::string& mode, const vb::Array<float>& values, const 
     ToolReplay.WideGraphDrawn = -1;
     const double X0 = Layout.ToolLeft, W = Layout.ToolRight - Layout.ToolLeft;
     const ProfileScale s = AxisOf(values, pressures, X0, X0 + W);
+    if (W < kNarrowestGraph) {
+        // No graph where it cannot be read: the strip shows what it shows without one.
+        ToolReplay.WideGraphDrawn = 0;
+        Finish();
+        return;
+    }
 
     LogCheck("ToolSkewT:DISPLAYwide:200");
     if (Tool.ProfileReplay == -1 && !On(Layout.WideBoxActive)) Tool.ProfileReplay = 0;  // the redraw cleared it

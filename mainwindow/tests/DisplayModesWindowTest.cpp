@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -29,6 +30,7 @@
 #include "diagram/analyze/AnalyzeToolbar.h"
 #include "diagram/analyze/ui/ToolSkewT.h"
 #include "diagram/AnalysisReplay.h"
+#include "core/Vb.h"
 #include "core/DiagramDisplay.h"
 #include "core/DiagramLayout.h"
 #include "core/DrawState.h"
@@ -68,6 +70,7 @@
 #include "platform/ImageSurface.h"
 #include "platform/RecordingSurface.h"
 #include "platform/Menus.h"
+#include "platform/PainterSurface.h"
 #include "platform/Prompts.h"
 #include "platform/Services.h"
 #include "platform/SystemInfo.h"
@@ -392,6 +395,77 @@ TEST_F(DisplayModesWindowTest, AResizedScannerShowsWhatAScannerStartedAtThatSize
         ASSERT_EQ(Index.SoundingNum, 2);
         EXPECT_TRUE(kept == s.image()) << "the underlay";
         EXPECT_TRUE(shown == s.shown()) << "the current sounding over it";
+    }
+}
+
+// The texts the main window's picture drew since it was last cleared.
+class PictureTexts : public platform::TextWatch {
+public:
+    explicit PictureTexts(const platform::PainterSurface& s) : surface_(s) { platform::PainterSurface::Watch = this; }
+    ~PictureTexts() override { platform::PainterSurface::Watch = nullptr; }
+    void Drawn(const platform::PainterSurface& on, const platform::DrawnText& t) override {
+        if (&on == &surface_) texts.push_back(t);
+    }
+    void Cleared(const platform::PainterSurface& on) override {
+        if (&on == &surface_) texts.clear();
+    }
+    void Gone(const platform::PainterSurface&) override {}
+    // The ink of a text, in pixels of the picture.
+    static QRectF Ink(const platform::DrawnText& t) {
+        return t.transform.mapRect(QFontMetricsF(t.font).tightBoundingRect(t.text).translated(t.baseline));
+    }
+    std::vector<platform::DrawnText> texts;
+
+private:
+    const platform::PainterSurface& surface_;
+};
+
+// The scanner on the shared Vienna file with the severe table a first start writes, which marks
+// 33 rows, at the window's
+// opening size and maximised: every row's label stands inside the window and inside the
+// parameter box, one row under the other.
+TEST_F(DisplayModesWindowTest, TheScannersRowsStandInsideTheWindowAndTheirBox) {
+    // The severe table as a first start writes it.
+    Svr = {};
+    GetTable();
+    SoundingWindow& w = Open();
+    VELT_REQUIRE_SAMPLE(sample, "igra2/AUM00011035_first3.txt");
+    const std::string copy = dir.path() + "/AUM00011035.txt";
+    fs::copy_file(sample, copy);
+    OpenFile(w, copy);
+    MainWin.FreshStart = 0;
+    const auto settle = [] {
+        for (int round = 0; round < 3; ++round) QApplication::processEvents();
+    };
+    const platform::ImageSurface& s = w.diagram()->surface();
+    PictureTexts drawn(s);
+    w.RunCommand("mnuScanner");
+    ASSERT_EQ(Modes.ScanMode, -1) << Words.StoredError;
+    std::set<std::string> labels;
+    for (long r = 1; r <= Svr.SvrWxNum; ++r)
+        if (Svr.SvrWxScan(r) == 1) labels.insert(vb::Trim(Svr.SvrWxLabel(r)));
+    ASSERT_GT(labels.size(), 30u) << "the shared table marks more rows than the box holds at its first step";
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "at its opening size");
+        if (maximised) {
+            w.showMaximized();
+            settle();
+        }
+        const double boxTop = s.ToPixelY(kScanBoxTop), boxBottom = s.ToPixelY(kScanBoxBottom);
+        std::vector<QRectF> rows;
+        std::set<std::string> seen;
+        for (const platform::DrawnText& t : drawn.texts) {
+            const std::string text = t.text.trimmed().toStdString();
+            if (!labels.count(text) || !seen.insert(text).second) continue;
+            const QRectF ink = PictureTexts::Ink(t);
+            rows.push_back(ink);
+            EXPECT_GE(ink.left(), 0) << text << " runs off the window's left edge";
+            EXPECT_GE(ink.top(), boxTop) << text << " above the box";
+            EXPECT_LE(ink.bottom(), boxBottom) << text << " below the box";
+        }
+        EXPECT_EQ(seen.size(), labels.size()) << "not every row's label drawn";
+        std::sort(rows.begin(), rows.end(), [](const QRectF& a, const QRectF& b) { return a.top() < b.top(); });
+        for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_GE(rows[i].top(), rows[i - 1].bottom()) << "rows over each other";
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QImage>
 #include <QKeyEvent>
@@ -294,6 +295,19 @@ TEST_F(SoundingWindowTest, AStateFileWithANumberNoScreenHoldsKeepsTheDefaultPlac
     EXPECT_NEAR(w.LeftTwips(), kDefaultLeft, 15);
     EXPECT_NEAR(w.WidthTwips(), kDefaultWidth, 15);
     EXPECT_EQ(MainWin.GrapherRuns, 1);
+}
+
+// A placement stored off the screen (a normal size as large as another screen's, its right edge
+// and close box past this one's) opens the window inside the screen, at the stored type scale.
+TEST_F(SoundingWindowTest, AStoredPlacementOffTheScreenOpensInsideIt) {
+    std::ofstream(user() + "/" + kWindowStateFile) << "0,1005,1005,24000,14715,0.6666667\r\n";
+    SoundingWindow& w = Open();
+    QApplication::processEvents();
+    EXPECT_FALSE(fs::exists(user() + "/" + kWindowStateFile));
+    const QRect usable = w.screen()->availableGeometry();
+    EXPECT_TRUE(usable.contains(w.frameGeometry())) << w.frameGeometry().right() << " " << w.frameGeometry().bottom();
+    EXPECT_GT(w.width(), usable.width() * 3 / 4) << "the window keeps as much of its size as the screen holds";
+    EXPECT_FLOAT_EQ(Screen.FontRatio, 0.6666667f);
 }
 
 TEST_F(SoundingWindowTest, FileOpenShowsTheWyomingSoundingAndLogsItsSteps) {
@@ -808,6 +822,49 @@ TEST_F(SoundingWindowTest, AResizedWindowRedrawsOnceEachTimeItsSizeSettles) {
     }
     EXPECT_EQ(Snd.VELTNAME, "OUN_2011052212.RAW");
     EXPECT_EQ(w.ResizeRedraws(), before + 2 + 2 * 10);
+}
+
+// A window manager may tell a window it maximises its new size before its new state: the resize
+// then finds a normal window as large as the screen and lays the diagram out for it, in the type
+// a normal window of that size takes. Once the state has come, the window shows the diagram a
+// maximised window shows.
+TEST_F(SoundingWindowTest, AWindowToldItsSizeBeforeItsStateShowsTheMaximisedDiagram) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    const std::string raw = WyomingRaw(sample);
+    SoundingWindow& w = Open();
+    prompts.answerFiles({raw});
+    Item(w, "mnuOpen")->trigger();
+    ASSERT_EQ(Snd.VELTNAME, "OUN_2011052212.RAW") << Words.StoredError;
+    MainWin.FreshStart = 0;
+    // The events of about half a second, as the program's own loop takes them.
+    const auto settle = [] {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 600) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
+    const auto picture = [&w] { return w.diagram()->surface().picture()->copy(); };
+    settle();
+    w.showMaximized();
+    settle();
+    ASSERT_TRUE(w.isMaximized());
+    const QImage maximised = picture();
+    const QSize size = w.size();
+    const float ratio = Screen.FontRatio;
+    w.showNormal();
+    settle();
+    // The size first: a normal window as large as the maximised one, in the type of its own.
+    w.resize(size);
+    settle();
+    ASSERT_FALSE(w.isMaximized());
+    ASSERT_EQ(w.size(), size);
+    ASSERT_NE(Screen.FontRatio, ratio);
+    // Then the state, which changes no size.
+    w.showMaximized();
+    settle();
+    ASSERT_TRUE(w.isMaximized());
+    ASSERT_EQ(w.size(), size);
+    EXPECT_FLOAT_EQ(Screen.FontRatio, ratio);
+    EXPECT_TRUE(maximised == picture()) << "the diagram is not the maximised window's";
 }
 
 // The traces of a redraw let events run. A resize and a key that come then are no reason to

@@ -91,6 +91,7 @@
 #include "diagram/HodoFront.h"
 #include "platform/KeyMouse.h"
 #include "platform/ScreenPointer.h"
+#include "platform/ScreenFit.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/Readouts.h"
@@ -110,6 +111,9 @@ namespace velt {
 namespace {
 
 constexpr const char* kWindowName = "Sounding";
+// How long a new window state waits for the size that comes with it before the diagram's layout
+// is checked against the state.
+constexpr int kStateSettleMs = 250;
 
 const char* UnloadReason(int mode) {
     switch (mode) {
@@ -875,12 +879,21 @@ void SoundingWindow::RunCommand(const std::string& name) {
         }
     });
     --commandDepth_;
-    // A command that left the Frontal Analysis display after it was drawn at a new size: the
-    // display now shown gets the layout a resize gives it at that size.
-    if (commandDepth_ == 0 && frontSized_ && !MainView.Menus.Checked("mnuHodoFront")) {
-        frontSized_ = false;
-        if (isVisible() && !isMinimized()) ResizeHandler();
-    }
+    LayOutAfterLeaving();
+}
+
+void SoundingWindow::LayOutAfterLeaving() {
+    if (commandDepth_ != 0) return;
+    const bool leftFront = frontSized_ && !MainView.Menus.Checked("mnuHodoFront");
+    const bool leftScan = scanSized_ && !Modes.ScanMode;
+    if (!leftFront && !leftScan) return;
+    if (leftFront) frontSized_ = false;
+    if (leftScan) scanSized_ = false;
+    // A command that left such a display: the display now shown gets the layout a resize gives
+    // it at the window's size. The picture was last fitted for the display that was left, so a
+    // maximised window may not keep its drawing as fitted already.
+    fittedWidth_ = fittedHeight_ = 0;
+    if (isVisible() && !isMinimized()) ResizeHandler();
 }
 
 void SoundingWindow::OpenRecentFile(int index) {
@@ -890,6 +903,8 @@ void SoundingWindow::OpenRecentFile(int index) {
     if (index < 1 || index > static_cast<int>(files.size())) return;
     const std::string path = files[static_cast<std::size_t>(index) - 1];
     const std::size_t slash = path.find_last_of('/');
+    // The open is one command: a display it leaves is laid out anew once it is over.
+    ++commandDepth_;
     Guarded([&] {
         if (!vb::FileExists(vb::ResolvePath(path))) {
             // The message names the missing file; then the entry goes.
@@ -916,6 +931,8 @@ void SoundingWindow::OpenRecentFile(int index) {
         OpenSounding();
         MainWin.FromRecentFile = 0;
     });
+    --commandDepth_;
+    LayOutAfterLeaving();
 }
 
 double SoundingWindow::TopTwips() const { return Twips(geometry().top(), Screen.TwipsY); }
@@ -1119,6 +1136,15 @@ void SoundingWindow::Form_Load() {
     if (w.FreshStart) {
         LogCheck("Sounding/Load:152");
         fileRatio = ApplyWindowStateFile();
+        // A placement stored for another screen, or one that came off the screen, opens the
+        // window where its frame and close box can be reached: inside the screen's usable part.
+        if (WindowState() == platform::windowstate::Normal) {
+            const QRect inside = platform::ClientInsideScreen(*this, geometry());
+            if (inside != geometry()) {
+                Words.MSG = "sizing";
+                setGeometry(inside);
+            }
+        }
         setWideBox();
     }
     // Back from the cross-section window: the window stands where, and as large as, the user
@@ -1143,6 +1169,7 @@ void SoundingWindow::Form_Load() {
     view_->surface().Resize(width(), std::max(1, height() - menuBar()->sizeHint().height()));
     fittedWidth_ = view_->surface().PixelWidth();
     fittedHeight_ = view_->surface().PixelHeight();
+    laidOutState_ = WindowState();
     // 13.
     LogCheck("Sounding/Load:160");
     if (auto* info = findChild<QLabel*>("InfoBox")) info->hide();
@@ -1381,6 +1408,22 @@ bool SoundingWindow::event(QEvent* e) {
     const bool handled = platform::Form::event(e);
     if (e->type() == QEvent::WindowActivate) Form_GotFocus();
     if (e->type() == QEvent::WindowDeactivate) Form_LostFocus();
+    if (e->type() == QEvent::WindowStateChange && !isMinimized()) {
+        // A window manager may tell the new size before the new state: the resize then laid the
+        // diagram out for the state the window was leaving (a normal window as large as the
+        // screen, in the type a normal window of that size takes). Once both have come, a
+        // diagram laid out for another state than the window's is laid out again.
+        // Only the last change is checked.
+        if (!stateCheck_) {
+            stateCheck_ = new QTimer(this);
+            stateCheck_->setSingleShot(true);
+            stateCheck_->setInterval(kStateSettleMs);
+            connect(stateCheck_, &QTimer::timeout, this, [this] {
+                if (isVisible() && !isMinimized() && laidOutState_ != WindowState()) QueueResize();
+            });
+        }
+        stateCheck_->start();
+    }
     return handled;
 }
 
@@ -1484,6 +1527,7 @@ void SoundingWindow::ResizeHandler() {
         w.FrontResizePending = -1;
         // The display is laid out again at the new size now, not only at the pointer's next
         // move over the window.
+        laidOutState_ = WindowState();
         Guarded([this] { FinishFrontResize(); });
         return;
     }
@@ -1525,6 +1569,7 @@ void SoundingWindow::ResizeHandler() {
         // the desktop has maximised it.
         const platform::Surface& picture = view_->surface();
         if (!w.NormalSized && picture.PixelWidth() == fittedWidth_ && picture.PixelHeight() == fittedHeight_) {
+            laidOutState_ = state;
             SoundingTitle();
             return;
         }
@@ -1546,11 +1591,16 @@ void SoundingWindow::ResizeHandler() {
         ++resizeRedraws_;
         fittedWidth_ = s.PixelWidth();
         fittedHeight_ = s.PixelHeight();
+        laidOutState_ = state;
         // The scanner's screen is its underlay of every sounding with the current one over
         // it, not the current sounding's diagram.
         const bool scanning = Modes.ScanMode;
-        if (scanning) ScannerResized();
-        else RefreshCommand();
+        if (scanning) {
+            ScannerResized();
+            scanSized_ = true;
+        } else {
+            RefreshCommand();
+        }
         w.Resizing = 0;
         if (!scanning && Display.SoundingView && DiagramLayers.BossPlot) {
             Display.BosX = keptBosX;

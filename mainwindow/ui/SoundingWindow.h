@@ -16,6 +16,7 @@
 #include "platform/Menus.h"
 
 class QAction;
+class QTimer;
 
 namespace velt {
 
@@ -115,12 +116,19 @@ private:
     double barRight_[2] = {0, 0};  // the right edges of the Layer Analyzer's bars (window units)
     bool resizeQueued_ = false;
     int resizeRedraws_ = 0;
-    // The picture's size when the diagram was last drawn to fit the window (load, resize).
+    // The picture's size when the diagram was last drawn to fit the window (load, resize), and
+    // the window state it was laid out for.
     int fittedWidth_ = 0, fittedHeight_ = 0;
-    // The Frontal Analysis display was laid out again at a new size with its own type size; the
-    // display that follows it is laid out for the window's size as a resize lays it out.
-    bool frontSized_ = false;
+    int laidOutState_ = -1;
+    QTimer* stateCheck_ = nullptr;
+    // The Frontal Analysis display was laid out again at a new size with its own type size, or
+    // the scanner's screen at a new size with the scanner's own diagram settings; the display
+    // that follows either is laid out for the window's size as a resize lays it out.
+    bool frontSized_ = false, scanSized_ = false;
     int commandDepth_ = 0;
+    // At the end of the outermost command: the layout owed to the display that follows a left
+    // Frontal Analysis or scanner that was laid out at a size of its own.
+    void LayOutAfterLeaving();
     // A close asked for while a loop ran: done, with its word and mode, once the loop returns.
     bool closeAfterLoop_ = false;
     std::string closeWord_;

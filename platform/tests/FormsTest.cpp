@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QBuffer>
 #include <QEventLoop>
 #include <QImageWriter>
@@ -503,6 +504,41 @@ TEST(Forms, AWindowPlacedByItsLoadHasItsSizeBeforeItIsShown) {
     ASSERT_TRUE(Forms::Unload("frmPlaced"));
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(kept);
+}
+
+// Restored once, a window asks no size of its own when it later grows past the screen: a window
+// manager that maximises it may tell it the new size before the new state, and a size the window
+// asked for then would become its normal size. Here the restore brings no new geometry (the
+// window was as large as the maximised one), so only the restore's own keeping inside is due.
+TEST(Forms, ARestoredWindowAsksNoSizeOfItsOwnWhenItLaterGrows) {
+    Forms::Register("frmRestoredOnce", [] { return new Form("frmRestoredOnce"); });
+    Forms::Show("frmRestoredOnce", false);
+    Form* f = Forms::Find("frmRestoredOnce");
+    ASSERT_NE(f, nullptr);
+    const auto settle = [](int ms) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
+    f->showMaximized();
+    settle(100);
+    const QRect maximised = f->geometry();
+    f->showNormal();
+    settle(100);
+    f->setGeometry(maximised);
+    settle(100);
+    f->showMaximized();
+    settle(100);
+    f->showNormal();
+    settle(800);
+    ASSERT_EQ(f->geometry(), maximised);
+    // Grown past the screen as a window manager grows it before it says it maximises it.
+    const QSize larger = maximised.size() + QSize(100, 60);
+    f->resize(larger);
+    settle(100);
+    EXPECT_EQ(f->size(), larger);
+    ASSERT_TRUE(Forms::Unload("frmRestoredOnce"));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // A window that grows while it is shown (a dialog opening its next part) and a maximised window

@@ -687,7 +687,12 @@ TEST_F(ToolbarWindowTest, TheNormanWindProfilesThroughTheSoundingramButtons) {
     Cfg.AutoMBSelect = Cfg.AutoMBSelect2 = 0;
     Cfg.MBLimit = 150;
     Cfg.WindUnits_s = "KNOTS";
+    // The wide Analyses Box is a wide screen's maximised window's: only there has its area room
+    // for a graph (a 1600x1000 screen's stretch).
+    Screen.ws = Screen.wsSaved = Screen.wsMeasured = 1.2f;
     SoundingWindow& w = OpenMain();
+    w.showMaximized();
+    for (int k = 0; k < 3; ++k) QApplication::processEvents();
     OpenFile(w, WyomingRaw(sample));
     ASSERT_EQ(Snd.VELTNAME, "OUN_2011052212.RAW") << Words.StoredError;
     platform::FindMenuItem(&w, "mnuAnalyze")->trigger();

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -190,25 +191,51 @@ TEST_F(WideAnalysesTest, AProfileButtonDrawsItsGraphAcrossTheWideAreaWithItsLabe
     Settle();
     ASSERT_EQ(ToolReplay.WideGraphDrawn, -1);
 
-    const int left = s.ToPixelX(Layout.ToolLeft / Screen.ws), right = s.ToPixelX(Layout.ToolRight / Screen.ws);
-    EXPECT_GE(right - left, 100) << "the graph's frame from " << left << " to " << right;
-    EXPECT_LE(right, s.PixelWidth());
-    // The axis labels stand under the frame, one beside the other.
-    const int bottom = s.ToPixelY(Layout.DiagBottom);
-    std::vector<QRectF> labels;
-    std::vector<QString> names;
-    for (const platform::DrawnText& t : recorder.texts) {
-        const QRectF ink = LabelRecorder::Ink(t);
-        if (ink.top() >= bottom && ink.right() >= left - 20 && ink.left() <= right + 20) {
-            labels.push_back(ink);
-            names.push_back(t.text);
+    // The strip as the window shows it: a graph drawn there (its title under the box) stands
+    // across at least 100 pixels with its labels under it one beside the other.
+    const auto readable = [&](bool graphExpected) {
+        const int left = s.ToPixelX(Layout.ToolLeft / Screen.ws), right = s.ToPixelX(Layout.ToolRight / Screen.ws);
+        const bool drawn = std::any_of(recorder.texts.begin(), recorder.texts.end(),
+                                       [](const platform::DrawnText& t) { return t.text.startsWith("Theta"); });
+        if (graphExpected) EXPECT_TRUE(drawn) << "no graph in the wide area";
+        if (!drawn) return;
+        EXPECT_GE(right - left, 100) << "the graph's frame from " << left << " to " << right;
+        EXPECT_LE(right, s.PixelWidth());
+        // The axis labels stand under the frame, one beside the other.
+        const int bottom = s.ToPixelY(Layout.DiagBottom);
+        std::vector<QRectF> labels;
+        std::vector<QString> names;
+        for (const platform::DrawnText& t : recorder.texts) {
+            const QRectF ink = LabelRecorder::Ink(t);
+            if (ink.top() >= bottom && ink.right() >= left - 20 && ink.left() <= right + 20) {
+                labels.push_back(ink);
+                names.push_back(t.text);
+            }
         }
+        EXPECT_GE(labels.size(), 3u);
+        for (size_t i = 0; i < labels.size(); ++i)
+            for (size_t j = i + 1; j < labels.size(); ++j)
+                EXPECT_FALSE(labels[i].intersects(labels[j]))
+                    << '"' << names[i].toStdString() << "\" and \"" << names[j].toStdString() << "\" over each other";
+    };
+    {
+        SCOPED_TRACE("maximised");
+        readable(true);
     }
-    EXPECT_GE(labels.size(), 3u);
-    for (size_t i = 0; i < labels.size(); ++i)
-        for (size_t j = i + 1; j < labels.size(); ++j)
-            EXPECT_FALSE(labels[i].intersects(labels[j]))
-                << '"' << names[i].toStdString() << "\" and \"" << names[j].toStdString() << "\" over each other";
+    // Restored and maximised again, the Theta button still on.
+    w.showNormal();
+    Settle();
+    ASSERT_EQ(w.WindowState(), platform::windowstate::Normal);
+    {
+        SCOPED_TRACE("restored");
+        readable(false);
+    }
+    w.showMaximized();
+    Settle();
+    {
+        SCOPED_TRACE("maximised again");
+        readable(true);
+    }
 }
 
 }  // namespace

@@ -1554,7 +1554,14 @@ void Diagram::BuildReferenceLineTabs() {
             const std::string frame = heights ? std::string(k == 0 ? "SSFrame41" : k == 1 ? "SSFrame44" : "SSFrame47")
                                               : "SSFrame51";
             auto* box = Add(new QWidget(page), frame, heights ? kNoIndex : k - 3);
-            auto* h = new QHBoxLayout(box);
+            // A line's controls stand in two rows, its value first and its drawing second: in one
+            // row they would need more room than the window's 640 pixels give a tab.
+            auto* rows = new QVBoxLayout(box);
+            auto* first = new QHBoxLayout;
+            auto* second = new QHBoxLayout;
+            rows->addLayout(first);
+            rows->addLayout(second);
+            QHBoxLayout* h = first;
             h->addWidget(new QLabel(QString("Line %1").arg(heights ? line : line - 3), box));
             auto* plot = Add(new QCheckBox(" Plot", box), "Line1Plot", k);
             connect(plot, &QAbstractButton::clicked, this, [this, k, line](bool on) {
@@ -1641,6 +1648,10 @@ void Diagram::BuildReferenceLineTabs() {
                 mh->addWidget(hgtLabel);
                 h->addWidget(modes);
             }
+            first->addStretch();
+            h = second;
+            // The drawing row starts under the line's value.
+            h->addSpacing(first->itemAt(0)->widget()->sizeHint().width() + first->spacing());
             auto* style = Add(new QComboBox(box), "Combo1", k);
             connect(style, &QComboBox::activated, this, [this, line](int index) {
                 Cfg.CustomLineStyle[line] = static_cast<int16_t>(index + 1);
@@ -1680,6 +1691,7 @@ void Diagram::BuildReferenceLineTabs() {
                 SetChanged();
             });
             h->addWidget(text);
+            h->addStretch();
             g->addWidget(box);
         }
         auto* chars = Add(new QWidget(page), "SSFrame9", heights ? 3 : 2);
@@ -1689,6 +1701,8 @@ void Diagram::BuildReferenceLineTabs() {
             const std::string name = "SSCommand" + std::to_string((heights ? 16 : 21) + i);
             auto* b = Add(new QPushButton(platform::ToQString(specials[i]), chars), name);
             b->setFocusPolicy(Qt::NoFocus);
+            // A button of one character needs no more room than a few characters.
+            b->setMaximumWidth(b->fontMetrics().horizontalAdvance("0000") + 16);
             const std::string c = specials[i];
             connect(b, &QPushButton::clicked, this, [this, c] {
                 auto* box = qobject_cast<QLineEdit*>(Control("Line1Text", labelTarget_));

@@ -873,6 +873,33 @@ TEST_F(ConfigWindowTest, TheStartDisplayShownAtOpeningAndTheCustomViewNoticeAtEv
     }
 }
 
+// Every start display clicked in turn: the time-series rule comes and goes with the sounding
+// displays, and the window keeps its width and its tab its layout, so OK and Cancel and the
+// frames beside the start displays stay under the pointer.
+TEST_F(ConfigWindowTest, TheWindowKeepsItsLayoutWhateverStartDisplayIsClicked) {
+    WhileShown([&](Config& c) {
+        for (int k = 0; k < 3; ++k) QApplication::processEvents();
+        const auto place = [&c](const char* name) {
+            const QWidget* w = c.findChild<QWidget*>(name);
+            return w ? QRect(w->mapToGlobal(QPoint(0, 0)), w->size()) : QRect();
+        };
+        const char* watched[] = {"SSFrame41", "SSFrame17(0)", "SSFrame17(1)"};
+        std::vector<QRect> before;
+        for (const char* name : watched) before.push_back(place(name));
+        const int width = c.width();
+        const QPoint ok = c.Command1->mapToGlobal(QPoint(0, 0));
+        for (int i = 0; i < kStartDisplays; ++i) {
+            SCOPED_TRACE(i);
+            c.SSOption25[i]->click();
+            for (int k = 0; k < 3; ++k) QApplication::processEvents();
+            EXPECT_EQ(c.width(), width);
+            EXPECT_EQ(c.Command1->mapToGlobal(QPoint(0, 0)), ok) << "OK moved";
+            for (std::size_t k = 0; k < before.size(); ++k) EXPECT_EQ(place(watched[k]), before[k]) << watched[k];
+        }
+        c.Command2->click();
+    });
+}
+
 TEST_F(ConfigWindowTest, TheDataFolderButtonsAndTheRecentFileListSwitchedOff) {
     Paths.DriveD = Paths.SavedDriveD = dir.path() + "/old/";
     Paths.DriveFileName = dir.path() + "/old/OAX.RAW";

@@ -70,6 +70,11 @@ void Config::BuildDisplayTab(QWidget* page) {
     }
     SSPanel1_1 = new QWidget(start);
     SSPanel1_1->setObjectName("SSPanel1(1)");
+    // Hidden for the displays that plot no time series, the rule keeps its room: the window and
+    // its frames stay where they are while the user goes through the start displays.
+    QSizePolicy keep = SSPanel1_1->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    SSPanel1_1->setSizePolicy(keep);
     auto* rule = new QHBoxLayout(SSPanel1_1);
     Label("Label20", "Time-series datafile plotting rule (initial access): ", SSPanel1_1, rule);
     static constexpr const char* kRules[] = {"first", "last", "all"};

@@ -52,6 +52,8 @@ constexpr double kKnotMs = 0.514444;  // m/s in one knot
 constexpr double kFootM = 0.3048;     // metres in one foot
 constexpr float kMissingDew = 999.9f;
 constexpr int kVisibleRows = 25;
+// The window's designed size, in pixels.
+constexpr int kDesignWidth = 560, kDesignHeight = 640;
 const std::string kDegree = "\xB0";
 const std::string kEntryTitle = "Data Entry Error";
 const std::string kRangeText = "Data exceeds range limits.";
@@ -117,7 +119,7 @@ NoteRaw::NoteRaw() : platform::Form(kFormName) {
     SetKeyPreview(true);
     auto* area = new QWidget(this);
     setCentralWidget(area);
-    resize(560, 640);
+    resize(kDesignWidth, kDesignHeight);
     SSTab1 = new QTabWidget(area);
     SSTab1->setObjectName("SSTab1");
     SSTab1->setGeometry(4, 4, 552, 610);
@@ -373,6 +375,8 @@ void NoteRaw::Form_Load() {
     LoadGrids();
     GridLabels();
     Words.MSG.clear();
+    // The places the editor was designed with, which a larger window spreads.
+    KeepDesignLayout();
 
     MinSec(kLatitude, Snd.LatDM);
     MinSec(kLongitude, Snd.LonDM);
@@ -556,6 +560,12 @@ void NoteRaw::SetUpGrid(int16_t rows) {
     g->move(Px(360), g->y());
     g->setRowCount(rows);
     Renumber(g, rows);
+    FitGrid(g);
+    g->setCurrentCell(0, 0);
+}
+
+void NoteRaw::FitGrid(QTableWidget* g) {
+    const int rows = g->rowCount();
     g->setColumnWidth(0, 42);
     const double W = g->width(), H = g->height();
     const long p = std::lround(W - 42 - 215 / kTwipsPerPixel);
@@ -570,7 +580,50 @@ void NoteRaw::SetUpGrid(int16_t rows) {
     g->verticalHeader()->setMinimumSectionSize(1);
     g->verticalHeader()->setDefaultSectionSize(GridRowHeight + 1);
     for (int r = 0; r < rows; ++r) g->setRowHeight(r, GridRowHeight + 1);
-    g->setCurrentCell(0, 0);
+}
+
+void NoteRaw::KeepDesignLayout() {
+    if (!design_.empty()) return;
+    // The window's designed 560x640 pixels, less its menu bar.
+    designArea_ = QSize(kDesignWidth, kDesignHeight - menuBar()->sizeHint().height());
+    design_.emplace_back(SSTab1, SSTab1->geometry());
+    for (int p = 0; p < SSTab1->count(); ++p)
+        for (QObject* o : SSTab1->widget(p)->children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            // The grid headings follow their grids, the cell editors their cells.
+            if (!w || w == PText || w == HText || w->objectName().contains("Panel")) continue;
+            design_.emplace_back(w, w->geometry());
+        }
+}
+
+void NoteRaw::LayOutToWindow() {
+    if (design_.empty() || designArea_.isEmpty()) return;
+    const QSize area = centralWidget()->size();
+    // The design's places spread over a larger window; a smaller one keeps them.
+    const double sx = std::max(1.0, static_cast<double>(area.width()) / designArea_.width());
+    const double sy = std::max(1.0, static_cast<double>(area.height()) / designArea_.height());
+    for (const auto& [w, r] : design_) {
+        if (!w) continue;
+        if (w == SSTab1) {
+            w->setGeometry(r.x(), r.y(), area.width() - (designArea_.width() - r.width()),
+                           area.height() - (designArea_.height() - r.height()));
+            continue;
+        }
+        const bool grid = w == Grid1 || w == Grid2;
+        w->setGeometry(static_cast<int>(r.x() * sx), static_cast<int>(r.y() * sy),
+                       grid ? static_cast<int>(r.width() * sx) : r.width(),
+                       grid ? static_cast<int>(r.height() * sy) : r.height());
+    }
+    // The grids take their cells to their new size: the same rows and columns, larger.
+    FitGrid(Grid1);
+    FitGrid(Grid2);
+    GridLabels();
+    for (QLineEdit* editor : {PText, HText}) editor->hide();
+}
+
+void NoteRaw::resizeEvent(QResizeEvent* e) {
+    platform::Form::resizeEvent(e);
+    LayOutToWindow();
 }
 
 void NoteRaw::LoadGrids() {

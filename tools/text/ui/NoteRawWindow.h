@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -21,6 +22,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/Vb.h"
 #include "core/VbArray.h"
@@ -91,6 +93,9 @@ public:
     std::string Cell(QTableWidget* g, int row, int col) const;
     void SetCell(QTableWidget* g, int row, int col, const std::string& text);
     void SetUpGrid(int16_t rows);
+    // The grid's columns and rows sized to the grid: its columns share its width, its 25 shown
+    // rows its height.
+    void FitGrid(QTableWidget* g);
     void LoadGrids();
     void GridLabels();
     void PTLabels();
@@ -182,6 +187,13 @@ private:
     void SetTopRow(QTableWidget* g, int row);
     bool eventFilter(QObject* watched, QEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    // The editor is laid out for 560x640 pixels; a larger window (maximised) spreads the pages'
+    // controls over its room and gives the grids its size.
+    void KeepDesignLayout();
+    void LayOutToWindow();
+    std::vector<std::pair<QPointer<QWidget>, QRect>> design_;
+    QSize designArea_;
     bool inUnload_ = false;
     bool enterCommitted_ = false;  // the cell just accepted by Enter, committed without a second check
     bool checking_ = false;
