@@ -375,6 +375,9 @@ TEST_F(WaysBackTest, ResizedThroughTheWindowManagerTheDiagramComesBackAsAFreshSt
         if (const std::string missing = test::MissingWindowManagerTools(); !missing.empty())
             GTEST_SKIP() << missing << " is not installed, so the ways back through a window manager are not tried "
                          << "(scripts/install-deps installs it)";
+        // The rows read these files in the run of their own: without them there is nothing to run.
+        VELT_REQUIRE_SAMPLE(normanHere, "wyoming/OUN_2011052212.txt");
+        VELT_REQUIRE_SAMPLE(viennaHere, "igra2/AUM00011035_first3.txt");
         for (const QSize size : {QSize(1600, 1000), QSize(1920, 1080)}) {
             SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
             test::WindowManagerScreen screen(size.width(), size.height(), dir.path() + "/screen");
