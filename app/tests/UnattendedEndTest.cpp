@@ -107,6 +107,15 @@ std::string WithHotSecondSounding(const std::string& igra) {
     return text;
 }
 
+// The same file with its last sounding's first temperature, 2.8 C, made 130.0 C.
+std::string WithHotLastSounding(const std::string& igra) {
+    std::string text = velt::test::ReadAll(igra);
+    const std::size_t third = text.find("\n21 -9999  99100B-9999    28B");
+    EXPECT_NE(third, std::string::npos) << "the third sounding's first level";
+    if (third != std::string::npos) text.replace(third + 23, 6, " 1300B");
+    return text;
+}
+
 // The pixels that differ clearly between two pictures of one size; -1 when they are not of one
 // size.
 int Differences(const std::string& a, const std::string& b) {
@@ -493,6 +502,7 @@ TEST_P(UnattendedEndTest, AnImmediateTimerOverEverySoundingOfAFileSavesOnePictur
     VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
     fs::copy_file(igra, data("vienna.txt"));
     std::ofstream(data("hot.txt"), std::ios::binary) << WithHotSecondSounding(igra);
+    std::ofstream(data("hotlast.txt"), std::ios::binary) << WithHotLastSounding(igra);
     std::ofstream(data("unlisted.txt"), std::ios::binary) << UnlistedStations();
     const struct {
         std::string file;
@@ -503,6 +513,8 @@ TEST_P(UnattendedEndTest, AnImmediateTimerOverEverySoundingOfAFileSavesOnePictur
         {"vienna.txt", 0, 3, ""},
         {"unlisted.txt", 0, 2, ""},
         {"hot.txt", 4, 2, "No outputs were made of sounding 2 of hot.txt: Temperature is greater than 100 degrees C."},
+        {"hotlast.txt", 4, 2,
+         "No outputs were made of sounding 3 of hotlast.txt: Temperature is greater than 100 degrees C."},
     };
     for (const auto& f : files) {
         for (const char* display : {"Soundingram", "Sounding", "Custom"}) {
@@ -533,7 +545,7 @@ TEST_P(UnattendedEndTest, AnImmediateTimerOverEverySoundingOfAFileSavesOnePictur
             if (!f.said.empty()) {
                 EXPECT_TRUE(Has(r.err, f.said)) << r.err;
             }
-            EXPECT_EQ(FilesIn(data()), (std::vector<std::string>{"hot.txt", "unlisted.txt", "vienna.txt"}));
+            EXPECT_EQ(FilesIn(data()), (std::vector<std::string>{"hot.txt", "hotlast.txt", "unlisted.txt", "vienna.txt"}));
         }
     }
 }
@@ -606,7 +618,8 @@ TEST_P(UnattendedEndTest, AnImmediateTimerOverAFileThatChangesDuringTheRunStopsW
         if (!p.waitForFinished(120000)) {
             p.kill();
             p.waitForFinished();
-            FAIL() << "the run did not end by itself";
+            FAIL() << "the run did not end by itself: " << p.readAllStandardOutput().toStdString()
+                   << p.readAllStandardError().toStdString() << "pictures: " << FilesIn(pictures()).size();
         }
         const std::string out = p.readAllStandardOutput().toStdString();
         const std::string err = p.readAllStandardError().toStdString();

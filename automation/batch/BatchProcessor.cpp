@@ -423,6 +423,9 @@ void DownloadTimerProcessor() {
                         SetRefusedSoundingAside();
                         NoteChangedInput(input, k, last);
                         inputChanged = true;
+                        // What the changed file gave is said above; the word its load left is
+                        // not the run's, whose completion (and a one-time run's end) follows.
+                        if (Words.MSG == "BadSounding") Words.MSG.clear();
                         break;
                     }
                 } else {
@@ -438,6 +441,10 @@ void DownloadTimerProcessor() {
                     ++skippedHere;
                     SetRefusedSoundingAside();
                     NoteSkippedSounding(k, givenName);
+                    // The refusal is said here, as the file's first sounding's is after the
+                    // open: the word the load left for it must not skip the completion when
+                    // this was the file's last sounding, or a one-time run would never end.
+                    if (Words.MSG == "BadSounding") Words.MSG.clear();
                 }
                 if (!Words.ErrorFlag && !custom) {
                     Checkpoint("131");
