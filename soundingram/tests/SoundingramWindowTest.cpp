@@ -254,17 +254,18 @@ TEST_F(SoundingramWindowTest, AResizeWhileTheStartIsDrawingDrawsNothing) {
     EXPECT_FLOAT_EQ(Screen.ws, 1.0f);
 }
 
-TEST_F(SoundingramWindowTest, ClosingWritesTheWindowStateAndTheSystemSettingsAndEndsTheProgram) {
+// As the first window no main window handed its placement over: the window-state file the last
+// close of the main window wrote stays for the next start, not this window's own size and type.
+TEST_F(SoundingramWindowTest, ClosingKeepsTheMainWindowsLastPlacementWritesTheSystemSettingsAndEndsTheProgram) {
+    const std::string last = "0,1200,900,12000,9000,0.75\r\n";
+    std::ofstream(dir.path() + "/WindowState.txt", std::ios::binary) << last;
     OpenFirst();
     ASSERT_TRUE(platform::Forms::Unload(kGramFormName));
     std::ifstream in(dir.path() + "/WindowState.txt", std::ios::binary);
     ASSERT_TRUE(in.good());
     std::stringstream text;
     text << in.rdbuf();
-    const std::string line = text.str();
-    EXPECT_EQ(line.rfind("0,", 0), 0u) << line;
-    EXPECT_EQ(std::count(line.begin(), line.end(), ','), 5) << line;
-    EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << line;
+    EXPECT_EQ(text.str(), last);
     EXPECT_TRUE(fs::exists(dir.path() + "/VELT0.SYS"));
     EXPECT_EQ(cleanUps, 1);
     EXPECT_EQ(ends, 1);

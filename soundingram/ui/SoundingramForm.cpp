@@ -235,10 +235,15 @@ void Soundingram::StartSoundingram() {
     Modes.SoundingramMode = -1;
     w.SavedMBbottom = static_cast<int16_t>(vb::CInt(Layout.MBbase));
     if (!cv) w.RefWidth = 0;
+    if (!cv) mainPlacement_ = {};
     // 3. The main window's hand-over: its unload must not end the program.
     if (Words.MSG == "from Sounding") {
         Words.MSG = "Soundingram";
         if (!cv) {
+            // Kept by the hand-over as it maximised the window: the placement before that.
+            const MainWindowState::Placement& left = MainWin.LeftPlacement;
+            if (left.kept && !left.maximised)
+                mainPlacement_ = {true, left.top, left.left, left.width, left.height, left.fontRatio};
             MainWin.WindowSwitched = -1;
             platform::Forms::Unload("Sounding");
             MainWin.WindowSwitched = 0;
@@ -470,11 +475,15 @@ void Soundingram::Form_Unload(int& /*Cancel*/) {
     // A printer chosen here is the program's for as long as this window shows; a window that
     // takes over from it keeps the choice.
     if (!MainWin.WindowSwitched && PrintHooks.ResetDefaultPrinter) PrintHooks.ResetDefaultPrinter();
-    SoundingramWindowState& w = GramWin;
-    if (w.LastState == platform::windowstate::Normal && WindowState() == platform::windowstate::Normal) {
-        const QRect g = geometry();
-        if (!WriteWindowStateFile(Paths.DriveUser, 0, g.top() * kTwips, g.left() * kTwips, g.width() * kTwips,
-                                  g.height() * kTwips, Screen.FontRatio))
+    // The file is the next start's placement of the main window: the main window's own, as the
+    // user had it before this window took over. This window's size is not the main window's (it
+    // can stand taller than the screen) and its font ratio scales its own panels: the main
+    // window would open at that size, its type scaled for this window. Without a placement
+    // handed over (this window came first, or the main window was maximised) the file the last
+    // close of the main window left stays as it was.
+    if (mainPlacement_.kept) {
+        const MainPlacement& p = mainPlacement_;
+        if (!WriteWindowStateFile(Paths.DriveUser, 0, p.top, p.left, p.width, p.height, p.fontRatio))
             LogCheck("Soundingram:Form_Unload  " + std::string(kWindowStateFile) + " could not be written");
     }
     EraseGScaling();

@@ -119,6 +119,14 @@ private:
     // The window runs the batch of a SOUNDINGRAM command line: the run leaves the stored
     // system settings as it found them.
     bool commandLineRun_ = false;
+    // The main window's normal placement (twips) and font ratio as the user had it when it
+    // handed over to this window: what this window's close leaves for the next start's main
+    // window. Not kept when the main window was maximised, or did not hand over.
+    struct MainPlacement {
+        bool kept = false;
+        double top = 0, left = 0, width = 0, height = 0;
+        float fontRatio = 0;
+    } mainPlacement_;
 };
 
 // Makes the window, its Analyze toolbar ToolGram, its options window DiagramG and its batch

@@ -120,7 +120,7 @@ TEST_F(AreaMapFormTest, TheMapOpensWithItsMenusAndTabReturnsToTheSection) {
     EXPECT_EQ(Words.MSG, "TransferToAreaMapPlot");
 }
 
-TEST_F(AreaMapFormTest, InATimeSectionEnterOpensTheEntryAndEscCancelsIt) {
+TEST_F(AreaMapFormTest, InATimeSectionEnterOpensTheEntryWithTheFocusAndEscCancelsIt) {
     Soundings({{35.2f, 97.4f}, {35.2f, 97.4f}}, "TIME");
     WithMap([&](AreaMapForm& map) {
         EXPECT_FALSE(map.mnuDistance->isEnabled());
@@ -132,7 +132,10 @@ TEST_F(AreaMapFormTest, InATimeSectionEnterOpensTheEntryAndEscCancelsIt) {
         EXPECT_EQ(map.Frame1->height(), 3615 / 15);
         EXPECT_EQ(map.Text1->text().toStdString(), "150");  // equal weights of 100 and 200 m
         EXPECT_NE(map.Label6->text().toStdString().find("DISTANCE WEIGHTED MODE"), std::string::npos);
-        Key(map.Text1, Qt::Key_Escape);
+        // Keys only, as the user presses them: Esc reaches the widget that holds the window's
+        // focus, which is the box without a click.
+        ASSERT_EQ(map.focusWidget(), map.Text1);
+        Key(map.focusWidget(), Qt::Key_Escape);
         EXPECT_FALSE(AreaMap.EntryOpen);
         EXPECT_FALSE(map.Text1->isEnabled());
         EXPECT_TRUE(map.Timer1->isActive());

@@ -260,11 +260,13 @@ void AreaMapForm::Form_KeyDown(int& KeyCode, int /*Shift*/) {
 void AreaMapForm::Form_KeyPress(int& KeyAscii) {
     if (!AreaMap.KeyPress(KeyAscii)) return;
     KeyAscii = 0;
-    if (AreaMap.EntryOpen) {
+    AfterCommand();
+    // The box takes the focus once the entry has enabled it: a disabled box refuses the focus,
+    // and Esc would then reach the window instead of the box that cancels the entry.
+    if (AreaMap.EntryOpen && !AreaMap.Closed) {
         Text1->setFocus();
         Text1->selectAll();
     }
-    AfterCommand();
 }
 
 void AreaMapForm::Form_MouseDown(int /*Button*/, int /*Shift*/, double X, double Y) {

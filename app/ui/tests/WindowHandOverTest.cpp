@@ -19,6 +19,7 @@
 #include "core/settings/HodographSettings.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
+#include "mainwindow/WindowGeometry.h"
 #include "mainwindow/Readouts.h"
 #include "mainwindow/tests/SoundingWindowFixture.h"
 #include "mainwindow/ui/SoundingWindow.h"
@@ -350,6 +351,62 @@ TEST_F(WindowHandOverTest, TheSoundingramItemHandsTheOpenSoundingToTheSoundingra
     QApplication::processEvents();
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(platform::Forms::IsLoaded(kGramFormName));
+}
+
+// Ended from the Soundingram, the run leaves the next start the main window as the user had it
+// before Displays > Soundingram: a normal window's placement and font ratio, not the
+// Soundingram's own size (taller than a 1000-pixel screen at its opening) and type; a maximised
+// window leaves none, as its own close does.
+TEST_F(WindowHandOverTest, ARunEndedFromTheSoundingramLeavesTheMainWindowsPlacementForTheNextStart) {
+    const std::string raw = SmallRaw("GRAMEND.RAW");
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "normal");
+        fs::remove(Paths.DriveUser + kWindowStateFile);
+        auto& main = platform::Forms::Load<SoundingWindow>("Sounding");
+        platform::Forms::Show("Sounding");
+        QApplication::processEvents();
+        prompts.answerFiles({raw});
+        Trigger(&main, "mnuOpen");
+        ASSERT_EQ(Snd.VELTNAME, "GRAMEND.RAW") << Words.StoredError;
+        main.setGeometry(90, 80, 700, 500);
+        QApplication::processEvents();
+        const double top = main.TopTwips(), left = main.LeftTwips(), width = main.WidthTwips(),
+                     height = main.HeightTwips();
+        const float fontRatio = Screen.FontRatio;
+        if (maximised) {
+            main.showMaximized();
+            QApplication::processEvents();
+        }
+        Trigger(&main, "mnuGram");
+        auto* gram = dynamic_cast<Soundingram*>(platform::Forms::Find(kGramFormName));
+        ASSERT_NE(gram, nullptr);
+        // The Soundingram's own size and type, which are not the main window's.
+        gram->resize(1288, 979);
+        QApplication::processEvents();
+        int ended = 0;
+        MainView.EndProgram = [&] { ++ended; };
+        gram->mnuExit->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(ended, 1);
+        const std::string file = Paths.DriveUser + kWindowStateFile;
+        if (maximised) {
+            EXPECT_FALSE(fs::exists(file));
+            continue;
+        }
+        std::ifstream in(file, std::ios::binary);
+        ASSERT_TRUE(in.good());
+        double v[6] = {};
+        char comma = 0;
+        in >> v[0];
+        for (int k = 1; k < 6; ++k) in >> comma >> v[k];
+        ASSERT_TRUE(in) << "six values";
+        EXPECT_EQ(v[0], 0);
+        EXPECT_NEAR(v[1], top, 1);
+        EXPECT_NEAR(v[2], left, 1);
+        EXPECT_NEAR(v[3], width, 1);
+        EXPECT_NEAR(v[4], height, 1);
+        EXPECT_NEAR(v[5], fontRatio, 1e-4);
+    }
 }
 
 // The settings both the diagram configuration and the hodograph file hold are the hodograph
