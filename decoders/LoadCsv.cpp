@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "analysis/DewPoint.h"
+#include "analysis/Hypsometric.h"
 #include "analysis/StandardAtmosphere.h"
 #include "analysis/WindLookups.h"
 #include "core/DiagnosticLog.h"
@@ -252,6 +254,11 @@ struct Candidate {
     double height = 0;
 };
 
+// A temperature and a dew point as the analysis gets them, in deg C after the Kelvin step; a
+// missing dew point stays missing.
+float Celsius(float t, bool kelvin) { return kelvin ? static_cast<float>(t - 273.15) : t; }
+float DewPointCelsius(float td, bool kelvin) { return td == kMissingDewPoint ? td : Celsius(td, kelvin); }
+
 // A data line that gave both a pressure and a height, in reading order: the heights a pressure
 // wind without its own may be placed between.
 struct HeightAnchor {
@@ -294,6 +301,10 @@ private:
     bool threeColumns_ = false;
     double firstPressure_ = 0;
     std::vector<Candidate> candidates_;
+    // The column the pressures of the temperatures by height are taken from: its last level is
+    // the last stored level with a height (a line with its own pressure and height starts it
+    // again there).
+    std::optional<MeasuredHeightColumn> column_;
     std::vector<HeightAnchor> anchors_;
     std::vector<PressureWind> pressureWinds_;
     // Columns that received a value other than the missing marker or an empty field.
@@ -757,6 +768,7 @@ void CsvReading::dataPass(FieldStream& in) {
         bool storedPressure = false, storedWind = false, candidate = false, pressureWind = false;
         const int16_t pres0 = Snd.PresLvl, wind0 = Snd.WindLvl;
         const std::size_t cand0 = candidates_.size();
+        const std::optional<MeasuredHeightColumn> column0 = column_;
         Candidate cand;
         if (P == miss || T == miss) {
             // 2. A temperature without pressure may get one from its height.
@@ -843,7 +855,12 @@ void CsvReading::dataPass(FieldStream& in) {
                 Snd.SPD(w) = static_cast<float>(S);
                 if (D < 0 || S < 0) --Snd.WindLvl;
             }
-            // A temperature by height becomes a pressure level at its standard pressure.
+            // A temperature by height becomes a pressure level: at the pressure the hypsometric
+            // step on the temperatures gives from the last stored level with a height (a line's
+            // own pressure, or one made so), or at the standard pressure of its height while
+            // there is none, so that the analysis integrates it back to its own height. (The
+            // standard pressure of every height, to a whole hPa, put such levels metres to tens
+            // of metres from their heights.)
             if (candidate) {
                 candidates_.push_back(cand);
                 if (Snd.WindLvl >= 1) {
@@ -861,6 +878,9 @@ void CsvReading::dataPass(FieldStream& in) {
                         m = static_cast<float>(dp);
                     }
                     Snd.DPT(i) = m;
+                    const float t = Celsius(cand.t, kelvin), td = DewPointCelsius(m, kelvin);
+                    if (column_) Snd.PRS(i) = column_->Above(cand.height, t, td);
+                    else column_.emplace(Snd.PRS(i), cand.height, t, td);
                     const long w = Snd.WindLvl;
                     if (Snd.DIR(w) == miss || Snd.SPD(w) == miss) --Snd.WindLvl;
                 }
@@ -927,10 +947,17 @@ void CsvReading::dataPass(FieldStream& in) {
                 Snd.PresLvl = pres0;
                 Snd.WindLvl = wind0;
                 candidates_.resize(cand0);
+                column_ = column0;
                 continue;
             }
         }
         if (P != miss && heightGiven && P > 0) anchors_.push_back({line, P, vb::RoundEven(H) - (msl ? Snd.ElevM : 0)});
+        // A pressure level with its height: the temperatures by height above it go on from it.
+        if (storedPressure && !candidate && heightGiven) {
+            const long i = Snd.PresLvl;
+            column_.emplace(Snd.PRS(i), vb::RoundEven(H) - (msl ? Snd.ElevM : 0), Celsius(Snd.TMP(i), kelvin),
+                            DewPointCelsius(Snd.DPT(i), kelvin));
+        }
         if (pressureWind && Snd.WindLvl > wind0) pressureWinds_.push_back({wind0 + 1, line, P});
     }
     Snd.ProfileOnly = profile ? -1 : 0;
@@ -1058,10 +1085,25 @@ void CsvReading::afterData() {
             Snd.HGT.redim(n);
             for (long i = 1; i <= n; ++i) {
                 const Candidate& c = candidates_[static_cast<std::size_t>(i - 1)];
-                Snd.PRS(i) = Scaler(c.height, "METER", "P");
                 Snd.TMP(i) = c.t;
                 Snd.DPT(i) = c.m;
                 Snd.HGT(i) = c.height;
+            }
+            // The lowest level at the standard pressure of its height above the ground; each
+            // level above, in the order of the heights, at the pressure the hypsometric step on
+            // the temperatures gives from the one below it, so that the analysis integrates the
+            // levels back to their own heights.
+            std::vector<long> up(static_cast<std::size_t>(n));
+            for (long i = 1; i <= n; ++i) up[static_cast<std::size_t>(i - 1)] = i;
+            std::stable_sort(up.begin(), up.end(), [](long a, long b) { return Snd.HGT(a) < Snd.HGT(b); });
+            const bool kelvin = k_.temperature == "K";
+            const long lowest = up.front();
+            Snd.PRS(lowest) = Scaler(Snd.HGT(lowest), "METER", "P");
+            MeasuredHeightColumn column(Snd.PRS(lowest), Snd.HGT(lowest), Celsius(Snd.TMP(lowest), kelvin),
+                                        DewPointCelsius(Snd.DPT(lowest), kelvin));
+            for (std::size_t k = 1; k < up.size(); ++k) {
+                const long i = up[k];
+                Snd.PRS(i) = column.Above(Snd.HGT(i), Celsius(Snd.TMP(i), kelvin), DewPointCelsius(Snd.DPT(i), kelvin));
             }
             Snd.PresLvl = static_cast<int16_t>(n);
         }

@@ -667,6 +667,90 @@ Family RassOther() {
             {}, {.t = 0.05, .td = 0.05, .kt = 0.051, .z = 1, .windZ = 0.6}};
 }
 
+// VELT/CSV fields under the column line: pressure, temperature, moisture, direction, speed
+// (knots), height; -999 missing. Heights above sea level, or above the 357 m station with
+// `agl`; temperatures in kelvin and the moisture a relative humidity with `kelvinRh`.
+std::vector<FileLevel> ReadCsvLevels(const std::vector<std::string>& file, bool agl, bool kelvinRh) {
+    std::vector<FileLevel> levels;
+    bool data = false;
+    for (std::size_t i = 0; i < file.size(); ++i) {
+        if (!data) {
+            data = Contains(file[i], "PRES,");
+            continue;
+        }
+        std::vector<double> v;
+        for (const std::string& f : Split(file[i], ',')) {
+            const double x = std::stod(f);
+            v.push_back(x == -999 ? kNone : x);
+        }
+        FileLevel f{static_cast<int>(i + 1), v[0], v[5] + (agl ? 357 : 0), v[1], v[2], v[3], v[4]};
+        if (kelvinRh) {
+            f.t -= 273.15;
+            f.td = Has(f.td) ? DewPointOf(f.t, f.td) : kNone;
+        }
+        levels.push_back(f);
+    }
+    return levels;
+}
+
+Family CsvHeightsAlone() {
+    // Every line a temperature by height with its wind, no pressure: a hot afternoon, dew
+    // points to 2000 m only.
+    const std::vector<std::string> lines = {
+        "VELT/CSV,  heights and temperatures",
+        "LAT,        35.18, N",
+        "LON,        97.44, W",
+        "ELEV,         357, m",
+        "MOISTURE,      TD",
+        "WIND,         kts",
+        "GPM,          MSL",
+        "MISSING,     -999",
+        "VELT/DATA",
+        " PRES,   TEMP,     TD,  WIND, SPEED,     GPM",
+        " -999,   30.0,   20.0,   170,  10.0,     357",
+        " -999,   28.6,   19.0,   180,  12.0,     500",
+        " -999,   26.2,   18.0,   190,  15.0,     750",
+        " -999,   23.9,   17.0,   200,  18.0,    1000",
+        " -999,   19.5,   14.0,   210,  22.0,    1500",
+        " -999,   15.0,   10.0,   220,  25.0,    2000",
+        " -999,    7.0,   -999,   240,  30.0,    3000",
+        " -999,   -0.5,   -999,   250,  35.0,    4000",
+        " -999,   -8.0,   -999,   260,  40.0,    5000",
+        " -999,  -15.5,   -999,   270,  45.0,    6000",
+    };
+    return {"VELT/CSV heights alone", "heights.csv", Join(lines), "CSV",
+            [](const auto& f) { return ReadCsvLevels(f, false, false); }, {},
+            {.t = 0.05, .td = 0.05, .kt = 0.051, .z = 1, .windZ = 0.6}};
+}
+
+Family CsvHeightsOverAPressure() {
+    // A surface line with its pressure, then temperatures by height in kelvin with relative
+    // humidities: one without humidity or wind, one without humidity.
+    const std::vector<std::string> lines = {
+        "VELT/CSV,  a surface and heights above it",
+        "LAT,        35.18, N",
+        "LON,        97.44, W",
+        "ELEV,         357, m",
+        "TEMPERATURE,    K",
+        "MOISTURE,      RH",
+        "WIND,         kts",
+        "GPM,          AGL",
+        "MISSING,     -999",
+        "VELT/DATA",
+        " PRES,   TEMP,     RH,  WIND, SPEED,     GPM",
+        "  970, 303.15,     50,   170,  12.0,       0",
+        " -999, 301.65,     48,   180,  14.0,     200",
+        " -999, 299.65,     45,   190,  18.0,     500",
+        " -999, 296.15,   -999,  -999,  -999,    1000",
+        " -999, 292.65,     40,   220,  25.0,    1500",
+        " -999, 285.15,     35,   240,  30.0,    2500",
+        " -999, 277.65,   -999,   250,  35.0,    3500",
+    };
+    Tolerances tol{.t = 0.05, .td = 0.3, .kt = 0.051, .z = 1, .windZ = 0.6};
+    return {"VELT/CSV heights over a pressure", "surface.csv", Join(lines), "CSV",
+            [](const auto& f) { return ReadCsvLevels(f, true, true); }, {}, tol};
+}
+
 // Radiometer heights (km above the instrument): every 50 m to 500 m, every 100 m to 2 km, then
 // even steps to 10 km; `n` levels in all.
 std::vector<double> RadiometerKm(int n) {
@@ -807,7 +891,9 @@ TEST_F(LayoutFileLevelsTest, EveryLevelOfTheFileIsShownAtItsPressureOrHeight) {
 // Readers that measure heights and make the pressures: every level stands within a metre of
 // its own height, and a line's wind on the level of its temperature.
 TEST_F(LayoutFileLevelsTest, ProfilesOfMeasuredHeightsStandAtTheirOwnHeights) {
-    for (const Family& f : {RassAsd(), RassOther(), RadiometerProfile(), RadiometerScans()}) Compare(f);
+    for (const Family& f : {RassAsd(), RassOther(), CsvHeightsAlone(), CsvHeightsOverAPressure(), RadiometerProfile(),
+                            RadiometerScans()})
+        Compare(f);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -172,14 +173,30 @@ TEST_F(LoadCsvTest, KelvinWithHumidityGivesTheDewPointAtTheCelsiusTemperature) {
     EXPECT_GT(Snd.DPT(1), 10);
 }
 
-TEST_F(LoadCsvTest, HeightsAloneGetStandardPressures) {
+TEST_F(LoadCsvTest, HeightsAloneGetThePressuresOfTheirOwnLayers) {
+    // Listed from the top down: the pressures still go up from the lowest level.
     Read(Text({"VELT/CSV, x", "LAT, 35.18, N", "LON, 97.44, W", "GPM, AGL"},
-              {"-999, 15.0, 10.0, -999, -999, 0", "-999, 5.0, 0.0, -999, -999, 1000", "-999, -5.0, -10.0, -999, -999, 2000"}));
+              {"-999, -5.0, -10.0, -999, -999, 2000", "-999, 25.0, 20.0, -999, -999, 1000", "-999, 35.0, 25.0, -999, -999, 0"}));
     ASSERT_TRUE(Loaded());
     EXPECT_EQ(Snd.LvlCount3, 3);
-    EXPECT_EQ(Snd.PresLvl, 3);
+    ASSERT_EQ(Snd.PresLvl, 3);
+    // The ground at the standard pressure of 0 m; each level above at the pressure its layer's
+    // depth gives over the layer's mean virtual temperature (Magnus vapour, R/g = 29.29 m/K),
+    // far from the standard atmosphere's 898.7 and 794.9 hPa in this hot air.
+    auto virtualT = [](double p, double t, double td) {
+        const double e = 6.112 * std::exp(17.67 * td / (td + 243.5)), w = 0.622 * e / (p - e);
+        return (t + 273.15) * (1 + w / 0.622) / (1 + w);
+    };
+    auto above = [&](double p, double t, double td, double t2, double td2) {
+        double q = p;
+        for (int k = 0; k < 3; ++k) q = p * std::exp(-1000 / (29.29 * (virtualT(p, t, td) + virtualT(q, t2, td2)) / 2));
+        return q;
+    };
     EXPECT_NEAR(Snd.PRS(1), 1013.25, 1e-3);
-    EXPECT_NEAR(Snd.PRS(2), 898.7, 0.1);
+    const double p2 = above(1013.25, 35, 25, 25, 20);
+    EXPECT_NEAR(Snd.PRS(2), p2, 0.05);
+    EXPECT_NEAR(Snd.PRS(3), above(p2, 25, 20, -5, -10), 0.05);
+    EXPECT_GT(Snd.PRS(2) - 898.7, 3);
     EXPECT_FLOAT_EQ(Snd.TMP(3), -5);
 }
 
