@@ -252,7 +252,19 @@ struct Keywords {
 struct Candidate {
     float t = 0, m = 0;
     double height = 0;
+    bool dewPoint = false;  // m holds the dew point of a humidity already
 };
+
+// The dew point of a candidate's relative humidity, in the file's temperature unit; missing
+// when the humidity is, and when the humidity has no dew point.
+float HumidityDewPoint(const Candidate& c, float pressure, bool kelvin) {
+    if (c.m == kMissingDewPoint) return c.m;
+    const double tc = kelvin ? c.t - 273.15 : c.t;
+    double dp = DewPointCalc(pressure, tc, c.m, 0, "RH");
+    if (dp == -999) return kMissingDewPoint;
+    if (kelvin) dp += 273.15;
+    return static_cast<float>(dp);
+}
 
 // A temperature and a dew point as the analysis gets them, in deg C after the Kelvin step; a
 // missing dew point stays missing.
@@ -869,13 +881,13 @@ void CsvReading::dataPass(FieldStream& in) {
                     Snd.PRS(i) = static_cast<float>(vb::RoundEven(Scaler(cand.height + Snd.ElevM, "METER", "P")));
                     Snd.TMP(i) = cand.t;
                     float m = cand.m;
-                    if (m != kMissingDewPoint && rh) {
-                        const double tc = kelvin ? cand.t - 273.15 : cand.t;
-                        double dp = DewPointCalc(Snd.PRS(i), tc, m, 0, "RH");
-                        // A humidity the dew point cannot be found for leaves the dew point missing.
-                        if (dp == -999) dp = kMissingDewPoint;
-                        else if (kelvin) dp += 273.15;
-                        m = static_cast<float>(dp);
+                    if (rh) {
+                        // A humidity the dew point cannot be found for leaves the dew point
+                        // missing; the candidate keeps the dew point for a sounding of
+                        // heights alone.
+                        m = HumidityDewPoint(cand, Snd.PRS(i), kelvin);
+                        candidates_.back().m = m;
+                        candidates_.back().dewPoint = true;
                     }
                     Snd.DPT(i) = m;
                     const float t = Celsius(cand.t, kelvin), td = DewPointCelsius(m, kelvin);
@@ -1083,10 +1095,13 @@ void CsvReading::afterData() {
             const long n = cands;
             for (auto* a : {&Snd.PRS, &Snd.TMP, &Snd.DPT}) a->redim(n);
             Snd.HGT.redim(n);
+            // A humidity becomes the level's dew point here when no line made it one (a line
+            // without a wind gives no level while the file is read).
+            const bool rh = k_.moisture == "RH";
             for (long i = 1; i <= n; ++i) {
                 const Candidate& c = candidates_[static_cast<std::size_t>(i - 1)];
                 Snd.TMP(i) = c.t;
-                Snd.DPT(i) = c.m;
+                Snd.DPT(i) = rh && !c.dewPoint ? HumidityDewPoint(c, Scaler(c.height, "METER", "P"), k_.temperature == "K") : c.m;
                 Snd.HGT(i) = c.height;
             }
             // The lowest level at the standard pressure of its height above the ground; each

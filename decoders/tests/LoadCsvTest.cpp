@@ -200,6 +200,45 @@ TEST_F(LoadCsvTest, HeightsAloneGetThePressuresOfTheirOwnLayers) {
     EXPECT_FLOAT_EQ(Snd.TMP(3), -5);
 }
 
+TEST_F(LoadCsvTest, HeightsAloneWithHumiditiesGetTheirDewPoints) {
+    // Relative humidities of temperatures by height, with and without winds on their lines, in
+    // deg C and in kelvin: each level's dew point, never the humidity itself.
+    struct Case {
+        const char* name;
+        std::vector<std::string> header, data;
+        double kelvin;
+    };
+    const std::vector<std::string> head = {"VELT/CSV, x", "LAT, 35.18, N", "LON, 97.44, W", "GPM, AGL", "MOISTURE, RH"};
+    auto with = [&](const std::string& line) {
+        std::vector<std::string> h = head;
+        if (!line.empty()) h.push_back(line);
+        return h;
+    };
+    const std::vector<Case> cases = {
+        {"no winds", with(""), {"-999, 20.0, 50, -999, -999, 0", "-999, 15.0, 60, -999, -999, 1000", "-999, 10.0, -999, -999, -999, 2000"}, 0},
+        {"winds, kelvin", with("TEMPERATURE, K"),
+         {"-999, 293.15, 50, 180, 10, 0", "-999, 288.15, 60, 190, 12, 1000", "-999, 283.15, -999, 200, 14, 2000"}, 273.15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Snd = {};
+        prompts.clear();
+        Read(Text(c.header, c.data));
+        ASSERT_TRUE(Loaded());
+        ASSERT_EQ(Snd.PresLvl, 3);
+        EXPECT_TRUE(prompts.asked().empty());
+        // The Magnus dew point of each humidity; the level without one keeps none.
+        auto magnus = [](double t, double rh) {
+            const double g = std::log(rh / 100) + 17.67 * t / (t + 243.5);
+            return 243.5 * g / (17.67 - g);
+        };
+        EXPECT_FLOAT_EQ(Snd.TMP(1), 20);
+        EXPECT_NEAR(Snd.DPT(1), magnus(20, 50), 0.3);
+        EXPECT_NEAR(Snd.DPT(2), magnus(15, 60), 0.3);
+        EXPECT_FLOAT_EQ(Snd.DPT(3), 999.9f);
+    }
+}
+
 TEST_F(LoadCsvTest, TooFewLevelsGiveTheMinimumDataMessageOrFlagAnEncoderRun) {
     const std::vector<std::string> text = Text(kHeader, {"1000, 20, 10, -999, -999, -999", "-999, -999, -999, 200, 20, 1500"});
     prompts.answer(1);
