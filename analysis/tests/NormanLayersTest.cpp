@@ -219,7 +219,9 @@ TEST_F(NormanLayersTest, TheDeepConvectiveIndexOfTheUsersParcel) {
         VeltCalc(0);
         ASSERT_NE(a.LIval, 99999);
         EXPECT_FLOAT_EQ(a.DCI, 22.0f + 6.0f - static_cast<float>(a.LIval));
-        if (parcel == 2) EXPECT_EQ(a.LIval, -9);
+        if (parcel == 2) {
+            EXPECT_EQ(a.LIval, -9);
+        }
     }
     EXPECT_FLOAT_EQ(a.DCI, 35.0f);
 
