@@ -5,6 +5,7 @@
 #include "analysis/Constants.h"
 #include "analysis/DewPoint.h"
 #include "analysis/EngineState.h"
+#include "analysis/Hypsometric.h"
 #include "analysis/Moisture.h"
 #include "analysis/Refractivity.h"
 #include "analysis/VeltCalc.h"
@@ -19,12 +20,9 @@ namespace velt {
 namespace {
 
 constexpr double kFoot = 0.3048;       // m
-constexpr double kEpsilon = 0.62198;   // molecular weight ratio of water vapour to dry air
 constexpr float kMaxExponent = 700;    // keeps exp() of the theta-e exponent finite
 constexpr int16_t kRefracBad = 10000;  // K-units: above this the data are bad
 constexpr int16_t kRefracShown = 1000;
-
-double Log10(double v) { return vb::Log(v) / static_cast<double>(Ln10); }
 
 // Theta-e from theta and the exponent x, with x limited and a runaway value replaced.
 double ThetaEOf(double theta, double x, double fallback) {
@@ -61,7 +59,7 @@ void PressureLevelArrays() {
         a.ThetaES(i) = static_cast<float>(m.thetaE);
         double e = 0;
         if (missing) {
-            a.VirtTemp(i) = vb::CSng(T + 273.16);
+            a.VirtTemp(i) = DryVirtualTemperature(T);
             a.ThetaV(i) = a.Theta(i);
             a.ThetaE(i) = a.Theta(i);
         } else {
@@ -75,11 +73,9 @@ void PressureLevelArrays() {
             a.AbsHum(i) = vb::CSng(a.RHpct(i) * 6.112 * std::exp(17.67 * T / (T + 243.5)) * 2.1674 * 100 / (T + 273.15));
             a.RHicePct(i) = standardIce ? vb::CSng(vb::Div(e, VaporOver(T, true))) : RHice(T, Td);
             a.SpecHum(i) = !overIce || Td > 0 ? SpecificHumidityOf(P, e) : SpecificHumidity(P, Td);
-            double w = kEpsilon * vb::Div(e, P - e);
-            if (w < 0) w = 0;
-            a.MixRatio(i) = static_cast<float>(w);
-            w = a.MixRatio(i);
-            a.VirtTemp(i) = vb::CSng(Tk * (1 + w / kEpsilon) / (1 + w));
+            a.MixRatio(i) = LevelMixingRatio(P, e);
+            const double w = a.MixRatio(i);
+            a.VirtTemp(i) = MoistVirtualTemperature(T, a.MixRatio(i));
             a.ThetaV(i) = static_cast<float>(MoistureTheta(P, a.VirtTemp(i) - KelvinOffset));
 
             a.RefracN(i) = vb::CSng((77.6 / Tk) * (P + 4810 * e / Tk));
@@ -112,8 +108,7 @@ void PressureLevelArrays() {
         // standard atmosphere's step would put it, and every level above it, tens to hundreds of
         // metres from the file's own heights. Its vapour adds nothing to the water column.
         if (i > 1) {
-            const double Tm = (static_cast<double>(a.VirtTemp(i - 1)) + a.VirtTemp(i)) / 2;
-            a.LayerThick(i) = 221.266 * Tm * Log10(vb::Div(Snd.PRS(i - 1), P));
+            a.LayerThick(i) = LayerThicknessFeet(Snd.PRS(i - 1), P, a.VirtTemp(i - 1), a.VirtTemp(i));
             if (Snd.FirstLayerHgtFlag && i == 2) a.LayerThick(2) = (Snd.HGT(2) - Snd.HGT(1)) / kFoot;
             a.LvlHgt(i) = vb::CLng(a.LvlHgt(i - 1) + a.LayerThick(i));
             if (!missing) a.IWV = vb::CSng(a.IWV + e / (461.525 * Tk) * a.LayerThick(i) * 3.048 / 2.54);

@@ -6,8 +6,8 @@
 namespace velt {
 
 // Fills the pressure-level arrays of velt::Analysis from PRS, TMP and DPT. LvlHgt(1) must hold
-// the surface height. A level with a missing dew point gets the dry values and a
-// standard-atmosphere height step.
+// the surface height. A level with a missing dew point gets the dry values and the height step
+// on its dry virtual temperature (analysis/Hypsometric.h holds the step both ways).
 void PressureLevelArrays();
 
 }  // namespace velt

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/Hypsometric.h"
 #include "analysis/WindLookups.h"
 #include "core/DateTexts.h"
 #include "core/ProgramState.h"
@@ -227,10 +228,9 @@ void SurfaceWind() {
     frame::InsertSurfaceWind(Pgm.SurfaceWindPct);
 }
 
-// A ground level under a RASS profile that starts above the ground. Every measured level has
-// the standard pressure of its height above sea level, so the ground level takes the standard
-// pressure of the station elevation: the levels above it then stand at their measured heights,
-// stretched by their temperatures' departure from the standard atmosphere's.
+// A ground level under a RASS profile that starts above the ground: the standard pressure of
+// the station elevation, with the lowest measured temperature. The measured levels take their
+// pressures from it afterwards (MeasuredPressures).
 void SurfaceTemperature(std::string& message) {
     if (Snd.PresLvl < 2 || Snd.LaunchHeightFlag == 0) return;
     if (Snd.HT(1) > 1000) {
@@ -253,6 +253,18 @@ void SurfaceTemperature(std::string& message) {
     ++Snd.PresLvl;
     Snd.PRS(1) = StandardPressure(Snd.ElevM);
     Snd.DPT(1) = 999.9f;
+}
+
+// The pressures of the measured levels. The profile gives heights, not pressures: the lowest
+// level keeps the standard pressure of its height above sea level, and each level above takes
+// the pressure that the hypsometric step on the temperatures gives from the level below, so
+// that the heights the analysis integrates are the measured ones. (The standard atmosphere's
+// pressure of every height would put a profile 4 K warmer than standard 1.3 % above its
+// heights: 486 m for 480 m.)
+void MeasuredPressures() {
+    if (Snd.PresLvl < 2) return;
+    MeasuredHeightColumn column(Snd.PRS(1), Snd.HT(1), Snd.TMP(1), Snd.DPT(1));
+    for (long i = 2; i <= Snd.PresLvl; ++i) Snd.PRS(i) = column.Above(Snd.HT(i), Snd.TMP(i), Snd.DPT(i));
 }
 
 // Missing winds (direction above 360) filled between the level below and the next good level
@@ -315,6 +327,7 @@ void Decode(const std::string& kind, std::string& message) {
     profile.read(lines);
     SurfaceWind();
     SurfaceTemperature(message);
+    MeasuredPressures();
     FillWinds();
 
     Profiler.ProfilerFlag = -1;

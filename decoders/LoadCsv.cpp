@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "analysis/DewPoint.h"
+#include "analysis/Hypsometric.h"
 #include "analysis/StandardAtmosphere.h"
 #include "analysis/WindLookups.h"
 #include "core/DiagnosticLog.h"
@@ -250,7 +252,24 @@ struct Keywords {
 struct Candidate {
     float t = 0, m = 0;
     double height = 0;
+    bool dewPoint = false;  // m holds the dew point of a humidity already
 };
+
+// The dew point of a candidate's relative humidity, in the file's temperature unit; missing
+// when the humidity is, and when the humidity has no dew point.
+float HumidityDewPoint(const Candidate& c, float pressure, bool kelvin) {
+    if (c.m == kMissingDewPoint) return c.m;
+    const double tc = kelvin ? c.t - 273.15 : c.t;
+    double dp = DewPointCalc(pressure, tc, c.m, 0, "RH");
+    if (dp == -999) return kMissingDewPoint;
+    if (kelvin) dp += 273.15;
+    return static_cast<float>(dp);
+}
+
+// A temperature and a dew point as the analysis gets them, in deg C after the Kelvin step; a
+// missing dew point stays missing.
+float Celsius(float t, bool kelvin) { return kelvin ? static_cast<float>(t - 273.15) : t; }
+float DewPointCelsius(float td, bool kelvin) { return td == kMissingDewPoint ? td : Celsius(td, kelvin); }
 
 // A data line that gave both a pressure and a height, in reading order: the heights a pressure
 // wind without its own may be placed between.
@@ -294,6 +313,10 @@ private:
     bool threeColumns_ = false;
     double firstPressure_ = 0;
     std::vector<Candidate> candidates_;
+    // The column the pressures of the temperatures by height are taken from: its last level is
+    // the last stored level with a height (a line with its own pressure and height starts it
+    // again there).
+    std::optional<MeasuredHeightColumn> column_;
     std::vector<HeightAnchor> anchors_;
     std::vector<PressureWind> pressureWinds_;
     // Columns that received a value other than the missing marker or an empty field.
@@ -757,6 +780,7 @@ void CsvReading::dataPass(FieldStream& in) {
         bool storedPressure = false, storedWind = false, candidate = false, pressureWind = false;
         const int16_t pres0 = Snd.PresLvl, wind0 = Snd.WindLvl;
         const std::size_t cand0 = candidates_.size();
+        const std::optional<MeasuredHeightColumn> column0 = column_;
         Candidate cand;
         if (P == miss || T == miss) {
             // 2. A temperature without pressure may get one from its height.
@@ -843,7 +867,12 @@ void CsvReading::dataPass(FieldStream& in) {
                 Snd.SPD(w) = static_cast<float>(S);
                 if (D < 0 || S < 0) --Snd.WindLvl;
             }
-            // A temperature by height becomes a pressure level at its standard pressure.
+            // A temperature by height becomes a pressure level: at the pressure the hypsometric
+            // step on the temperatures gives from the last stored level with a height (a line's
+            // own pressure, or one made so), or at the standard pressure of its height while
+            // there is none, so that the analysis integrates it back to its own height. (The
+            // standard pressure of every height, to a whole hPa, put such levels metres to tens
+            // of metres from their heights.)
             if (candidate) {
                 candidates_.push_back(cand);
                 if (Snd.WindLvl >= 1) {
@@ -852,15 +881,18 @@ void CsvReading::dataPass(FieldStream& in) {
                     Snd.PRS(i) = static_cast<float>(vb::RoundEven(Scaler(cand.height + Snd.ElevM, "METER", "P")));
                     Snd.TMP(i) = cand.t;
                     float m = cand.m;
-                    if (m != kMissingDewPoint && rh) {
-                        const double tc = kelvin ? cand.t - 273.15 : cand.t;
-                        double dp = DewPointCalc(Snd.PRS(i), tc, m, 0, "RH");
-                        // A humidity the dew point cannot be found for leaves the dew point missing.
-                        if (dp == -999) dp = kMissingDewPoint;
-                        else if (kelvin) dp += 273.15;
-                        m = static_cast<float>(dp);
+                    if (rh) {
+                        // A humidity the dew point cannot be found for leaves the dew point
+                        // missing; the candidate keeps the dew point for a sounding of
+                        // heights alone.
+                        m = HumidityDewPoint(cand, Snd.PRS(i), kelvin);
+                        candidates_.back().m = m;
+                        candidates_.back().dewPoint = true;
                     }
                     Snd.DPT(i) = m;
+                    const float t = Celsius(cand.t, kelvin), td = DewPointCelsius(m, kelvin);
+                    if (column_) Snd.PRS(i) = column_->Above(cand.height, t, td);
+                    else column_.emplace(Snd.PRS(i), cand.height, t, td);
                     const long w = Snd.WindLvl;
                     if (Snd.DIR(w) == miss || Snd.SPD(w) == miss) --Snd.WindLvl;
                 }
@@ -927,10 +959,17 @@ void CsvReading::dataPass(FieldStream& in) {
                 Snd.PresLvl = pres0;
                 Snd.WindLvl = wind0;
                 candidates_.resize(cand0);
+                column_ = column0;
                 continue;
             }
         }
         if (P != miss && heightGiven && P > 0) anchors_.push_back({line, P, vb::RoundEven(H) - (msl ? Snd.ElevM : 0)});
+        // A pressure level with its height: the temperatures by height above it go on from it.
+        if (storedPressure && !candidate && heightGiven) {
+            const long i = Snd.PresLvl;
+            column_.emplace(Snd.PRS(i), vb::RoundEven(H) - (msl ? Snd.ElevM : 0), Celsius(Snd.TMP(i), kelvin),
+                            DewPointCelsius(Snd.DPT(i), kelvin));
+        }
         if (pressureWind && Snd.WindLvl > wind0) pressureWinds_.push_back({wind0 + 1, line, P});
     }
     Snd.ProfileOnly = profile ? -1 : 0;
@@ -1056,12 +1095,30 @@ void CsvReading::afterData() {
             const long n = cands;
             for (auto* a : {&Snd.PRS, &Snd.TMP, &Snd.DPT}) a->redim(n);
             Snd.HGT.redim(n);
+            // A humidity becomes the level's dew point here when no line made it one (a line
+            // without a wind gives no level while the file is read).
+            const bool rh = k_.moisture == "RH";
             for (long i = 1; i <= n; ++i) {
                 const Candidate& c = candidates_[static_cast<std::size_t>(i - 1)];
-                Snd.PRS(i) = Scaler(c.height, "METER", "P");
                 Snd.TMP(i) = c.t;
-                Snd.DPT(i) = c.m;
+                Snd.DPT(i) = rh && !c.dewPoint ? HumidityDewPoint(c, Scaler(c.height, "METER", "P"), k_.temperature == "K") : c.m;
                 Snd.HGT(i) = c.height;
+            }
+            // The lowest level at the standard pressure of its height above the ground; each
+            // level above, in the order of the heights, at the pressure the hypsometric step on
+            // the temperatures gives from the one below it, so that the analysis integrates the
+            // levels back to their own heights.
+            std::vector<long> up(static_cast<std::size_t>(n));
+            for (long i = 1; i <= n; ++i) up[static_cast<std::size_t>(i - 1)] = i;
+            std::stable_sort(up.begin(), up.end(), [](long a, long b) { return Snd.HGT(a) < Snd.HGT(b); });
+            const bool kelvin = k_.temperature == "K";
+            const long lowest = up.front();
+            Snd.PRS(lowest) = Scaler(Snd.HGT(lowest), "METER", "P");
+            MeasuredHeightColumn column(Snd.PRS(lowest), Snd.HGT(lowest), Celsius(Snd.TMP(lowest), kelvin),
+                                        DewPointCelsius(Snd.DPT(lowest), kelvin));
+            for (std::size_t k = 1; k < up.size(); ++k) {
+                const long i = up[k];
+                Snd.PRS(i) = column.Above(Snd.HGT(i), Celsius(Snd.TMP(i), kelvin), DewPointCelsius(Snd.DPT(i), kelvin));
             }
             Snd.PresLvl = static_cast<int16_t>(n);
         }

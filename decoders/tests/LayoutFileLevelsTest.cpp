@@ -16,6 +16,7 @@
 #include "analysis/VeltCalc.h"
 #include "core/TextSplit.h"
 #include "core/Vb.h"
+#include "core/settings/ProgramPreferences.h"
 #include "decoders/LoadCsv.h"
 #include "decoders/NationalDecoders.h"
 #include "decoders/ProfilerDecoders.h"
@@ -23,6 +24,7 @@
 #include "decoders/ResearchDecoders.h"
 #include "decoders/WindProfilerDecoders.h"
 #include "decoders/tests/DecoderTestSupport.h"
+#include "diagram/Transforms.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/SoundingIndex.h"
@@ -94,6 +96,26 @@ std::vector<std::string> Differences(const std::vector<FileLevel>& file, const s
     std::vector<bool> pressureUsed(shown.size()), windUsed(shown.size());
     for (const FileLevel& l : file) {
         const std::string at = "line " + std::to_string(l.line) + ": ";
+        if (!Has(l.p) && Has(l.t) && Has(l.z)) {
+            // A temperature by height: the level of its temperature nearest its height, which
+            // carries the line's wind too when the line gives one.
+            std::size_t k = shown.size();
+            for (std::size_t m = 0; m < shown.size(); ++m) {
+                const Shown& s = shown[m];
+                if (!Has(s.p) || pressureUsed[m] || std::fabs(s.t - l.t) > tol.t) continue;
+                if (k == shown.size() || std::fabs(s.z - l.z) < std::fabs(shown[k].z - l.z)) k = m;
+            }
+            if (k == shown.size()) {
+                out.push_back(at + "no level of " + Num(l.t) + " deg C");
+            } else {
+                const Shown& s = shown[k];
+                pressureUsed[k] = true;
+                if (std::fabs(s.z - l.z) > tol.z) out.push_back(at + "height " + Num(l.z) + " m shown " + Num(s.z) + " m");
+                if (Has(l.td) != Has(s.td) || (Has(l.td) && std::fabs(s.td - l.td) > tol.td))
+                    out.push_back(at + "dew point " + Num(l.td) + " shown " + Num(s.td));
+                if (Has(l.dir) && Has(l.kt) && !Has(s.dir)) out.push_back(at + "its wind on a row of its own");
+            }
+        }
         if (Has(l.p) && Has(l.t)) {
             std::size_t k = 0;
             while (k < shown.size() && !(Has(shown[k].p) && !pressureUsed[k] && std::fabs(shown[k].p - l.p) < 0.005)) ++k;
@@ -178,6 +200,7 @@ struct Family {
     Tolerances tol;
     bool listed = false;  // the file's soundings are listed for a choice
     int boxes = 0;  // information boxes the open and the analysis show (each answered with OK)
+    std::function<void()> options = {};  // the program options the file needs, set before the open
 };
 
 // ---- CLASS ---------------------------------------------------------------------------------
@@ -577,6 +600,255 @@ Family German() {
     return {"German", "german.txt", Join(lines), "German", read, {}, tol, true, 0};
 }
 
+// ---- Profiles of measured heights ----------------------------------------------------------
+// Temperatures by height without pressures: the reader makes the pressures, and the analysis
+// integrates the heights back from them. Each family's air is far from the standard
+// atmosphere (warmer, colder, moist, dry), where pressures that did not follow the profile's
+// own temperatures would put its levels tens of metres from their heights.
+
+// The blank-separated numbers of a line.
+std::vector<double> Numbers(const std::string& line) {
+    std::vector<double> v;
+    for (const std::string& w : Split(line, ' '))
+        if (!w.empty()) v.push_back(std::stod(w));
+    return v;
+}
+
+// A DeTect RASS profile: the position line's third number is the elevation; data lines after
+// the column header hold the height above the ground (metres, or kilometres in the other
+// layout) and the temperature (9999 or 999.9 missing) as their first two numbers, to "$".
+std::vector<FileLevel> ReadRass(const std::vector<std::string>& file, double unit) {
+    std::vector<FileLevel> levels;
+    const double elevation = Numbers(file[2]).at(2);
+    bool data = false;
+    for (std::size_t i = 3; i < file.size() && file[i] != "$"; ++i) {
+        if (!data) {
+            data = Contains(file[i], "HT");
+            continue;
+        }
+        const std::vector<double> v = Numbers(file[i]);
+        FileLevel f{static_cast<int>(i + 1)};
+        f.z = v.at(0) * unit + elevation;
+        if (v.at(1) < 9999 && v.at(1) != 999.9) f.t = v.at(1);
+        levels.push_back(f);
+    }
+    return levels;
+}
+
+Family RassAsd() {
+    // A summer profile over a 1650 m station, 15-20 K warmer than the standard atmosphere; a
+    // missing temperature at 480 m.
+    std::vector<std::string> lines = {"KBOU profiler", "temperature profile", "3950.0 -10520.0 1650", "2019-07-01  12:30:00",
+                                      "30 minute consensus", "averaging", "beams 3", "gates 40", "   HT   TEMP  SNR  N"};
+    for (int k = 0; k < 20; ++k) {
+        const double h = 120 + 60 * k;
+        const double t = h == 480 ? 9999.0 : std::round((24.3 - 0.007 * h) * 10) / 10;
+        lines.push_back(Columns({{1, R(h, 7, 1)}, {10, R(t, 6, 1)}, {18, "  12  3"}}));
+    }
+    lines.push_back("$");
+    return {"DeTect RASS (asd)", "rass.txt", Join(lines), "DeTect", [](const auto& f) { return ReadRass(f, 1); },
+            {{"added level at " + Num(Scaler(1650, "METER", "P")) + " hPa: 23.5/-",
+              "the ground level under the lowest gate: the station's standard pressure, the lowest temperature"}},
+            {.t = 0.05, .td = 0.05, .kt = 0.051, .z = 1, .windZ = 0.6}};
+}
+
+Family RassOther() {
+    // A winter profile over a 300 m station, about 25 K colder than standard, with an inversion
+    // from the ground to 400 m; heights in kilometres, the first gate at the ground.
+    std::vector<std::string> lines = {"KXYZ profiler", "RASS rev 4.1", "45.50 -100.20 300", "19 01 15 06 00 00",
+                                      "30 minute consensus", "  HT    TEMP   SNR"};
+    for (int k = 0; k <= 15; ++k) {
+        const double km = 0.1 * k;
+        const double t = km <= 0.4 ? -12 + 15 * km : -6 - 6.5 * (km - 0.4);
+        lines.push_back(Columns({{1, R(km, 6, 3)}, {7, R(std::round(t * 10) / 10, 6, 1)}, {14, "  12"}}));
+    }
+    lines.push_back("$");
+    return {"DeTect RASS (other)", "rass.txt", Join(lines), "DeTect", [](const auto& f) { return ReadRass(f, 1000); },
+            {}, {.t = 0.05, .td = 0.05, .kt = 0.051, .z = 1, .windZ = 0.6}};
+}
+
+// VELT/CSV fields under the column line: pressure, temperature, moisture, direction, speed
+// (knots), height; -999 missing. Heights above sea level, or above the 357 m station with
+// `agl`; temperatures in kelvin and the moisture a relative humidity with `kelvinRh`.
+std::vector<FileLevel> ReadCsvLevels(const std::vector<std::string>& file, bool agl, bool kelvinRh) {
+    std::vector<FileLevel> levels;
+    bool data = false;
+    for (std::size_t i = 0; i < file.size(); ++i) {
+        if (!data) {
+            data = Contains(file[i], "PRES,");
+            continue;
+        }
+        std::vector<double> v;
+        for (const std::string& f : Split(file[i], ',')) {
+            const double x = std::stod(f);
+            v.push_back(x == -999 ? kNone : x);
+        }
+        FileLevel f{static_cast<int>(i + 1), v[0], v[5] + (agl ? 357 : 0), v[1], v[2], v[3], v[4]};
+        if (kelvinRh) {
+            f.t -= 273.15;
+            f.td = Has(f.td) ? DewPointOf(f.t, f.td) : kNone;
+        }
+        levels.push_back(f);
+    }
+    return levels;
+}
+
+Family CsvHeightsAlone() {
+    // Every line a temperature by height with its wind, no pressure: a hot afternoon, dew
+    // points to 2000 m only.
+    const std::vector<std::string> lines = {
+        "VELT/CSV,  heights and temperatures",
+        "LAT,        35.18, N",
+        "LON,        97.44, W",
+        "ELEV,         357, m",
+        "MOISTURE,      TD",
+        "WIND,         kts",
+        "GPM,          MSL",
+        "MISSING,     -999",
+        "VELT/DATA",
+        " PRES,   TEMP,     TD,  WIND, SPEED,     GPM",
+        " -999,   30.0,   20.0,   170,  10.0,     357",
+        " -999,   28.6,   19.0,   180,  12.0,     500",
+        " -999,   26.2,   18.0,   190,  15.0,     750",
+        " -999,   23.9,   17.0,   200,  18.0,    1000",
+        " -999,   19.5,   14.0,   210,  22.0,    1500",
+        " -999,   15.0,   10.0,   220,  25.0,    2000",
+        " -999,    7.0,   -999,   240,  30.0,    3000",
+        " -999,   -0.5,   -999,   250,  35.0,    4000",
+        " -999,   -8.0,   -999,   260,  40.0,    5000",
+        " -999,  -15.5,   -999,   270,  45.0,    6000",
+    };
+    return {"VELT/CSV heights alone", "heights.csv", Join(lines), "CSV",
+            [](const auto& f) { return ReadCsvLevels(f, false, false); }, {},
+            {.t = 0.05, .td = 0.05, .kt = 0.051, .z = 1, .windZ = 0.6}};
+}
+
+Family CsvHeightsOverAPressure() {
+    // A surface line with its pressure, then temperatures by height in kelvin with relative
+    // humidities: one without humidity or wind, one without humidity.
+    const std::vector<std::string> lines = {
+        "VELT/CSV,  a surface and heights above it",
+        "LAT,        35.18, N",
+        "LON,        97.44, W",
+        "ELEV,         357, m",
+        "TEMPERATURE,    K",
+        "MOISTURE,      RH",
+        "WIND,         kts",
+        "GPM,          AGL",
+        "MISSING,     -999",
+        "VELT/DATA",
+        " PRES,   TEMP,     RH,  WIND, SPEED,     GPM",
+        "  970, 303.15,     50,   170,  12.0,       0",
+        " -999, 301.65,     48,   180,  14.0,     200",
+        " -999, 299.65,     45,   190,  18.0,     500",
+        " -999, 296.15,   -999,  -999,  -999,    1000",
+        " -999, 292.65,     40,   220,  25.0,    1500",
+        " -999, 285.15,     35,   240,  30.0,    2500",
+        " -999, 277.65,   -999,   250,  35.0,    3500",
+    };
+    Tolerances tol{.t = 0.05, .td = 0.3, .kt = 0.051, .z = 1, .windZ = 0.6};
+    return {"VELT/CSV heights over a pressure", "surface.csv", Join(lines), "CSV",
+            [](const auto& f) { return ReadCsvLevels(f, true, true); }, {}, tol};
+}
+
+// Radiometer heights (km above the instrument): every 50 m to 500 m, every 100 m to 2 km, then
+// even steps to 10 km; `n` levels in all.
+std::vector<double> RadiometerKm(int n) {
+    std::vector<double> km;
+    for (int k = 0; k <= 10; ++k) km.push_back(0.05 * k);
+    for (int k = 1; k <= 15; ++k) km.push_back(0.5 + 0.1 * k);
+    const int rest = n - static_cast<int>(km.size());
+    const double first = n == 47 ? 2.4 : 2.25, step = (10.0 - first) / (rest - 1);
+    for (int k = 0; k < rest; ++k) km.push_back(first + step * k);
+    return km;
+}
+// A warm, moist column: 27 deg C at the instrument, 6.5 K/km, humidity from 70 % to 30 %.
+double RadiometerKelvin(double km) { return 273.15 + std::round((27 - 6.5 * km) * 10) / 10; }
+double RadiometerHumidity(double km) { return std::round(70 - 4 * km); }
+
+// The radiometer readers integrate their pressures themselves, from the file's surface pressure
+// up, on their own virtual temperatures (273.15 K, the vapour at each level's first-guess
+// pressure), and keep the pressures to 0.1 or 0.01 hPa: the heights come back within 2 m at
+// 10 km. The dew points come from the humidities, here by another formula.
+Tolerances RadiometerTolerances() { return {.t = 0.05, .td = 0.5, .kt = 0.051, .z = 2, .windZ = 0.6}; }
+
+// The numbers of a comma-separated line from field `first` (0-based) on.
+std::vector<double> FieldsFrom(const std::string& line, std::size_t first) {
+    const std::vector<std::string> f = Split(line, ',');
+    std::vector<double> v;
+    for (std::size_t i = first; i < f.size(); ++i) v.push_back(std::stod(f[i]));
+    return v;
+}
+
+// Levels from the heights (km), temperatures (K) and humidities of the file's own lines.
+std::vector<FileLevel> RadiometerLevels(const std::vector<double>& km, const std::vector<double>& kelvin,
+                                        const std::vector<double>& rh, double elevation, int line) {
+    std::vector<FileLevel> levels;
+    for (std::size_t c = 0; c < km.size(); ++c) {
+        FileLevel f{line};
+        f.z = std::round(km[c] * 1000) + elevation;
+        f.t = kelvin.at(c) - 273.15;
+        f.td = DewPointOf(f.t, rh.at(c));
+        levels.push_back(f);
+    }
+    return levels;
+}
+
+Family RadiometerProfile() {
+    // The comma-separated level-2 file: the height line, then the observation's temperature,
+    // vapour, humidity and liquid lines (codes 11-14), the surface pressure in field 6. The
+    // instrument stands at the 250 m the program's options give.
+    const std::vector<double> km = RadiometerKm(47);
+    auto line = [&](int code, auto value) {
+        std::string s = "1,01/31/11 00:02:57," + std::to_string(code) + ",300.0,50.0,980.00,260.0,0,1,2";
+        for (double z : km) s += "," + value(z);
+        return s;
+    };
+    std::string heights = "Record,Date/Time,Code,Tamb(K),Rh(%),Pres(mb),Tir(K),Rain,Quality,Lv2";
+    for (double z : km) heights += "," + vb::Format(z, "0.000");
+    const std::vector<std::string> lines = {
+        heights, line(11, [](double z) { return vb::Format(RadiometerKelvin(z), "0.00"); }),
+        line(12, [](double) { return std::string("5.00"); }),
+        line(13, [](double z) { return vb::Format(RadiometerHumidity(z), "0.0"); }),
+        line(14, [](double) { return std::string("0.01"); })};
+    const auto read = [](const std::vector<std::string>& f) {
+        return RadiometerLevels(FieldsFrom(f[0], 10), FieldsFrom(f[1], 10), FieldsFrom(f[3], 10), 250, 2);
+    };
+    return {"Radiometer level 2", "rdx.csv", Join(lines), "Radiometric", read, {}, RadiometerTolerances(), false, 0, [] {
+                Pgm.RDXOption = -1;
+                Pgm.RDXValue = 250;
+            }};
+}
+
+Family RadiometerScans() {
+    // The record file of scans: the "LV2 Processor" heights, the GPS record with the 120 m
+    // elevation in its eleventh field, the surface record 201, the zenith scan's 401
+    // temperatures and 404 humidities.
+    const std::vector<double> km = RadiometerKm(58);
+    const std::string stamp = "01/31/11 00:02:57";
+    auto values = [&](const std::string& head, auto value) {
+        std::string s = head;
+        for (double z : km) s += "," + value(z);
+        return s;
+    };
+    const std::vector<std::string> lines = {
+        "Record,Date/Time,Code,Tamb(K),Rh(%),Pres(mb),Tir(K),Rain,Quality",
+        "Record,Date/Time,30,GPS Status Quality",
+        values("Record,Date/Time,400,LV2 Processor", [](double z) { return vb::Format(z, "0.000"); }),
+        "1," + stamp + ",31,GPS,-3412.50,15030.00,x,x,x,x,120",
+        "2," + stamp + ",201,300.0,50.0,995.0,263.15,0.5",
+        values("4," + stamp + ",401,Zenith", [](double z) { return vb::Format(RadiometerKelvin(z), "0.00"); }),
+        values("5," + stamp + ",402,Zenith", [](double) { return std::string("5.000"); }),
+        values("6," + stamp + ",403,Zenith", [](double) { return std::string("0.010"); }),
+        values("7," + stamp + ",404,Zenith", [](double z) { return vb::Format(RadiometerHumidity(z), "0.000"); }),
+        "9," + stamp + ",301,1.25,0.10,-1,2,0",
+    };
+    const auto read = [](const std::vector<std::string>& f) {
+        return RadiometerLevels(FieldsFrom(f[2], 4), FieldsFrom(f[5], 4), FieldsFrom(f[8], 4), 120, 6);
+    };
+    return {"Radiometer scans", "scan.csv", Join(lines), "Radiometric", read, {}, RadiometerTolerances()};
+}
+
 class LayoutFileLevelsTest : public DecoderTest {
 protected:
     void SetUp() override {
@@ -592,6 +864,8 @@ protected:
     }
     void Compare(const Family& f) {
         SCOPED_TRACE(f.name);
+        const auto options = Pgm;
+        if (f.options) f.options();
         Snd = {};
         Index = {};
         prompts.clear();
@@ -606,11 +880,20 @@ protected:
         std::vector<std::string> named;
         for (const Named& n : f.named) named.push_back(n.difference);
         EXPECT_EQ(Differences(f.read(SplitLines(f.text)), MergedLevels(), f.tol), named);
+        Pgm = options;
     }
 };
 
 TEST_F(LayoutFileLevelsTest, EveryLevelOfTheFileIsShownAtItsPressureOrHeight) {
     for (const Family& f : {Class(), Task(), Csv(), Kma(), Sodar(), Drwp(), Tlp(), German()}) Compare(f);
+}
+
+// Readers that measure heights and make the pressures: every level stands within a metre of
+// its own height, and a line's wind on the level of its temperature.
+TEST_F(LayoutFileLevelsTest, ProfilesOfMeasuredHeightsStandAtTheirOwnHeights) {
+    for (const Family& f : {RassAsd(), RassOther(), CsvHeightsAlone(), CsvHeightsOverAPressure(), RadiometerProfile(),
+                            RadiometerScans()})
+        Compare(f);
 }
 
 }  // namespace

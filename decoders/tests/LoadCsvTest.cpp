@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -172,15 +173,70 @@ TEST_F(LoadCsvTest, KelvinWithHumidityGivesTheDewPointAtTheCelsiusTemperature) {
     EXPECT_GT(Snd.DPT(1), 10);
 }
 
-TEST_F(LoadCsvTest, HeightsAloneGetStandardPressures) {
+TEST_F(LoadCsvTest, HeightsAloneGetThePressuresOfTheirOwnLayers) {
+    // Listed from the top down: the pressures still go up from the lowest level.
     Read(Text({"VELT/CSV, x", "LAT, 35.18, N", "LON, 97.44, W", "GPM, AGL"},
-              {"-999, 15.0, 10.0, -999, -999, 0", "-999, 5.0, 0.0, -999, -999, 1000", "-999, -5.0, -10.0, -999, -999, 2000"}));
+              {"-999, -5.0, -10.0, -999, -999, 2000", "-999, 25.0, 20.0, -999, -999, 1000", "-999, 35.0, 25.0, -999, -999, 0"}));
     ASSERT_TRUE(Loaded());
     EXPECT_EQ(Snd.LvlCount3, 3);
-    EXPECT_EQ(Snd.PresLvl, 3);
+    ASSERT_EQ(Snd.PresLvl, 3);
+    // The ground at the standard pressure of 0 m; each level above at the pressure its layer's
+    // depth gives over the layer's mean virtual temperature (Magnus vapour, R/g = 29.29 m/K),
+    // far from the standard atmosphere's 898.7 and 794.9 hPa in this hot air.
+    auto virtualT = [](double p, double t, double td) {
+        const double e = 6.112 * std::exp(17.67 * td / (td + 243.5)), w = 0.622 * e / (p - e);
+        return (t + 273.15) * (1 + w / 0.622) / (1 + w);
+    };
+    auto above = [&](double p, double t, double td, double t2, double td2) {
+        double q = p;
+        for (int k = 0; k < 3; ++k) q = p * std::exp(-1000 / (29.29 * (virtualT(p, t, td) + virtualT(q, t2, td2)) / 2));
+        return q;
+    };
     EXPECT_NEAR(Snd.PRS(1), 1013.25, 1e-3);
-    EXPECT_NEAR(Snd.PRS(2), 898.7, 0.1);
+    const double p2 = above(1013.25, 35, 25, 25, 20);
+    EXPECT_NEAR(Snd.PRS(2), p2, 0.05);
+    EXPECT_NEAR(Snd.PRS(3), above(p2, 25, 20, -5, -10), 0.05);
+    EXPECT_GT(Snd.PRS(2) - 898.7, 3);
     EXPECT_FLOAT_EQ(Snd.TMP(3), -5);
+}
+
+TEST_F(LoadCsvTest, HeightsAloneWithHumiditiesGetTheirDewPoints) {
+    // Relative humidities of temperatures by height, with and without winds on their lines, in
+    // deg C and in kelvin: each level's dew point, never the humidity itself.
+    struct Case {
+        const char* name;
+        std::vector<std::string> header, data;
+        double kelvin;
+    };
+    const std::vector<std::string> head = {"VELT/CSV, x", "LAT, 35.18, N", "LON, 97.44, W", "GPM, AGL", "MOISTURE, RH"};
+    auto with = [&](const std::string& line) {
+        std::vector<std::string> h = head;
+        if (!line.empty()) h.push_back(line);
+        return h;
+    };
+    const std::vector<Case> cases = {
+        {"no winds", with(""), {"-999, 20.0, 50, -999, -999, 0", "-999, 15.0, 60, -999, -999, 1000", "-999, 10.0, -999, -999, -999, 2000"}, 0},
+        {"winds, kelvin", with("TEMPERATURE, K"),
+         {"-999, 293.15, 50, 180, 10, 0", "-999, 288.15, 60, 190, 12, 1000", "-999, 283.15, -999, 200, 14, 2000"}, 273.15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Snd = {};
+        prompts.clear();
+        Read(Text(c.header, c.data));
+        ASSERT_TRUE(Loaded());
+        ASSERT_EQ(Snd.PresLvl, 3);
+        EXPECT_TRUE(prompts.asked().empty());
+        // The Magnus dew point of each humidity; the level without one keeps none.
+        auto magnus = [](double t, double rh) {
+            const double g = std::log(rh / 100) + 17.67 * t / (t + 243.5);
+            return 243.5 * g / (17.67 - g);
+        };
+        EXPECT_FLOAT_EQ(Snd.TMP(1), 20);
+        EXPECT_NEAR(Snd.DPT(1), magnus(20, 50), 0.3);
+        EXPECT_NEAR(Snd.DPT(2), magnus(15, 60), 0.3);
+        EXPECT_FLOAT_EQ(Snd.DPT(3), 999.9f);
+    }
 }
 
 TEST_F(LoadCsvTest, TooFewLevelsGiveTheMinimumDataMessageOrFlagAnEncoderRun) {

@@ -3,6 +3,7 @@
 // and another profile of the listed file read again as stepping and the time sections read it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -536,15 +537,18 @@ TEST_F(DeTectTest, RassProfileGetsAGroundLevelInBothLayouts) {
         EXPECT_TRUE(prompts.messages().empty());
         EXPECT_EQ(Temperatures(), (std::vector<float>{15.3f, 15.3f, 14.1f, 13.0f, 11.8f, 10.5f}));
         EXPECT_EQ(DewPoints(), std::vector<float>(6, 999.9f));
-        // The measured levels at the standard pressure of their height above sea level; the
-        // ground level at that of the station.
-        const float p1 = Scaler(1650 + 120, "METER", "P"), p2 = Scaler(1650 + 220, "METER", "P");
+        // The ground level at the standard pressure of the station; each measured level at the
+        // pressure its layer's depth gives over the layer's mean temperature (dry air, R/g =
+        // 29.29 m/K), from the level below.
         const std::vector<float> p = Pressures();
         ASSERT_EQ(p.size(), 6u);
-        EXPECT_FLOAT_EQ(p[1], p1);
-        EXPECT_FLOAT_EQ(p[2], p2);
-        EXPECT_FLOAT_EQ(p[5], Scaler(1650 + 620, "METER", "P"));
         EXPECT_FLOAT_EQ(p[0], Scaler(1650, "METER", "P"));
+        const double h[] = {0, 120, 220, 320, 520, 620}, t[] = {15.3, 15.3, 14.1, 13.0, 11.8, 10.5};
+        double below = p[0];
+        for (std::size_t k = 1; k < p.size(); ++k) {
+            below *= std::exp(-(h[k] - h[k - 1]) / (29.29 * ((t[k - 1] + t[k]) / 2 + 273.15)));
+            EXPECT_NEAR(p[k], below, 0.02) << k;
+        }
         EXPECT_EQ(Snd.LaunchHeightFlag, 0);
         EXPECT_EQ(Snd.LaunchHeight, 120);
         EXPECT_EQ(Snd.WindLvl, 0);
@@ -577,18 +581,10 @@ TEST_F(DeTectTest, TheRassGroundLevelLeavesTheMeasuredLevelsAtTheirHeights) {
     EXPECT_NEAR(Snd.PRS(1), 971.9, 0.5);
     VeltCalc(0);
     ASSERT_NE(Words.MSG, "QC-ERROR");
-    // The heights the diagram reads for the lowest measured level and the top one. Over the
-    // standard pressures of their heights the levels stand where their own temperatures put them:
-    // each layer as thick as its measured depth times its mean temperature over the standard
-    // atmosphere's there (this profile is 3 to 5 K warmer: the top stands 6 m above its 480 m).
-    const double h[] = {0, 120, 240, 360, 480}, t[] = {15.3, 15.3, 14.5, 13.7, 12.9};
-    auto standard = [](double above) { return 288.15 - 0.0065 * (350 + above); };
-    double want[5] = {0};
-    for (int k = 1; k < 5; ++k)
-        want[k] = want[k - 1] + (h[k] - h[k - 1]) * ((t[k - 1] + t[k]) / 2 + 273.15) /
-                                    ((standard(h[k - 1]) + standard(h[k])) / 2);
-    EXPECT_NEAR(Analysis.LvlHgt(2) * 0.3048 - Snd.ElevM, want[1], 1);
-    EXPECT_NEAR(Analysis.LvlHgt(5) * 0.3048 - Snd.ElevM, want[4], 1);
+    // The heights the diagram reads for the lowest measured level and the top one: the measured
+    // heights, although the profile is 3 to 5 K warmer than the standard atmosphere.
+    EXPECT_NEAR(Analysis.LvlHgt(2) * 0.3048 - Snd.ElevM, 120, 1);
+    EXPECT_NEAR(Analysis.LvlHgt(5) * 0.3048 - Snd.ElevM, 480, 1);
 }
 
 TEST_F(DeTectTest, RassGroundLevelRules) {
