@@ -200,7 +200,7 @@ void mnuPrint_Click() {
     XWin.XRedrawBusy = -1;
     Words.MSG = "CrossSection";
     Run(XMenu.PrintPlot, [] {
-        if (!platform::CurrentPrompts().ChoosePrinter(platform::PrinterChoice{Start.PrinterName, true, 1}))
+        if (!platform::CurrentPrompts().ChoosePrinter(platform::PrinterChoice{Start.PrinterName, true, 1, {}}))
             Words.AbortMSG = "Cancel";
     });
     if (Words.AbortMSG != "Cancel" && !Words.DataSet_s.empty()) {

@@ -368,16 +368,16 @@ TEST_F(PrintingTest, CancelAndEscCloseTheDialogKeepingTheDirectoryOption) {
 // close, and only after a change.
 TEST_F(PrintingTest, SetupMarksAChangedPrinterAndTheStartPrinterComesBack) {
     PrintPlotForm& f = Dialog("Sounding");
-    prompts.answerPrinter(platform::PrinterChoice{"Office", true, 2});
+    prompts.answerPrinter(platform::PrinterChoice{"Office", true, 2, {}});
     f.Command3->click();
     EXPECT_TRUE(PrinterControl.PrinterChanged);
     EXPECT_EQ(f.Label2->text(), "Office");
     EXPECT_EQ(f.Label4->text(), "Landscape");
     EXPECT_EQ(ProgramPrinter().Copies(), 2);
-    prompts.answerPrinter(platform::PrinterChoice{"PDF", false, 1});
+    prompts.answerPrinter(platform::PrinterChoice{"PDF", false, 1, {}});
     f.Command3->click();
     EXPECT_TRUE(PrinterControl.PrinterChanged);  // never cleared
-    prompts.answerPrinter(platform::PrinterChoice{"Office", false, 1});
+    prompts.answerPrinter(platform::PrinterChoice{"Office", false, 1, {}});
     f.Command3->click();
     ResetDefaultPrinter();
     EXPECT_EQ(ProgramPrinter().DeviceName(), "PDF");
