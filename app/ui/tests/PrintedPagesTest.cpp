@@ -254,15 +254,20 @@ TEST_F(PrintedPagesTest, TheWindViewsPrintEveryTextInsideItsBoxAndThePage) {
         const char* name;
         double width, height;  // points
     };
+    // From a screen of the old 4:3 proportions and from a wide one, whose drawing divides x by
+    // 1.2 (a 1600 x 1000 screen).
+    for (const float divide : {1.0f, 1.2f})
     for (const Paper& paper : {Paper{"A4", 595, 842}, Paper{"Letter", 612, 792}})
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.view) + " on " + paper.name);
+        SCOPED_TRACE(std::string(c.view) + " on " + paper.name + " at " + std::to_string(divide));
         platform::PrinterState printer;
         printer.name = "PDF";
         if (paper.name != std::string("A4")) printer.paper = paper.name;
         const platform::ScopedPrinterList printers({printer}, {});
         Trigger(&w, c.view);
-        const Page page = ReadPage(PrintAtOnce(&w, "mnuPrint", std::string(c.view) + paper.name));
+        Screen.ws = divide;
+        const Page page = ReadPage(PrintAtOnce(&w, "mnuPrint", std::string(c.view) + paper.name + std::to_string(divide)));
+        Screen.ws = 1;
         EXPECT_NEAR(page.width, paper.width, 1);
         EXPECT_NEAR(page.height, paper.height, 1);
         ExpectWordsApartInsidePage(page, c.view, c.apart);
@@ -302,22 +307,33 @@ TEST_F(PrintedPagesTest, ThePrintedHodographColumnReachesTheSurfaceWhateverItsTo
     }
 }
 
-// The diagram's station lines, the Layer Analyzer's heading and the mountain-wave page's
-// heading, note and results: each inside the page and clear of the other texts. The Layer
-// Analyzer printed right after opening reads the layer the screen shows (both bars at the
-// Norman surface, 966 mb); its temperature unit stands alone at the scale's end, with no label
-// under it, and its wind unit clear of the height word; the wave page's two wind captions
-// stand apart. The two pages are printed as from a screen of the old 4:3 proportions and as
-// from a wide one, whose drawing divides x by 1.2 (a 1600 x 1000 screen), where the page's
-// type is wider against the laid-out x than the screen's.
+// The diagram's station lines and weather panels in each of its displays, the Layer Analyzer's
+// heading and the mountain-wave page's heading, note and results: each inside the page and
+// clear of the other texts. The Layer Analyzer printed right after opening reads the layer the
+// screen shows (both bars at the Norman surface, 966 mb); its temperature unit stands alone at
+// the scale's end, with no label under it, and its wind unit clear of the height word; the wave
+// page's two wind captions stand apart. Every page is printed as from a screen of the old 4:3 proportions and as from a
+// wide one, whose drawing divides x by 1.2 (a 1600 x 1000 screen).
 TEST_F(PrintedPagesTest, TheDiagramLayerAnalyzerAndMountainWavePagesKeepTheirTextsInside) {
     SoundingWindow& w = OpenNorman();
-    Trigger(&w, "mnuSounding");
-    const Page sounding = ReadPage(PrintAtOnce(&w, "mnuPrint", "sounding"));
-    // The temperature scale writes its last label with the unit over the plain one.
-    ExpectWordsApartInsidePage(sounding, "sounding", {{"40\xC2\xB0" "C", "40"}});
-    EXPECT_EQ(ValueAfter(sounding, "QNH"), "=");
     const float divides[] = {1.0f, 1.2f};
+    // The sounding diagram in each of its displays: the weather panels centre their captions
+    // and values by their printed widths.
+    for (const char* view : {"mnuSounding", "mnuSevereWx", "mnuWinter", "mnuFire", "mnuTropical"})
+    for (const float divide : divides) {
+        SCOPED_TRACE(std::string(view) + " at " + std::to_string(divide));
+        Trigger(&w, view);
+        Screen.ws = divide;
+        const Page sounding = ReadPage(PrintAtOnce(&w, "mnuPrint", view + std::to_string(divide)));
+        Screen.ws = 1;
+        // The temperature scale writes its last label with the unit over the plain one.
+        ExpectWordsApartInsidePage(sounding, view, {{"40\xC2\xB0" "C", "40"}});
+        // The station lines stand under the plain diagram's pressure scale.
+        if (std::string(view) == "mnuSounding") {
+            EXPECT_EQ(ValueAfter(sounding, "QNH"), "=");
+        }
+    }
+    Trigger(&w, "mnuSounding");
     Trigger(&w, "mnuScale");
     for (const float divide : divides) {
         SCOPED_TRACE(divide);
