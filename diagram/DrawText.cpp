@@ -47,10 +47,13 @@ void PrintTurned(double x, double Y, const std::string& text, long Color, int16_
     s.PrintRotated(text, degrees, Draw.RotFont.Height, Draw.RotFont.FaceName);
 }
 
-// Width of a text as callers measure: nominal units on the screen, page units on the printer.
+// Width of a text in the nominal units callers lay out x in, before the wide-screen divide.
+// The screen and the page alike measure in their own units, which that divide makes narrower
+// than a nominal x (the page is 7000 / ws units across), so both widths are multiplied back:
+// a text placed beside another by its width stays clear of it on paper as on the screen, at
+// any divide.
 double NominalWidth(const std::string& s) {
-    if (Printing()) return DrawTarget().TextWidth(s);
-    return Screen.ws * ScreenSurface().TextWidth(s);
+    return Screen.ws * (Printing() ? DrawTarget() : ScreenSurface()).TextWidth(s);
 }
 
 std::vector<std::string> SplitAtBlanks(std::string_view text) {
@@ -115,11 +118,6 @@ void TransN() {
     DrawTarget().SetFontTransparent(false);
 }
 
-double LayoutWidth(std::string_view Text) {
-    const std::string text(Text);
-    return Printing() ? Screen.ws * DrawTarget().TextWidth(text) : NominalWidth(text);
-}
-
 TextSize PrintSizer(std::string_view Text) {
     WHATSUB("PrintSizer");
     const std::string text(Text);
@@ -154,7 +152,7 @@ void FitPrintedTypeToPage(const std::vector<std::string>& texts, double x) {
     if (!Printing()) return;
     constexpr double kRightMargin = 50;
     const platform::Surface& page = DrawTarget();
-    const double room = page.ScaleLeft() + page.ScaleWidth() - kRightMargin - x / Screen.ws;
+    const double room = (page.ScaleLeft() + page.ScaleWidth() - kRightMargin) * Screen.ws - x;
     std::vector<std::pair<std::string, double>> rooms;
     for (const std::string& t : texts) rooms.push_back({t, room});
     FitPrintedType(rooms);

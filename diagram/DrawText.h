@@ -26,16 +26,11 @@ void TransY();
 void TransN();
 
 struct TextSize {
-    double Width = 0;   // nominal units on the screen
+    double Width = 0;   // nominal units, before the wide-screen divide of x, on screen and paper
     double Height = 0;
 };
 // The size of Text in the target's font.
 TextSize PrintSizer(std::string_view Text);
-// The width of Text in the units callers lay out x in, before the wide-screen divide of x
-// (Screen.ws): on the screen PrintSizer's width; on paper PrintSizer gives the page's own
-// units, which that divide makes narrower than a laid-out x, so the page's width is multiplied
-// back. A text placed beside another by this width stays clear of it at any divide.
-double LayoutWidth(std::string_view Text);
 
 // Prints the trimmed Text centred on CenterX and returns its left edge (1 where it would
 // start left of 0).

@@ -1,5 +1,7 @@
 #include "diagram/Frame.h"
 
+#include <algorithm>
+
 #include "core/DiagramLayout.h"
 #include "core/DrawState.h"
 #include "core/ErrorReporter.h"
@@ -114,12 +116,15 @@ void PrintTitles() {
         above = 300;
         x += 800;
     }
+    // A sounding diagram moved right for the weather panels beside it has its pressure labels
+    // where the title would start: the title starts over the diagram, as the screen's does.
+    if (!Layout.HodoShown && !Layout.HodogramShown) x = std::max(x, static_cast<int>(Layout.DiagLeft));
     // A title longer than the page has room for takes smaller type rather than run off the
     // paper; the next drawing's type is its own again.
     platform::Surface& page = Draw.Printer->Page();
     const platform::Font kept = page.Font();
     const double right = page.ScaleLeft() + page.ScaleWidth();
-    while (x / Screen.ws + PrintSizer(Words.MSG).Width > right && page.Font().size > kSmallestTitleType)
+    while ((x + PrintSizer(Words.MSG).Width) / Screen.ws > right && page.Font().size > kSmallestTitleType)
         page.SetFontSize(page.Font().size - 0.5);
     Prints(x, Layout.DiagTop - above, Words.MSG, 0, 0);
     page.SetFont(kept);

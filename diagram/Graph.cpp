@@ -426,7 +426,7 @@ void HeightModeWord() {
     if (windOnly) y += 110;
     if (Modes.XSoundingMode) y += 80;
     Prints(x, y, Cfg.HeightMode_s, Draw.ForeColorNum);
-    Layout.HeightWordRight = x + LayoutWidth(Cfg.HeightMode_s);
+    Layout.HeightWordRight = x + PrintSizer(Cfg.HeightMode_s).Width;
 }
 
 // The colour of the height grid: middle grey while the second grey suits the screen.

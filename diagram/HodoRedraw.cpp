@@ -136,6 +136,7 @@ void HodoRedraw() {
     } else {
         HodoTopPressure();
     }
+    if (!Printing() && !On(v.FusionMode)) v.ShownTopMB = Cfg.MBLimit;
     if (entry) {
         Words.MSG.clear();
         v.Hodo3DAzimuth = v.Hodo3DTilt = 0;

@@ -49,6 +49,10 @@ struct HodoViewState {
     // hodogram the barbs are black.
     double HeightLineX = 5710, WindBarbX = 6120;
     int16_t WindPlotBlack = 0;
+    // The top pressure the window's hodograph view was last drawn to (0: not drawn yet). The
+    // options' top steps change the top at once and show it only at Apply: a print draws the
+    // top the window shows.
+    float ShownTopMB = 0;
 };
 inline HodoViewState HodoView;
 

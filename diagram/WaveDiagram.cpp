@@ -490,7 +490,7 @@ void DrawNormalWinds() {
         // starts at 550: the printer's type is wider than the screen's, and the two would run
         // together.
         const double k = Fusion() ? 250 : 155;
-        const double left = std::min(300 - k, 550 - LayoutWidth("Sounding") - LayoutWidth("  "));
+        const double left = std::min(300 - k, 550 - PrintSizer("Sounding").Width - PrintSizer("  ").Width);
         Prints(left, bottom + 80, "Sounding", c1);
         Prints(left + 10, bottom + 180, "  Winds  ", c1);
         const double across = Analysis.WaveDir;

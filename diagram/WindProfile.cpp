@@ -179,7 +179,7 @@ void UnitLabel() {
             x -= 250;
             // Moved left, it stays two blanks clear of the height mode word beside it: on paper one
             // blank leaves the two words looking as one.
-            if (Layout.HeightWordRight > 0) x = std::max(x, Layout.HeightWordRight + LayoutWidth("  "));
+            if (Layout.HeightWordRight > 0) x = std::max(x, Layout.HeightWordRight + PrintSizer("  ").Width);
         }
         if (Modes.CompareMode) x += 900;
     }

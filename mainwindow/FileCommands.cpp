@@ -585,6 +585,11 @@ void PrintImage() {
         Words.MSG = "LayerAnalyzer";
         if (CommandWindows.LayerAnalyzerPrint) CommandWindows.LayerAnalyzerPrint();
     }
+    // A hodograph view prints, and is drawn again after the print, at the top the window shows:
+    // a top stepped in the hodograph options but not applied stays pending, as it was.
+    const float pendingTop = Cfg.MBLimit;
+    const bool shownTop = HodoViewChecked() && HodoView.ShownTopMB > 0;
+    if (shownTop) Cfg.MBLimit = HodoView.ShownTopMB;
     // The hodograph prints draw on a frame 300 shorter; the screen's frame comes back after.
     const int16_t keptResolution = Pgm.Resolution, keptTop = Layout.DiagTop, keptHeight = Layout.DiagHeight,
                   keptBottom = Layout.DiagBottom;
@@ -605,6 +610,7 @@ void PrintImage() {
         Layout.DiagTop = keptTop;
         Layout.DiagHeight = keptHeight;
         Layout.DiagBottom = keptBottom;
+        if (shownTop) Cfg.MBLimit = pendingTop;
         throw;
     }
     Pgm.Resolution = keptResolution;
@@ -634,6 +640,7 @@ void PrintImage() {
         SoundingTitle();
         Words.MSG = word;
     }
+    if (shownTop) Cfg.MBLimit = pendingTop;
 }
 
 std::string ProposedImageName() {

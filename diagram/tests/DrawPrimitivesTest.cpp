@@ -351,7 +351,9 @@ TEST_F(DrawTest, TransparencyGoesToTheTarget) {
     EXPECT_TRUE(screen.FontTransparent());
 }
 
-TEST_F(DrawTest, PrintSizerMeasuresInNominalUnitsOnTheScreen) {
+// On paper as on the screen: callers lay out x in nominal units, which Prints divides by ws on
+// both surfaces, so the page's own width is multiplied back.
+TEST_F(DrawTest, PrintSizerMeasuresInNominalUnitsOnTheScreenAndOnPaper) {
     Screen.ws = 2;
     const TextSize s = PrintSizer("ABC");
     EXPECT_DOUBLE_EQ(s.Width, 360);  // 3 characters of 60 units, times ws
@@ -360,7 +362,7 @@ TEST_F(DrawTest, PrintSizerMeasuresInNominalUnitsOnTheScreen) {
     StartPrinting(printer);
     printer.page.Scale(0, 0, 2480, 3508);
     printer.page.SetFont(platform::Font{"Arial", 7.5});
-    EXPECT_DOUBLE_EQ(PrintSizer("ABC").Width, 18);  // the printer's own units
+    EXPECT_DOUBLE_EQ(PrintSizer("ABC").Width, 36);  // the printer's own 18 units, times ws
 }
 
 TEST_F(DrawTest, CenterTextReturnsItsLeftEdgeNeverBelowZero) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -114,6 +115,8 @@ void CategoryPanel() {
     TransY();
     const bool portrait = Printing() && Draw.Printer && Draw.Printer->Orientation() == kPortrait;
     Fontz(Fusion() || portrait ? Fonts.FontArial5 : Fonts.FontArial6);
+    // The panel's title stays inside its frame on paper too, where the type is wider against it.
+    FitPrintedType({{"Thunderstorm Category", R - L - 60}});
     CenterText("Thunderstorm Category", C, Whole(T + 20), Fore());
     CenterText("Weak", Whole(L + 205), Whole(B - 170), Rgb(Svr.SvrColorWeak));
     CenterText("Mod", Whole(L + 555), Whole(B - 170), Rgb(Svr.SvrColorMod));
@@ -166,9 +169,13 @@ void CharacterPanel() {
         Lines(px(s), T, px(s), B + 25, Draw.ShadeColor, 0);
         Prints(px(s) - 70, B + 25, " " + std::to_string(s), Fore());
     }
-    Prints(L, B + 25, "Shear", Fore());
     const double d = fusion ? 10 : 0;
+    // On paper the type is wider against the panel than on the screen: the axis caption and its
+    // subscript take type that ends where the next text starts, as they do on the screen.
+    FitPrintedType({{"Shear ", 220 + d}});
+    Prints(L, B + 25, "Shear", Fore());
     Fontz(Fonts.FontArial2);
+    FitPrintedType({{"4-km", px(10) - 70 - (L + 220 + d)}});
     Prints(L + 220 + d, B + 65 + d, "4-km", Fore());
     Prints(L + 1115, B + 40, "m/s", Fore());
     Fontz(fusion ? Fonts.FontArial5 : Fonts.FontArial6);
@@ -190,6 +197,10 @@ void CharacterPanel() {
     };
     Fontz(Fonts.FontArial5);
     TransN();
+    // Each region's name stays inside the panel on paper too.
+    std::vector<std::pair<std::string, double>> names;
+    for (const Region& r : regions) names.push_back({r.label, R - 20 - px(r.at.first)});
+    FitPrintedType(names);
     for (const Region& r : regions) {
         if (r.labelFirst) Prints(px(r.at.first), py(r.at.second), r.label, r.colour);
         Lines(px(r.line[0].first), py(r.line[0].second), px(r.line[1].first), py(r.line[1].second), r.colour, 0);
@@ -227,6 +238,7 @@ void MicroPanel() {
     Prints(20, py(5.5), "T/Td", Fore());
     Prints(20, py(3), "Dep", Fore());
     Prints(20, py(0.5), "\xB0" "C", Fore());
+    FitPrintedType({{"Upper Level Instability Index", R - (L + 120)}});
     Prints(L + 120, B + 20, "Upper Level Instability Index", Fore());
     TransY();
     for (auto [u, text] : {std::pair{0.3, "-5"}, {5.0, "0"}, {10.0, "5"}, {13.8, "10"}}) Prints(px(u), B - 90, text, Fore());
@@ -238,6 +250,7 @@ void MicroPanel() {
         Prints(px(u), py(v), text, 41);
     TransN();
     Fontz(Fonts.FontArial6);
+    FitPrintedType({{"Dry Microburst Potential", R - L - 60}});
     CenterText("Dry Microburst Potential", Whole((L + R) / 2), Whole(T + 20), Fore());
 
     const AnalysisResults& a = Analysis;

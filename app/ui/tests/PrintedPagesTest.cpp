@@ -7,7 +7,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -24,15 +26,18 @@
 #include "core/ProgramState.h"
 #include "core/ScreenMetrics.h"
 #include "core/settings/DiagramConfig.h"
+#include "core/settings/HodographSettings.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
 #include "core/StartupState.h"
 #include "core/tests/support/TestSupport.h"
 #include "diagram/HodoPlot.h"
+#include "diagram/HodoState.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/HotSpots.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/tests/SoundingWindowFixture.h"
+#include "mainwindow/ui/HodographDialogs.h"
 #include "mainwindow/ui/MountainWaveWindow.h"
 #include "mainwindow/ui/SoundingWindow.h"
 #include "platform/Forms.h"
@@ -44,6 +49,7 @@
 #include "sounding/LoadState.h"
 #include "sounding/SoundingIndex.h"
 #include "tools/printing/PrintPlotState.h"
+#include "tools/printing/tests/PrintDialogDriver.h"
 #include "tools/printing/ui/PrintingInstall.h"
 #include "tools/printing/ui/QtPrintDevice.h"
 
@@ -231,6 +237,9 @@ std::string ValueAfter(const Page& page, const std::string& label) {
     return {};
 }
 
+// A click in the middle of a button, as the user's pointer gives it.
+void Click(QWidget* button) { test::LeftClickAt(*button, QPointF(button->width() / 2.0, button->height() / 2.0)); }
+
 bool Has(const Page& page, const std::string& text) {
     return std::any_of(page.words.begin(), page.words.end(), [&](const Word& w) { return w.text == text; });
 }
@@ -254,15 +263,20 @@ TEST_F(PrintedPagesTest, TheWindViewsPrintEveryTextInsideItsBoxAndThePage) {
         const char* name;
         double width, height;  // points
     };
+    // From a screen of the old 4:3 proportions and from a wide one, whose drawing divides x by
+    // 1.2 (a 1600 x 1000 screen).
+    for (const float divide : {1.0f, 1.2f})
     for (const Paper& paper : {Paper{"A4", 595, 842}, Paper{"Letter", 612, 792}})
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.view) + " on " + paper.name);
+        SCOPED_TRACE(std::string(c.view) + " on " + paper.name + " at " + std::to_string(divide));
         platform::PrinterState printer;
         printer.name = "PDF";
         if (paper.name != std::string("A4")) printer.paper = paper.name;
         const platform::ScopedPrinterList printers({printer}, {});
         Trigger(&w, c.view);
-        const Page page = ReadPage(PrintAtOnce(&w, "mnuPrint", std::string(c.view) + paper.name));
+        Screen.ws = divide;
+        const Page page = ReadPage(PrintAtOnce(&w, "mnuPrint", std::string(c.view) + paper.name + std::to_string(divide)));
+        Screen.ws = 1;
         EXPECT_NEAR(page.width, paper.width, 1);
         EXPECT_NEAR(page.height, paper.height, 1);
         ExpectWordsApartInsidePage(page, c.view, c.apart);
@@ -277,18 +291,68 @@ TEST_F(PrintedPagesTest, TheWindViewsPrintEveryTextInsideItsBoxAndThePage) {
     }
 }
 
-// The hodograph view whatever its top pressure (the hodograph options step it down to 5 mb):
-// the pressure scale beside the wind column reaches down to the Norman surface (966 mb) as the
-// screen's does, its 900 mb label included, with the surface's wind in the table.
+// The words that follow `label` on its row, `count` of them, joined by blanks; "" when the
+// label is not on the page.
+std::string WordsAfter(const Page& page, const std::string& label, int count) {
+    for (const Word& l : page.words) {
+        if (l.text != label) continue;
+        std::vector<const Word*> row;
+        for (const Word& w : page.words)
+            if (std::abs(w.yMin - l.yMin) < 1 && w.xMin > l.xMin) row.push_back(&w);
+        std::sort(row.begin(), row.end(), [](const Word* a, const Word* b) { return a->xMin < b->xMin; });
+        std::string out;
+        for (int i = 0; i < count && i < static_cast<int>(row.size()); ++i) out += (i ? " " : "") + row[size_t(i)]->text;
+        return out;
+    }
+    return {};
+}
+
+// The hodograph view whatever top pressure the user gives it in the Hodograph Options (its spin
+// buttons step it down to 5 mb), printed through File > Print Image and its dialog's OK: the
+// page's layer caption names the top the screen names, and the pressure scale beside the wind
+// column reaches down to the Norman surface (966 mb) as the screen's does, its 900 mb label
+// included, with the surface's wind in the table. A top stepped but closed without Apply is not
+// on the screen: the page keeps the screen's top, and so does the window after the print.
 TEST_F(PrintedPagesTest, ThePrintedHodographColumnReachesTheSurfaceWhateverItsTop) {
     SoundingWindow& w = OpenNorman();
+    RegisterHodographWindows();
     Trigger(&w, "mnuHodograph");
-    for (const float top : {100.0f, 10.0f, 5.0f}) {
-        SCOPED_TRACE(top);
-        Cfg.MBLimit = top;
-        HodoRedraw();
-        const Page page = ReadPage(PrintAtOnce(&w, "mnuPrint", "top" + std::to_string(static_cast<int>(top))));
+    struct Case {
+        const char* top;    // stepped to in the dialog
+        bool apply;         // Apply before Close
+        const char* shown;  // the top the screen and the page show
+    };
+    const Case cases[] = {{"50", true, "50"}, {"10", true, "10"}, {"5", true, "5"}, {"100", true, "100"},
+                          {"5", false, "100"}};
+    for (const Case& c : cases) {
+        const std::string top = c.top;
+        SCOPED_TRACE(top + (c.apply ? " applied" : " not applied"));
+        // Options > Diagram in the hodograph view opens the Hodograph Options: the top is
+        // stepped with the spin buttons, applied or not, and the dialog closed.
+        bool stepped = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = static_cast<Hodogram*>(platform::Forms::Find("Hodogram"));
+            if (!d || !d->isVisible()) return;
+            const bool down = Cfg.MBLimit > std::stof(top);
+            for (int k = 0; k < 30 && d->SSPanel1->text().toStdString() != top; ++k)
+                Click(down ? d->SpinButton1Down : d->SpinButton1Up);
+            stepped = d->SSPanel1->text().toStdString() == top;
+            if (c.apply) Click(d->SSCommand6);
+            Click(d->SSCommand2);
+        });
+        Trigger(&w, "mnuDiag");
+        ASSERT_TRUE(stepped);
+        const std::string pdf = dir.path() + "/top" + top + (c.apply ? "" : "pending") + ".pdf";
+        PrintToFile = pdf;
+        test::AnswerPrintDialog("Command1");
+        Trigger(&w, "mnuPrint");
+        PrintToFile.clear();
+        ASSERT_TRUE(fs::exists(pdf)) << Words.StoredError;
+        // The window drawn again after the print keeps its top.
+        EXPECT_EQ(Hodo.HodoMBLimit, std::stoi(c.shown));
+        const Page page = ReadPage(pdf);
         ASSERT_GT(page.width, 0);
+        EXPECT_EQ(WordsAfter(page, "Sfc", 3), std::string("- ") + c.shown + " mb");
         // The lowest label of the pressure scale, right of the hodograph and its results (the
         // title's year is no label).
         double lowestPressure = 0;
@@ -302,22 +366,33 @@ TEST_F(PrintedPagesTest, ThePrintedHodographColumnReachesTheSurfaceWhateverItsTo
     }
 }
 
-// The diagram's station lines, the Layer Analyzer's heading and the mountain-wave page's
-// heading, note and results: each inside the page and clear of the other texts. The Layer
-// Analyzer printed right after opening reads the layer the screen shows (both bars at the
-// Norman surface, 966 mb); its temperature unit stands alone at the scale's end, with no label
-// under it, and its wind unit clear of the height word; the wave page's two wind captions
-// stand apart. The two pages are printed as from a screen of the old 4:3 proportions and as
-// from a wide one, whose drawing divides x by 1.2 (a 1600 x 1000 screen), where the page's
-// type is wider against the laid-out x than the screen's.
+// The diagram's station lines and weather panels in each of its displays, the Layer Analyzer's
+// heading and the mountain-wave page's heading, note and results: each inside the page and
+// clear of the other texts. The Layer Analyzer printed right after opening reads the layer the
+// screen shows (both bars at the Norman surface, 966 mb); its temperature unit stands alone at
+// the scale's end, with no label under it, and its wind unit clear of the height word; the wave
+// page's two wind captions stand apart. Every page is printed as from a screen of the old 4:3 proportions and as from a
+// wide one, whose drawing divides x by 1.2 (a 1600 x 1000 screen).
 TEST_F(PrintedPagesTest, TheDiagramLayerAnalyzerAndMountainWavePagesKeepTheirTextsInside) {
     SoundingWindow& w = OpenNorman();
-    Trigger(&w, "mnuSounding");
-    const Page sounding = ReadPage(PrintAtOnce(&w, "mnuPrint", "sounding"));
-    // The temperature scale writes its last label with the unit over the plain one.
-    ExpectWordsApartInsidePage(sounding, "sounding", {{"40\xC2\xB0" "C", "40"}});
-    EXPECT_EQ(ValueAfter(sounding, "QNH"), "=");
     const float divides[] = {1.0f, 1.2f};
+    // The sounding diagram in each of its displays: the weather panels centre their captions
+    // and values by their printed widths.
+    for (const char* view : {"mnuSounding", "mnuSevereWx", "mnuWinter", "mnuFire", "mnuTropical"})
+    for (const float divide : divides) {
+        SCOPED_TRACE(std::string(view) + " at " + std::to_string(divide));
+        Trigger(&w, view);
+        Screen.ws = divide;
+        const Page sounding = ReadPage(PrintAtOnce(&w, "mnuPrint", view + std::to_string(divide)));
+        Screen.ws = 1;
+        // The temperature scale writes its last label with the unit over the plain one.
+        ExpectWordsApartInsidePage(sounding, view, {{"40\xC2\xB0" "C", "40"}});
+        // The station lines stand under the plain diagram's pressure scale.
+        if (std::string(view) == "mnuSounding") {
+            EXPECT_EQ(ValueAfter(sounding, "QNH"), "=");
+        }
+    }
+    Trigger(&w, "mnuSounding");
     Trigger(&w, "mnuScale");
     for (const float divide : divides) {
         SCOPED_TRACE(divide);
