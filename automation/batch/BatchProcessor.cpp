@@ -387,6 +387,13 @@ void DownloadTimerProcessor() {
             }
             if (mergeInput) PrepareMergeInput();
             DataFileRun run;
+            // A sounding of the file that makes no outputs: counted, set aside and named.
+            const auto skipSounding = [&](long k) {
+                ++Batch.SoundingsSkipped;
+                ++skippedHere;
+                SetRefusedSoundingAside();
+                NoteSkippedSounding(k, givenName);
+            };
             // F.
             for (long k = first; k <= last; ++k) {
                 displayChosen = false;
@@ -437,10 +444,7 @@ void DownloadTimerProcessor() {
                     return;
                 }
                 if (Words.ErrorFlag) {
-                    ++Batch.SoundingsSkipped;
-                    ++skippedHere;
-                    SetRefusedSoundingAside();
-                    NoteSkippedSounding(k, givenName);
+                    skipSounding(k);
                     // The refusal is said here, as the file's first sounding's is after the
                     // open: the word the load left for it must not skip the completion when
                     // this was the file's last sounding, or a one-time run would never end.
@@ -465,10 +469,7 @@ void DownloadTimerProcessor() {
                         if (!drawn && Words.StoredError == keptReason) Words.StoredError = LastSkipReason();
                         if (Words.ErrorFlag) drawn = false;
                         if (!drawn) {
-                            ++Batch.SoundingsSkipped;
-                            ++skippedHere;
-                            SetRefusedSoundingAside();
-                            NoteSkippedSounding(k, givenName);
+                            skipSounding(k);
                         }
                     }
                     if (drawn) {
@@ -569,10 +570,7 @@ void DownloadTimerProcessor() {
                         }
                     });
                     if (drawFailed) {
-                        ++Batch.SoundingsSkipped;
-                        ++skippedHere;
-                        SetRefusedSoundingAside();
-                        NoteSkippedSounding(k, givenName);
+                        skipSounding(k);
                     } else if ((saving || !ran) && Sys.DownloadDisplayOption_s == "File") {
                         NoteOutput(ran, "Custom View picture", ran ? Net.F_s : "",
                                    UnattendedSaveFailure(Sys.DownloadPixDrive_s));
