@@ -2,6 +2,7 @@
 // CCL, LFC, LCL and the lifted parcel's start, with the strongest wind), the Lift Parcel line
 // and the CAPE shading.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "core/DiagramLayout.h"
 #include "core/DrawState.h"
 #include "core/Procedure.h"
+#include "core/ScreenMetrics.h"
 #include "core/ProgramState.h"
 #include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
@@ -99,8 +101,22 @@ void DrawMark(const Mark& m, long k, long textColour) {
     float aspect = 1;
     Circles(x, y, k, 13, platform::fillstyle::Solid, aspect);
     if (!m.text) return;
-    Lines(x + m.leader, y, x, y, k, 0);
-    Prints(x + m.textX, y - 70, m.text, textColour);
+    // A label that would pass the frame's edge (the narrow diagram of the Layer Analyzer has
+    // its scroll bars right of it, the window's edge left of it) goes to the other side of its
+    // dot, its leader with it; where neither side has room it is kept inside the frame.
+    const double left = Layout.DiagLeft, right = Layout.DiagLeft + Layout.DiagFrameWidth;
+    const double width = DrawTarget().TextWidth(m.text) * Screen.ws;
+    double leader = m.leader, start = x + m.textX;
+    if (start + width > right || start < left) {
+        const double mirrored = x - m.textX - width;
+        if (mirrored >= left && mirrored + width <= right) {
+            start = mirrored;
+            leader = -leader;
+        }
+        start = std::max(left, std::min(start, right - width));
+    }
+    Lines(x + leader, y, x, y, k, 0);
+    Prints(start, y - 70, m.text, textColour);
 }
 
 void Labels() {

@@ -1256,6 +1256,63 @@ TEST_F(LayerAnalyzerWindowTest, TheSignificantLevelsButtonLabelsTheParcelLevels)
     Tool = {};
 }
 
+// The analyzer on the Norman sounding at the window's opening size and maximised, the latter
+// also with the wide Analyses Box stored, on the screen's own stretch: the CTRL hint stands
+// whole inside the window and its panel, and after Plot Significant Levels every level's label
+// stands inside the narrow diagram, left of scroll bar 1 and right of the frame's left edge.
+TEST_F(LayerAnalyzerWindowTest, TheHintAndTheLevelLabelsStandInsideTheWindowAndTheDiagram) {
+    struct Case {
+        const char* name;
+        bool maximised, wideBox;
+    };
+    for (const Case& c : {Case{"opening size", false, false}, Case{"maximised", true, false},
+                          Case{"maximised, the wide box stored", true, true}}) {
+        SCOPED_TRACE(c.name);
+        LayerAnalyzer = {};
+        SoundingWindow& w = OpenOun();
+        Screen.ws = Screen.wsSaved = Screen.wsMeasured = 1.2f;  // a 1600x1000 screen's own stretch
+        if (c.wideBox) Cfg.AnalysesBox = Cfg.AnalysesBoxWide = -1;
+        if (c.maximised) w.showMaximized();
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        ASSERT_EQ(w.isMaximized(), c.maximised);
+        const platform::ImageSurface& s = w.diagram()->surface();
+        PictureTexts drawn(s);
+        w.RunCommand("mnuScale");
+        ASSERT_EQ(MainWin.LayerAnalyzerOn, -1);
+        const double ws = Screen.ws;
+        const double right = std::min<double>(w.diagram()->width(), s.ToPixelXF(6500 / ws));
+        bool hint = false;
+        for (const platform::DrawnText& t : drawn.texts) {
+            if (!t.text.startsWith("Press the CTRL key")) continue;
+            hint = true;
+            const QRectF ink = PictureTexts::Ink(t);
+            EXPECT_LE(ink.right(), right) << "the hint runs off the panel";
+            EXPECT_LE(ink.bottom(), w.diagram()->height()) << "the hint below the window";
+        }
+        EXPECT_TRUE(hint) << "no CTRL hint drawn";
+        Tool.FormOn[1] = 0;
+        drawn.texts.clear();
+        w.findChild<QPushButton*>("SSCommand13")->click();
+        const double frameLeft = s.ToPixelXF(Layout.DiagLeft / ws);
+        const double barLeft = w.diagram()->mapFrom(&w, Bar(w, 0)->mapTo(&w, QPoint(0, 0))).x();
+        std::set<std::string> labels;
+        for (const platform::DrawnText& t : drawn.texts) {
+            const std::string text = t.text.trimmed().toStdString();
+            if (text != "lfc-EL" && text != "ccl-EL" && text != "CCL" && text != "LFC" && text != "LCL" && text != "Lift")
+                continue;
+            labels.insert(text);
+            const QRectF ink = PictureTexts::Ink(t);
+            EXPECT_GE(ink.left(), frameLeft) << text << " cut at the diagram's left edge";
+            EXPECT_LE(ink.right(), barLeft) << text << " under the scroll bar";
+        }
+        EXPECT_GE(labels.size(), 5u) << "the levels were not labelled";
+        w.RunCommand("mnuSounding");
+        Tool = {};
+        CloseSoundingWindow();
+        Cfg = {};
+    }
+}
+
 // A double click in the left margin: over the next-sounding button of the control row its second
 // click steps on again, as the first did; beside the buttons it does nothing.
 TEST_F(DisplayModesWindowTest, ADoubleClickOnTheMarginsNextButtonStepsTwice) {
