@@ -1296,6 +1296,7 @@ TEST_F(LayerAnalyzerWindowTest, TheHintAndTheLevelLabelsStandInsideTheWindowAndT
         const double frameLeft = s.ToPixelXF(Layout.DiagLeft / ws);
         const double barLeft = w.diagram()->mapFrom(&w, Bar(w, 0)->mapTo(&w, QPoint(0, 0))).x();
         std::set<std::string> labels;
+        std::vector<QRectF> inks;
         for (const platform::DrawnText& t : drawn.texts) {
             const std::string text = t.text.trimmed().toStdString();
             if (text != "lfc-EL" && text != "ccl-EL" && text != "CCL" && text != "LFC" && text != "LCL" && text != "Lift")
@@ -1304,6 +1305,10 @@ TEST_F(LayerAnalyzerWindowTest, TheHintAndTheLevelLabelsStandInsideTheWindowAndT
             const QRectF ink = PictureTexts::Ink(t);
             EXPECT_GE(ink.left(), frameLeft) << text << " cut at the diagram's left edge";
             EXPECT_LE(ink.right(), barLeft) << text << " under the scroll bar";
+            for (const QRectF& other : inks) {
+                EXPECT_FALSE(ink.intersects(other)) << text << " over another label";
+            }
+            inks.push_back(ink);
         }
         EXPECT_GE(labels.size(), 5u) << "the levels were not labelled";
         w.RunCommand("mnuSounding");
