@@ -1264,13 +1264,16 @@ TEST_F(LayerAnalyzerWindowTest, TheHintAndTheLevelLabelsStandInsideTheWindowAndT
     struct Case {
         const char* name;
         bool maximised, wideBox;
+        float type;  // the type's size against the screen's (Program Options' font adjustment)
     };
-    for (const Case& c : {Case{"opening size", false, false}, Case{"maximised", true, false},
-                          Case{"maximised, the wide box stored", true, true}}) {
+    for (const Case& c : {Case{"opening size", false, false, 1.2f}, Case{"maximised", true, false, 1.2f},
+                          Case{"maximised, the wide box stored", true, true, 1.2f},
+                          Case{"maximised, the wide box stored, a larger type", true, true, 1.6f}}) {
         SCOPED_TRACE(c.name);
         LayerAnalyzer = {};
         SoundingWindow& w = OpenOun();
         Screen.ws = Screen.wsSaved = Screen.wsMeasured = 1.2f;  // a 1600x1000 screen's own stretch
+        Screen.FontRatio = c.type;
         if (c.wideBox) Cfg.AnalysesBox = Cfg.AnalysesBoxWide = -1;
         if (c.maximised) w.showMaximized();
         for (int i = 0; i < 5; ++i) QApplication::processEvents();
