@@ -445,12 +445,46 @@ TEST_F(DisplayModesWindowTest, TheScannersRowsStandInsideTheWindowAndTheirBox) {
     for (long r = 1; r <= Svr.SvrWxNum; ++r)
         if (Svr.SvrWxScan(r) == 1) labels.insert(vb::Trim(Svr.SvrWxLabel(r)));
     ASSERT_GT(labels.size(), 30u) << "the shared table marks more rows than the box holds at its first step";
-    for (const bool maximised : {false, true}) {
-        SCOPED_TRACE(maximised ? "maximised" : "at its opening size");
-        if (maximised) {
+    enum class Size { Opening, Maximised, Restored };
+    for (const Size size : {Size::Opening, Size::Maximised, Size::Restored}) {
+        SCOPED_TRACE(size == Size::Maximised ? "maximised" : size == Size::Restored ? "restored" : "at its opening size");
+        if (size == Size::Maximised) {
             w.showMaximized();
             settle();
         }
+        if (size == Size::Restored) {
+            w.showNormal();
+            settle();
+        }
+        // The user steps to the next sounding: its titles and its number are drawn again.
+        int right = 39;
+        w.Form_KeyDown(right, 0);
+        settle();
+        const double ws = Screen.ws;
+        const QRectF numberBox(QPointF(s.ToPixelXF(Sequencer.NumBoxLeft / ws), s.ToPixelYF(Sequencer.NumBoxTop)),
+                               QPointF(s.ToPixelXF(Sequencer.NumBoxRight / ws),
+                                       s.ToPixelYF(Sequencer.NumBoxTop + Sequencer.NumBoxHeight)));
+        std::vector<QRectF> titles, beside;
+        bool number = false;
+        QRectF numberInk;
+        for (const platform::DrawnText& t : drawn.texts) {
+            const QString text = t.text.trimmed();
+            const QRectF ink = PictureTexts::Ink(t);
+            if (text == QString::fromStdString(vb::Trim(Snd.VELTINFO))) titles.push_back(ink);
+            if (text.startsWith("= ") || text == "KM") beside.push_back(ink);
+            if (text == QString("%1 of %2").arg(Index.SoundingNum).arg(Index.NumVelts)) {
+                number = true;
+                numberInk = ink;
+            }
+        }
+        EXPECT_TRUE(number) << "the sounding's number not drawn";
+        EXPECT_TRUE(numberBox.contains(numberInk)) << "the sounding's number out of its box";
+        EXPECT_FALSE(titles.empty()) << "no title drawn";
+        EXPECT_FALSE(beside.empty()) << "no wind-scale note or height word drawn";
+        for (const QRectF& title : titles)
+            for (const QRectF& other : beside) {
+                EXPECT_FALSE(title.intersects(other)) << "a title over the wind-scale note or the height word";
+            }
         const double boxTop = s.ToPixelY(kScanBoxTop), boxBottom = s.ToPixelY(kScanBoxBottom);
         std::vector<QRectF> rows;
         std::set<std::string> seen;
