@@ -197,7 +197,9 @@ TEST_F(WideAnalysesTest, AProfileButtonDrawsItsGraphAcrossTheWideAreaWithItsLabe
         const int left = s.ToPixelX(Layout.ToolLeft / Screen.ws), right = s.ToPixelX(Layout.ToolRight / Screen.ws);
         const bool drawn = std::any_of(recorder.texts.begin(), recorder.texts.end(),
                                        [](const platform::DrawnText& t) { return t.text.startsWith("Theta"); });
-        if (graphExpected) EXPECT_TRUE(drawn) << "no graph in the wide area";
+        if (graphExpected) {
+            EXPECT_TRUE(drawn) << "no graph in the wide area";
+        }
         if (!drawn) return;
         EXPECT_GE(right - left, 100) << "the graph's frame from " << left << " to " << right;
         EXPECT_LE(right, s.PixelWidth());
