@@ -87,9 +87,12 @@ std::string Column(double v) { return Spacex(Whole(v), 7); }
 constexpr int kLiveRowChars = 28;
 constexpr int kCapturedRowChars = 25;
 
-// Whether a text of n characters of the current font, printed at x, ends left of right.
+// Whether a text of the current font, printed at x, ends left of right.
+bool EndsBefore(double x, const std::string& text, double right) {
+    return x + DrawTarget().TextWidth(text) * Screen.ws <= right;
+}
 bool EndsBefore(double x, int n, double right) {
-    return x + DrawTarget().TextWidth(std::string(static_cast<std::size_t>(n), '0')) * Screen.ws <= right;
+    return EndsBefore(x, std::string(static_cast<std::size_t>(n), '0'), right);
 }
 
 // The rows' fixed-pitch font: the size class's own, or a smaller one where the window is too
@@ -109,6 +112,24 @@ void RowFont() {
             EndsBefore(x + kCapturedOffset + 50, kCapturedRowChars, X0() + 3115))
             return;
     }
+}
+
+// The hint under the panel, in its own type where that ends inside the panel and the window;
+// a larger type than the window was laid out for (the user's font adjustment, a small screen)
+// takes a smaller one, and where even the smallest would not end inside, the hint starts
+// further left.
+void LockHint() {
+    const std::string hint = "Press the CTRL key to lock the layer while moving a scroll button.";
+    const platform::Surface& s = DrawTarget();
+    const double right = std::min(kPanelRight, (s.ScaleLeft() + s.ScaleWidth()) * Screen.ws) - 50;
+    double x = 3100;
+    for (const platform::Font* f : {&Fonts.FontArial6Bold, &Fonts.FontArial5Bold, &Fonts.FontArial4Bold,
+                                    &Fonts.FontArial3Bold}) {
+        Fontz(*f);
+        if (EndsBefore(x, hint, right)) break;
+    }
+    x = std::max(0.0, std::min(x, right - DrawTarget().TextWidth(hint) * Screen.ws));
+    Prints(x, 4500, hint, Pgm.ScreenColor == 15 ? 1 : 14);
 }
 
 // The pointer readouts' live flags, as the stored switches say.
@@ -635,9 +656,7 @@ void mnuScale_Click() {
     SliceData(1);
     Focus();
     SetMainWindowPointer(0);
-    Fontz(Fonts.FontArial6Bold);
-    Prints(3100, 4500, "Press the CTRL key to lock the layer while moving a scroll button.",
-           Pgm.ScreenColor == 15 ? 1 : 14);
+    LockHint();
     SoundingTitle();
 }
 

@@ -23,6 +23,7 @@
 #include "diagram/DrawPrimitives.h"
 #include "diagram/DrawText.h"
 #include "diagram/FontPalette.h"
+#include "diagram/WindSymbol.h"
 #include "diagram/PlotLayers.h"
 #include "diagram/TemperatureAxis.h"
 #include "diagram/Transforms.h"
@@ -39,6 +40,18 @@
 namespace velt {
 
 namespace {
+
+// The sounding's title at the frame's left, in the scanner's type where it ends left of `right`,
+// else in the largest smaller type that does: at a small window the long titles of a time
+// series would run into what stands right of them.
+void ScanTitle(double y, double right) {
+    for (const platform::Font* f : {&Fonts.FontArial8Bold, &Fonts.FontArial7Bold, &Fonts.FontArial6Bold,
+                                    &Fonts.FontArial5Bold, &Fonts.FontArial4Bold}) {
+        Fontz(*f);
+        if (Layout.DiagLeft + DrawTarget().TextWidth(Snd.VELTINFO) * Screen.ws <= right) break;
+    }
+    Prints(Layout.DiagLeft, y, Snd.VELTINFO, Draw.ForeColorNum);
+}
 
 constexpr double kNoValue = -999;
 // The weather listing's records in the user folder (written by its compute-only run).
@@ -723,9 +736,14 @@ void ScannerSequence(int stepKey) {
     struct Persistent {
         ~Persistent() { ScannerWindow.AutoRedraw(true); }
     } persistent;
+    // The title over the diagram ends left of the height scale's word at the frame's right; the
+    // one over the scroll box ends where the box does, left of the wind scale's note.
+    const double frameRight = Layout.DiagLeft + Layout.DiagFrameWidth;
     Fontz(Fonts.FontArial8Bold);
-    if (Cfg.ShowSoundingTitle == -1) Prints(Layout.DiagLeft, Layout.DiagTop - 100, Snd.VELTINFO, Draw.ForeColorNum);
-    Prints(Layout.DiagLeft, w.ScrollTop - 140, Snd.VELTINFO, Draw.ForeColorNum);
+    const double heightWord = (DrawTarget().TextWidth("KM  ") + 150) * Screen.ws;
+    if (Cfg.ShowSoundingTitle == -1) ScanTitle(Layout.DiagTop - 100, frameRight - heightWord);
+    ScanTitle(w.ScrollTop - 140, std::min<double>(w.ScrollRight, WindColumn.WindX - 200) - 50);
+    Fontz(Fonts.FontArial8Bold);
     Prints(w.ScrollRight + 40, w.ScrollTop, vb::CStr(n), Draw.ForeColorNum);
     ScannerText(true);
     if (!w.ScrollDragging) ScanScrollBox();

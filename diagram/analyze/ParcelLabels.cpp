@@ -2,8 +2,10 @@
 // CCL, LFC, LCL and the lifted parcel's start, with the strongest wind), the Lift Parcel line
 // and the CAPE shading.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "analysis/EngineState.h"
 #include "analysis/SoundingLift.h"
@@ -12,6 +14,7 @@
 #include "core/DiagramLayout.h"
 #include "core/DrawState.h"
 #include "core/Procedure.h"
+#include "core/ScreenMetrics.h"
 #include "core/ProgramState.h"
 #include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
@@ -84,7 +87,14 @@ struct Mark {
     double textX;      // the text's start from the dot
 };
 
-void DrawMark(const Mark& m, long k, long textColour) {
+// The place a label's text takes: x from left to right, y from top to bottom.
+struct LabelBox {
+    double left, right, top, bottom;
+    bool movedIn;  // moved from its own place to stay inside the frame
+    bool Meets(const LabelBox& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+};
+
+void DrawMark(const Mark& m, long k, long textColour, std::vector<LabelBox>& taken) {
     double x = 0, y = Skew(m.P, "");
     switch (Cfg.DiagramType) {
         case 0: x = temp(m.T); break;
@@ -99,8 +109,52 @@ void DrawMark(const Mark& m, long k, long textColour) {
     float aspect = 1;
     Circles(x, y, k, 13, platform::fillstyle::Solid, aspect);
     if (!m.text) return;
-    Lines(x + m.leader, y, x, y, k, 0);
-    Prints(x + m.textX, y - 70, m.text, textColour);
+    // A label stands inside the frame (the narrow diagram of the Layer Analyzer has its scroll
+    // bars right of it and the window's edge left of it): a label that would pass an edge moves
+    // in along its own side while it stays clear of its dot, else it goes to the other side of
+    // the dot, its leader with it; where a label so moved and another would cover each other,
+    // the later one stands above the earlier.
+    constexpr double kInside = 20;  // off the frame's line
+    const double left = Layout.DiagLeft + kInside, right = Layout.DiagLeft + Layout.DiagFrameWidth - kInside;
+    const double width = DrawTarget().TextWidth(m.text) * Screen.ws;
+    const double height = DrawTarget().TextHeight(m.text);
+    constexpr double kClear = 30;  // the dot's room
+    double start = x + m.textX, leader = m.leader;
+    const double mirrored = x - m.textX - width;
+    if (start + width > right) {
+        if (right - width >= x + kClear) {
+            start = right - width;
+        } else {
+            start = mirrored;
+            leader = -leader;
+        }
+    } else if (start < left) {
+        if (left + width <= x - kClear) {
+            start = left;
+        } else {
+            start = mirrored;
+            leader = -leader;
+        }
+    }
+    start = std::max(left, std::min(start, right - width));
+    const bool movedIn = start != x + m.textX;
+    // A label moved in keeps its leader short of its text.
+    if (movedIn && leader > 0) leader = std::min(leader, std::max(0.0, start - 10 - x));
+    if (movedIn && leader < 0) leader = std::max(leader, std::min(0.0, start + width + 10 - x));
+    LabelBox box{start, start + width, y - 70, y - 70 + height, movedIn};
+    for (int turn = 0; turn < 4; ++turn) {
+        bool moved = false;
+        for (const LabelBox& o : taken)
+            if ((box.movedIn || o.movedIn) && box.Meets(o)) {
+                box.bottom = o.top - 5;
+                box.top = box.bottom - height;
+                moved = true;
+            }
+        if (!moved) break;
+    }
+    taken.push_back(box);
+    Lines(x + leader, y, x, y, k, 0);
+    Prints(start, box.top, m.text, textColour);
 }
 
 void Labels() {
@@ -115,6 +169,7 @@ void Labels() {
         DrawTarget().SetFillStyle(platform::fillstyle::Solid);
         DrawTarget().SetForeColor(ResolveColor(k));
     }
+    std::vector<LabelBox> taken;
     const Mark lfcEl{a.ELprs, a.ELtemp, "lfc-EL", -200, -540};
     const Mark cclEl{a.cclELprs, a.cclELtemp, "ccl-EL", 200, 225};
     const Mark cclMark{a.CCLprs, a.CCLtemp, "CCL", virt ? -200.0 : 200.0, virt ? -375.0 : 225.0};
@@ -126,21 +181,21 @@ void Labels() {
     // Of the two equilibrium levels the higher first, then the higher of the CCL and the LFC.
     const bool lfcElShown = a.ELhgt > 0, cclElShown = a.cclELhgt > 0;
     if (lfcElShown && (!cclElShown || a.ELhgt > a.cclELhgt)) {
-        DrawMark(lfcEl, k, textColour);
-        if (cclElShown) DrawMark(cclEl, k, textColour);
+        DrawMark(lfcEl, k, textColour, taken);
+        if (cclElShown) DrawMark(cclEl, k, textColour, taken);
     } else {
-        if (cclElShown) DrawMark(cclEl, k, textColour);
-        if (lfcElShown) DrawMark(lfcEl, k, textColour);
+        if (cclElShown) DrawMark(cclEl, k, textColour, taken);
+        if (lfcElShown) DrawMark(lfcEl, k, textColour, taken);
     }
     const bool cclShown = a.CCLprs > 0, lfcShown = a.LFCprs > 0;
     if (lfcShown && (!cclShown || a.LFCprs <= a.CCLprs)) {
-        DrawMark(lfcMark, k, textColour);
-        if (cclShown) DrawMark(cclMark, k, textColour);
+        DrawMark(lfcMark, k, textColour, taken);
+        if (cclShown) DrawMark(cclMark, k, textColour, taken);
     } else {
-        if (cclShown) DrawMark(cclMark, k, textColour);
-        if (lfcShown) DrawMark(lfcMark, k, textColour);
+        if (cclShown) DrawMark(cclMark, k, textColour, taken);
+        if (lfcShown) DrawMark(lfcMark, k, textColour, taken);
     }
-    if (a.LCLprs > 0) DrawMark(lclMark, k, textColour);
+    if (a.LCLprs > 0) DrawMark(lclMark, k, textColour, taken);
 
     // The lifted parcel's start, unless the lifter shows several parcels.
     if (Proc.WhatForm == "MultiLifter" || LiftWindow.LiftCount <= 0) {
@@ -148,11 +203,11 @@ void Labels() {
         const double start = Snd.PRS(lpl);
         const bool nearLfc = std::abs(a.LFCprs - start) <= 10 || std::abs(a.LFCprs - a.LCLprs) <= 10;
         DrawMark({start, Tds == 999.9f ? Snd.TMP(lpl) : Tds, "Lift", -200, nearLfc ? -650.0 : -450.0}, k,
-                 textColour);
+                 textColour, taken);
         double T0 = Snd.TMP(lpl);
         if (virt) T0 = Analysis.VirtTemp(lpl) - 273.16;
         if (ccl) T0 = a.ConvTemp;
-        DrawMark({start, T0, nullptr, 0, 0}, k, textColour);
+        DrawMark({start, T0, nullptr, 0, 0}, k, textColour, taken);
         LogCheck("ToolSkewT/SigLevels:999   L = " + TopText());
     }
 }

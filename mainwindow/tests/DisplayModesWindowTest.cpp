@@ -445,12 +445,46 @@ TEST_F(DisplayModesWindowTest, TheScannersRowsStandInsideTheWindowAndTheirBox) {
     for (long r = 1; r <= Svr.SvrWxNum; ++r)
         if (Svr.SvrWxScan(r) == 1) labels.insert(vb::Trim(Svr.SvrWxLabel(r)));
     ASSERT_GT(labels.size(), 30u) << "the shared table marks more rows than the box holds at its first step";
-    for (const bool maximised : {false, true}) {
-        SCOPED_TRACE(maximised ? "maximised" : "at its opening size");
-        if (maximised) {
+    enum class Size { Opening, Maximised, Restored };
+    for (const Size size : {Size::Opening, Size::Maximised, Size::Restored}) {
+        SCOPED_TRACE(size == Size::Maximised ? "maximised" : size == Size::Restored ? "restored" : "at its opening size");
+        if (size == Size::Maximised) {
             w.showMaximized();
             settle();
         }
+        if (size == Size::Restored) {
+            w.showNormal();
+            settle();
+        }
+        // The user steps to the next sounding: its titles and its number are drawn again.
+        int right = 39;
+        w.Form_KeyDown(right, 0);
+        settle();
+        const double ws = Screen.ws;
+        const QRectF numberBox(QPointF(s.ToPixelXF(Sequencer.NumBoxLeft / ws), s.ToPixelYF(Sequencer.NumBoxTop)),
+                               QPointF(s.ToPixelXF(Sequencer.NumBoxRight / ws),
+                                       s.ToPixelYF(Sequencer.NumBoxTop + Sequencer.NumBoxHeight)));
+        std::vector<QRectF> titles, beside;
+        bool number = false;
+        QRectF numberInk;
+        for (const platform::DrawnText& t : drawn.texts) {
+            const QString text = t.text.trimmed();
+            const QRectF ink = PictureTexts::Ink(t);
+            if (text == QString::fromStdString(vb::Trim(Snd.VELTINFO))) titles.push_back(ink);
+            if (text.startsWith("= ") || text == "KM") beside.push_back(ink);
+            if (text == QString("%1 of %2").arg(Index.SoundingNum).arg(Index.NumVelts)) {
+                number = true;
+                numberInk = ink;
+            }
+        }
+        EXPECT_TRUE(number) << "the sounding's number not drawn";
+        EXPECT_TRUE(numberBox.contains(numberInk)) << "the sounding's number out of its box";
+        EXPECT_FALSE(titles.empty()) << "no title drawn";
+        EXPECT_FALSE(beside.empty()) << "no wind-scale note or height word drawn";
+        for (const QRectF& title : titles)
+            for (const QRectF& other : beside) {
+                EXPECT_FALSE(title.intersects(other)) << "a title over the wind-scale note or the height word";
+            }
         const double boxTop = s.ToPixelY(kScanBoxTop), boxBottom = s.ToPixelY(kScanBoxBottom);
         std::vector<QRectF> rows;
         std::set<std::string> seen;
@@ -1254,6 +1288,71 @@ TEST_F(LayerAnalyzerWindowTest, TheSignificantLevelsButtonLabelsTheParcelLevels)
     EXPECT_TRUE(prompts.asked().size() <= 1) << "no notice: only the open dialog";
     w.RunCommand("mnuSounding");
     Tool = {};
+}
+
+// The analyzer on the Norman sounding at the window's opening size and maximised, the latter
+// also with the wide Analyses Box stored, on the screen's own stretch: the CTRL hint stands
+// whole inside the window and its panel, and after Plot Significant Levels every level's label
+// stands inside the narrow diagram, left of scroll bar 1 and right of the frame's left edge.
+TEST_F(LayerAnalyzerWindowTest, TheHintAndTheLevelLabelsStandInsideTheWindowAndTheDiagram) {
+    struct Case {
+        const char* name;
+        bool maximised, wideBox;
+        float type;  // the type's size against the screen's (Program Options' font adjustment)
+    };
+    for (const Case& c : {Case{"opening size", false, false, 1.2f}, Case{"maximised", true, false, 1.2f},
+                          Case{"maximised, the wide box stored", true, true, 1.2f},
+                          Case{"maximised, the wide box stored, a larger type", true, true, 1.6f}}) {
+        SCOPED_TRACE(c.name);
+        LayerAnalyzer = {};
+        SoundingWindow& w = OpenOun();
+        Screen.ws = Screen.wsSaved = Screen.wsMeasured = 1.2f;  // a 1600x1000 screen's own stretch
+        Screen.FontRatio = c.type;
+        if (c.wideBox) Cfg.AnalysesBox = Cfg.AnalysesBoxWide = -1;
+        if (c.maximised) w.showMaximized();
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        ASSERT_EQ(w.isMaximized(), c.maximised);
+        const platform::ImageSurface& s = w.diagram()->surface();
+        PictureTexts drawn(s);
+        w.RunCommand("mnuScale");
+        ASSERT_EQ(MainWin.LayerAnalyzerOn, -1);
+        const double ws = Screen.ws;
+        const double right = std::min<double>(w.diagram()->width(), s.ToPixelXF(6500 / ws));
+        bool hint = false;
+        for (const platform::DrawnText& t : drawn.texts) {
+            if (!t.text.startsWith("Press the CTRL key")) continue;
+            hint = true;
+            const QRectF ink = PictureTexts::Ink(t);
+            EXPECT_LE(ink.right(), right) << "the hint runs off the panel";
+            EXPECT_LE(ink.bottom(), w.diagram()->height()) << "the hint below the window";
+        }
+        EXPECT_TRUE(hint) << "no CTRL hint drawn";
+        Tool.FormOn[1] = 0;
+        drawn.texts.clear();
+        w.findChild<QPushButton*>("SSCommand13")->click();
+        const double frameLeft = s.ToPixelXF(Layout.DiagLeft / ws);
+        const double barLeft = w.diagram()->mapFrom(&w, Bar(w, 0)->mapTo(&w, QPoint(0, 0))).x();
+        std::set<std::string> labels;
+        std::vector<QRectF> inks;
+        for (const platform::DrawnText& t : drawn.texts) {
+            const std::string text = t.text.trimmed().toStdString();
+            if (text != "lfc-EL" && text != "ccl-EL" && text != "CCL" && text != "LFC" && text != "LCL" && text != "Lift")
+                continue;
+            labels.insert(text);
+            const QRectF ink = PictureTexts::Ink(t);
+            EXPECT_GE(ink.left(), frameLeft) << text << " cut at the diagram's left edge";
+            EXPECT_LE(ink.right(), barLeft) << text << " under the scroll bar";
+            for (const QRectF& other : inks) {
+                EXPECT_FALSE(ink.intersects(other)) << text << " over another label";
+            }
+            inks.push_back(ink);
+        }
+        EXPECT_GE(labels.size(), 5u) << "the levels were not labelled";
+        w.RunCommand("mnuSounding");
+        Tool = {};
+        CloseSoundingWindow();
+        Cfg = {};
+    }
 }
 
 // A double click in the left margin: over the next-sounding button of the control row its second
