@@ -1,5 +1,6 @@
 #include "diagram/DrawText.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/DiagramLayout.h"
@@ -156,6 +157,12 @@ void FitPrintedTypeToPage(const std::vector<std::string>& texts, double x) {
     std::vector<std::pair<std::string, double>> rooms;
     for (const std::string& t : texts) rooms.push_back({t, room});
     FitPrintedType(rooms);
+}
+
+double PrintedTextLeftLimit() {
+    if (!Printing() || !Draw.Printer) return 0;
+    const double shift = Draw.Printer->Orientation() == kPortrait ? kPortraitTextShift : kLandscapeTextShift;
+    return std::max(0.0, -shift) * Screen.ws;
 }
 
 int16_t CenteredLeft(std::string_view Text, int16_t CenterX) {

@@ -56,6 +56,11 @@ void FitPrintedType(const std::vector<std::pair<std::string, double>>& textsAndR
 // While printing: the type made smaller in the same way until each text, set at the nominal x,
 // ends short of the page's right edge.
 void FitPrintedTypeToPage(const std::vector<std::string>& texts, double x);
+// The least x (in the drawing's units) at which a text printed by Prints starts right of the
+// printed diagram's blanked left margin (the page's x 0), after the printer's own shift of
+// printed text; 0 on the screen. Captions laid out left of a panel by their widths keep right
+// of it on paper, where the printer's type is wider against the drawing than the screen's.
+double PrintedTextLeftLimit();
 
 // The legend of the overlaid soundings at the top left of the diagram: each name in its
 // overlay colour behind a small box of that colour.

@@ -72,6 +72,9 @@ void PrecipTypeChart(int top, const WinterColours& colours, bool computeThicknes
         Prints(485, T - 130, "Precip Type", Fore());
     }
     Fontz(Fonts.FontArial4);
+    // On paper the thickness labels left of the chart take type that keeps them right of the
+    // page's blanked left margin.
+    FitPrintedType({{"XXXX", (x0 - PrintedTextLeftLimit()) / 1.2}});
     const TextSize xxxx = PrintSizer("XXXX");
     for (int i = 0; i <= 80; i += 20) {
         const double y = B - i * Hy / 90;

@@ -159,7 +159,11 @@ void CharacterPanel() {
     Pen(ContentPen());
     TransY();
     Fontz(fusion ? Fonts.FontArial4 : Fonts.FontArial5);
-    const double w = DrawTarget().TextWidth("CAPE.");
+    // The CAPE labels end where the plot starts. On paper they are measured as the page lays
+    // them out and take type that leaves them right of the page's blanked left margin, under
+    // which the screen's measure put their first letters.
+    FitPrintedType({{"CAPE.", X0 - PrintedTextLeftLimit()}});
+    const double w = Printing() ? PrintSizer("CAPE.").Width : DrawTarget().TextWidth("CAPE.");
     for (int cape = 1000; cape <= 4000; cape += 1000) {
         Lines(220, py(cape), R, py(cape), Draw.ShadeColor, 0);
         Prints(X0 - w, py(cape) - 40, " " + std::to_string(cape), Fore());

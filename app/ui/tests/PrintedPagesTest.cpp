@@ -7,6 +7,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QByteArray>
+#include <QImage>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -67,7 +69,12 @@ struct Word {
 struct Page {
     double width = 0, height = 0;
     std::vector<Word> words;
+    // The page as the paper shows it, in grey at `kInkScale` pixels a point: a word that lies
+    // under a white box (a blanked margin) is still in the text pdftotext reads, not on paper.
+    QImage paper;
 };
+
+constexpr double kInkScale = 2;
 
 std::string Unescaped(std::string s) {
     for (const auto& [from, to] : {std::pair<std::string, std::string>{"&lt;", "<"}, {"&gt;", ">"},
@@ -92,6 +99,10 @@ Page ReadPage(const std::string& pdf, int number = 1) {
     for (auto m = std::sregex_iterator(boxes.begin(), boxes.end(), word); m != std::sregex_iterator(); ++m)
         page.words.push_back({Unescaped((*m)[5]), std::stod((*m)[1]), std::stod((*m)[2]), std::stod((*m)[3]),
                               std::stod((*m)[4])});
+    const std::string image = test::RunTool("pdftoppm", {"-r", QString::number(72 * kInkScale), "-gray", "-f",
+                                                         QString::number(number), "-l", QString::number(number),
+                                                         QString::fromStdString(pdf)});
+    page.paper = QImage::fromData(QByteArray::fromStdString(image), "PGM").convertToFormat(QImage::Format_Grayscale8);
     return page;
 }
 
@@ -184,15 +195,42 @@ protected:
     platform::ScopedPrompts scopedPrompts{prompts};
 };
 
-// Every word inside the paper, and no two words on one spot but the pairs of `apart` (texts the
+// Whether the first letter of a word shows on the paper: some pixel of its share of the word's
+// box (the left one of a level word, the bottom one of a word turned upwards) is not white.
+bool FirstLetterInked(const Page& page, const Word& w) {
+    if (page.paper.isNull() || w.text.empty()) return false;
+    const double letters = static_cast<double>(QString::fromStdString(w.text).size());
+    const bool upright = w.yMax - w.yMin > (w.xMax - w.xMin) * 1.5 && letters > 1;
+    double x0 = w.xMin, x1 = w.xMax, y0 = w.yMin, y1 = w.yMax;
+    if (upright) {
+        y0 = y1 - (y1 - y0) / letters;
+    } else {
+        x1 = x0 + (x1 - x0) / letters;
+    }
+    const int left = std::max(0, static_cast<int>(std::floor(x0 * kInkScale)));
+    const int right = std::min(page.paper.width() - 1, static_cast<int>(std::ceil(x1 * kInkScale)));
+    const int top = std::max(0, static_cast<int>(std::floor(y0 * kInkScale)));
+    const int bottom = std::min(page.paper.height() - 1, static_cast<int>(std::ceil(y1 * kInkScale)));
+    for (int y = top; y <= bottom; ++y) {
+        const uchar* row = page.paper.constScanLine(y);
+        for (int x = left; x <= right; ++x)
+            if (row[x] < 235) return true;
+    }
+    return false;
+}
+
+// Every word inside the paper and showing on it, and no two words on one spot but the pairs of `apart` (texts the
 // page places by data or by scales that are not the page's own blocks).
 void ExpectWordsApartInsidePage(const Page& page, const std::string& what,
                                 const std::vector<std::pair<std::string, std::string>>& apart = {}) {
     ASSERT_GT(page.width, 0) << what;
+    ASSERT_FALSE(page.paper.isNull()) << what << ": the page did not render";
     ASSERT_FALSE(page.words.empty()) << what;
     for (const Word& w : page.words) {
         EXPECT_TRUE(w.xMin >= 0 && w.yMin >= 0 && w.xMax <= page.width && w.yMax <= page.height)
             << what << ": \"" << w.text << "\" at " << w.xMin << " " << w.yMin << " off the page";
+        EXPECT_TRUE(FirstLetterInked(page, w))
+            << what << ": \"" << w.text << "\" at " << w.xMin << " " << w.yMin << " not on the paper (covered)";
     }
     const auto exempt = [&](const Word& a, const Word& b) {
         return std::any_of(apart.begin(), apart.end(), [&](const auto& p) {
@@ -209,6 +247,18 @@ void ExpectWordsApartInsidePage(const Page& page, const std::string& what,
                 ADD_FAILURE() << what << ": \"" << a.text << "\" at " << a.xMin << " " << a.yMin << " over \"" << b.text
                               << "\" at " << b.xMin << " " << b.yMin;
         }
+}
+
+// Every word of a printed diagram right of its blanked left margin, whose white box covers what
+// the drawing put left of its x 0: the page's left 400 units (500 on a landscape page) of the
+// 7000 (7500) that a screen's divide narrows the page to.
+void ExpectWordsRightOfBlankedMargin(const Page& page, const std::string& what, double divide) {
+    const bool portrait = page.height > page.width;
+    const double edge = page.width * (portrait ? 400.0 / 7000 : 500.0 / 7500) * divide;
+    for (const Word& w : page.words) {
+        EXPECT_GE(w.xMin, edge) << what << ": \"" << w.text << "\" at " << w.xMin << " " << w.yMin
+                                << " under the blanked margin";
+    }
 }
 
 // The gap, in points, from the word `left` to the first word `right` after it on its row; -1
@@ -387,6 +437,7 @@ TEST_F(PrintedPagesTest, TheDiagramLayerAnalyzerAndMountainWavePagesKeepTheirTex
         Screen.ws = 1;
         // The temperature scale writes its last label with the unit over the plain one.
         ExpectWordsApartInsidePage(sounding, view, {{"40\xC2\xB0" "C", "40"}});
+        ExpectWordsRightOfBlankedMargin(sounding, view, divide);
         // The station lines stand under the plain diagram's pressure scale.
         if (std::string(view) == "mnuSounding") {
             EXPECT_EQ(ValueAfter(sounding, "QNH"), "=");
