@@ -140,9 +140,9 @@ void mnuFire_Click() {
 
 namespace {
 
-// The scanner's screen from its scan files: the underlay, then the sounding after SoundingNum
-// over it. False when Esc stopped the plotting pass or a scan file could not be read.
-bool DrawScannerScreen() {
+// The scanner's screen from its scan files: the underlay, then over it the sounding after
+// `after`. False when Esc stopped the plotting pass or a scan file could not be read.
+bool DrawScannerScreen(long after) {
     try {
         ScannerPlotAll();
         if (Escaped()) return false;
@@ -150,6 +150,8 @@ bool DrawScannerScreen() {
         Refresh();
         HodoSideBoxes();
         ScanBoxSetup();
+        // Set only now: the underlay's drawing takes a number 0 for the first sounding.
+        Index.SoundingNum = after;
         ScannerSequence(kStepForward);
         return !Escaped();
     } catch (const vb::RuntimeError&) {
@@ -163,8 +165,12 @@ bool DrawScannerScreen() {
 
 }  // namespace
 
-void mnuScanner_Click() {
-    WHATSUB("mnuScanner");
+namespace {
+
+// The scanner's screen laid out as its start lays it out at the window's present size: the
+// screen's stretch, the scanner's own diagram configuration and its frame. A resize passes its
+// scan files, which are current, and shows again the sounding it showed.
+void StartScanner(bool resized) {
     MainWindowState& w = MainWin;
     const std::string keptName = Snd.VELTNAME;
     w.StopWord.clear();
@@ -184,28 +190,30 @@ void mnuScanner_Click() {
     SoundingTitle();
     Refresh();
     const std::string key = FileKey(Paths.DriveFileName);
-    const bool scanned = !key.empty() && Scanning.ScannedFileKey == key;
+    const bool scanned = resized || (!key.empty() && Scanning.ScannedFileKey == key);
     bool escaped = false;
-    if (scanned) {
-        // The scan files are current: the first step shows the sounding that was current.
-        --Index.SoundingNum;
-    } else {
+    if (!scanned) {
         ScannerPrep();
         escaped = Escaped();
     }
-    if (!escaped && DrawScannerScreen()) return;
+    // Scan files that are current: the first step shows the sounding that was current.
+    if (!escaped && DrawScannerScreen(Index.SoundingNum - (scanned ? 1 : 0))) return;
     Modes.ScanMode = 0;
     mnuSounding_Click();
 }
 
+}  // namespace
+
+void mnuScanner_Click() {
+    WHATSUB("mnuScanner");
+    StartScanner(false);
+}
+
 void ScannerResized() {
     WHATSUB("ScannerResized");
-    // An Esc pressed while paging is not one pressed during this plotting pass.
-    MainWin.StopWord.clear();
-    --Index.SoundingNum;
-    if (DrawScannerScreen()) return;
-    Modes.ScanMode = 0;
-    mnuSounding_Click();
+    // Drawn as a start of the scanner draws it at the new size, not in the layout and type of
+    // the size it had: a restored window kept the maximised window's.
+    StartScanner(true);
 }
 
 void mnuSequencer_Click() {

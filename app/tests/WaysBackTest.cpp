@@ -29,6 +29,7 @@
 #include "app/tests/support/WalkState.h"
 #include "app/tests/support/WindowManagerScreen.h"
 #include "platform/tests/support/QtTestSupport.h"
+#include "core/DrawState.h"
 #include "core/settings/AnalysisBoxFiles.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/HodographSettings.h"
@@ -354,6 +355,17 @@ struct FirstSounding : SoundingSelector {
     std::string ChooseScanMode(const std::string&, const std::vector<std::string>&) override { return {}; }
 };
 
+// The texts each picture drew since it was last cleared.
+class TextsDrawn : public platform::TextWatch {
+public:
+    TextsDrawn() { platform::PainterSurface::Watch = this; }
+    ~TextsDrawn() override { platform::PainterSurface::Watch = nullptr; }
+    void Drawn(const platform::PainterSurface& on, const platform::DrawnText& t) override { texts[&on].push_back(t); }
+    void Cleared(const platform::PainterSurface& s) override { texts.erase(&s); }
+    void Gone(const platform::PainterSurface& s) override { texts.erase(&s); }
+    std::map<const platform::PainterSurface*, std::vector<platform::DrawnText>> texts;
+};
+
 // A way back as the user takes it on a real screen: the main window maximised with the window
 // manager's maximise and restored and maximised again by double clicks on its title bar, in a
 // display that is then left from its menu. The window manager tells the program a new size and
@@ -392,6 +404,7 @@ TEST_F(WaysBackTest, ResizedThroughTheWindowManagerTheDiagramComesBackAsAFreshSt
     const bool wider = screenSize != "1600x1000";
     FirstSounding first;
     ScopedSelector chooser(first);
+    TextsDrawn drawn;
     // The restore gives the window back the size it had before it was maximised.
     const auto restore = [](QWidget& main, QSize normal) {
         ASSERT_TRUE(test::DoubleClickTitleBar(main, false)) << "not restored";
@@ -450,18 +463,55 @@ TEST_F(WaysBackTest, ResizedThroughTheWindowManagerTheDiagramComesBackAsAFreshSt
         OpenMain(sample, Size::Maximised, how);
         ExpectFreshDrawing(shown, Diagram(), std::string(way.name) + " " + screenSize);
     }
+    // The scanner maximised and restored by the window manager: its "n of N" stands inside its
+    // box in the type a fresh start of the scanner at the restored size writes it, and the
+    // screen is the fresh start's.
+    SCOPED_TRACE("Sounding Scanner maximised and restored there");
+    VELT_REQUIRE_SAMPLE(sample, vienna);
+    struct Number {
+        QRectF ink, box;
+        QFont font;
+    };
+    const auto scanned = [&](QWidget& main) {
+        Number n{QRectF(), QRectF(), QFont()};
+        const platform::ImageSurface& s = dynamic_cast<SoundingWindow&>(main).diagram()->surface();
+        const double ws = Screen.ws;
+        n.box = QRectF(QPointF(s.ToPixelXF(Sequencer.NumBoxLeft / ws), s.ToPixelYF(Sequencer.NumBoxTop)),
+                       QPointF(s.ToPixelXF(Sequencer.NumBoxRight / ws),
+                               s.ToPixelYF(Sequencer.NumBoxTop + Sequencer.NumBoxHeight)));
+        const QString number = QString("%1 of %2").arg(Index.SoundingNum).arg(Index.NumVelts);
+        for (const platform::DrawnText& t : drawn.texts[&s])
+            if (t.text.trimmed() == number) {
+                n.ink = t.transform.mapRect(QFontMetricsF(t.font).tightBoundingRect(t.text).translated(t.baseline));
+                n.font = t.font;
+            }
+        return n;
+    };
+    QWidget& main = OpenMain(sample, Size::Normal, StartAs{true, false});
+    const QSize normal = main.size();
+    Choose("Sounding", "mnuScanner");
+    ASSERT_TRUE(Modes.ScanMode);
+    // A resize shows again the sounding the scanner showed.
+    const long current = Index.SoundingNum;
+    ASSERT_TRUE(test::MaximiseByWindowManager(main)) << "not maximised";
+    EXPECT_EQ(Index.SoundingNum, current) << "maximised on another sounding";
+    restore(main, normal);
+    ASSERT_TRUE(Modes.ScanMode);
+    EXPECT_EQ(Index.SoundingNum, current) << "restored on another sounding";
+    const Number back = scanned(main);
+    const QImage shown = Diagram();
+    EXPECT_FALSE(back.ink.isEmpty()) << "the sounding's number not drawn";
+    EXPECT_TRUE(back.box.contains(back.ink)) << "the sounding's number out of its box";
+    QWidget& fresh = OpenMain(sample, Size::Normal, StartAs{true, false});
+    ASSERT_EQ(fresh.size(), normal);
+    Choose("Sounding", "mnuScanner");
+    ASSERT_TRUE(Modes.ScanMode);
+    const Number started = scanned(fresh);
+    EXPECT_EQ(back.font.pointSizeF(), started.font.pointSizeF()) << "the number in another type than a fresh start's";
+    EXPECT_EQ(back.ink, started.ink) << "the number elsewhere than a fresh start puts it";
+    ExpectFreshDrawing(shown, Diagram(), "Sounding Scanner maximised and restored " + screenSize);
 }
 
-// The texts each picture drew since it was last cleared.
-class TextsDrawn : public platform::TextWatch {
-public:
-    TextsDrawn() { platform::PainterSurface::Watch = this; }
-    ~TextsDrawn() override { platform::PainterSurface::Watch = nullptr; }
-    void Drawn(const platform::PainterSurface& on, const platform::DrawnText& t) override { texts[&on].push_back(t); }
-    void Cleared(const platform::PainterSurface& s) override { texts.erase(&s); }
-    void Gone(const platform::PainterSurface& s) override { texts.erase(&s); }
-    std::map<const platform::PainterSurface*, std::vector<platform::DrawnText>> texts;
-};
 
 // The Soundingram's Mini Sounding #1 of the sounding the main window handed over, in its
 // window's opening size: the scale labels and the units stand apart and inside the picture.
