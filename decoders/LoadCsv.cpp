@@ -299,6 +299,7 @@ private:
     void sizeArrays();
     void duplicates();
     void placePressureWinds();
+    void dropRepeatedHeights(bool windsAligned);
 
     std::vector<std::string> lines_;
     std::string multiDtg_;
@@ -324,6 +325,9 @@ private:
     // User columns whose name was cut to its 15 characters: their titles keep the whole name.
     bool extraCut_[4] = {};
     std::vector<std::string> afterHeaderFields_;
+    // The ELEV keyword gave the station's elevation (not "ELEVATED", not an empty field): the
+    // heights of the file are measured from it.
+    bool ownElevation_ = false;
 };
 
 void CsvReading::readText() {
@@ -503,6 +507,7 @@ void CsvReading::fieldPass(FieldStream& in) {
                     Snd.ElevatedFlag = -1;
                 } else {
                     Snd.ElevUnknown = 0;
+                    ownElevation_ = !value.empty();
                     if (unit == "F") {
                         Snd.ElevF = static_cast<float>(vb::RoundEven(vb::Val(value)));
                         Snd.ElevM = static_cast<float>(vb::RoundEven(Snd.ElevF * kFeetToMetres));
@@ -1037,6 +1042,62 @@ void CsvReading::duplicates() {
     Snd.WindLvl = static_cast<int16_t>(k);
 }
 
+// The elements 1..count of `a` whose drop mark (0-based) is clear, moved down in their order.
+template <class A>
+void CompactLevels(A& a, const std::vector<bool>& drop, long count) {
+    if (!a.allocated()) return;
+    long k = 0;
+    for (long i = 1; i <= count && i <= a.ubound(); ++i) {
+        if (drop[static_cast<std::size_t>(i - 1)]) continue;
+        a(++k) = a(i);
+    }
+}
+
+// Two lines of temperatures by height alone at one height would be two levels at one pressure
+// that no pressure of the column can tell apart: they are one level, the later line's, as of
+// two equal levels of any sounding, and the user is told. With `windsAligned` each line also
+// stored its wind (and its columns) at its own place, which go with it.
+void CsvReading::dropRepeatedHeights(bool windsAligned) {
+    const std::size_t n = candidates_.size();
+    std::vector<std::size_t> order(n);
+    for (std::size_t i = 0; i < n; ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return candidates_[a].height < candidates_[b].height; });
+    std::vector<bool> drop(n, false);
+    std::string heights;
+    long dropped = 0;
+    for (std::size_t k = 1; k < n; ++k) {
+        const Candidate &earlier = candidates_[order[k - 1]], &later = candidates_[order[k]];
+        if (earlier.height != later.height) continue;
+        // Equal heights stand in file order: the earlier line goes.
+        drop[order[k - 1]] = true;
+        ++dropped;
+        const double asGiven = later.height + (k_.gpmReference == "MSL" ? Snd.ElevM : 0);
+        const std::string text = vb::CStr(asGiven) + " m";
+        if (heights.find(text) == std::string::npos) heights += (heights.empty() ? "" : ", ") + text;
+    }
+    if (dropped == 0) return;
+    std::vector<Candidate> kept;
+    for (std::size_t i = 0; i < n; ++i)
+        if (!drop[i]) kept.push_back(candidates_[i]);
+    candidates_ = std::move(kept);
+    if (windsAligned) {
+        const long count = static_cast<long>(n);
+        CompactLevels(Snd.HGT, drop, count);
+        CompactLevels(Snd.DIR, drop, count);
+        CompactLevels(Snd.SPD, drop, count);
+        CompactLevels(Snd.HT, drop, count);
+        CompactLevels(Snd.VVEL, drop, count);
+        for (auto* a : {&Snd.OZONE, &Snd.OMEGA, &Snd.CLOUDFRAC, &Snd.LIQW, &Snd.VDEN}) CompactLevels(*a, drop, count);
+        for (long e = 1; e <= 3; ++e) CompactLevels(Snd.ExtraData(e), drop, count);
+        Snd.WindLvl = static_cast<int16_t>(Snd.WindLvl - dropped);
+        Snd.PresLvl = static_cast<int16_t>(Snd.PresLvl - dropped);
+    }
+    DecoderWarning("Temperatures are given twice at one height (" + heights + ")." + kCrLf2 +
+                       "VELT keeps the later line of each such height as the level there.",
+                   st::Information, "Repeated height");
+}
+
 // Arrays cut to their counts (an empty count leaves an empty array).
 template <class A>
 void Cut(A& a, long n) {
@@ -1047,10 +1108,12 @@ void Cut(A& a, long n) {
 void CsvReading::afterData() {
     Check("450");
     // 1. Temperatures by height alone.
-    const long cands = static_cast<long>(candidates_.size());
-    const bool heightTemps = cands > 0 && ((Snd.PresLvl == 0 && Snd.WindLvl == 0) ||
-                                           (Snd.PresLvl == Snd.WindLvl && Snd.WindLvl == cands));
+    long cands = static_cast<long>(candidates_.size());
+    const bool alone = Snd.PresLvl == 0 && Snd.WindLvl == 0;
+    const bool heightTemps = cands > 0 && (alone || (Snd.PresLvl == Snd.WindLvl && Snd.WindLvl == cands));
     if (heightTemps) {
+        dropRepeatedHeights(!alone);
+        cands = static_cast<long>(candidates_.size());
         Snd.LvlCount3 = static_cast<int16_t>(cands);
         Snd.PresLvl = 0;
     }
@@ -1101,10 +1164,12 @@ void CsvReading::afterData() {
             for (long i = 1; i <= n; ++i) {
                 const Candidate& c = candidates_[static_cast<std::size_t>(i - 1)];
                 Snd.TMP(i) = c.t;
-                Snd.DPT(i) = rh && !c.dewPoint ? HumidityDewPoint(c, Scaler(c.height, "METER", "P"), k_.temperature == "K") : c.m;
+                Snd.DPT(i) = rh && !c.dewPoint
+                                 ? HumidityDewPoint(c, Scaler(c.height + Snd.ElevM, "METER", "P"), k_.temperature == "K")
+                                 : c.m;
                 Snd.HGT(i) = c.height;
             }
-            // The lowest level at the standard pressure of its height above the ground; each
+            // The lowest level at the standard pressure of its height above sea level; each
             // level above, in the order of the heights, at the pressure the hypsometric step on
             // the temperatures gives from the one below it, so that the analysis integrates the
             // levels back to their own heights.
@@ -1113,7 +1178,7 @@ void CsvReading::afterData() {
             std::stable_sort(up.begin(), up.end(), [](long a, long b) { return Snd.HGT(a) < Snd.HGT(b); });
             const bool kelvin = k_.temperature == "K";
             const long lowest = up.front();
-            Snd.PRS(lowest) = Scaler(Snd.HGT(lowest), "METER", "P");
+            Snd.PRS(lowest) = Scaler(Snd.HGT(lowest) + Snd.ElevM, "METER", "P");
             MeasuredHeightColumn column(Snd.PRS(lowest), Snd.HGT(lowest), Celsius(Snd.TMP(lowest), kelvin),
                                         DewPointCelsius(Snd.DPT(lowest), kelvin));
             for (std::size_t k = 1; k < up.size(); ++k) {
@@ -1161,7 +1226,15 @@ void CsvReading::afterData() {
     // 7. The station list gives position and elevation.
     if (!Snd.WMO_s.empty()) {
         const std::string own = Snd.VELTINFO;
+        // The heights above were taken from the file's own elevation: the list's (which may
+        // differ by metres to tens of metres) would move every one of them.
+        const float elevM = Snd.ElevM, elevF = Snd.ElevF;
         Station();
+        if (ownElevation_) {
+            Snd.ElevM = elevM;
+            Snd.ElevF = elevF;
+            Snd.ElevUnknown = 0;
+        }
         if (!(own.empty() && !Snd.VELTINFO.empty())) Snd.VELTINFO = own;
         if (Words.MSG == "error") Words.MSG.clear();
         Mountain();

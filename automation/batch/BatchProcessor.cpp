@@ -178,6 +178,9 @@ void NoteSkippedSounding(long k, const std::string& given) {
 // diagram instead of reading analyses that were never made.
 void SetRefusedSoundingAside() { Modes.BlankData = -1; }
 
+// Why a sounding its display dropped while drawing it makes no outputs.
+constexpr const char* kNotDrawn = "its diagram could not be drawn from its levels";
+
 // What the input file was when the run opened it. Each next sounding of a file is read again
 // from the file by its number; a file rewritten since (a download that replaced it, a file cut
 // short) holds other soundings under those numbers, or none.
@@ -468,6 +471,12 @@ void DownloadTimerProcessor() {
                         // sounding: none of its outputs is made.
                         if (!drawn && Words.StoredError == keptReason) Words.StoredError = LastSkipReason();
                         if (Words.ErrorFlag) drawn = false;
+                        // A display that could not place the sounding on its diagram dropped it:
+                        // what it shows is the empty diagram, no picture of the sounding.
+                        if (drawn && Snd.VELTNAME.empty() && !DisplayIs({"None"})) {
+                            drawn = false;
+                            if (Words.StoredError == keptReason) Words.StoredError = kNotDrawn;
+                        }
                         if (!drawn) {
                             skipSounding(k);
                         }
