@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "analysis/Hypsometric.h"
+#include "analysis/Moisture.h"
 #include "analysis/ProfileLookups.h"
 #include "analysis/WindLookups.h"
 #include "core/Vb.h"
@@ -124,12 +126,14 @@ std::array<double, 13> DefaultLevelValues(long i, const DumpOptions& o) {
     if (a.AllPRS(i) > 0) {
         pr = a.AllPRS(i);
         t = a.AllTMP(i);
+        // The potential temperature needs only the temperature and pressure, and the virtual
+        // temperature of air without a dew point is its dry one: both stand on every level.
+        pt = a.AllTheta(i);
+        vt = a.AllVirtTemp(i);
+        vpt = VirtualTheta(vt, pr);
         if (a.AllDPT(i) != kNoDewPoint) {
             td = a.AllDPT(i);
-            pt = a.AllTheta(i);
-            vt = a.AllVirtTemp(i);
             ept = a.AllThetaE(i);
-            vpt = VirtualTheta(vt, pr);
             rh = vb::RoundEven(a.AllRH(i) * 100.0);
             refrN = vb::RoundEven(a.AllRefracN(i));
             refrK = a.AllRefracK(i);
@@ -148,8 +152,12 @@ std::array<double, 13> DefaultLevelValues(long i, const DumpOptions& o) {
     }
     if (td == kReportMissing) td = lookup(quantity::DewPoint);
     if (pt == kReportMissing) pt = lookup(quantity::Theta);
+    if (pt == kReportMissing && t != kReportMissing) pt = MoistureTheta(pr, t);
     if (vt == kReportMissing) {
         vt = lookup(quantity::VirtualTemp);
+        // Where the profile has no humidity its air is dry.
+        if (vt == kReportMissing && t != kReportMissing && td == kReportMissing)
+            vt = DryVirtualTemperature(static_cast<float>(t));
         vpt = vt == kReportMissing ? kReportMissing : VirtualTheta(vt, pr);
     }
     if (ept == kReportMissing) ept = lookup(quantity::ThetaE);
