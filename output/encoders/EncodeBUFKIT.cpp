@@ -83,11 +83,14 @@ void LoadedLevelRows(std::string& out) {
 
 // The merged analysis levels. A level whose wind cannot be found keeps its row with the wind
 // written missing: a sounding whose winds end below its top keeps every temperature level above
-// them, as the loaded-level rows and the layout's missing marker allow.
+// them, as the loaded-level rows and the layout's missing marker allow. A wind level without a
+// pressure is a height-only row at its height's pressure, so that no measured wind is lost (the
+// wind of a file's line whose height lies a few metres from the one integrated for its
+// temperature stands at such a level).
 void MergedLevelRows(std::string& out) {
     const auto& a = Analysis;
     for (long i = 1; i <= a.AllLvl; ++i) {
-        if (a.AllPRS(i) == 0) continue;
+        if (a.AllPRS(i) == 0 && !(a.LvlDir(i) > 0)) continue;
         const double heightM = Snd.HT(i) * kFeetToMetres;
         const bool heightOnly = !(a.AllPRS(i) > 0);
         const double p = heightOnly ? GetPRESS(heightM) : a.AllPRS(i);
@@ -117,11 +120,13 @@ void MergedLevelRows(std::string& out) {
     }
 }
 
-// The loaded levels serve when the source gives each level both a temperature and a wind.
+// The loaded levels serve when the source gives each level both a temperature and a wind: the
+// reader says so with the CSV writer's own level source (equal counts alone pair a wind-only
+// line's wind with a windless line).
 bool LoadedLevelsServe() {
     const std::string& form = Snd.DataForm_s;
     const bool kind = form.starts_with("BUFKIT") || form == "UWYO" || form == "PAOS" || form == "BUFR";
-    return kind && Snd.WindLvl == Snd.PresLvl;
+    return kind && Snd.WindLvl == Snd.PresLvl && Snd.CSVLevelSource == 2;
 }
 
 struct CloudLayers {
