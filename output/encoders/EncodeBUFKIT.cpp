@@ -15,6 +15,7 @@
 #include "core/settings/ProgramPreferences.h"
 #include "output/encoders/CsvExport.h"
 #include "sounding/AnalysisState.h"
+#include "sounding/Coordinates.h"
 #include "sounding/CsvWriter.h"
 #include "sounding/CurrentSounding.h"
 
@@ -178,9 +179,13 @@ void EncodeBUFKITheader() {
     if (w.PeriodCounter >= 0) NextBUFKITdtg();
     A += " TIME = " + w.DTG + kCrLf;
     w.RowPrefix = wmo + " " + w.DTG + " ";
+    // A coordinate without its hemisphere is one the sounding does not know: the layout's
+    // missing value, not 0.00, which would put the station at the equator.
     const double lat = Snd.LatHem == "S" ? -Snd.LatDM : Snd.LatDM;
     const double lon = Snd.LonHem == "W" ? -Snd.LonDM : Snd.LonDM;
-    A += ParameterLine({{"SLAT", BufkitNumber(lat)}, {"SLON", BufkitNumber(lon)}, {"SELV", BufkitNumber(Snd.ElevM)}});
+    A += ParameterLine({{"SLAT", Value(!HemisphereKnown(Snd.LatHem), lat)},
+                        {"SLON", Value(!HemisphereKnown(Snd.LonHem), lon)},
+                        {"SELV", BufkitNumber(Snd.ElevM)}});
     w.PeriodCounter += w.Interval;
     A += "STIM = " + vb::CStr(static_cast<long>(w.PeriodCounter)) + kCrLf + kCrLf;
 

@@ -143,6 +143,8 @@ TEST_F(ClassicReportsTest, TheDefaultReportsCoordinatesFollowTheSignOption) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.record);
         Sounding();
+        // The position in its packed form only: the report reads it from there.
+        Snd.LatDM = Snd.LonDM = 0;
         Snd.Latitude = c.latitude;
         Snd.Longitude = c.longitude;
         Snd.LatHem = c.latHem;
