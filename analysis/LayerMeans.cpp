@@ -38,9 +38,6 @@ double RememberedVapor(double T) {
     return k.e;
 }
 
-// The density (kg/m3) of air at p (mb) with virtual temperature Tv (K), as the level arrays have it.
-double DensityOf(double p, double Tv) { return p / Tv * 0.348371; }
-
 struct Sums {
     double t = 0, dpd = 0, rh = 0, tv = 0, rho = 0;
     long nt = 0, nh = 0;
@@ -56,7 +53,7 @@ struct Sums {
         if (MissingDew(Td)) {
             const double dry = DryVirtualTemperature(static_cast<float>(T));
             tv += dry;
-            rho += DensityOf(p, dry);
+            rho += AirDensity(p, dry);
             return;
         }
         dpd += T - Td;
@@ -87,7 +84,7 @@ LayerMean MeanDPDRH(double bottom, double top) {
             if (Snd.DPT(i) == kMissingDewPoint) {
                 // The level arrays hold the dry virtual temperature, and no density, of such a level.
                 s.tv += a.VirtTemp(i);
-                s.rho += DensityOf(p, a.VirtTemp(i));
+                s.rho += AirDensity(p, a.VirtTemp(i));
                 continue;
             }
             s.dpd += Snd.TMP(i) - Snd.DPT(i);

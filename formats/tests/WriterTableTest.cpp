@@ -274,6 +274,7 @@ double TopHeight(const Source& s) {
 
 struct ReadLevel {
     double p = kNone, t = kNone, td = kNone, dir = kNone, spd = kNone, pt = kNone, vt = kNone;
+    double rh = kNone, mixr = kNone, density = kNone;  // %, g/kg, kg/m3
 };
 
 struct Reading {
@@ -763,6 +764,11 @@ Reading ReadClassic(const std::string& text, bool dos) {
         l.spd = Number(f[5], {-999});
         l.pt = Number(f[6], {-999});
         l.vt = dos ? Number(f[12], {-999}) + 273.15 : Number(f[8], {-999});
+        if (dos) {
+            l.rh = Number(f[8], {-999});
+            l.mixr = Number(f[9], {-999});
+            l.density = Number(f[11], {-999});
+        }
         r.levels.push_back(l);
         AddWind(r, l.dir, l.spd);
     }
@@ -867,6 +873,7 @@ struct Carries {
     bool windList = false;      // every wind of the sounding, bottom up
     bool position = true;
     bool thetas = false;        // potential and virtual temperature per level
+    bool humidities = false;    // relative humidity, mixing ratio and density per level
     std::string zones;          // the zone family of a zone message
     std::string word;           // and its message word
     double tolP = 0.6, tolT = 0.15, tolTd = 0.15, tolDir = 1.5, tolSpd = 0.6, tolPos = 0.01;
@@ -981,6 +988,16 @@ void CheckReading(const Source& s, const Carries& c, const Reading& r) {
             const double vt = VirtualT(l.t, l.td, l.p);
             if (!Has(got->vt) || std::fabs(got->vt - vt) > 0.3)
                 ADD_FAILURE() << "virtual temperature" << at << " reads " << got->vt << " for " << vt;
+        }
+        if (c.humidities) {
+            // The humidities need the dew point; the density only the virtual temperature.
+            if (Has(l.td) && (!Has(got->rh) || got->rh < 0 || got->rh > 100 || !Has(got->mixr)))
+                ADD_FAILURE() << "humidity" << at << " reads " << got->rh << " % and " << got->mixr << " g/kg";
+            if (!Has(l.td) && (Has(got->rh) || Has(got->mixr)))
+                ADD_FAILURE() << "a missing humidity" << at << " reads " << got->rh << " % and " << got->mixr << " g/kg";
+            const double rho = l.p * 100 / (287.05 * VirtualT(l.t, l.td, l.p));
+            if (!Has(got->density) || std::fabs(got->density - rho) > 0.01 * rho + 0.0005)  // three decimals
+                ADD_FAILURE() << "density" << at << " reads " << got->density << " for " << rho;
         }
     }
     // Every wind, wind-only levels too, in order from the ground up.
@@ -1316,6 +1333,7 @@ std::vector<WriterRow> WriterTable::Rows() {
              [](const Written& w) { return ReadClassic(w.bytes, false); }, c, back});
         Carries dos = c;
         dos.profileWinds = false;
+        dos.humidities = true;
         add({"mnuDataDump", "classic export, old DOS report", classic(true),
              [](const Written& w) { return ReadClassic(w.bytes, true); }, dos, back});
     }

@@ -333,7 +333,7 @@ void BuildStanagMessage(const std::string& word) {
                     if (static_cast<float>(Tv) == kNoVirtualTemp) {
                         if (humidity || static_cast<float>(T) == kMissingTemp) break;
                         Tv = DryVirtualTemperature(static_cast<float>(T));
-                        density = p / Tv * 0.348371;
+                        density = AirDensity(p, Tv);
                     }
                 } else {
                     const LayerMean lm = MeanDPDRH(GetPRESS(Snd.ElevM + Z(i - 1)), GetPRESS(Snd.ElevM + Z(i)));

@@ -78,11 +78,15 @@ std::array<double, 16> DosLevelValues(long i, const DumpOptions& o) {
             ept = a.AllThetaE(i);
             if (ept > 1000) ept = kReportMissing;
         }
-        rh = vb::RoundEven(a.AllRH(i) * 100.0);
-        mixr = a.AllMixRatio(i) * 1000.0;
+        // The humidities need the dew point: without one they are missing, not 0. The density
+        // of such air is the dry air's, of its dry virtual temperature.
+        if (dew) {
+            rh = vb::RoundEven(a.AllRH(i) * 100.0);
+            mixr = a.AllMixRatio(i) * 1000.0;
+        }
         water = At(a.Water, i);
         if (o.DumpHeight_s == "M") water *= 2.54;
-        den = a.AllDensity(i);
+        den = dew ? a.AllDensity(i) : AirDensity(pr, a.AllVirtTemp(i));
         virt = InUnit(a.AllVirtTemp(i) - 273.15, o);
         const double w = GetTEMP(pr, quantity::WetBulb, 0);
         wet = w == kLookupMissing ? kReportMissing : InUnit(w, o);
