@@ -79,8 +79,20 @@ void SizeColumns(long n, bool keep) {
 void ReadPosition(const std::string& line) {
     const long slon = vb::InStr(line, "SLON"), selv = vb::InStr(line, "SELV");
     if (slon == 0 || selv == 0) vb::Raise(vb::err::InvalidCall, "BUFKIT position line");
-    frame::SetLatitude(vb::Val(frame::Span(line, 7, slon - 7)));
-    frame::SetLongitude(vb::Val(vb::Mid(line, slon + 6)));
+    // The layout's missing value -9999.00 is no position: the hemisphere stays empty.
+    const double lat = vb::Val(frame::Span(line, 7, slon - 7)), lon = vb::Val(vb::Mid(line, slon + 6));
+    if (lat == kMissingCode) {
+        Snd.LatDM = 0;
+        Snd.LatHem.clear();
+    } else {
+        frame::SetLatitude(lat);
+    }
+    if (lon == kMissingCode) {
+        Snd.LonDM = 0;
+        Snd.LonHem.clear();
+    } else {
+        frame::SetLongitude(lon);
+    }
     Snd.ElevM = static_cast<float>(vb::RoundEven(vb::Val(vb::Mid(line, selv + 7))));
 }
 

@@ -132,17 +132,26 @@ private:
 };
 
 // Latitude and longitude from the header: signed numbers with or without hemisphere letters;
-// without letters, positive longitudes are west.
+// without letters, positive longitudes are west. Both 0.00 without letters is how the GSD
+// encoder writes a sounding without a position (blanks where the letters stand): no place,
+// rather than the equator on the prime meridian.
 void PositionFrom(const std::string& header, const HeaderPositions& h) {
     const std::string latLetter = vb::Mid(header, h.p1 + 3, 1);
     const double lat = vb::CDbl(vb::Mid(header, h.p1 - 4, 7));
     const bool latLettered = latLetter == "N" || latLetter == "S";
-    Snd.LatHem = latLettered ? latLetter : (lat >= 0 ? "N" : "S");
-    Snd.LatDM = std::abs(lat);
     std::string lonText = vb::Mid(header, h.p2 - 4, 7);
     if (latLettered) lonText = vb::Replace(lonText, latLetter, " ");
     const double lon = vb::CDbl(lonText);
     const std::string lonLetter = vb::Mid(header, h.p2 + 3, 1);
+    if (!latLettered && lonLetter != "E" && lonLetter != "W" && lat == 0 && lon == 0) {
+        Snd.LatHem.clear();
+        Snd.LonHem.clear();
+        Snd.LatDM = Snd.LonDM = 0;
+        Snd.LatLonFormat = "dec";
+        return;
+    }
+    Snd.LatHem = latLettered ? latLetter : (lat >= 0 ? "N" : "S");
+    Snd.LatDM = std::abs(lat);
     Snd.LonHem = lonLetter == "E" || lonLetter == "W" ? lonLetter : (lon >= 0 ? "W" : "E");
     Snd.LonDM = std::abs(lon);
     Snd.LatLonFormat = "dec";

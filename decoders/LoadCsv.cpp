@@ -320,6 +320,9 @@ private:
     std::optional<MeasuredHeightColumn> column_;
     std::vector<HeightAnchor> anchors_;
     std::vector<PressureWind> pressureWinds_;
+    // Whether every line kept gave a temperature level and a wind level together: only then are
+    // wind level i and temperature level i one level of the file.
+    bool windsOnTheirLines_ = true;
     // Columns that received a value other than the missing marker or an empty field.
     bool got_[9] = {};
     // User columns whose name was cut to its 15 characters: their titles keep the whole name.
@@ -968,6 +971,7 @@ void CsvReading::dataPass(FieldStream& in) {
                 continue;
             }
         }
+        if (storedPressure != storedWind) windsOnTheirLines_ = false;
         if (P != miss && heightGiven && P > 0) anchors_.push_back({line, P, vb::RoundEven(H) - (msl ? Snd.ElevM : 0)});
         // A pressure level with its height: the temperatures by height above it go on from it.
         if (storedPressure && !candidate && heightGiven) {
@@ -1212,9 +1216,10 @@ void CsvReading::afterData() {
     } catch (const vb::RuntimeError&) {
         // A fault here goes on at the Kelvin step.
     }
-    // 5.
+    // 5. The sounding's own levels are written back line by line (wind level i beside temperature
+    // level i) only when each wind came with its level; otherwise the merged levels are.
     Snd.WindLvlSave = Snd.WindLvl;
-    Snd.CSVLevelSource = 2;
+    Snd.CSVLevelSource = windsOnTheirLines_ ? 2 : 1;
     // 6. Kelvin to Celsius.
     if (k_.temperature == "K") {
         for (long i = 1; i <= Snd.PresLvl; ++i) {
@@ -1324,8 +1329,10 @@ void CsvReading::afterData() {
     if (multiDtgTaken_) Snd.VELTINFO = multiDtg_;
     else if (!Snd.SoundingDTG2.empty() && vb::Len(Snd.VELTINFO) <= 29)
         Snd.VELTINFO = Snd.VELTINFO + " // " + Snd.SoundingDTG2;
-    // 20.
-    CommonLevelsWinds();
+    // 20. Equal counts make the winds those of the temperature levels only when each came with
+    // its level: a file with as many wind-only lines as lines without a wind would otherwise
+    // have every wind above the first such line moved onto another level (step 5 likewise).
+    if (windsOnTheirLines_) CommonLevelsWinds();
 }
 
 void CsvReading::run() {

@@ -183,7 +183,8 @@ void LoadPAOS() {
     reader.Read();
     if (Snd.PresLvl == 0) return;
     FillDewPointGaps();
-    if (reader.everyWindOnItsLine()) CommonLevelsWinds();
+    const bool common = reader.everyWindOnItsLine();
+    if (common) CommonLevelsWinds();
     if (reader.standardDate()) DateTimeText();
     Mountain();
     for (auto* a : {&Snd.PRS, &Snd.TMP, &Snd.DPT}) a->redimPreserve(Snd.PresLvl);
@@ -191,7 +192,8 @@ void LoadPAOS() {
     Snd.DIR.redimPreserve(Snd.WindLvl);
     Snd.SPD.redimPreserve(Snd.WindLvl);
     Snd.ElevUnknown = 0;
-    Snd.CSVLevelSource = 2;
+    // The levels are written back line by line only when each wind came with its level.
+    Snd.CSVLevelSource = common ? 2 : 1;
 }
 
 }  // namespace velt

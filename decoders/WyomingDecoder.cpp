@@ -324,11 +324,12 @@ void LoadUWYO() {
             Snd.DIR.redimPreserve(Snd.WindLvl);
             Snd.SPD.redimPreserve(Snd.WindLvl);
         }
-        Snd.CSVLevelSource = 2;
         // The winds become the temperature levels' own only where each level's wind came from
         // its own line: equal counts alone would lay a wind-only line's wind on the pressure of
-        // a windless line.
-        if (EveryWindOnItsLine(bothOnOneLine)) CommonLevelsWinds();
+        // a windless line. The writers write the levels line by line only then.
+        const bool common = EveryWindOnItsLine(bothOnOneLine);
+        Snd.CSVLevelSource = common ? 2 : 1;
+        if (common) CommonLevelsWinds();
     }
     Helpers.DupeAction = -1;
     DateFromTitle();

@@ -81,7 +81,8 @@ TEST_F(ListingDecodersTest, PaosLevelsWindsAndHeader) {
     EXPECT_EQ(Snd.LonHem, "W");
     EXPECT_FLOAT_EQ(Snd.ElevM, 0);
     EXPECT_EQ(Snd.ElevUnknown, 0);
-    EXPECT_EQ(Snd.CSVLevelSource, 2);
+    // Not every wind came with its level: the writers write the merged levels, not line by line.
+    EXPECT_EQ(Snd.CSVLevelSource, 1);
 
     struct Level {
         float p, t, td;
