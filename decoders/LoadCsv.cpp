@@ -216,10 +216,11 @@ public:
         if (atEnd()) throw ReadFault{};
         return fields_[next_++].text;
     }
-    // The next field as a number: empty reads 0, any other text that is no number is a fault.
-    double number() {
+    // The next field as a number: empty reads `empty`, any other text that is no number is a
+    // fault.
+    double number(double empty = 0) {
         const std::string t = text();
-        if (t.empty()) return 0;
+        if (t.empty()) return empty;
         if (!vb::IsNumeric(t)) throw ReadFault{};
         return vb::Val(t);
     }
@@ -775,8 +776,10 @@ void CsvReading::dataPass(FieldStream& in) {
             P = pNumber ? vb::Val(text) : miss;
         }
         if (P == 0 && pNumber) break;
-        const double T = in.number();
-        double M = in.number();
+        // An empty field of a data line is no value, as the missing value is (read as 0 it was
+        // a 0 deg C level, a saturated dew point, a north wind or a calm the file never gave).
+        const double T = in.number(miss);
+        double M = in.number(miss);
         bool storedPressure = false, storedWind = false, candidate = false, pressureWind = false;
         const int16_t pres0 = Snd.PresLvl, wind0 = Snd.WindLvl;
         const std::size_t cand0 = candidates_.size();
@@ -811,9 +814,9 @@ void CsvReading::dataPass(FieldStream& in) {
         // 4. Wind and height.
         double D = miss, S = miss, H = miss;
         if (!threeColumns_) {
-            D = in.number();
-            S = in.number();
-            H = in.number();
+            D = in.number(miss);
+            S = in.number(miss);
+            H = in.number(miss);
             if (k_.gpmFeet && H != miss) H *= kFeetToMetres;
             if (Modes.MergeMode && storedPressure)
                 CsvRead.LvlHgt(Snd.PresLvl) = static_cast<int32_t>(vb::RoundEven(H) - (msl ? Snd.ElevM : 0));
