@@ -195,7 +195,7 @@ void LoadUWYO() {
     struct {
         bool read = false;
         double height = 0;
-    } surface;  // the first table line's height
+    } surface;  // the surface line's height
     std::vector<WindLevel> winds;
     std::set<std::pair<float, double>> bothOnOneLine;  // pressure and height of each line with both
     long d = 0;
@@ -254,9 +254,9 @@ void LoadUWYO() {
         // A line without a wind keeps its temperature level, and an empty or windless line
         // removes none: a sounding whose wind tracking ended below its top keeps every
         // temperature above it.
-        // The first table line is the surface: the station stands at its height whatever its
-        // wind.
-        if (!surface.read) {
+        // The first table line with a temperature is the surface (the lines above it in the
+        // table lie below the ground): the station stands at its height whatever its wind.
+        if (!surface.read && temperature && h > 0) {
             surface.read = true;
             surface.height = h;
         }

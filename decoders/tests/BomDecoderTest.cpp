@@ -167,8 +167,9 @@ TEST_F(Bom2Test, OneSoundingWithoutWindsAndAFieldThatIsNoNumber) {
     EXPECT_EQ(Snd.PresLvl, 2);
     EXPECT_FLOAT_EQ(Snd.DPT(1), kMissingDewPoint);
     EXPECT_EQ(Snd.WindLvl, 0);
-    EXPECT_FLOAT_EQ(Snd.ElevM, 0);
-    EXPECT_EQ(Snd.ElevUnknown, 1);
+    // The surface row's height is the station's, without a wind there too.
+    EXPECT_FLOAT_EQ(Snd.ElevM, 20);
+    EXPECT_EQ(Snd.ElevUnknown, 0);
 
     Choose({Row("05/03/2018 23:30", "1005.0", "warm", "5.0", "", "", "20")}, 1, {"94610 - PERTH AIRPORT - 05/03/2018 23:30"});
     try {
