@@ -170,10 +170,10 @@ std::string UnquoteItems(const std::string& line) {
     }
 }
 
-std::string CleanLine(std::string line) {
+std::string CleanLine(std::string line, long& removed) {
     if (line.size() >= 2 && line.front() == '"' && line.back() == '"') line = line.substr(1, line.size() - 2);
     const long most = vb::Len(line) - 4;
-    for (long removed = 0; removed < most && !line.empty() && line.back() == ','; ++removed) line.pop_back();
+    for (removed = 0; removed < most && !line.empty() && line.back() == ','; ++removed) line.pop_back();
     line.erase(std::remove(line.begin(), line.end(), '\t'), line.end());
     return line;
 }
@@ -302,6 +302,7 @@ private:
     void placePressureWinds();
 
     std::vector<std::string> lines_;
+    std::vector<long> trailingCommas_;  // the trailing commas the cleaning took from each line
     std::string multiDtg_;
     bool multiDtgTaken_ = false;
     long dataHeader_ = -1;    // line index of "VELT/DATA"
@@ -369,7 +370,9 @@ void CsvReading::readText() {
     long blank = 0, filled = 0;
     const std::string retrievePath = Paths.DriveUser + "retrieve.dat";
     for (std::string& line : lines_) {
-        line = CleanLine(UnquoteItems(line));
+        long removed = 0;
+        line = CleanLine(UnquoteItems(line), removed);
+        trailingCommas_.push_back(removed);
         retrieve += line + "\r\n";
         if (line.find('"') != std::string::npos) {
             vb::WriteFileAtomic(retrievePath, retrieve);
@@ -1262,6 +1265,12 @@ void CsvReading::run() {
     try {
         readText();
         headerPass();
+        // A data line's trailing commas are its empty last fields (a blank height): the fields
+        // are one stream, so without them the next line's pressure would be read as this
+        // line's height and every field after it would shift by one.
+        if (columnLine_)
+            for (std::size_t n = static_cast<std::size_t>(descriptor_) + 1; n < lines_.size(); ++n)
+                lines_[n] += std::string(static_cast<std::size_t>(trailingCommas_[n]), ',');
         FieldStream in(lines_);
         fieldPass(in);
         if (dataHeader_ >= 0 && !in.atEnd()) {
