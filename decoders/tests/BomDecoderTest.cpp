@@ -61,9 +61,10 @@ TEST_F(BomDecoderTest, TheKeyValueFileGivesLevelsWithTheirWinds) {
     EXPECT_FLOAT_EQ(Snd.DPT(3), 0);
     EXPECT_FLOAT_EQ(Snd.PWindPRS(3), 850);
     EXPECT_FLOAT_EQ(Snd.PWindDIR(3), 280);
-    // A direction of 0 stays 0; speeds as in the file.
-    EXPECT_EQ(Snd.DIR(1), 0);
-    EXPECT_FLOAT_EQ(Snd.PWindDIR(1), 0);
+    // A direction of 0 with a speed is north; speeds as in the file.
+    EXPECT_EQ(Snd.DIR(1), 360);
+    EXPECT_FLOAT_EQ(Snd.PWindDIR(1), 360);
+    EXPECT_FLOAT_EQ(Snd.PWindSPD(1), 5);
     EXPECT_FLOAT_EQ(Snd.SPD(2), 15.5f);
 }
 

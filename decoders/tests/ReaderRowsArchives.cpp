@@ -5,23 +5,275 @@
 namespace velt::test::shapes {
 namespace {
 
+std::string Zeros(double v, int width) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%0*d", width, static_cast<int>(std::lround(v)));
+    return b;
+}
+
+// ---- Services ------------------------------------------------------------------------------
+
+// A WSI data line: pressure 1-5, height 8-12, temperature 16-20 and dew point 24-28 with their
+// points in columns 19 and 27, and the wind group at 31-35: three digits of direction, two of
+// speed in knots, "/////" missing.
+std::string WsiLine(const Level& l) {
+    return Columns({{1, R(l.p, 5, 0)}, {8, R(l.z, 5, 0)}, {16, R(l.t, 5, 1)}, {24, R(l.td, 5, 1)}, {31, Zeros(l.dir, 3) + Zeros(l.kt, 2)}});
+}
+
+Reader Wsi() {
+    // Station OUN, listed at 357 m: the product gives no elevation of its own.
+    Reader r = Make("WSI", "wsi.txt");
+    r.lines = {"UPPER AIR DATA FOR: OUN   NORMAN OK, 12Z 22 MAY 2011", "LVL  HGT   TEMP   DEWPT  WIND", "----- ----- ----- ----- -----"};
+    for (const Level& l : kLevels) r.lines.push_back(WsiLine(l));
+    r.lines.push_back("LEVEL");
+    r.at = {{Q::T, Cols(16, 5)}, {Q::Dew, Cols(24, 5)}, {Q::Dir, Cols(31, 3)}, {Q::Speed, Cols(34, 2)}};
+    r.missing = {{Q::Dir, "///"}, {Q::Speed, "//"}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        for (std::size_t i = 3; i + 1 < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Cols(1, 5)));
+            // A temperature and a dew point carry their decimal points.
+            f.t = Text(l, Cols(19, 1)) == "." ? Value(l, Cols(16, 5)) : kNone;
+            f.td = Has(f.t) && Text(l, Cols(27, 1)) == "." ? Value(l, Cols(24, 5)) : kNone;
+            f.dir = Value(l, Cols(31, 3), {"///"});
+            f.kt = Value(l, Cols(34, 2), {"//"});
+            out.push_back(f);
+        }
+        return out;
+    };
+    r.aloft = 5;
+    r.surface = 3;
+    r.above = {5, 6, 7};
+    r.elevation = 357;
+    r.without = {{"blank height", "a temperature line's height is not read: its level stands where the pressures above the station put it"}};
+    r.named = {{"blank temperature", {{"line 6: no wind at 850.0 hPa", "a pressure line without its temperature is no level of the product: "
+                                                                       "the reader passes it over whole, its wind with it"}}}};
+    return r;
+}
+
+// A composite profile line: record, height (m above sea level), pressure, temperature and dew
+// point (K), five fields, liquid water, vapour density, direction, speed, data level; -999 no
+// wind.
+std::string CompositeLine(const Level& l) {
+    return "1," + R(l.z, 0, 0) + "," + R(l.p, 0, 1) + "," + R(l.t + 273.15, 0, 2) + "," + R(l.td + 273.15, 0, 2) + ",50,300,310,5,0.02,4.5," +
+           R(l.dir, 0, 0) + "," + R(l.kt, 0, 0) + ",0";
+}
+
+Reader Composite() {
+    Reader r = Make("Composite", "composite.txt");
+    r.lines = {"VELTS,Norman,2011-05-22T12:00:00,Composite profile",
+               "Record,Height,Pressure,Temperature,Dewpoint,RH,Theta,ThetaE,Mixing,LiquidWater,VaporDensity,Direction,Speed,DataLevel"};
+    for (const Level& l : kLevels) r.lines.push_back(CompositeLine(l));
+    r.at = {{Q::T, Piece(',', 4)}, {Q::Dew, Piece(',', 5)}, {Q::Dir, Piece(',', 12)}, {Q::Speed, Piece(',', 13)}, {Q::Height, Piece(',', 2)}};
+    r.missing = {{Q::Dir, "-999"}, {Q::Speed, "-999"}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        for (std::size_t i = 2; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Piece(',', 3)), Value(l, Piece(',', 2)));
+            f.t = Value(l, Piece(',', 4)) - 273.15;
+            f.td = Has(f.t) ? Value(l, Piece(',', 5)) - 273.15 : kNone;
+            if (Has(f.z)) {
+                f.dir = Value(l, Piece(',', 12), {"-999"});
+                f.kt = Value(l, Piece(',', 13), {"-999"});
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    r.aloft = 4;
+    r.surface = 2;
+    r.above = {4, 5, 6};
+    r.elevation = 345;
+    return r;
+}
+
+// An NCDC UA Standard record: station, position, elevation and time, then pressure 56-61,
+// height 65-70, temperature 74-78, dew-point depression 88-91 (99.9 missing), speed 94-98
+// (m/s), direction 101-103 (999 missing).
+std::string NcdcRecord(const Level& l, double ms) {
+    return Columns({{1, "72357"}, {9, "35.18"}, {14, "N"}, {17, " 97.44"}, {23, "W"}, {24, R(345, 6, 0)}, {32, "2011  05 22 12"},
+                    {56, R(l.p, 6, 1)}, {65, R(l.z, 6, 0)}, {74, R(l.t, 5, 1)}, {88, R(l.t - l.td, 4, 1)}, {94, R(ms, 5, 1)}, {101, R(l.dir, 3, 0)}});
+}
+
+Reader Ncdc() {
+    Reader r = Make("NCDC UA Standard", "ncdc.txt");
+    r.lines = {"   WMO     LAT     LON   ELEV     DATE   TIME            PRESS   HEIGHT   TEMP          DPD   SPD   DIR",
+               "NUMBER     DEG     DEG    (M)   YYYY  MM DD HH             (MB)      (M)   (C)          (C) (M/S) (DEG)"};
+    const double ms[] = {5.1, 7.7, 12.9, 18.0, 25.7};
+    for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(NcdcRecord(kLevels[i], ms[i]));
+    r.at = {{Q::T, Cols(74, 5)}, {Q::Dew, Cols(88, 4)}, {Q::Dir, Cols(101, 3)}, {Q::Speed, Cols(94, 5)}, {Q::Height, Cols(65, 6)}};
+    r.missing = {{Q::Dew, "99.9"}, {Q::Dir, "999"}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        for (std::size_t i = 2; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Cols(56, 6)), Value(l, Cols(65, 6)));
+            f.t = Value(l, Cols(74, 5));
+            f.td = f.t - Value(l, Cols(88, 4), {"99.9"});
+            if (Has(f.z)) {
+                f.dir = Value(l, Cols(101, 3), {"999"});
+                f.kt = std::round(Value(l, Cols(94, 5)) / kKnot * 10) / 10;
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    r.aloft = 4;
+    r.surface = 2;
+    r.above = {4, 5, 6};
+    r.elevation = 345;
+    return r;
+}
+
+// ---- Archives ------------------------------------------------------------------------------
+
+// An FSL data line: seven fields of seven characters (type, pressure in tenths of hPa, height,
+// temperature and dew point in tenths of deg C, direction, speed in knots); 99999 missing.
+std::string FslLine(int type, const Level& l) {
+    char b[96];
+    std::snprintf(b, sizeof b, "%7d%7d%7d%7d%7d%7d%7d", type, static_cast<int>(l.p * 10), static_cast<int>(l.z), static_cast<int>(l.t * 10),
+                  static_cast<int>(l.td * 10), static_cast<int>(l.dir), static_cast<int>(l.kt));
+    return b;
+}
+
+Reader Fsl() {
+    Reader r = Make("FSL", "fsl.txt");
+    // The four header lines: time, station and position with the elevation, sonde data, and
+    // the identifier with the speed unit.
+    r.lines = {"    254     12     22      MAY    2011", "      1  99999  72357  35.18N 97.44W    345      0",
+               "      2  99999  99999  99999      5  99999 99999", "      3           OUN                99999     kt"};
+    const int types[] = {9, 4, 4, 4, 4};
+    for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(FslLine(types[i], kLevels[i]));
+    // The fields stand in the line as read, before its leading blanks are trimmed.
+    r.at = {{Q::T, Cols(24, 5)}, {Q::Dew, Cols(31, 5)}, {Q::Dir, Cols(38, 5)}, {Q::Speed, Cols(45, 5)}, {Q::Height, Cols(16, 6)}};
+    r.missing = {{Q::T, "99999"}, {Q::Dew, "99999"}, {Q::Dir, "99999"}, {Q::Speed, "99999"}, {Q::Height, "99999"}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        const std::vector<std::string> m = {"99999", "32767"};
+        for (std::size_t i = 4; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Cols(8, 7)) / 10, Value(l, Cols(16, 6), m));
+            f.t = Value(l, Cols(24, 5), m) / 10;
+            f.td = Has(f.t) ? Value(l, Cols(31, 5), m) / 10 : kNone;
+            f.dir = Value(l, Cols(38, 5), m);
+            f.kt = Value(l, Cols(45, 5), m);
+            if (!Has(f.t) && !Has(f.z)) f.dir = f.kt = kNone;  // a wind without a level has no place
+            out.push_back(f);
+        }
+        return out;
+    };
+    // A temperature line's wind shares its pressure level, whose height the analysis computes.
+    r.tol.windZ = 10;
+    r.aloft = 6;
+    r.surface = 4;
+    r.above = {6, 7, 8};
+    r.elevation = 345;
+    return r;
+}
+
+// A CARDS 6300 level record of 56 characters: pressure 7-12 (Pa), height 13-19, temperature
+// 20-24 (tenths of deg C), dew-point depression 29-31 (tenths), direction 32-34, speed 35-38
+// (tenths of m/s).
+std::string Cards6300Record(const Level& l, double ms) {
+    char b[80];
+    std::snprintf(b, sizeof b, "000001%6d%+07d%+05d0000%03d%03d%04d%18s", static_cast<int>(l.p * 100), static_cast<int>(l.z),
+                  static_cast<int>(std::lround(l.t * 10)), static_cast<int>(std::lround((l.t - l.td) * 10)), static_cast<int>(l.dir),
+                  static_cast<int>(std::lround(ms * 10)), "");
+    return b;
+}
+
+Reader Cards6300() {
+    // The header: station, position in hundred-thousandths of a degree, elevation in tenths of
+    // metres, year, month, day, hour, and the level count at 106-108.
+    Reader r = Make("CARDS 6300", "cards6300.txt");
+    char h[128];
+    std::snprintf(h, sizeof h, "#723570ABCDEFGHI3518000N09744000W0345020110522%02d%57s%03d", 12, "", 5);
+    r.lines = {h};
+    const double ms[] = {5.1, 7.7, 12.9, 18.0, 25.7};
+    for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(Cards6300Record(kLevels[i], ms[i]));
+    r.at = {{Q::T, Cols(20, 5)}, {Q::Dew, Cols(29, 3)}, {Q::Dir, Cols(32, 3)}, {Q::Speed, Cols(35, 4)}, {Q::Height, Cols(13, 7)}};
+    r.missing = {{Q::T, "-9999"}, {Q::Dew, "999"}, {Q::Dir, "999"}, {Q::Speed, "9999"}, {Q::Height, "-999999"}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        for (std::size_t i = 1; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Cols(7, 6)) / 100, Value(l, Cols(13, 7), {"-999999", "+999999"}));
+            f.t = Value(l, Cols(20, 5), {"-9999", "+9999"}) / 10;
+            f.td = Has(f.t) ? f.t - Value(l, Cols(29, 3), {"999"}) / 10 : kNone;
+            if (Has(f.z)) {
+                f.dir = Value(l, Cols(32, 3), {"999"});
+                f.kt = std::round(Value(l, Cols(35, 4), {"9999"}) / 10 / kKnot * 10) / 10;
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    // A temperature record's wind shares its pressure level, whose height the analysis computes.
+    r.tol.windZ = 10;
+    r.aloft = 3;
+    r.surface = 1;
+    r.above = {3, 4, 5};
+    r.elevation = 345;
+    const std::string zeros = "the layout writes its numbers with leading zeros (000 for north): a direction with blanks in it is "
+                              "the layout's missing direction";
+    r.named = {{"north", {{"line 4: no wind at 1484.0 m", zeros}}},
+               {"calm", {{"line 4: no wind at 1484.0 m", zeros}}},
+               {"blank temperature",
+                {{"line 4: no wind at 1484.0 m", "a record with a pressure and no temperature is dropped whole, its wind with it: "
+                                                 "its height belongs to the pressure level it does not make"}}}};
+    return r;
+}
+
+// ---- National services ---------------------------------------------------------------------
+
+Reader Bom() {
+    // Station 94999 is not in the station list: the file's own lowest line places it.
+    Reader r = Make("BOM", "bom.txt");
+    r.lines = {"[Header]", "aifstime=\"201105221200\"", "stationname=\"TEST AIRPORT\"", "stationnumber=94999", "levels=5", "[Data]",
+               "Pres,Geop,Temp,Dewp,Dir,Speed,Other"};
+    for (const Level& l : kLevels)
+        r.lines.push_back(R(l.p, 0, 1) + "," + R(l.z, 0, 0) + "," + R(l.t, 0, 1) + "," + R(l.td, 0, 1) + "," + R(l.dir, 0, 0) + "," +
+                          R(l.kt, 0, 1) + ",1");
+    r.at = {{Q::T, Piece(',', 3)}, {Q::Dew, Piece(',', 4)}, {Q::Dir, Piece(',', 5)}, {Q::Speed, Piece(',', 6)}, {Q::Height, Piece(',', 2)}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        for (std::size_t i = 7; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Piece(',', 1)), Value(l, Piece(',', 2)));
+            f.t = Value(l, Piece(',', 3));
+            f.td = Has(f.t) ? Value(l, Piece(',', 4)) : kNone;
+            f.dir = Value(l, Piece(',', 5));
+            f.kt = Value(l, Piece(',', 6));
+            out.push_back(f);
+        }
+        return out;
+    };
+    // Every wind stands on its pressure level, whose height the analysis computes.
+    r.tol.windZ = 10;
+    r.aloft = 9;
+    r.surface = 7;
+    r.above = {9, 10, 11};
+    r.elevation = 345;
+    r.named = {{"blank temperature", {{"line 10: no wind at 1484.0 m", "every wind of the layout stands on its record's temperature "
+                                                                        "level: a record without its temperature has none to carry it"}}}};
+    return r;
+}
+
 }  // namespace
 
-std::vector<Reader> RowsArchives() { return {}; }
+std::vector<Reader> RowsArchives() { return {Wsi(), Composite(), Ncdc(), Fsl(), Cards6300(), Bom()}; }
 
 const std::set<std::string>& NoFileYetArchives() {
     static const std::set<std::string> names = {
         "ACARS",
         "AWIPS",
-        "BOM",
         "BUFKIT",
         "BUFKIT SREF",
         "CARDS 6200",
-        "CARDS 6300",
         "CLIMAT Sfc Lyr",
-        "Composite",
         "FCST",
-        "FSL",
         "GSD",
         "IGRA",
         "LAP",
@@ -29,7 +281,6 @@ const std::set<std::string>& NoFileYetArchives() {
         "MeteoSwiss",
         "Meteociel",
         "NCAR/4DWX Virtual Sounding",
-        "NCDC UA Standard",
         "NOAAREADY",
         "NSHARP",
         "NSHARP2",
@@ -39,7 +290,6 @@ const std::set<std::string>& NoFileYetArchives() {
         "TASK",
         "Tephis",
         "TwisterData",
-        "WSI",
         "WXBRIEF",
         "Wxcaster",
     };
