@@ -226,7 +226,209 @@ Reader Cards6300() {
     return r;
 }
 
+// A GSD data line, as the FSL one: type, pressure in tenths of hPa, height, temperature and
+// dew point in tenths of deg C, direction, speed in knots; 99999 missing.
+Reader Gsd() {
+    // A model sounding: title, date line, the parameters line, then the station line with the
+    // elevation, the check line with the count of lines, and the identifier line with the unit.
+    Reader r = Make("GSD", "gsd.txt");
+    r.lines = {"Op40 analysis valid for grid point 3.2 nm / 98 deg from OUN:", "Op40     12     22         May     2011",
+               "   CAPE      0    CIN      0  Helic  99999     PW     14", "      1  23000  72357  35.18  97.44    345  99999",
+               "      2  99999  99999  99999      9  99999  99999", "      3           OUN                99999     kt"};
+    const int types[] = {9, 4, 4, 4, 4};
+    for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(FslLine(types[i], kLevels[i]));
+    r.at = {{Q::T, Cols(24, 5)}, {Q::Dew, Cols(31, 5)}, {Q::Dir, Cols(38, 5)}, {Q::Speed, Cols(45, 5)}, {Q::Height, Cols(16, 6)}};
+    r.missing = {{Q::T, "99999"}, {Q::Dew, "99999"}, {Q::Dir, "99999"}, {Q::Speed, "99999"}, {Q::Height, "99999"}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        const std::vector<std::string> m = {"99999"};
+        for (std::size_t i = 6; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Cols(8, 7)) / 10, Value(l, Cols(16, 6), m));
+            f.t = Value(l, Cols(24, 5), m) / 10;
+            f.td = Has(f.t) ? Value(l, Cols(31, 5), m) / 10 : kNone;
+            f.dir = Value(l, Cols(38, 5), m);
+            f.kt = Value(l, Cols(45, 5), m);
+            if (!Has(f.t) && !Has(f.z)) f.dir = f.kt = kNone;  // a wind without a level has no place
+            out.push_back(f);
+        }
+        return out;
+    };
+    r.tol.windZ = 10;
+    r.aloft = 8;
+    r.surface = 6;
+    r.above = {8, 9, 10};
+    r.elevation = 345;
+    return r;
+}
+
+// A CARDS 6200 level record of 36 characters: pressure 6-10 (tenths of hPa), height 11-16,
+// temperature 17-20 (tenths of deg C), humidity 21-23, direction 24-26, speed 27-29 (m/s).
+std::string Cards6200Record(const Level& l, double ms) {
+    char b[64];
+    std::snprintf(b, sizeof b, "00001%5d%06d%4d%3d%03d%03d0000000", static_cast<int>(l.p * 10), static_cast<int>(l.z + 12),
+                  static_cast<int>(std::lround(l.t * 10)), static_cast<int>(l.rh), static_cast<int>(l.dir), static_cast<int>(ms));
+    return b;
+}
+
+Reader Cards6200() {
+    // The header: station 72357 (listed at 357 m), position, date and hour, and the count of
+    // records; the heights are the file's above sea level, its surface at the station.
+    Reader r = Make("CARDS 6200", "cards6200.txt");
+    r.lines = {"01 723573518N09744W2011052212005"};
+    const double ms[] = {5, 8, 13, 18, 26};
+    for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(Cards6200Record(kLevels[i], ms[i]));
+    r.at = {{Q::T, Cols(17, 4)}, {Q::Dew, Cols(21, 3)}, {Q::Dir, Cols(24, 3)}, {Q::Speed, Cols(27, 3)}, {Q::Height, Cols(11, 6)}};
+    r.missing = {{Q::T, "-999"}, {Q::Dew, "999"}, {Q::Dir, "999"}, {Q::Speed, "999"}, {Q::Height, "-99999"}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        for (std::size_t i = 1; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Cols(6, 5)) / 10, Value(l, Cols(11, 6), {"-99999", "+99999"}));
+            f.t = Value(l, Cols(17, 4), {"-999"}) / 10;
+            f.td = DewPointOf(f.t, Value(l, Cols(21, 3), {"999"}));
+            if (Has(f.z)) {
+                f.dir = Value(l, Cols(24, 3), {"999"});
+                f.kt = std::round(Value(l, Cols(27, 3), {"999"}) / kKnot * 10) / 10;
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    // A record's wind shares its pressure level, whose height the analysis computes.
+    r.tol.windZ = 10;
+    r.aloft = 3;
+    r.surface = 1;
+    r.above = {3, 4, 5};
+    r.elevation = 357;
+    const std::string zeros = "the layout writes its numbers with leading zeros (000 for north): a direction with blanks in it is "
+                              "the layout's missing direction";
+    r.named = {{"north", {{"line 4: no wind at 1496.0 m", zeros}}},
+               {"calm", {{"line 4: no wind at 1496.0 m", zeros}}},
+               {"blank temperature",
+                {{"line 4: no wind at 1496.0 m", "a record with a pressure and no temperature is dropped whole, its wind with it: "
+                                                 "its height belongs to the pressure level it does not make"}}}};
+    return r;
+}
+
+// An IGRA version 2 data line of 52 characters: level types, elapsed time, pressure 10-15 (Pa),
+// height 17-21, temperature 23-27 (tenths of deg C), humidity, depression 35-39 (tenths),
+// direction 41-45, speed 47-51 (tenths of m/s); -9999 missing.
+std::string IgraLine(const char* types, const Level& l, double ms) {
+    char b[64];
+    std::snprintf(b, sizeof b, "%.2s -9999 %6d %5d %5d -9999 %5d %5d %5d ", types, static_cast<int>(l.p * 100), static_cast<int>(l.z),
+                  static_cast<int>(std::lround(l.t * 10)), static_cast<int>(std::lround((l.t - l.td) * 10)), static_cast<int>(l.dir),
+                  static_cast<int>(std::lround(ms * 10)));
+    return b;
+}
+
+Reader Igra() {
+    // Station XXM00099001 is not in the station list: its surface line places it.
+    Reader r = Make("IGRA", "igra.txt");
+    r.lines = {"#XXM00099001 2011 05 22 12 1102    5 ncdc-gts ncdc-gts  351800  -974400"};
+    const char* types[] = {"21", "10", "10", "10", "10"};
+    const double ms[] = {5.1, 7.7, 12.9, 18.0, 25.7};
+    for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(IgraLine(types[i], kLevels[i], ms[i]));
+    r.at = {{Q::T, Cols(23, 5)}, {Q::Dew, Cols(35, 5)}, {Q::Dir, Cols(41, 5)}, {Q::Speed, Cols(47, 5)}, {Q::Height, Cols(17, 5)}};
+    r.missing = {{Q::T, "-9999"}, {Q::Dew, "-9999"}, {Q::Dir, "-9999"}, {Q::Speed, "-9999"}, {Q::Height, "-9999"}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        const std::vector<std::string> m = {"-9999", "-8888"};
+        for (std::size_t i = 1; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Cols(10, 6), m) / 100, Value(l, Cols(17, 5), m));
+            f.t = Value(l, Cols(23, 5), m) / 10;
+            f.td = Has(f.t) ? f.t - Value(l, Cols(35, 5), m) / 10 : kNone;
+            f.dir = Value(l, Cols(41, 5), m);
+            f.kt = std::round(Value(l, Cols(47, 5), m) / 10 / kKnot * 10) / 10;
+            out.push_back(f);
+        }
+        return out;
+    };
+    r.tol.windZ = 10;
+    r.aloft = 3;
+    r.surface = 1;
+    r.above = {3, 4, 5};
+    r.elevation = 345;
+    return r;
+}
+
 // ---- National services ---------------------------------------------------------------------
+
+// A PAOS level line: the level name, pressure 5-8, height 10-15, temperature 16-20, dew point
+// 22-26, direction 43-45, speed 47-49 (knots).
+std::string PaosLine(const std::string& lead, const Level& l) {
+    return Columns({{1, lead}, {5, R(l.p, 4, 0)}, {10, R(l.z, 6, 0)}, {16, R(l.t, 5, 1)}, {22, R(l.td, 5, 1)}, {43, R(l.dir, 3, 0)}, {47, R(l.kt, 3, 0)}});
+}
+
+Reader Paos() {
+    Reader r = Make("PAOS", "paos.txt");
+    r.lines = {"PAOS sounding listing", "Date: 1200Z 22 May 11", "Station: Norman test site  ", "WMO Index: 72357",
+               Columns({{1, "Latitude:"}, {11, "  35.18"}}), Columns({{1, "Longitude:"}, {11, " -97.44"}}), "LEV PRES  HGHT  TEMP  DEWP",
+               "    mb     m     C     C"};
+    const char* leads[] = {"SFC ", "  1 ", "  2 ", "  3 ", "  4 "};
+    for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(PaosLine(leads[i], kLevels[i]));
+    r.at = {{Q::T, Cols(16, 5)}, {Q::Dew, Cols(22, 5)}, {Q::Dir, Cols(43, 3)}, {Q::Speed, Cols(47, 3)}, {Q::Height, Cols(10, 6)}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        for (std::size_t i = 8; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Cols(5, 4)), Value(l, Cols(10, 6)));
+            f.t = Value(l, Cols(16, 5));
+            f.td = Has(f.t) ? Value(l, Cols(22, 5)) : kNone;
+            if (Has(f.z)) {
+                f.dir = Value(l, Cols(43, 3));
+                f.kt = Value(l, Cols(47, 3));
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    // The winds stand on their lines' pressure levels, whose heights the analysis computes.
+    r.tol.windZ = 10;
+    r.aloft = 10;
+    r.surface = 8;
+    r.above = {10, 11, 12};
+    r.elevation = 345;
+    return r;
+}
+
+// A MeteoSwiss level line: pressure 2-6, height 10-14, temperature 18-22, dew point 25-30
+// (9999.9 missing), direction 35-37 (999 no wind), speed 43-45 (knots).
+std::string SwissLine(const Level& l) {
+    return Columns({{2, R(l.p, 5, 1)}, {10, R(l.z, 5, 0)}, {18, R(l.t, 5, 1)}, {25, R(l.td, 6, 1)}, {35, R(l.dir, 3, 0)}, {43, R(l.kt, 3, 0)}});
+}
+
+Reader MeteoSwiss() {
+    // Station 06610 is not in the station list: the file's lowest line places it.
+    Reader r = Make("MeteoSwiss", "swiss.txt");
+    r.lines = {"MeteoSwiss aerological station Payerne (6610 ) Payerne VD", "Sounding - 22.05.2011  12Z",
+               "  Pressure  Height  Temp  Dewp  Dir  Speed", std::string(44, '-')};
+    for (const Level& l : kLevels) r.lines.push_back(SwissLine(l));
+    r.at = {{Q::T, Cols(18, 5)}, {Q::Dew, Cols(25, 6)}, {Q::Dir, Cols(35, 3)}, {Q::Speed, Cols(43, 3)}, {Q::Height, Cols(10, 5)}};
+    r.missing = {{Q::T, "9999.9"}, {Q::Dew, "9999.9"}, {Q::Dir, "999"}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        const std::vector<std::string> m = {"9999.9"};
+        for (std::size_t i = 4; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Cols(2, 5)), Value(l, Cols(10, 5)));
+            f.t = Value(l, Cols(18, 5), m);
+            f.td = Has(f.t) ? Value(l, Cols(25, 6), m) : kNone;
+            if (Has(f.z)) {
+                f.dir = Value(l, Cols(35, 3), {"999"});
+                f.kt = Value(l, Cols(43, 3));
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    r.aloft = 6;
+    r.surface = 4;
+    r.above = {6, 7, 8};
+    r.elevation = 345;
+    return r;
+}
 
 Reader Bom() {
     // Station 94999 is not in the station list: the file's own lowest line places it.
@@ -263,7 +465,7 @@ Reader Bom() {
 
 }  // namespace
 
-std::vector<Reader> RowsArchives() { return {Wsi(), Composite(), Ncdc(), Fsl(), Cards6300(), Bom()}; }
+std::vector<Reader> RowsArchives() { return {Wsi(), Composite(), Ncdc(), Fsl(), Cards6300(), Bom(), Gsd(), Cards6200(), Igra(), Paos(), MeteoSwiss()}; }
 
 const std::set<std::string>& NoFileYetArchives() {
     static const std::set<std::string> names = {
@@ -271,21 +473,16 @@ const std::set<std::string>& NoFileYetArchives() {
         "AWIPS",
         "BUFKIT",
         "BUFKIT SREF",
-        "CARDS 6200",
         "CLIMAT Sfc Lyr",
         "FCST",
-        "GSD",
-        "IGRA",
         "LAP",
         "MAPS",
-        "MeteoSwiss",
         "Meteociel",
         "NCAR/4DWX Virtual Sounding",
         "NOAAREADY",
         "NSHARP",
         "NSHARP2",
         "NUCAPS",
-        "PAOS",
         "SHARP",
         "TASK",
         "Tephis",
