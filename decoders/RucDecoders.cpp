@@ -140,7 +140,11 @@ void ReadGridPoint(bool ruc) {
             }
         }
         if (!dropped) {
-            double dir = vb::RoundEven(Number(line, 32, 5)), speed = vb::RoundEven(Number(line, 39, 5));
+            // A blank direction or speed is as missing as 99999 (read strictly it refused the file).
+            const auto strictOr = [&](long from) { return frame::BlankField(line, from, 5) ? kMissing : vb::RoundEven(Number(line, from, 5)); };
+            double dir = strictOr(32), speed = strictOr(39);
+            // A wind-only line without its height has no place (read as 0 it stood under the ground).
+            if (!stored && frame::BlankField(line, 10, 6)) dir = kMissing;
             if (dir != kMissing && speed != kMissing) {
                 if (Snd.WindUnitMS == 1) speed = vb::RoundEven(speed * kKnotsPerMS / 10);
                 dir = frame::Direction360(dir);

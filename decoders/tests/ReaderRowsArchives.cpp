@@ -463,20 +463,96 @@ Reader Bom() {
     return r;
 }
 
+// ---- Models ---------------------------------------------------------------------------------
+
+// A BUFKIT file of one forecast block, its level records of two lines each (PRES TMPC TMWC DWPC
+// THTE DRCT SKNT OMEG, then CFRL HGHT), fields one blank apart; -9999.00 missing. Each record's
+// two lines are one entry of the row's lines, so that a shape reaches the height on the second.
+Reader Bufkit(const std::string& member) {
+    Reader r = Make(member.empty() ? "BUFKIT" : "BUFKIT SREF", "model.buf");
+    if (!member.empty()) r.lines.push_back(member);
+    r.lines.insert(r.lines.end(), {"SNPARM = PRES;TMPC;TMWC;DWPC;THTE;DRCT;SKNT;OMEG;CFRL;HGHT",
+                                   "STNPRM = SHOW;LIFT;SWET;KINX;LCLP;PWAT;TOTL;CAPE;LCLT;CINS;EQLV;LFCT;BRCH", "",
+                                   "STID = OUN STNM = 723570 TIME = 110522/1200", "SLAT = 35.18 SLON = -97.44 SELV = 345", "STIM = 0", "",
+                                   "SHOW = 11.69 LIFT = 10.38 SWET = 64.22 KINX = -6.59", "", "PRES TMPC TMWC DWPC THTE DRCT SKNT OMEG",
+                                   "CFRL HGHT"});
+    const std::size_t first = r.lines.size();
+    for (const Level& l : kLevels)
+        r.lines.push_back(R(l.p, 0, 2) + " " + R(l.t, 0, 2) + " " + R(l.t - 2, 0, 2) + " " + R(l.td, 0, 2) + " 330.00 " + R(l.dir, 0, 2) + " " +
+                          R(l.kt, 0, 2) + " -0.10\r\n0.00 " + R(l.z, 0, 2));
+    r.at = {{Q::T, Piece(' ', 2)}, {Q::Dew, Piece(' ', 4)}, {Q::Dir, Piece(' ', 6)}, {Q::Speed, Piece(' ', 7)}, {Q::Height, Piece(' ', 9)}};
+    r.missing = {{Q::T, "-9999.00"}, {Q::Dew, "-9999.00"}, {Q::Dir, "-9999.00"}, {Q::Speed, "-9999.00"}, {Q::Height, "-9999.00"}};
+    r.read = [first](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        const std::vector<std::string> m = {"-9999.00"};
+        int line = static_cast<int>(first) + 1;
+        for (std::size_t i = first; i < file.size(); ++i, line += 2) {
+            const std::string& l = file[i];
+            FileLevel f = Line(line, Value(l, Piece(' ', 1), m), Value(l, Piece(' ', 9), m));
+            f.t = Value(l, Piece(' ', 2), m);
+            f.td = Has(f.t) ? Value(l, Piece(' ', 4), m) : kNone;
+            f.dir = Value(l, Piece(' ', 6), m);  // a record's wind stands on its pressure
+            f.kt = Value(l, Piece(' ', 7), m);
+            out.push_back(f);
+        }
+        return out;
+    };
+    // The winds stand on their records' pressure levels, whose heights the analysis computes.
+    r.tol.windZ = 10;
+    r.aloft = first + 2;
+    r.surface = first;
+    r.above = {first + 2, first + 3, first + 4};
+    r.elevation = 345;
+    return r;
+}
+
+Reader Maps() {
+    // A MAPS grid-point sounding: title, date line, the parameters line, the station line with
+    // position and elevation, the line count, the unit; then data lines as the FSL ones.
+    Reader r = Make("MAPS", "maps.txt");
+    r.lines = {"MAPS analysis valid for grid point 3.2 nm / 10 deg from OUN:", "MAPS        12     22      MAY    2011",
+               "   CAPE      0    CIN      0  Helic  99999     PW     10",
+               "      " + Columns({{1, "1"}, {4, "23062"}, {9, "72357"}, {16, " 35.18"}, {24, " 97.44"}, {32, "  345"}, {38, "99999"}}),
+               "      " + Columns({{1, "2"}, {4, "99999"}, {25, "    9"}}), "      " + Columns({{1, "3"}, {42, "kt"}})};
+    const int types[] = {9, 4, 4, 4, 4};
+    for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(FslLine(types[i], kLevels[i]));
+    r.at = {{Q::T, Cols(24, 5)}, {Q::Dew, Cols(31, 5)}, {Q::Dir, Cols(38, 5)}, {Q::Speed, Cols(45, 5)}, {Q::Height, Cols(16, 6)}};
+    r.missing = {{Q::T, "99999"}, {Q::Dew, "99999"}, {Q::Dir, "99999"}, {Q::Speed, "99999"}, {Q::Height, "99999"}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        const std::vector<std::string> m = {"99999"};
+        for (std::size_t i = 6; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Cols(8, 7)) / 10, Value(l, Cols(16, 6), m));
+            f.t = Value(l, Cols(24, 5), m) / 10;
+            f.td = Has(f.t) ? Value(l, Cols(31, 5), m) / 10 : kNone;
+            f.dir = Value(l, Cols(38, 5), m);
+            f.kt = Value(l, Cols(45, 5), m);
+            if (!Has(f.t) && !Has(f.z)) f.dir = f.kt = kNone;  // a wind without a level has no place
+            out.push_back(f);
+        }
+        return out;
+    };
+    // A temperature line's wind shares its pressure level, whose height the analysis computes.
+    r.tol.windZ = 10;
+    r.aloft = 8;
+    r.surface = 6;
+    r.above = {8, 9, 10};
+    r.elevation = 345;
+    return r;
+}
+
 }  // namespace
 
-std::vector<Reader> RowsArchives() { return {Wsi(), Composite(), Ncdc(), Fsl(), Cards6300(), Bom(), Gsd(), Cards6200(), Igra(), Paos(), MeteoSwiss()}; }
+std::vector<Reader> RowsArchives() { return {Wsi(), Composite(), Ncdc(), Fsl(), Cards6300(), Bom(), Gsd(), Cards6200(), Igra(), Paos(), MeteoSwiss(), Bufkit(""), Bufkit("SREF member one"), Maps()}; }
 
 const std::set<std::string>& NoFileYetArchives() {
     static const std::set<std::string> names = {
         "ACARS",
         "AWIPS",
-        "BUFKIT",
-        "BUFKIT SREF",
         "CLIMAT Sfc Lyr",
         "FCST",
         "LAP",
-        "MAPS",
         "Meteociel",
         "NCAR/4DWX Virtual Sounding",
         "NOAAREADY",
