@@ -542,24 +542,204 @@ Reader Maps() {
     return r;
 }
 
+// ---- Aircraft, satellite and SHARP files -----------------------------------------------------
+
+// An ACARS report: pressure altitude 1-6 (ft), pressure 8-11, temperature 13-17, dew point 19-23
+// ("-----" missing), direction 28-30 ("---" no wind), speed 33-35 (knots).
+std::string AcarsLine(const Level& l) {
+    return Columns({{1, R(std::round(l.z / kFoot), 6, 0)}, {8, R(l.p, 4, 0)}, {13, R(l.t, 5, 1)}, {19, R(l.td, 5, 1)}, {28, R(l.dir, 3, 0)},
+                    {33, R(l.kt, 3, 0)}});
+}
+
+Reader Acars() {
+    Reader r = Make("ACARS", "acars.txt");
+    r.lines = {"", "OUN ascent flight 1234", " P_alt   mb    T    Td     dir  kt", "    ft   mb    C     C     deg  kt",
+               "------------------------------------"};
+    for (const Level& l : kLevels) r.lines.push_back(AcarsLine(l));
+    r.at = {{Q::T, Cols(13, 5)}, {Q::Dew, Cols(19, 5)}, {Q::Dir, Cols(28, 3)}, {Q::Speed, Cols(33, 3)}, {Q::Height, Cols(1, 6)}};
+    r.missing = {{Q::Dew, "-----"}, {Q::Dir, "---"}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        for (std::size_t i = 5; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Cols(8, 4)), std::round(Value(l, Cols(1, 6)) * kFoot * 10) / 10);
+            f.t = Value(l, Cols(13, 5));
+            f.td = Has(f.t) ? Value(l, Cols(19, 5), {"-----"}) : kNone;
+            if (Has(f.z)) {
+                f.dir = Value(l, Cols(28, 3), {"---"});
+                f.kt = Value(l, Cols(33, 3));
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    // A profile of an aircraft has no station: its levels' heights are the analysis's from the
+    // first report up, not the pressure altitudes its winds stand at.
+    r.tol.z = 1e9;
+    r.aloft = 7;
+    r.surface = 5;
+    r.above = {7, 8, 9};
+    return r;
+}
+
+// A level line of the NUCAPS and AWIPS texts: pressure, height, temperature, dew point,
+// direction, speed, omega, each followed by a comma and a blank; -9999.00 missing.
+std::string SatelliteLine(const Level& l) {
+    return R(l.p, 0, 2) + ", " + R(l.z, 0, 2) + ", " + R(l.t, 0, 2) + ", " + R(l.td, 0, 2) + ", " + R(l.dir, 0, 2) + ", " + R(l.kt, 0, 2) + ", -9999.00";
+}
+
+Reader Satellite(const std::string& member) {
+    const bool awips = member == "AWIPS";
+    Reader r = Make(member, awips ? "awips.txt" : "nucaps.txt");
+    r.lines = {awips ? "SNDTYPE=OBS; TITLE=OUN 110522/12(OBS); LAT=35.18; LON=-97.44 ; "
+                     : "OBS NUCAPS 110522/12(NOAA-20) STNID=KOUN; LAT=35.18; LON=-97.44 ; ",
+               awips ? " PRESSURE, HGHT, TEMP, DWPT, WDIR, WSPD, OMEG" : "PRESSURE, HGHT, TEMP, DWPT, WDIR, WSPD, OMEG"};
+    for (const Level& l : kLevels) r.lines.push_back(SatelliteLine(l));
+    r.at = {{Q::T, Piece(',', 3)}, {Q::Dew, Piece(',', 4)}, {Q::Dir, Piece(',', 5)}, {Q::Speed, Piece(',', 6)}, {Q::Height, Piece(',', 2)}};
+    r.missing = {{Q::T, " -9999.00"}, {Q::Dew, " -9999.00"}, {Q::Dir, " -9999.00"}, {Q::Speed, " -9999.00"}, {Q::Height, " -9999.00"}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        const std::vector<std::string> m = {"-9999.00"};
+        for (std::size_t i = 2; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Piece(',', 1), m), Value(l, Piece(',', 2), m));
+            f.t = Value(l, Piece(',', 3), m);
+            f.td = Has(f.t) ? Value(l, Piece(',', 4), m) : kNone;
+            if (Has(f.z)) {
+                f.dir = Value(l, Piece(',', 5), m);
+                f.kt = Value(l, Piece(',', 6), m);
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    r.aloft = 4;
+    r.surface = 2;
+    r.above = {4, 5, 6};
+    r.elevation = 345;
+    return r;
+}
+
+// The older SHARP file: records of eight comma-separated items in the "SMOOTHED" section
+// (pressure, height, temperature, dew point, two unused, direction, speed; -999 missing).
+Reader Sharp() {
+    Reader r = Make("SHARP", "sharp.txt");
+    r.lines = {"SHARP SOUNDING   OUN", "LEVEL  PRES  HGHT  TEMP  DWPT", "------", "SFCLVL", "SMOOTHED DATA"};
+    for (const Level& l : kLevels)
+        r.lines.push_back(R(l.p, 0, 1) + ", " + R(l.z, 0, 0) + ", " + R(l.t, 0, 1) + ", " + R(l.td, 0, 1) + ", 0, 0, " + R(l.dir, 0, 0) + ", " +
+                          R(l.kt, 0, 1));
+    r.lines.push_back("%END%");
+    r.at = {{Q::T, Piece(',', 3)}, {Q::Dew, Piece(',', 4)}, {Q::Dir, Piece(',', 7)}, {Q::Speed, Piece(',', 8)}, {Q::Height, Piece(',', 2)}};
+    r.missing = {{Q::T, " -999"}, {Q::Dew, " -999"}, {Q::Dir, " -999"}, {Q::Speed, " -999"}, {Q::Height, " -999"}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        const std::vector<std::string> m = {"-999"};
+        for (std::size_t i = 5; i + 1 < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Piece(',', 1), m));
+            f.t = Value(l, Piece(',', 3), m);
+            f.td = Has(f.t) ? Value(l, Piece(',', 4), m) : kNone;
+            f.dir = Value(l, Piece(',', 7), m);  // the record's wind stands on its pressure
+            f.kt = std::round(Value(l, Piece(',', 8), m));
+            out.push_back(f);
+        }
+        return out;
+    };
+    // The winds stand on their records' pressure levels, whose heights the analysis computes.
+    r.tol.windZ = 10;
+    r.aloft = 7;
+    r.surface = 5;
+    r.above = {7, 8, 9};
+    r.elevation = 345;
+    r.without = {{"blank height", "a record's height is read on the first record alone, for the station: the others' levels stand "
+                                  "where their pressures put them"}};
+    r.named = {{"blank temperature", {{"line 8: no wind at 850.0 hPa", "every wind of the section stands on its record's temperature "
+                                                                       "level: a record without its temperature has none to carry it"}}}};
+    return r;
+}
+
+// The NSHARP file: "%TITLE%", the title line with the station and time, the column header and
+// the "%RAW%" records of six comma-separated items (pressure, height, temperature, dew point,
+// direction, speed; -9999 missing) up to "%END%".
+Reader Nsharp() {
+    Reader r = Make("NSHARP", "nsharp.txt");
+    r.lines = {"%TITLE%", " OUN   110522/1200 ", "", "   LEVEL       HGHT       TEMP       DWPT       WDIR       WSPD",
+               "-------------------------------------------------------------------", "%RAW%"};
+    for (const Level& l : kLevels)
+        r.lines.push_back(R(l.p, 8, 2) + "," + R(l.z, 10, 2) + "," + R(l.t, 10, 2) + "," + R(l.td, 10, 2) + "," + R(l.dir, 10, 2) + "," + R(l.kt, 10, 2));
+    r.lines.push_back("%END%");
+    r.at = {{Q::T, Piece(',', 3)}, {Q::Dew, Piece(',', 4)}, {Q::Dir, Piece(',', 5)}, {Q::Speed, Piece(',', 6)}, {Q::Height, Piece(',', 2)}};
+    r.missing = {{Q::T, "  -9999.00"}, {Q::Dew, "  -9999.00"}, {Q::Dir, "  -9999.00"}, {Q::Speed, "  -9999.00"}, {Q::Height, "  -9999.00"}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        const std::vector<std::string> m = {"-9999.00"};
+        for (std::size_t i = 6; i + 1 < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Piece(',', 1), m), Value(l, Piece(',', 2), m));
+            f.t = Value(l, Piece(',', 3), m);
+            f.td = Has(f.t) ? Value(l, Piece(',', 4), m) : kNone;
+            if (Has(f.z)) {
+                f.dir = Value(l, Piece(',', 5), m);
+                f.kt = std::round(Value(l, Piece(',', 6), m));
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    r.aloft = 8;
+    r.surface = 6;
+    r.above = {8, 9, 10};
+    r.elevation = 345;
+    return r;
+}
+
+// The NSHARP text of an upper-air observation: the " BUFRUA " line with station, time and
+// position, the "PRESSURE" header, then level lines of blank-separated numbers (pressure,
+// height with its decimal point, temperature, dew point, direction, speed; -9999 missing).
+Reader Nsharp2() {
+    Reader r = Make("NSHARP2", "nsharp2.txt");
+    r.lines = {"OBS BUFRUA KOUN 110522/1200 LAT= 35.18 LON= -97.44", "PRESSURE   HEIGHT   TEMP   DWPT   WDIR   WSPD"};
+    for (const Level& l : kLevels)
+        r.lines.push_back(R(l.p, 6, 1) + R(l.z, 8, 1) + R(l.t, 7, 1) + R(l.td, 7, 1) + R(l.dir, 6, 0) + R(l.kt, 5, 0));
+    r.at = {{Q::T, Cols(15, 7)}, {Q::Dew, Cols(22, 7)}, {Q::Dir, Cols(29, 6)}, {Q::Speed, Cols(35, 5)}, {Q::Height, Cols(7, 8)}};
+    r.missing = {{Q::T, "-9999"}, {Q::Dew, "-9999"}, {Q::Dir, "999"}, {Q::Speed, "999"}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        for (std::size_t i = 2; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Cols(1, 6)), Value(l, Cols(7, 8)));
+            f.t = Value(l, Cols(15, 7), {"-9999"});
+            f.td = Has(f.t) ? Value(l, Cols(22, 7), {"-9999"}) : kNone;
+            if (Has(f.z)) {
+                f.dir = Value(l, Cols(29, 6), {"999"});
+                f.kt = Value(l, Cols(35, 5), {"999"});
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    r.aloft = 4;
+    r.surface = 2;
+    r.above = {4, 5, 6};
+    r.elevation = 345;
+    const std::string why = "the level lines are numbers between blanks: a field left empty cannot be told from the blanks around "
+                            "it, the layout writes -9999 where it has no value";
+    r.without = {{"blank temperature", why}, {"blank dew point", why}, {"blank direction", why}, {"blank speed", why}, {"blank height", why}};
+    return r;
+}
+
 }  // namespace
 
-std::vector<Reader> RowsArchives() { return {Wsi(), Composite(), Ncdc(), Fsl(), Cards6300(), Bom(), Gsd(), Cards6200(), Igra(), Paos(), MeteoSwiss(), Bufkit(""), Bufkit("SREF member one"), Maps()}; }
+std::vector<Reader> RowsArchives() { return {Wsi(), Composite(), Ncdc(), Fsl(), Cards6300(), Bom(), Gsd(), Cards6200(), Igra(), Paos(), MeteoSwiss(), Bufkit(""), Bufkit("SREF member one"), Maps(), Acars(), Satellite("NUCAPS"), Satellite("AWIPS"), Sharp(), Nsharp(), Nsharp2()}; }
 
 const std::set<std::string>& NoFileYetArchives() {
     static const std::set<std::string> names = {
-        "ACARS",
-        "AWIPS",
         "CLIMAT Sfc Lyr",
         "FCST",
         "LAP",
         "Meteociel",
         "NCAR/4DWX Virtual Sounding",
         "NOAAREADY",
-        "NSHARP",
-        "NSHARP2",
-        "NUCAPS",
-        "SHARP",
         "TASK",
         "Tephis",
         "TwisterData",
