@@ -728,23 +728,283 @@ Reader Nsharp2() {
     return r;
 }
 
+// ---- Forecast and web model texts -------------------------------------------------------------
+
+// The speeds in metres per second that the forecast tables print for the levels' knots.
+const double kForecastMs[] = {5.1, 7.7, 12.9, 18.0, 25.7};
+
+// A forecast table row: pressure, height, temperature, dew point, direction, speed (m/s), their
+// decimal points in columns 7, 15, 22, 29, 37 and 44; NOAA READY's temperature and dew point a
+// column wider.
+std::string ForecastRow(const Level& l, double ms, bool ready) {
+    char b[96];
+    if (ready) std::snprintf(b, sizeof b, "%8.1f%8.1f%7.2f%8.2f%7.1f%7.1f", l.p, l.z, l.t, l.td, l.dir, ms);
+    else std::snprintf(b, sizeof b, "%8.1f%8.1f%7.1f%7.1f%8.1f%7.1f", l.p, l.z, l.t, l.td, l.dir, ms);
+    return b;
+}
+
+// The fields of a forecast table's row, where the decimal points of its first row put them.
+struct ForecastPlaces {
+    Place p, z, t, td, dir, speed;
+};
+ForecastPlaces ForecastColumns(bool ready) {
+    if (ready) return {Cols(3, 6), Cols(10, 6), Cols(18, 6), Cols(25, 7), Cols(34, 5), Cols(41, 5)};
+    return {Cols(3, 6), Cols(10, 6), Cols(19, 5), Cols(25, 6), Cols(34, 5), Cols(41, 5)};
+}
+
+Reader Forecast(bool ready) {
+    Reader r = Make(ready ? "NOAAREADY" : "FCST", ready ? "ready.txt" : "fcst.txt");
+    if (ready)
+        r.lines = {" NOAA Air Resources Laboratory", "DATE/TIME:110522 1200 LAT.:  35.18  LON.:  -97.44", " (model GFS)",
+                   " PRESS HGT(MSL) TEMP  DEW PT  WND DIR  WND SPD", " HPA       M      C      C      DEG      M/S",
+                   " ---------------------------------------------"};
+    else
+        r.lines = {"Sounding for location: KOUN", " model: NAM", " elevation: 345 m",
+                   " YR: 11 MON: 5 DAY: 22 HOUR: 12 LAT.:  35.18  LON.:  -97.44", " PRESS HGT(MSL) TEMP  DEW PT  WND DIR  WND SPD",
+                   " HPA       M      C      C      DEG      M/S", " E = Estimated Surface Height", " --------------------------------------------"};
+    const std::size_t first = r.lines.size();
+    for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(ForecastRow(kLevels[i], kForecastMs[i], ready));
+    const ForecastPlaces c = ForecastColumns(ready);
+    r.at = {{Q::T, c.t}, {Q::Dew, c.td}, {Q::Dir, c.dir}, {Q::Speed, c.speed}, {Q::Height, c.z}};
+    r.missing = {{Q::Dew, "-999"}};
+    r.read = [first, c](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        for (std::size_t i = first; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, c.p), Value(l, c.z), Value(l, c.t));
+            const double td = Value(l, c.td, {"NaN"});
+            f.td = Has(f.t) && Has(td) && td > -273 ? td : kNone;
+            if (Has(f.z)) {
+                f.dir = Value(l, c.dir);
+                f.kt = std::round(Value(l, c.speed) * 1.943846);
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    r.aloft = first + 2;
+    r.surface = first;
+    r.above = {first + 2, first + 3, first + 4};
+    r.elevation = 345;
+    r.named = {{"blank temperature", {{"line " + std::to_string(first + 3) + ": no wind at 1484.0 m",
+                                           "the table gives one wind per level: a line without its temperature is no level, and its "
+                                           "wind goes with it"}}}};
+    return r;
+}
+
+// A TwisterData row: pressure, height, temperature, dew point, humidity, mixing ratio,
+// direction, speed (knots), each followed by a tab.
+Reader Twister() {
+    Reader r = Make("TwisterData", "twister.txt");
+    r.lines = {"NAM Text Sounding | 12 UTC Sun 22 May 2011 | Lat: 35.18 | Lon: -97.44|", "PRES\tHGHT\tTEMP\tDWPT\tRELH\tMIXR\tDRCT\tSKNT\t"};
+    for (const Level& l : kLevels)
+        r.lines.push_back(R(l.p, 0, 1) + "\t" + R(l.z, 0, 0) + "\t" + R(l.t, 0, 1) + "\t" + R(l.td, 0, 1) + "\t" + R(l.rh, 0, 0) + "\t5.0\t" +
+                          R(l.dir, 0, 0) + "\t" + R(l.kt, 0, 0) + "\t");
+    r.at = {{Q::T, Piece('\t', 3)}, {Q::Dew, Piece('\t', 4)}, {Q::Dir, Piece('\t', 7)}, {Q::Speed, Piece('\t', 8)}, {Q::Height, Piece('\t', 2)}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        for (std::size_t i = 2; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Piece('\t', 1)), Value(l, Piece('\t', 2)), Value(l, Piece('\t', 3)));
+            f.td = Has(f.t) ? Value(l, Piece('\t', 4)) : kNone;
+            if (Has(f.z)) {
+                f.dir = Value(l, Piece('\t', 7));
+                f.kt = Value(l, Piece('\t', 8));
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    r.aloft = 4;
+    r.surface = 2;
+    r.above = {4, 5, 6};
+    // With a wind on every level the winds stand on the levels, whose heights the analysis computes.
+    r.tol.windZ = 10;
+    r.elevation = 345;
+    return r;
+}
+
+// A Meteociel level line, its values in fixed columns, each followed by its unit: altitude (m),
+// "(Sol)" on the ground line, pressure (hPa), temperature, wet-bulb, virtual and dew-point
+// temperatures (C), humidity (%), direction and speed (km/h) about a "/"; from the top down.
+std::string MeteocielLine(const Level& l, bool ground) {
+    return Columns({{1, R(l.z, 5, 0) + " m"}, {9, ground ? "(Sol)" : ""}, {15, R(l.p, 4, 0) + " hPa"}, {24, R(l.t, 5, 1) + " C"},
+                    {32, R(l.t - 1, 5, 1) + " C"}, {40, R(l.t + 1, 5, 1) + " C"}, {48, R(l.td, 5, 1) + " C"}, {56, R(l.rh, 3, 0) + " %"},
+                    {62, R(l.dir, 3, 0) + " /"}, {68, R(std::round(l.kt * 1.852), 3, 0) + " km/h"}});
+}
+
+Reader Meteociel() {
+    Reader r = Make("Meteociel", "meteociel.txt");
+    r.lines = {"Station Run 12Z", "Sondage\tGFS 12Z Norman", "Altitude Pression Temp Tw Tv Td Hum Vent"};
+    for (std::size_t i = kLevels.size(); i-- > 0;) r.lines.push_back(MeteocielLine(kLevels[i], i == 0));
+    r.lines.push_back("Niveaux");
+    r.at = {{Q::T, Cols(24, 5)}, {Q::Dew, Cols(48, 5)}, {Q::Dir, Cols(62, 3)}, {Q::Speed, Cols(68, 3)}, {Q::Height, Cols(1, 5)}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        for (std::size_t i = 3; i + 1 < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Cols(15, 4)), Value(l, Cols(1, 5)), Value(l, Cols(24, 5)));
+            f.td = Has(f.t) ? Value(l, Cols(48, 5)) : kNone;
+            if (Has(f.z)) {
+                f.dir = Value(l, Cols(62, 3));
+                f.kt = Value(l, Cols(68, 3)) * 0.539593;
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    r.aloft = 5;
+    r.surface = 7;
+    r.above = {3, 4, 5};
+    // With a wind on every level the winds stand on the levels, whose heights the analysis computes.
+    r.tol.windZ = 10;
+    r.elevation = 345;
+    return r;
+}
+
+// An NCAR/4DWX data row: height above the ground, temperature, humidity (%), speed (m/s),
+// direction, pressure, each with its decimal point.
+std::string VirtualRow(const Level& l, double ms) {
+    char b[96];
+    std::snprintf(b, sizeof b, "%7.1f %7.1f %6.1f %6.1f %6.1f %7.1f", l.z - 345, l.t, l.rh, ms, l.dir, l.p);
+    return b;
+}
+
+Reader Virtual() {
+    Reader r = Make("NCAR/4DWX Virtual Sounding", "virtual.txt");
+    r.lines = {"2011-05-22_12Z i,j=  10  20 lat,long= 35.180, -97.440 ", "SFALT, SFPRS,", "  345  970.0", "   HGT    TEMP     RH    SPD    DIR    PRES"};
+    for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(VirtualRow(kLevels[i], kForecastMs[i]));
+    r.lines.push_back("");
+    r.at = {{Q::T, Cols(9, 7)}, {Q::Dew, Cols(17, 6)}, {Q::Dir, Cols(31, 6)}, {Q::Speed, Cols(24, 6)}, {Q::Height, Cols(1, 7)}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        for (std::size_t i = 4; i + 1 < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Cols(38, 7)), Value(l, Cols(1, 7)) + 345, Value(l, Cols(9, 7)));
+            f.td = DewPointOf(f.t, Value(l, Cols(17, 6)));
+            if (Has(f.z)) {
+                f.dir = Value(l, Cols(31, 6));
+                f.kt = std::round(Value(l, Cols(24, 6)) * 1.943846);
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    r.aloft = 6;
+    r.surface = 4;
+    r.above = {6, 7, 8};
+    r.elevation = 345;
+    r.listed = true;
+    return r;
+}
+
+// The Tephis file: one line per element, pressure and forecast hour ("TT" temperature, "ES"
+// dew-point depression, "UV" speed, "WD" direction, "GZ" height in decametres), here each
+// written in fixed widths. The lines of one pressure are one entry of the row's lines, so that a
+// shape reaches each of them.
+std::string TephisLine(const char* element, const Level& l, double value) {
+    char b[48];
+    std::snprintf(b, sizeof b, "%s,%04d,00,%7.1f", element, static_cast<int>(l.p), value);
+    return b;
+}
+constexpr long kTephisLine = 20;  // 18 characters and the line end
+
+Reader Tephis() {
+    Reader r = Make("Tephis", "tephis.csv");
+    r.lines = {"GEM,regional,model,run,2011052212,lat=35.18,lon=-97.44,end", "header two", "header three"};
+    for (const Level& l : kLevels)
+        r.lines.push_back(TephisLine("TT", l, l.t) + "\r\n" + TephisLine("ES", l, l.t - l.td) + "\r\n" + TephisLine("UV", l, l.kt) + "\r\n" +
+                          TephisLine("WD", l, l.dir) + "\r\n" + TephisLine("GZ", l, l.z / 10));
+    const auto at = [](long line) { return Cols(line * kTephisLine + 12, 7); };
+    r.at = {{Q::T, at(0)}, {Q::Dew, at(1)}, {Q::Speed, at(2)}, {Q::Dir, at(3)}, {Q::Height, at(4)}};
+    r.read = [at](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        for (std::size_t i = 3; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(3 + (i - 3) * 5 + 1), Value(l, Cols(4, 4)), Value(l, at(4)) * 10, Value(l, at(0)));
+            f.td = Has(f.t) ? f.t - Value(l, at(1)) : kNone;
+            if (Has(f.z)) {
+                f.kt = Value(l, at(2));
+                f.dir = Value(l, at(3));
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    r.aloft = 5;
+    r.surface = 3;
+    r.above = {5, 6, 7};
+    r.elevation = 345;
+    r.listed = true;
+    return r;
+}
+
+// The Wxcaster table of one forecast hour: rows of a 15-character label and the hour's
+// 7-character column; the surface rows, then a block of six rows per pressure level (height,
+// temperature, dew point, humidity, direction, speed). Each block is one entry of the row's
+// lines (the surface's with a humidity row, so that its wind rows stand as a block's), so that
+// a shape reaches each of its rows.
+std::string WxRow(const std::string& label, const std::string& value) {
+    char b[64];
+    std::snprintf(b, sizeof b, "%-15s%7s", label.c_str(), value.c_str());
+    return b;
+}
+constexpr long kWxRow = 24;  // 22 characters and the line end
+
+Reader Wxcaster() {
+    Reader r = Make("Wxcaster", "wxcaster.txt");
+    r.lines = {"Station ID: KOUN Lat: 35.18 Long: -97.44 Elev: 345", "GFS Model Run: 12Z May 22, 2011", "Forecast table", WxRow("Fcst Time", "0hr")};
+    const Level& s = kLevels[0];
+    const auto f = [](double c) { return R(c * 9 / 5 + 32, 0, 1); };
+    r.lines.push_back(WxRow("SFC PRS", R(s.p, 0, 1)) + "\r\n" + WxRow("2M AGL TMP", f(s.t)) + "\r\n" + WxRow("2M AGL DPT", f(s.td)) + "\r\n" +
+                      WxRow("2M AGL RH", R(s.rh, 0, 0)) + "\r\n" + WxRow("10M AGL DIR", R(s.dir, 0, 0)) + "\r\n" + WxRow("10M AGL SPD", R(s.kt, 0, 0)));
+    for (std::size_t i = 1; i < kLevels.size(); ++i) {
+        const Level& l = kLevels[i];
+        const std::string p = R(l.p, 0, 0);
+        r.lines.push_back(WxRow(p + "mb GPH (m):", R(l.z, 0, 0)) + "\r\n" + WxRow(p + "mb TMP (C):", R(l.t, 0, 1)) + "\r\n" +
+                          WxRow(p + "mb DPT (C):", R(l.td, 0, 1)) + "\r\n" + WxRow(p + "mb RH (%):", R(l.rh, 0, 0)) + "\r\n" +
+                          WxRow(p + "mb DIR:", R(l.dir, 0, 0)) + "\r\n" + WxRow(p + "mb SPD (kt):", R(l.kt, 0, 0)));
+    }
+    const auto at = [](long row) { return Cols(row * kWxRow + 16, 7); };
+    r.at = {{Q::T, at(1)}, {Q::Dew, at(2)}, {Q::Dir, at(4)}, {Q::Speed, at(5)}, {Q::Height, at(0)}};
+    r.read = [at](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        const auto c = [](double f) { return Has(f) ? (f - 32) * 5 / 9 : kNone; };
+        for (std::size_t i = 4; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            const bool ground = i == 4;
+            FileLevel lv = Line(static_cast<int>(5 + (i - 4) * 6), ground ? Value(l, at(0)) : std::stod(l.substr(0, l.find("mb"))));
+            lv.z = ground ? 345 : Value(l, at(0));
+            lv.t = ground ? c(Value(l, at(1))) : Value(l, at(1));
+            lv.td = Has(lv.t) ? (ground ? c(Value(l, at(2))) : Value(l, at(2))) : kNone;
+            if (Has(lv.z)) {
+                lv.dir = Value(l, at(4));
+                lv.kt = Value(l, at(5));
+            }
+            out.push_back(lv);
+        }
+        return out;
+    };
+    r.aloft = 6;
+    r.surface = 4;
+    r.above = {6, 7, 8};
+    // With a wind on every level the winds stand on the levels, whose heights the analysis computes.
+    r.tol.windZ = 10;
+    r.elevation = 345;
+    return r;
+}
+
 }  // namespace
 
-std::vector<Reader> RowsArchives() { return {Wsi(), Composite(), Ncdc(), Fsl(), Cards6300(), Bom(), Gsd(), Cards6200(), Igra(), Paos(), MeteoSwiss(), Bufkit(""), Bufkit("SREF member one"), Maps(), Acars(), Satellite("NUCAPS"), Satellite("AWIPS"), Sharp(), Nsharp(), Nsharp2()}; }
+std::vector<Reader> RowsArchives() { return {Wsi(), Composite(), Ncdc(), Fsl(), Cards6300(), Bom(), Gsd(), Cards6200(), Igra(), Paos(), MeteoSwiss(), Bufkit(""), Bufkit("SREF member one"), Maps(), Acars(), Satellite("NUCAPS"), Satellite("AWIPS"), Sharp(), Nsharp(), Nsharp2(),
+            Forecast(false), Forecast(true), Twister(), Meteociel(), Virtual(), Tephis(), Wxcaster()}; }
 
 const std::set<std::string>& NoFileYetArchives() {
     static const std::set<std::string> names = {
         "CLIMAT Sfc Lyr",
-        "FCST",
         "LAP",
-        "Meteociel",
-        "NCAR/4DWX Virtual Sounding",
-        "NOAAREADY",
         "TASK",
-        "Tephis",
-        "TwisterData",
         "WXBRIEF",
-        "Wxcaster",
     };
     return names;
 }
