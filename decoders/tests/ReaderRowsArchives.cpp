@@ -994,17 +994,142 @@ Reader Wxcaster() {
     return r;
 }
 
+// ---- WXBRIEF, TASK and LAP -------------------------------------------------------------------
+
+// A WXBRIEF table line's left block: pressure 1-4, temperature 14-18 (its point in column 17),
+// dew-point depression 20-23, direction 27-29, speed 32-34 (knots).
+std::string WxbriefLine(const Level& l) {
+    return Columns({{1, R(l.p, 4, 0)}, {14, R(l.t, 5, 1)}, {20, R(l.t - l.td, 4, 1)}, {27, Zeros(l.dir, 3)}, {32, R(l.kt, 3, 0)}, {75, " "}});
+}
+
+Reader Wxbrief() {
+    // Station 72357, listed at 357 m: the briefing gives no elevation of its own.
+    Reader r = Make("WXBRIEF", "brief.txt");
+    r.lines = {"72357      1200Z  VELT DATA", "WEATHER BRIEFING", "==== PRES  HGT  TEMP  DEP  WIND ===="};
+    for (const Level& l : kLevels) r.lines.push_back(WxbriefLine(l));
+    r.lines.insert(r.lines.end(), {"MEAN LAYER WINDS  0-6 KM  250/35", "  SFC-3KM 220/20", "END OF BRIEFING"});
+    r.at = {{Q::T, Cols(14, 5)}, {Q::Dew, Cols(20, 4)}, {Q::Dir, Cols(27, 3)}, {Q::Speed, Cols(32, 3)}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        for (std::size_t i = 3; i + 3 < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Cols(1, 4)));
+            f.t = Text(l, Cols(17, 1)) == "." ? Value(l, Cols(14, 5)) : kNone;
+            f.td = Has(f.t) ? f.t - Value(l, Cols(20, 4)) : kNone;
+            f.dir = Value(l, Cols(27, 3));
+            f.kt = Value(l, Cols(32, 3));
+            out.push_back(f);
+        }
+        return out;
+    };
+    // The winds stand on their pressure levels, whose heights the analysis computes.
+    r.tol.windZ = 10;
+    r.aloft = 5;
+    r.surface = 3;
+    r.above = {5, 6, 7};
+    r.elevation = 357;
+    r.without = {{"blank height", "the table's pressure levels give no height: they stand where the pressures above the station put them"}};
+    r.named = {{"blank temperature", {{"line 6: no wind at 850.0 hPa", "the left block's wind stands on its pressure level: a line "
+                                                                       "without its temperature has none to carry it"}}}};
+    return r;
+}
+
+// A TASK data line: elapsed time, pressure, temperature, humidity (%), direction, speed (m/s),
+// ascent rate, GPS altitude (m), longitude and latitude, the columns placed from the line's
+// first decimal point (here in column 5).
+std::string TaskLine(double seconds, const Level& l, double ms) {
+    return Columns({{1, R(seconds, 6, 1)}, {8, R(l.p, 7, 1)}, {16, R(l.t, 5, 1)}, {22, R(l.rh, 6, 1)}, {30, R(l.dir, 5, 1)}, {37, R(ms, 6, 1)},
+                    {46, "     5.0"}, {68, R(l.z, 7, 0)}, {77, "-97.4400"}, {88, "35.1800"}});
+}
+
+Reader Task() {
+    Reader r = Make("TASK", "task.txt");
+    r.lines = {"Data Type:                         TASK Sounding", "Project ID:                        TEST",
+               "Launch Site Type/Site ID:          Norman", "Launch Location (lon,lat,alt):     097 26.40'W, 35 10.80'N, 345",
+               "Launch time:    2011, 05, 22, 12:00:00", " Time   Press   Temp    RH     Dir    Spd", "  sec      mb      C     %     deg    m/s",
+               "------ ------- ----- ------ ----- ------ ----------------------"};
+    for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(TaskLine(static_cast<double>(i * 60), kLevels[i], kForecastMs[i]));
+    // The surface line without its wind, as the files begin.
+    r.lines[8] = Put(Put(r.lines[8], Cols(30, 5), "999.0"), Cols(37, 6), "999.0");
+    r.at = {{Q::T, Cols(16, 5)}, {Q::Dew, Cols(22, 6)}, {Q::Dir, Cols(30, 5)}, {Q::Speed, Cols(37, 6)}, {Q::Height, Cols(68, 7)}};
+    r.missing = {{Q::T, "999.0"}, {Q::Dew, "-1.0"}, {Q::Dir, "999.0"}, {Q::Speed, "999.0"}, {Q::Height, "99999"}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        for (std::size_t i = 8; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Cols(8, 7)), Value(l, Cols(68, 7), {"99999"}), Value(l, Cols(16, 5), {"999.0"}));
+            const double rh = Value(l, Cols(22, 6));
+            f.td = Has(rh) && rh > 0 && rh <= 100 ? DewPointOf(f.t, rh) : kNone;
+            // A line without its GPS altitude gives its wind by its pressure.
+            f.dir = Value(l, Cols(30, 5), {"999.0"});
+            f.kt = std::round(Value(l, Cols(37, 6), {"999.0"}) / kKnot * 10) / 10;
+            out.push_back(f);
+        }
+        return out;
+    };
+    // A wind by pressure stands at its level's height, which the analysis computes.
+    r.tol.windZ = 10;
+    r.aloft = 10;
+    r.surface = 8;
+    r.above = {10, 11, 12};
+    r.elevation = 345;
+    r.boxes = 1;  // the surface wind made from the first wind found is told
+    r.named = {{"*", {{"added wind at 345.0 m: 190.0/15.0", "a surface without its wind gets the first wind found, as the CLASS "
+                                                            "files' reader gives it, and the user is told so"}}},
+               {"blank temperature", {{"line 11: no wind at 1484.0 m", "a line without its temperature is passed over whole, its wind "
+                                                                        "with it"}}}};
+    return r;
+}
+
+// A LAP level line: flag 1-2 (0 for a used level), height above the ground 6-11, speed 14-18
+// (m/s), direction 21-25, vertical wind 41-46.
+std::string LapLine(double h, double ms, double dir) {
+    return Columns({{1, " 0"}, {6, R(h, 6, 0)}, {14, R(ms, 5, 1)}, {21, R(dir, 5, 0)}, {28, "snr  cnt"}, {41, R(0.05, 6, 2)}, {49, "q"}});
+}
+
+Reader Lap() {
+    Reader r = Make("LAP", "lap.txt");
+    r.lines = {"CDF Type: LAP  Program: WINDS  Version: 4.1", "Project:               NORMAN", "Date:                  05/22/11",
+               "Elevation (m):          345", "Lat (deg)              35.18   North   Lon (deg)             97.440  W", "Code  HT   SPD  DIR",
+               "1200         5", LapLine(100, 4, 250), LapLine(250, 5.5, 260), LapLine(500, 6, 265), LapLine(1000, 7, 270), LapLine(2000, 8.2, 280)};
+    r.at = {{Q::Dir, Cols(21, 5)}, {Q::Speed, Cols(14, 5)}, {Q::Height, Cols(6, 6)}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        for (std::size_t i = 7; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), kNone, Value(l, Cols(6, 6)) + 345);
+            if (Has(f.z)) {
+                f.dir = Value(l, Cols(21, 5));
+                f.kt = std::round(Value(l, Cols(14, 5)) / kKnot * 10) / 10;
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    r.aloft = 9;
+    r.surface = 7;
+    r.above = {9, 10, 11};
+    r.elevation = 345;
+    const std::string why = "a wind profiler measures winds only";
+    r.without = {{"blank temperature", why}, {"blank dew point", why}, {"humidity stops", why}};
+    r.named = {{"*",
+                {{"added level at 972.5 hPa: 0.0/0.0", "a sounding of winds only gets the standard pressures of the ground and its top wind as its frame"},
+                 {"added level at 761.5 hPa: 0.0/0.0", "the same frame"},
+                 {"added wind at 345.0 m: 250.0/3.9", "the surface wind the option adds under the lowest gate"}}}};
+    r.named["surface without wind"] = {{"added wind at 345.0 m: 260.0/5.3", "the same surface wind, under the lowest gate with a wind"}};
+    r.unseen = {{"surface without wind", {"added wind at 345.0 m: 250.0/3.9"}}};
+    return r;
+}
+
 }  // namespace
 
 std::vector<Reader> RowsArchives() { return {Wsi(), Composite(), Ncdc(), Fsl(), Cards6300(), Bom(), Gsd(), Cards6200(), Igra(), Paos(), MeteoSwiss(), Bufkit(""), Bufkit("SREF member one"), Maps(), Acars(), Satellite("NUCAPS"), Satellite("AWIPS"), Sharp(), Nsharp(), Nsharp2(),
-            Forecast(false), Forecast(true), Twister(), Meteociel(), Virtual(), Tephis(), Wxcaster()}; }
+            Forecast(false), Forecast(true), Twister(), Meteociel(), Virtual(), Tephis(), Wxcaster(),
+            Wxbrief(), Task(), Lap()}; }
 
 const std::set<std::string>& NoFileYetArchives() {
     static const std::set<std::string> names = {
         "CLIMAT Sfc Lyr",
-        "LAP",
-        "TASK",
-        "WXBRIEF",
     };
     return names;
 }
