@@ -1121,17 +1121,85 @@ Reader Lap() {
     return r;
 }
 
+// ---- The surface-layer CLIMAT table ------------------------------------------------------------
+
+// A row of the table: its label, then one 7-character cell per level, column c from position
+// 34 + 8c, right-aligned; every row written 144 characters wide (13 cells).
+std::string ClimatRow(const std::string& label, const std::vector<std::string>& cells) {
+    std::vector<std::pair<long, std::string>> pieces{{1, label}};
+    for (std::size_t c = 0; c < cells.size(); ++c) pieces.emplace_back(42 + 8 * static_cast<long>(c), R(std::stod(cells[c]), 7, 1));
+    std::string row = Columns(pieces);
+    row.resize(144, ' ');
+    return row;
+}
+constexpr long kClimatRow = 146;  // 144 characters and the line end
+
+// A block of six rows (pressure, altitude, temperature, dew-point depression, speed in m/s,
+// direction), one column per level; in the first block the altitude row's first cell is the
+// surface pressure. Each block is one entry of the row's lines, so that a shape reaches each of
+// its rows.
+std::string ClimatBlock(const std::vector<Level>& levels, const std::vector<double>& ms, bool first) {
+    // The pressure row names all 13 levels; the other rows are filled where the levels are.
+    std::vector<std::string> p, h, t, d, s, w;
+    for (std::size_t c = levels.size(); c < 13; ++c) p.push_back(R(levels.back().p - 25.0 * static_cast<double>(c + 1 - levels.size()), 0, 1));
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const Level& l = levels[i];
+        p.insert(p.begin() + static_cast<long>(i), R(l.p, 0, 1));
+        h.push_back(first && i == 0 ? R(l.p, 0, 1) : R(l.z, 0, 0));
+        t.push_back(R(l.t, 0, 1));
+        d.push_back(R(l.t - l.td, 0, 1));
+        s.push_back(R(ms[i], 0, 1));
+        w.push_back(R(l.dir, 0, 0));
+    }
+    return ClimatRow("Surface pressure (hPa)", p) + "\r\n" + ClimatRow("Altitude (m)", h) + "\r\n" + ClimatRow("Temperature (C)", t) + "\r\n" +
+           ClimatRow("Dew point depression (C)", d) + "\r\n" + ClimatRow("Wind speed (m/s)", s) + "\r\n" + ClimatRow("Wind direction (deg)", w);
+}
+
+Reader ClimatSurface() {
+    // Station 72357, listed at 357 m; four levels in the first block, the fifth in the second.
+    Reader r = Make("CLIMAT Sfc Lyr", "climat.txt");
+    r.lines = {"S u r f a c e   l a y e r   C L I M A T", "ObsPoint: NORMAN OK (72357)   Times: 05.2011-05.2011 /", "",
+               ClimatBlock({kLevels.begin(), kLevels.begin() + 4}, {5.1, 7.7, 12.9, 18.0}, true), "",
+               ClimatBlock({kLevels.begin() + 4, kLevels.end()}, {25.7}, false)};
+    // The cells of a block's first column.
+    const auto at = [](long row) { return Cols(row * kClimatRow + 42, 7); };
+    r.at = {{Q::T, at(2)}, {Q::Dew, at(3)}, {Q::Speed, at(4)}, {Q::Dir, at(5)}, {Q::Height, at(1)}};
+    r.read = [](const std::vector<std::string>& file) {
+        // A level is a block's column: "line" 10 times the block plus the column.
+        std::vector<FileLevel> out;
+        for (int block = 1; block <= 2; ++block) {
+            const std::vector<std::string> rows = Split(file[block == 1 ? 3 : 5], '\n');
+            for (int c = 1; c <= 13; ++c) {
+                const auto cell = [&](std::size_t row) { return Value(rows[row], Cols(34 + 8 * c, 7)); };
+                if (!Has(cell(2)) && !Has(cell(3)) && !Has(cell(4))) continue;  // a column of no level
+                FileLevel f = Line(10 * block + c, block == 1 && c == 1 ? cell(1) : cell(0));
+                f.t = cell(2);
+                f.td = Has(f.t) ? f.t - cell(3) : kNone;
+                f.kt = cell(4) / kKnot;
+                f.dir = cell(5);
+                out.push_back(f);
+            }
+        }
+        return out;
+    };
+    // The winds stand on their levels, whose heights the analysis computes.
+    r.tol.windZ = 10;
+    r.aloft = 5;
+    r.surface = 3;
+    r.above = {5};
+    r.elevation = 357;
+    r.named = {{"blank temperature", {{"line 21: no wind at 500.0 hPa", "a wind stands on its column's level: a column without its "
+                                                                        "temperature has none to carry it"}}}};
+    return r;
+}
+
 }  // namespace
 
-std::vector<Reader> RowsArchives() { return {Wsi(), Composite(), Ncdc(), Fsl(), Cards6300(), Bom(), Gsd(), Cards6200(), Igra(), Paos(), MeteoSwiss(), Bufkit(""), Bufkit("SREF member one"), Maps(), Acars(), Satellite("NUCAPS"), Satellite("AWIPS"), Sharp(), Nsharp(), Nsharp2(),
-            Forecast(false), Forecast(true), Twister(), Meteociel(), Virtual(), Tephis(), Wxcaster(),
-            Wxbrief(), Task(), Lap()}; }
-
-const std::set<std::string>& NoFileYetArchives() {
-    static const std::set<std::string> names = {
-        "CLIMAT Sfc Lyr",
-    };
-    return names;
+std::vector<Reader> RowsArchives() {
+    return {Wsi(), Composite(), Ncdc(), Fsl(), Cards6300(), Bom(), Gsd(), Cards6200(), Igra(), Paos(), MeteoSwiss(),
+            Bufkit(""), Bufkit("SREF member one"), Maps(), Acars(), Satellite("NUCAPS"), Satellite("AWIPS"), Sharp(), Nsharp(),
+            Nsharp2(), Forecast(false), Forecast(true), Twister(), Meteociel(), Virtual(), Tephis(), Wxcaster(), Wxbrief(), Task(),
+            Lap(), ClimatSurface()};
 }
 
 }  // namespace velt::test::shapes

@@ -247,6 +247,5 @@ const std::set<std::string>& NoFileYetProfilers();
 std::vector<Reader> RowsSondes();
 const std::set<std::string>& NoFileYetSondes();
 std::vector<Reader> RowsArchives();
-const std::set<std::string>& NoFileYetArchives();
 
 }  // namespace velt::test::shapes
