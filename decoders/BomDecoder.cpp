@@ -92,7 +92,7 @@ void ReadTable(const BomHeader& h, std::vector<BomRecord>& records) {
         r.temperature = Field(in);
         r.dewPoint = Field(in);
         r.direction = Field(in);
-        if (Given(r.direction)) r.direction = vb::RoundEven(r.direction);
+        if (Given(r.direction)) r.direction = vb::CInt(r.direction);  // a 16-bit whole number: beyond it the reading stops
         r.speed = Field(in);
         in.readDouble();
         records.push_back(r);
