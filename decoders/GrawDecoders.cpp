@@ -108,13 +108,15 @@ bool DataLine(const std::string& line, const Heading& h, Gate& gate, bool table)
     bool noTemperature = false;
     if (p < gate.pressure) {
         gate.pressure = p;
+        // A blank field is as missing as "--" (read as 0 it was a 0 deg C level, a calm, a
+        // north wind; a blank humidity ended the report).
         const std::string temperature = Column(line, h.temperature, 6);
-        noTemperature = Contains(temperature, "--");
+        noTemperature = Contains(temperature, "--") || vb::Trim(temperature).empty();
         if (!noTemperature) {
             const double t = vb::Val(temperature);
             const std::string humidity = Column(line, h.humidity, 6);
             float dew = kMissingDewPoint;
-            if (!Contains(humidity, "--")) {
+            if (!Contains(humidity, "--") && !vb::Trim(humidity).empty()) {
                 const double v = vb::CDbl(humidity);
                 dew = h.relativeHumidity ? frame::DewPointFromRH(p, t, v) : vb::CSng(v);
             }
@@ -136,14 +138,18 @@ bool DataLine(const std::string& line, const Heading& h, Gate& gate, bool table)
         }
     }
 
-    const double z = vb::RoundEven(vb::Val(Column(line, h.geopotential, 7)));
+    const std::string height = Column(line, h.geopotential, 7);
+    if (vb::Trim(height).empty()) return true;
+    const double z = vb::RoundEven(vb::Val(height));
     if (!(z < 99999 && z > gate.height)) return true;
     gate.height = z;
-    const std::string direction = Column(line, h.direction, 5);
+    const std::string direction = Column(line, h.direction, 5), speedText = Column(line, h.speed, 5);
     // The table takes no wind from a line whose temperature is missing where its pressure fell.
-    if (Contains(direction, "--") || (table && noTemperature)) return true;
+    if (Contains(direction, "--") || vb::Trim(direction).empty() || Contains(speedText, "--") || vb::Trim(speedText).empty() ||
+        (table && noTemperature))
+        return true;
     const double dir = frame::Direction360(vb::Val(direction));
-    const double speed = vb::Val(Column(line, h.speed, 5));
+    const double speed = vb::Val(speedText);
     const int16_t w = AddLevel(Snd.WindLvl);
     Snd.HGT(w) = z;
     Snd.DIR(w) = vb::CInt(dir);
@@ -240,6 +246,10 @@ void LoadGRAW() {
         // The levels read so far stay.
     }
     GrawEnd(h);
+    // The report's heights are geopotential above sea level, the sounding's stand above the
+    // station: counted from sea level once more they were twice the station's height too high.
+    if (Snd.ElevUnknown == 0)
+        for (long w = 1; w <= Snd.WindLvl; ++w) Snd.HGT(w) -= Snd.ElevM;
     // "Date: dd.mm.yyyy time: hh:mm:ss"
     const long i = vb::InStr(Snd.VELTINFO, "Date:"), j = vb::InStr(Snd.VELTINFO, "time:");
     if (i > 0 && j > 0)

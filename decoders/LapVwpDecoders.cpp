@@ -84,11 +84,14 @@ void DecodeLap() {
         // cost the profile all its winds.
         if (vb::Trim(line).empty()) break;
         if (Field(line, 1, 2) != 0) continue;
+        // A gate whose height, speed or direction is blank gives no wind (read strictly, a blank
+        // field cost the profile every wind and its station).
+        if (frame::BlankField(line, 6, 6) || frame::BlankField(line, 14, 5) || frame::BlankField(line, 21, 5)) continue;
         ++w;
         Snd.HGT(w) = vb::RoundEven(Field(line, 6, 6));
         Snd.SPD(w) = frame::ProfilerSpeed(Field(line, 14, 5));
         Snd.DIR(w) = static_cast<int16_t>(frame::Direction360(vb::CInt(Field(line, 21, 5))));
-        Snd.VVEL(w) = frame::ProfilerVertical(Field(line, 41, 6));
+        Snd.VVEL(w) = frame::BlankField(line, 41, 6) ? 0.0f : frame::ProfilerVertical(Field(line, 41, 6));
     }
     Snd.WindLvl = static_cast<int16_t>(w);
     AddSurfaceWind();

@@ -170,10 +170,10 @@ std::string UnquoteItems(const std::string& line) {
     }
 }
 
-std::string CleanLine(std::string line) {
+std::string CleanLine(std::string line, long& removed) {
     if (line.size() >= 2 && line.front() == '"' && line.back() == '"') line = line.substr(1, line.size() - 2);
     const long most = vb::Len(line) - 4;
-    for (long removed = 0; removed < most && !line.empty() && line.back() == ','; ++removed) line.pop_back();
+    for (removed = 0; removed < most && !line.empty() && line.back() == ','; ++removed) line.pop_back();
     line.erase(std::remove(line.begin(), line.end(), '\t'), line.end());
     return line;
 }
@@ -216,10 +216,11 @@ public:
         if (atEnd()) throw ReadFault{};
         return fields_[next_++].text;
     }
-    // The next field as a number: empty reads 0, any other text that is no number is a fault.
-    double number() {
+    // The next field as a number: empty reads `empty`, any other text that is no number is a
+    // fault.
+    double number(double empty = 0) {
         const std::string t = text();
-        if (t.empty()) return 0;
+        if (t.empty()) return empty;
         if (!vb::IsNumeric(t)) throw ReadFault{};
         return vb::Val(t);
     }
@@ -302,6 +303,7 @@ private:
     void dropRepeatedHeights(bool windsAligned);
 
     std::vector<std::string> lines_;
+    std::vector<long> trailingCommas_;  // the trailing commas the cleaning took from each line
     std::string multiDtg_;
     bool multiDtgTaken_ = false;
     long dataHeader_ = -1;    // line index of "VELT/DATA"
@@ -375,7 +377,9 @@ void CsvReading::readText() {
     long blank = 0, filled = 0;
     const std::string retrievePath = Paths.DriveUser + "retrieve.dat";
     for (std::string& line : lines_) {
-        line = CleanLine(UnquoteItems(line));
+        long removed = 0;
+        line = CleanLine(UnquoteItems(line), removed);
+        trailingCommas_.push_back(removed);
         retrieve += line + "\r\n";
         if (line.find('"') != std::string::npos) {
             vb::WriteFileAtomic(retrievePath, retrieve);
@@ -783,8 +787,10 @@ void CsvReading::dataPass(FieldStream& in) {
             P = pNumber ? vb::Val(text) : miss;
         }
         if (P == 0 && pNumber) break;
-        const double T = in.number();
-        double M = in.number();
+        // An empty field of a data line is no value, as the missing value is (read as 0 it was
+        // a 0 deg C level, a saturated dew point, a north wind or a calm the file never gave).
+        const double T = in.number(miss);
+        double M = in.number(miss);
         bool storedPressure = false, storedWind = false, candidate = false, pressureWind = false;
         const int16_t pres0 = Snd.PresLvl, wind0 = Snd.WindLvl;
         const std::size_t cand0 = candidates_.size();
@@ -819,9 +825,9 @@ void CsvReading::dataPass(FieldStream& in) {
         // 4. Wind and height.
         double D = miss, S = miss, H = miss;
         if (!threeColumns_) {
-            D = in.number();
-            S = in.number();
-            H = in.number();
+            D = in.number(miss);
+            S = in.number(miss);
+            H = in.number(miss);
             if (k_.gpmFeet && H != miss) H *= kFeetToMetres;
             if (Modes.MergeMode && storedPressure)
                 CsvRead.LvlHgt(Snd.PresLvl) = static_cast<int32_t>(vb::RoundEven(H) - (msl ? Snd.ElevM : 0));
@@ -1339,6 +1345,12 @@ void CsvReading::run() {
     try {
         readText();
         headerPass();
+        // A data line's trailing commas are its empty last fields (a blank height): the fields
+        // are one stream, so without them the next line's pressure would be read as this
+        // line's height and every field after it would shift by one.
+        if (columnLine_)
+            for (std::size_t n = static_cast<std::size_t>(descriptor_) + 1; n < lines_.size(); ++n)
+                lines_[n] += std::string(static_cast<std::size_t>(trailingCommas_[n]), ',');
         FieldStream in(lines_);
         fieldPass(in);
         if (dataHeader_ >= 0 && !in.atEnd()) {

@@ -30,8 +30,9 @@ TEST_F(GrawTest, ReportLevelsThresholdsAndHeader) {
     EXPECT_LT(Snd.DPT(1), 15);
     EXPECT_FLOAT_EQ(Snd.DPT(2), kMissingDewPoint);  // humidity "--"
     // The line without a temperature keeps its wind; the missing direction at 190 m raises the
-    // height threshold, so the next line at 190 m has no wind.
-    EXPECT_EQ(Heights(), (std::vector<double>{112, 150, 230}));
+    // height threshold, so the next line at 190 m has no wind. The geopotentials 112, 150 and
+    // 230 m stand above the station at 112 m.
+    EXPECT_EQ(Heights(), (std::vector<double>{0, 38, 118}));
     EXPECT_EQ(Directions(), (std::vector<int16_t>{270, 275, 360}));
     EXPECT_EQ(Speeds(), (std::vector<float>{19.4f, 19.4f, 19.4f}));
     EXPECT_EQ(Seconds(), (std::vector<double>{0, 15, 25}));

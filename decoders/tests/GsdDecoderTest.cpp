@@ -388,12 +388,8 @@ TEST_F(GsdDecoderTest, ADamagedBlockIsRefusedAsAGsdDataProblem) {
     bad.replace(25, 2, "x6");  // the temperature field
     h.count = 5;
     const std::vector<std::string> notANumber = Sounding(h, {bad});
-    // A file that ends inside its last data line.
-    h.count = 6;
-    std::vector<std::string> endsInALine = Sounding(h, {Data(9, 9970, 137, 160, 138, 355, 3)});
-    endsInALine.push_back(Data(5, 9950, 154, 156, 145, M, M).substr(0, 16));
     const std::vector<std::string> noIdentifier = {"RAOB sounding valid at:", "x", "1", "2", "4", "5", "6", "7", "8"};
-    const std::vector<const std::vector<std::string>*> damaged = {&cutShort, &notANumber, &endsInALine, &noIdentifier};
+    const std::vector<const std::vector<std::string>*> damaged = {&cutShort, &notANumber, &noIdentifier};
     for (const auto* lines : damaged) {
         SCOPED_TRACE(lines->back());
         for (int16_t quiet : {0, -1}) {
@@ -418,10 +414,23 @@ TEST_F(GsdDecoderTest, ADamagedBlockIsRefusedAsAGsdDataProblem) {
     }
     Modes.QuietMode = 0;
 
+    // A file that ends inside its last data line: the fields the line lacks are blank, no value,
+    // and the line gives what it holds (here no level, its temperature cut off).
+    h.count = 6;
+    std::vector<std::string> endsInALine = Sounding(h, {Data(9, 9970, 137, 160, 138, 355, 3)});
+    endsInALine.push_back(Data(5, 9950, 154, 156, 145, M, M).substr(0, 16));
+    prompts.clear();
+    Paths.DataFileName = Snd.VELTNAME = "cut.txt";
+    Buffer(endsInALine);
+    ASSERT_EQ(ErrorOf([] { LoadGSD(); }), 0);
+    EXPECT_TRUE(prompts.asked().empty());
+    ASSERT_EQ(Snd.PresLvl, 1);
+    EXPECT_FLOAT_EQ(Snd.PRS(1), 997);
+
     // Through File > Open: the format's message, not an unexpected error of the program.
     InstallArchiveDecoders();
     std::string text;
-    for (const std::string& l : endsInALine) text += l + "\n";
+    for (const std::string& l : cutShort) text += l + "\n";
     text.pop_back();
     Index = {};
     prompts.clear();

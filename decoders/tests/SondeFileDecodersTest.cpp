@@ -661,8 +661,8 @@ TEST_F(SondeFileDecodersTest, SkySondeCsvFile) {
     Open("skysonde_csv.txt", {}, 1);
     EXPECT_EQ(Snd.DataForm_s, "SkySonde CSV");
     // The station, two lines without wind, the first measured wind; the line without wind after
-    // it and the descent are dropped.
-    EXPECT_EQ(Pressures(), (std::vector<float>{836, 830, 825, 820, 810}));
+    // it keeps its level without a wind, and the descent is dropped.
+    EXPECT_EQ(Pressures(), (std::vector<float>{836, 830, 825, 820, 815, 810}));
     EXPECT_EQ(Heights(), (std::vector<double>{0, 68, 138, 188, 288}));
     ASSERT_EQ(Snd.WindLvl, 5);
     const double lowest = 5.14 / 0.514444;
@@ -675,7 +675,8 @@ TEST_F(SondeFileDecodersTest, SkySondeCsvFile) {
     EXPECT_FLOAT_EQ(Snd.SPD(5), 0);
     EXPECT_FLOAT_EQ(Snd.TMP(1), 20.5f);
     EXPECT_FLOAT_EQ(Snd.DPT(1), Dew(836, 20.5, 50));
-    EXPECT_FLOAT_EQ(Snd.DPT(5), kMissingDewPoint);  // 104 %
+    EXPECT_FLOAT_EQ(Snd.DPT(5), Dew(815, 18, 70));
+    EXPECT_FLOAT_EQ(Snd.DPT(6), kMissingDewPoint);  // 104 %
     EXPECT_DOUBLE_EQ(LevelTrack.LevelSeconds(4), 90);
     EXPECT_DOUBLE_EQ(LevelTrack.LevelLat(2), 0);  // a level without wind has no position
     EXPECT_DOUBLE_EQ(LevelTrack.LevelLon(4), -104.513);
@@ -684,9 +685,10 @@ TEST_F(SondeFileDecodersTest, SkySondeCsvFile) {
     EXPECT_EQ(Snd.LatHem + Snd.LonHem, "NW");
     EXPECT_EQ(Snd.VELTINFO, "F / DTG: 2012-05-15 13:05:07");
     EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2012-05-15 13:05:07");
-    EXPECT_EQ(Snd.PresLvlX, 5);
+    // Six levels and five winds: the winds stand by their heights.
+    EXPECT_EQ(Snd.PresLvlX, 0);
     EXPECT_EQ(LevelTrack.HasLevelPositions, -1);
-    EXPECT_EQ(LevelTrack.LevelTimeMode, 2);
+    EXPECT_EQ(LevelTrack.LevelTimeMode, 0);
     EXPECT_FALSE(Load.TextArray.allocated());
 
     const std::string measured = Line("skysonde_csv.txt", 13);
@@ -703,13 +705,13 @@ TEST_F(SondeFileDecodersTest, SkySondeCsvFile) {
     };
     const float l = static_cast<float>(lowest);
     const std::vector<Case> cases = {
-        {"no station level", [](Lines& x) { x[3] = "Station Pres: 99999 [hPa]"; }, {830, 825, 820, 810},
+        {"no station level", [](Lines& x) { x[3] = "Station Pres: 99999 [hPa]"; }, {830, 825, 820, 815, 810},
          {static_cast<float>(lowest * 0.5), l, l, 0}, {270, 270, 270, 360}, 1},
         {"only the station lacks a wind", [&](Lines& x) { x[10] = withWind(x[10]); x[11] = withWind(x[11]); },
-         {836, 830, 825, 820, 810}, {0, l, l, l, 0}, {360, 270, 270, 270, 360}, 1},
+         {836, 830, 825, 820, 815, 810}, {0, l, l, l, 0}, {360, 270, 270, 270, 360}, 1},
         {"no measured wind above the missing ones", [](Lines& x) { x.resize(12); }, {836, 830, 825}, {0, 0, 0}, {360, 360, 360}, 0},
         {"no station and one line without wind", [&](Lines& x) { x[3] = "Station Pres: 99999 [hPa]"; x[11] = withWind(x[11]); },
-         {830, 825, 820, 810}, {l / 2, l, l, 0}, {270, 270, 270, 360}, 1},
+         {830, 825, 820, 815, 810}, {l / 2, l, l, 0}, {270, 270, 270, 360}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -732,8 +734,8 @@ TEST_F(SondeFileDecodersTest, SkySondeCsvFile) {
             }
         },
         1);
-    EXPECT_EQ(Pressures(), (std::vector<float>{836, 830, 825, 820, 810}));
-    EXPECT_EQ(Values<float>(Snd.OZONE, 5), (std::vector<float>{0, 3.1235f, 0, 3.1235f, 3.1235f}));
+    EXPECT_EQ(Pressures(), (std::vector<float>{836, 830, 825, 820, 815, 810}));
+    EXPECT_EQ(Values<float>(Snd.OZONE, 6), (std::vector<float>{0, 3.1235f, 0, 3.1235f, 3.1235f, 3.1235f}));
     EXPECT_DOUBLE_EQ(LevelTrack.LevelLon(4), -104.513);
     EXPECT_EQ(Snd.OzoneFlag, -1);
     EXPECT_EQ(Snd.OzoneUnitName, "mPa");
@@ -746,7 +748,7 @@ TEST_F(SondeFileDecodersTest, SkySondeCsvFile) {
     EXPECT_EQ(Snd.VELTINFO, "F / DTG: 2012-05-15 13:05:07");
     // A line of blanks after the data is no data line and loses nothing.
     Open("skysonde_csv.txt", [](Lines& l) { l.push_back("    "); }, 1);
-    EXPECT_EQ(Pressures(), (std::vector<float>{836, 830, 825, 820, 810}));
+    EXPECT_EQ(Pressures(), (std::vector<float>{836, 830, 825, 820, 815, 810}));
 }
 
 TEST_F(SondeFileDecodersTest, SkySondeFilesAreReadAgainByTheirDataType) {

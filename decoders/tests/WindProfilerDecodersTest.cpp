@@ -109,8 +109,10 @@ TEST_F(WindProfilerTest, DrwpProfileWithItsSurfaceRule) {
         int16_t groundBlockOff;
     };
     const std::vector<Case> cases = {
-        // At 10 m the lowest gate stands for the surface: a level at its height, half its speed.
-        {"    10", {10, 10, 200}, {360, 360, 90}, {9.719f, 19.438f, 9.719f}, {0, 0.972f, -0.972f}, 0},
+        // At 10 m the lowest gate stands for the surface: a level at the ground, half its speed,
+        // under the measured gate; a gate at the ground is the surface itself.
+        {"    10", {0, 10, 200}, {360, 360, 90}, {9.719f, 19.438f, 9.719f}, {0, 0.972f, -0.972f}, 0},
+        {"     0", {0, 200}, {360, 90}, {19.438f, 9.719f}, {0.972f, -0.972f}, 0},
         {"    11", {11, 200}, {360, 90}, {19.438f, 9.719f}, {0.972f, -0.972f}, -1},
     };
     for (const Case& c : cases) {
