@@ -22,6 +22,16 @@ public:
     // false when the printer refuses the orientation (a document is open).
     virtual bool SetOrientation(int o) = 0;
     virtual int PaperSize() const = 0;  // 5 legal
+    // The paper the open page is on, or the next page will take, as the print system names it
+    // ("A4", "Letter", "Legal"); empty where that is not known.
+    virtual std::string PaperName() const {
+        switch (PaperSize()) {
+            case kLegalPaper: return "Legal";
+            case 1: return "Letter";
+            case 9: return "A4";
+            default: return {};
+        }
+    }
     // The paper chosen in the printer's set-up, as the print system names it ("Letter", "A4");
     // empty: a document takes the printer's own paper. false when a document is open.
     virtual std::string Paper() const { return {}; }
