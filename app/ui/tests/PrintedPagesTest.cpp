@@ -13,7 +13,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,7 @@
 #include "mainwindow/tests/SoundingWindowFixture.h"
 #include "mainwindow/ui/HodographDialogs.h"
 #include "mainwindow/ui/MountainWaveWindow.h"
+#include "mainwindow/ui/SoaringWindow.h"
 #include "mainwindow/ui/SoundingWindow.h"
 #include "platform/Forms.h"
 #include "platform/Menus.h"
@@ -50,6 +53,9 @@
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadState.h"
 #include "sounding/SoundingIndex.h"
+#include "sounding/tests/LoadTestSupport.h"
+#include "decoders/ArchiveDecoders.h"
+#include "decoders/DecoderFind.h"
 #include "tools/printing/PrintPlotState.h"
 #include "tools/printing/tests/PrintDialogDriver.h"
 #include "tools/printing/ui/PrintingInstall.h"
@@ -472,6 +478,140 @@ TEST_F(PrintedPagesTest, TheDiagramLayerAnalyzerAndMountainWavePagesKeepTheirTex
         EXPECT_GE(GapBetween(page, "Sounding", "Winds"), 4);
         EXPECT_TRUE(std::regex_match(ValueAfter(page, "Elevation:"), std::regex("[0-9]+"))) << "no station elevation";
         EXPECT_TRUE(Has(page, "potential."));
+    }
+}
+
+// The words of the printed title line ("VELT  -  " and the window's title), left to right, by
+// their places in the page's words: the topmost "VELT" and the words of its row in its type
+// after it, as many as the title has.
+std::vector<std::size_t> TitleWords(const Page& page, const std::string& title) {
+    const Word* first = nullptr;
+    for (const Word& w : page.words)
+        if (w.text == "VELT" && (!first || w.yMin < first->yMin)) first = &w;
+    if (!first) return {};
+    std::vector<std::size_t> row;
+    for (std::size_t i = 0; i < page.words.size(); ++i) {
+        const Word& w = page.words[i];
+        if (std::abs(w.yMin - first->yMin) < 0.5 && std::abs((w.yMax - w.yMin) - (first->yMax - first->yMin)) < 0.5 &&
+            w.xMin >= first->xMin)
+            row.push_back(i);
+    }
+    std::sort(row.begin(), row.end(), [&](std::size_t a, std::size_t b) { return page.words[a].xMin < page.words[b].xMin; });
+    std::size_t count = 2;  // "VELT" and "-"
+    std::istringstream words(title);
+    for (std::string w; words >> w;) ++count;
+    if (row.size() > count) row.resize(count);
+    return row;
+}
+
+// The title printed above the diagram ("Print a title above the diagram") on every page of the
+// sounding diagram: the plain diagram and its four weather displays, the soaring graph and the
+// overlaid soundings, on A4 and Letter, from a screen of the old proportions and from a wide
+// one. The title is on the paper whole and stands clear of every other text of the page: the
+// height scale's "KM", "FT (x1000)" and its top label, the overlay legend's first line.
+TEST_F(PrintedPagesTest, ThePrintedTitleStandsClearOfTheHeightScaleOnEveryDiagramPage) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    InstallRawFinders();
+    InstallArchiveDecoders();
+    test::QueuedSelector selector;
+    ScopedSelector scopedSelector{selector};
+    SoundingWindow& w = OpenNorman();
+    struct Paper {
+        const char* name;
+        double width, height;  // points
+    };
+    // One page of a view, printed as an unattended run prints it, with the title asked for.
+    const auto print = [&](const std::string& view, const Paper& paper, float divide, const std::function<void()>& run) {
+        platform::PrinterState printer;
+        printer.name = "PDF";
+        if (paper.name != std::string("A4")) printer.paper = paper.name;
+        const platform::ScopedPrinterList printers({printer}, {});
+        Sys.PrintTitle = -1;
+        Screen.ws = divide;
+        const std::string pdf = dir.path() + "/title-" + view + paper.name + std::to_string(divide) + ".pdf";
+        PrintToFile = pdf;
+        AlertResults.BatchRun = -1;
+        run();
+        AlertResults.BatchRun = 0;
+        PrintToFile.clear();
+        Screen.ws = 1;
+        Sys.PrintTitle = 0;
+        EXPECT_TRUE(fs::exists(pdf)) << view << ": " << Words.StoredError;
+        return ReadPage(pdf);
+    };
+    const auto check = [&](const Page& page, const std::string& view, const Paper& paper) {
+        EXPECT_NEAR(page.width, paper.width, 1);
+        const std::vector<std::size_t> title = TitleWords(page, Draw.ScreenTitle_s);
+        ASSERT_GE(title.size(), 3u) << view << ": no title on the page";
+        EXPECT_EQ(page.words[title[1]].text, "-") << view;
+        std::istringstream expected(Draw.ScreenTitle_s);
+        std::string last;
+        for (std::string word; expected >> word;) last = word;
+        EXPECT_EQ(page.words[title.back()].text, last) << view << ": the title is not whole";
+        // The height scale's headings stand beside the diagram's top, right of where the title
+        // ends.
+        for (const Word& heading : page.words) {
+            if (heading.text != "KM" && heading.text != "FT") continue;
+            if (heading.yMin > page.words[title.back()].yMax + 30) continue;
+            EXPECT_LT(page.words[title.back()].xMax, heading.xMin)
+                << view << " on " << paper.name << ": the title runs over the height scale's \"" << heading.text << "\"";
+        }
+        for (const std::size_t i : title) {
+            const Word& t = page.words[i];
+            EXPECT_TRUE(t.xMin >= 0 && t.xMax <= page.width && t.yMin >= 0) << view << ": \"" << t.text << "\" off the page";
+            for (std::size_t j = 0; j < page.words.size(); ++j) {
+                if (std::find(title.begin(), title.end(), j) != title.end()) continue;
+                const Word& o = page.words[j];
+                const double across = std::min(t.xMax, o.xMax) - std::max(t.xMin, o.xMin);
+                const double down = std::min(t.yMax, o.yMax) - std::max(t.yMin, o.yMin);
+                if (across > 0.5 && down > 0.5)
+                    ADD_FAILURE() << view << " on " << paper.name << ": the title's \"" << t.text << "\" at " << t.xMin << " "
+                                  << t.yMin << " over \"" << o.text << "\" at " << o.xMin << " " << o.yMin;
+            }
+        }
+    };
+    const Paper papers[] = {{"A4", 595, 842}, {"Letter", 612, 792}};
+    for (const float divide : {1.0f, 1.2f})
+    for (const Paper& paper : papers) {
+        for (const char* view : {"mnuSounding", "mnuSevereWx", "mnuWinter", "mnuFire", "mnuTropical"}) {
+            SCOPED_TRACE(std::string(view) + " on " + paper.name + " at " + std::to_string(divide));
+            Trigger(&w, view);
+            check(print(view, paper, divide, [&] { Trigger(&w, "mnuPrint"); }), view, paper);
+        }
+        Trigger(&w, "mnuSounding");
+        // The soaring graph: Calculate, then Print Graph of the Soaring window.
+        {
+            SCOPED_TRACE(std::string("soaring on ") + paper.name + " at " + std::to_string(divide));
+            bool printed = false;
+            Page page;
+            QTimer poll;
+            poll.setInterval(10);
+            QObject::connect(&poll, &QTimer::timeout, [&] {
+                auto* s = qobject_cast<Soaring*>(platform::Forms::Find("Soaring"));
+                if (printed || !s || !s->isVisible()) return;
+                printed = true;
+                poll.stop();
+                s->cmdCalc->click();
+                page = print("soaring", paper, divide, [&] { s->SSCommand[5]->click(); });
+                check(page, "soaring", paper);
+                s->close();
+            });
+            poll.start();
+            prompts.answer(1);  // the notice of the report's text window
+            Trigger(&w, "mnuSoaring");
+            EXPECT_TRUE(printed);
+            prompts.clear();
+        }
+    }
+    // Overlaid soundings: the Vienna sounding of the IGRA file over the Norman one.
+    prompts.answerFiles({igra});
+    selector.soundings.push_back({2, false});
+    Trigger(&w, "mnuOverlay");
+    ASSERT_EQ(MainWin.OverlaysLeft, 4) << Words.StoredError;
+    for (const float divide : {1.0f, 1.2f})
+    for (const Paper& paper : papers) {
+        SCOPED_TRACE(std::string("overlay on ") + paper.name + " at " + std::to_string(divide));
+        check(print("overlay", paper, divide, [&] { Trigger(&w, "mnuPrint"); }), "overlay", paper);
     }
 }
 
