@@ -98,8 +98,11 @@ float PlottingTop(float v) {
 
 // The automatic fit of the temperature range to the loaded sounding, in steps of 10 degrees.
 void AutomaticFit() {
+    // A page of several soundings starts from the first of them, as the screen that shows them
+    // does.
+    const float surface = PlotState.FitAlso.empty() ? Snd.TMP(1) : PlotState.FitAlso.front().T;
     while (true) {
-        Cfg.TempMax = static_cast<float>(10 * vb::RoundEven(Snd.TMP(1) / 10 + 0.5));
+        Cfg.TempMax = static_cast<float>(10 * vb::RoundEven(surface / 10 + 0.5));
         Cfg.TempMin = Cfg.TempMax - 10;
         SoundingExtent e;
         for (int pass = 0; pass < 10; ++pass) {

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QByteArray>
+#include <QColor>
 #include <QImage>
 #include <QTimer>
 #include <algorithm>
@@ -112,6 +113,13 @@ Page ReadPage(const std::string& pdf, int number = 1) {
     return page;
 }
 
+// The first page of a PDF file in colour, at `kInkScale` pixels a point.
+QImage ColourPage(const std::string& pdf) {
+    const std::string image = test::RunTool("pdftoppm", {"-r", QString::number(72 * kInkScale), "-f", "1", "-l", "1",
+                                                         QString::fromStdString(pdf)});
+    return QImage::fromData(QByteArray::fromStdString(image), "PPM");
+}
+
 class PrintedPagesTest : public test::SoundingWindowFixture {
 protected:
     void SetUp() override {
@@ -134,6 +142,7 @@ protected:
     }
     void TearDown() override {
         AlertResults.BatchRun = 0;
+        Modes.CompareMode = 0;
         PrintToFile.clear();
         Modes.MountainWaveMode = 0;
         CloseSoundingWindow();
@@ -612,6 +621,111 @@ TEST_F(PrintedPagesTest, ThePrintedTitleStandsClearOfTheHeightScaleOnEveryDiagra
     for (const Paper& paper : papers) {
         SCOPED_TRACE(std::string("overlay on ") + paper.name + " at " + std::to_string(divide));
         check(print("overlay", paper, divide, [&] { Trigger(&w, "mnuPrint"); }), "overlay", paper);
+    }
+}
+
+// The comparison of the Norman sounding with the second Vienna sounding of the IGRA file, printed
+// (File > Print Image...) on A4 and Letter from a screen of the old proportions and from a wide
+// one: both title lines on the paper whole, the thickness table clear of the diagram and of
+// itself, and a temperature range that holds both soundings, so that neither trace leaves the
+// diagram.
+TEST_F(PrintedPagesTest, TheComparisonPageHoldsBothSoundingsAndBothTitleLines) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    InstallRawFinders();
+    InstallArchiveDecoders();
+    test::QueuedSelector selector;
+    ScopedSelector scopedSelector{selector};
+    SoundingWindow& w = OpenNorman();
+    prompts.answerFiles({igra});
+    selector.soundings.push_back({2, false});
+    Trigger(&w, "mnuCompare");
+    ASSERT_EQ(Modes.CompareMode, -1) << Words.StoredError;
+    struct Paper {
+        const char* name;
+        double width, height;  // points
+    };
+    for (const float divide : {1.0f, 1.2f})
+    for (const Paper& paper : {Paper{"A4", 595, 842}, Paper{"Letter", 612, 792}}) {
+        SCOPED_TRACE(std::string("on ") + paper.name + " at " + std::to_string(divide));
+        platform::PrinterState printer;
+        printer.name = "PDF";
+        if (paper.name != std::string("A4")) printer.paper = paper.name;
+        const platform::ScopedPrinterList printers({printer}, {});
+        Screen.ws = divide;
+        const Page page = ReadPage(PrintAtOnce(&w, "mnuPrint", std::string("compare") + paper.name + std::to_string(divide)));
+        Screen.ws = 1;
+        EXPECT_NEAR(page.width, paper.width, 1);
+        // The title lines: on the paper whole, the second with the Vienna sounding's date.
+        for (const char* line : {"#1", "#2"}) {
+            ASSERT_TRUE(Has(page, line)) << line;
+            const Word& first = *std::find_if(page.words.begin(), page.words.end(), [&](const Word& w) { return w.text == line; });
+            for (const Word& w : page.words) {
+                if (std::abs(w.yMin - first.yMin) < 0.5) {
+                    EXPECT_LE(w.xMax, page.width) << line << ": \"" << w.text << "\" off the paper";
+                }
+            }
+        }
+        // (the work file keeps the first 54 characters of an information line)
+        EXPECT_TRUE(Has(page, "2015-01-24")) << "the second title line is cut";
+        // The thickness table: each row on a line of its own, clear of every other word.
+        std::vector<const Word*> rows;
+        for (const char* label : {"1000-500", "1000-700", "1000-850", "850-500", "850-700", "700-500", "600-400"}) {
+            const auto it = std::find_if(page.words.begin(), page.words.end(), [&](const Word& w) { return w.text == label; });
+            ASSERT_NE(it, page.words.end()) << label;
+            rows.push_back(&*it);
+        }
+        for (std::size_t i = 1; i < rows.size(); ++i)
+            EXPECT_LE(rows[i - 1]->yMax, rows[i]->yMin + 0.5) << rows[i - 1]->text << " over " << rows[i]->text;
+        for (const Word* row : rows)
+            for (const Word& w : page.words) {
+                if (std::abs(w.yMin - row->yMin) < 0.5) continue;  // the row's own words
+                for (const Word& r : page.words) {
+                    if (std::abs(r.yMin - row->yMin) >= 0.5 || r.xMin < row->xMin) continue;
+                    const double across = std::min(r.xMax, w.xMax) - std::max(r.xMin, w.xMin);
+                    const double down = std::min(r.yMax, w.yMax) - std::max(r.yMin, w.yMin);
+                    if (across > 0.5 && down > 0.5)
+                        ADD_FAILURE() << "the table's \"" << r.text << "\" (" << row->text << ") over \"" << w.text << "\"";
+                }
+            }
+        // The height word and the wind unit stay apart.
+        EXPECT_GE(GapBetween(page, Cfg.HeightMode_s, "KNOTS"), 2) << Cfg.HeightMode_s;
+        // Neither trace leaves the diagram: below 700 mb no red or blue of a trace reaches the
+        // diagram's right edge (where the drawing cuts a trace) or lies right of it, before the
+        // height scale's thousands of feet (the kilometre labels stand inside the edge).
+        double kmRight = 0, ftLeft = page.width, top = 0, bottom = 0, heightWord = page.width;
+        for (const Word& w : page.words)
+            if (w.text == Cfg.HeightMode_s) heightWord = w.xMin;
+        for (const Word& w : page.words) {
+            if (w.xMin < page.width / 2) {
+                if (w.text == "700") top = w.yMax;
+                if (w.text == "1000") bottom = w.yMin;
+                continue;
+            }
+            // The kilometre labels, left of the height word under the scale.
+            if ((w.text == "1" || w.text == "2" || w.text == "3") && w.xMax < heightWord) kmRight = std::max(kmRight, w.xMax);
+        }
+        for (const Word& w : page.words)
+            if ((w.text == "5" || w.text == "10") && w.xMin > kmRight) ftLeft = std::min(ftLeft, w.xMin);
+        ASSERT_GT(kmRight, 0);
+        ASSERT_GT(bottom, top);
+        const QImage colour = ColourPage(dir.path() + "/compare" + paper.name + std::to_string(divide) + ".pdf");
+        // The diagram's right edge: the first column of ink from top to bottom there.
+        const int y0 = static_cast<int>(top * kInkScale), y1 = static_cast<int>(bottom * kInkScale);
+        int edge = -1;
+        for (int x = static_cast<int>(kmRight * kInkScale); edge < 0 && x < static_cast<int>(ftLeft * kInkScale); ++x) {
+            int inked = 0;
+            for (int y = y0; y < y1; ++y) inked += qGray(colour.pixel(x, y)) < 128;
+            if (inked > (y1 - y0) * 9 / 10) edge = x;
+        }
+        ASSERT_GT(edge, 0) << "no right edge of the diagram between " << kmRight << " and " << ftLeft;
+        int traced = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = edge - 3; x < static_cast<int>((ftLeft - 1) * kInkScale); ++x) {
+                const QColor c = colour.pixelColor(x, y);
+                if ((c.red() > 200 && c.green() < 90 && c.blue() < 90) || (c.blue() > 90 && c.red() < 60 && c.green() < 60))
+                    ++traced;
+            }
+        EXPECT_EQ(traced, 0) << "a trace is cut at the diagram's right edge at " << edge / kInkScale << " or runs past it";
     }
 }
 
