@@ -636,6 +636,7 @@ TEST_F(PrintedPagesTest, TheComparisonPageHoldsBothSoundingsAndBothTitleLines) {
     test::QueuedSelector selector;
     ScopedSelector scopedSelector{selector};
     SoundingWindow& w = OpenNorman();
+    Trigger(&w, "mnuSounding");
     prompts.answerFiles({igra});
     selector.soundings.push_back({2, false});
     Trigger(&w, "mnuCompare");
@@ -726,6 +727,75 @@ TEST_F(PrintedPagesTest, TheComparisonPageHoldsBothSoundingsAndBothTitleLines) {
                     ++traced;
             }
         EXPECT_EQ(traced, 0) << "a trace is cut at the diagram's right edge at " << edge / kInkScale << " or runs past it";
+    }
+}
+
+// The soaring graph printed by the Soaring window's Print Graph after Calculate, on A4 and Letter
+// from a screen of the old proportions and from a wide one: the station lines under the pressure
+// scale ("Stn Elev:", "QNH =", "DA:") each on a row of its own, and the elevation clear of the
+// brown tick to the ground under it.
+TEST_F(PrintedPagesTest, TheSoaringGraphPrintsItsStationLinesOnRowsOfTheirOwn) {
+    SoundingWindow& w = OpenNorman();
+    Trigger(&w, "mnuSounding");
+    struct Paper {
+        const char* name;
+        double width;
+    };
+    for (const float divide : {1.0f, 1.2f})
+    for (const Paper& paper : {Paper{"A4", 595}, Paper{"Letter", 612}}) {
+        SCOPED_TRACE(std::string("on ") + paper.name + " at " + std::to_string(divide));
+        platform::PrinterState printer;
+        printer.name = "PDF";
+        if (paper.name != std::string("A4")) printer.paper = paper.name;
+        const platform::ScopedPrinterList printers({printer}, {});
+        const std::string pdf = dir.path() + "/soaring" + paper.name + std::to_string(divide) + ".pdf";
+        bool printed = false;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* s = qobject_cast<Soaring*>(platform::Forms::Find("Soaring"));
+            if (printed || !s || !s->isVisible()) return;
+            printed = true;
+            poll.stop();
+            s->cmdCalc->click();
+            Screen.ws = divide;
+            PrintToFile = pdf;
+            AlertResults.BatchRun = -1;
+            s->SSCommand[5]->click();
+            AlertResults.BatchRun = 0;
+            PrintToFile.clear();
+            Screen.ws = 1;
+            s->close();
+        });
+        poll.start();
+        prompts.answer(1);  // the notice of the report's text window
+        Trigger(&w, "mnuSoaring");
+        prompts.clear();
+        ASSERT_TRUE(printed);
+        ASSERT_TRUE(fs::exists(pdf)) << Words.StoredError;
+        const Page page = ReadPage(pdf);
+        EXPECT_NEAR(page.width, paper.width, 1);
+        // The rows of the three lines, by their first words.
+        std::vector<const Word*> rows;
+        for (const char* first : {"Stn", "QNH", "DA:"}) {
+            const auto it = std::find_if(page.words.begin(), page.words.end(), [&](const Word& x) { return x.text == first; });
+            ASSERT_NE(it, page.words.end()) << first;
+            rows.push_back(&*it);
+        }
+        for (std::size_t i = 1; i < rows.size(); ++i)
+            EXPECT_LE(rows[i - 1]->yMax, rows[i]->yMin + 0.3) << "\"" << rows[i - 1]->text << "\" over \"" << rows[i]->text << "\"";
+        // No brown of the tick under the elevation's words.
+        const QImage colour = ColourPage(pdf);
+        int brown = 0;
+        for (const Word& x : page.words) {
+            if (std::abs(x.yMin - rows[0]->yMin) > 0.5) continue;
+            for (int py = static_cast<int>(x.yMin * kInkScale); py < static_cast<int>(x.yMax * kInkScale); ++py)
+                for (int px = static_cast<int>(x.xMin * kInkScale); px < static_cast<int>(x.xMax * kInkScale); ++px) {
+                    const QColor c = colour.pixelColor(px, py);
+                    if (c.red() > 90 && c.green() > 90 && c.blue() < 60 && std::abs(c.red() - c.green()) < 40) ++brown;
+                }
+        }
+        EXPECT_EQ(brown, 0) << "the elevation stands on the tick to the ground";
     }
 }
 
