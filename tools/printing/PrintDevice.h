@@ -41,7 +41,8 @@ public:
     // The page of the open document, begun when none is open.
     platform::Surface& Page() override = 0;
     // Text from the current position down, a line for each of its line ends; a full page
-    // continues on the next.
+    // continues on the next. Windows-1252, where a character the code page lacks may stand as
+    // its UTF-8 bytes (a window's text, ShownFromUtf8): it prints as the window shows it.
     virtual void PrintText(const std::string& text) = 0;
     // The rows PrintText prints one line in, in the current font: more than one for a line
     // wider than the page.
