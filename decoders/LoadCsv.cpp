@@ -1347,10 +1347,18 @@ void CsvReading::run() {
         headerPass();
         // A data line's trailing commas are its empty last fields (a blank height): the fields
         // are one stream, so without them the next line's pressure would be read as this
-        // line's height and every field after it would shift by one.
-        if (columnLine_)
-            for (std::size_t n = static_cast<std::size_t>(descriptor_) + 1; n < lines_.size(); ++n)
-                lines_[n] += std::string(static_cast<std::size_t>(trailingCommas_[n]), ',');
+        // line's height and every field after it would shift by one. Only the fields the
+        // column line names come back: a spreadsheet pads every line with commas to its widest
+        // row, and those would shift the stream the other way.
+        if (columnLine_) {
+            const auto fields = [](const std::string& l) { return static_cast<long>(std::count(l.begin(), l.end(), ',')) + 1; };
+            const long columns = fields(lines_[static_cast<std::size_t>(descriptor_)]);
+            for (std::size_t n = static_cast<std::size_t>(descriptor_) + 1; n < lines_.size(); ++n) {
+                if (vb::Trim(lines_[n]).empty()) continue;
+                const long back = std::min(trailingCommas_[n], columns - fields(lines_[n]));
+                if (back > 0) lines_[n] += std::string(static_cast<std::size_t>(back), ',');
+            }
+        }
         FieldStream in(lines_);
         fieldPass(in);
         if (dataHeader_ >= 0 && !in.atEnd()) {

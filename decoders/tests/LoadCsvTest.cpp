@@ -435,6 +435,17 @@ TEST_F(LoadCsvTest, KeywordsAreReadAsAStreamOfFields) {
     const std::string retrieve = ReadAll(dir.file("retrieve.dat"));
     EXPECT_NE(retrieve.find("\r\n,,,,\r\n"), std::string::npos);
     EXPECT_NE(retrieve.find("\r\n1000, 20, 10, 180, 10, 357\r\n"), std::string::npos);
+    // Under a column line a spreadsheet's padding is no field, while a blank last field is one.
+    for (const std::string& blank : {std::string("2000"), std::string("")}) {
+        Read(Text({"VELT/CSV, x,,,,,,,,", "LAT, 35.18, N,,,,,,,", "LON, 97.44, W,,,,,,,", "ELEV, 357, m,,,,,,,"},
+                  {" PRES, TEMP, TD, WIND, SPEED, GPM,,,", "1000, 20, 10, 180, 10, 357,,,", "850, 10, 5, 200, 20, " + blank + ",,,",
+                   "700, 0, -5, 220, 30, 3100,,,"}));
+        ASSERT_TRUE(Loaded()) << "height \"" << blank << "\"";
+        EXPECT_EQ(Snd.PresLvl, 3) << "height \"" << blank << "\"";
+        ASSERT_EQ(Snd.WindLvl, 3) << "height \"" << blank << "\"";
+        EXPECT_EQ(Snd.DIR(Snd.WindLvl), 220) << "height \"" << blank << "\"";
+        EXPECT_DOUBLE_EQ(Snd.TMP(3), 0) << "height \"" << blank << "\"";
+    }
     // A latitude alone takes the next line's first field as its hemisphere.
     prompts.answer(1);
     Read(Text({"VELT/CSV, x", "LAT, 35.18", "LON, 97.44, W"}, data));
