@@ -418,6 +418,20 @@ protected:
             << pictures() << "\",\"Automatic\"\r\n0,0,-1\r\n";
     }
 
+    // The time-section batch's view settings with the split screen: one panel and the wide
+    // skew-T of the section's soundings on its right.
+    void WriteSplitScreenBatchView() const {
+        std::ofstream(conf("VELTauto0.XXX"), std::ios::binary)
+            << kSettingsHead
+            << "100,\"mb\",\"km\",\"MSL\",#TRUE#,#TRUE#\r\n1,1,0,\"FORWARD\"\r\n\"C\",\"K\",\"KNOTS\",#TRUE#,#TRUE#,#TRUE#\r\n"
+               "\"in\",\"big\",\"Flags\"\r\n8,1,\"small\",1\r\n300,1\r\n2000,2500,1,#TRUE#\r\n#TRUE#,#TRUE#\r\n"
+               "2000,2500,\"\",\"\"\r\n24,0,1,60,0\r\n\"None\",\"\",\"Image\",\"overwrite\",\"YYYY-MM-DD HH:NN:SS\"\r\n"
+               "#FALSE#,#FALSE#,#FALSE#\r\n0,0,60,0\r\n\"Local\",#FALSE#,#FALSE#,#FALSE#,#FALSE#\r\n"
+               "#TRUE#,#TRUE#,#TRUE#,#FALSE#,#FALSE#,#TRUE#\r\n0,0,\"Down\",\"\",#FALSE#,#FALSE#\r\n1,1,\"\",\"\",#FALSE#,#FALSE#\r\n"
+               "0,0,\"kts\",\"\",#FALSE#,#TRUE#\r\n0,0,\"Manual\",\"VELT_@Y@M@D_@H@N\",#TRUE#,#TRUE#,#TRUE#,#FALSE#\r\n"
+               "0,0,\"\",\"\",#TRUE#,#TRUE#,#FALSE#,#FALSE#\r\n";
+    }
+
     static constexpr const char* kSettingsHead = "\"This is a VELT system file -- Do Not Alter.\"\r\n\"6946\"\r\n";
 
     // The run ended as `end` says, and wrote nothing beside its inputs.
@@ -1071,8 +1085,12 @@ TEST_P(UnattendedEndTest, ATimeSectionCommandEndsWithItsPictureOrSaysWhyItMadeNo
         std::string line;
         End end;
         std::string dataset;
+        bool soundingDiagramBeside = false;  // the batch's view draws the wide skew-T beside the section
     } cases[] = {
         {"TIME-SECTION,sec.txt", {0, "VELT_TimeSection_sec.JPG", {}}, dataset},
+        // Its saturation adiabats are drawn from the tables the start loads (no "Source contains
+        // bad data" from a table never read).
+        {"TIME-SECTION,sec.txt", {0, "VELT_TimeSection_sec.JPG", {}}, dataset, true},
         {"TIME-SECTION,gone.txt", {3, "", {"The file " + data("gone.txt") + " does not exist: no time section was built."}}, ""},
         {"TIME-SECTION,none*.txt", {3, "", {"No file matches " + data("none*.txt")}}, ""},
         {"TIME-SECTION,sgp.cdf", {3, "", {"No time section was built from " + data("sgp.cdf")}}, ""},
@@ -1083,9 +1101,11 @@ TEST_P(UnattendedEndTest, ATimeSectionCommandEndsWithItsPictureOrSaysWhyItMadeNo
          ""},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.line);
+        SCOPED_TRACE(c.line + (c.soundingDiagramBeside ? " beside its sounding diagram" : ""));
         ClearOutputs();
         fs::remove(dataset);
+        fs::remove(conf("VELTauto0.XXX"));
+        if (c.soundingDiagramBeside) WriteSplitScreenBatchView();
         const velt::test::ProgramRun r = Run({QString::fromStdString(c.line)});
         ExpectEnd(r, c.end, {"sec.txt", "sgp.cdf", "two.txt"});
         if (!c.dataset.empty()) {
