@@ -359,6 +359,13 @@ int main(int argc, char** argv) {
     const platform::ScopedPointerDisplay pointer(platform::SetScreenPointer);
 
     velt::InstallProgramWindows(headless, Unattended);
+    // A batch line refused for its form is a command-line error: shown in its box where a person
+    // sees the screen, as the errors of the command line's own words are.
+    if (!headless)
+        velt::BatchWindows.CommandLineErrorBox = [&dialogs](const std::string& text, int style,
+                                                            const std::string& title) {
+            dialogs.MsgBox(text, style, title);
+        };
     // Nobody can click a window that nobody sees: the grid map of a GRIB or netCDF grid is not
     // shown there.
     const bool reportsAtEnd = headless && !platform::StayOpenWhenHeadless();
@@ -575,6 +582,7 @@ int main(int argc, char** argv) {
     // Windows still loaded, shown or not (the start-up's empty MessagePix), end with the run.
     platform::Forms::UnloadAll(platform::unloadmode::AppWindows);
     velt::MainView.BatchOver = nullptr;
+    velt::BatchWindows.CommandLineErrorBox = nullptr;
     velt::MainView.EndProgram = nullptr;
     velt::Progress.ProgressForm = nullptr;
     velt::Flood.ScreenPointer = nullptr;
