@@ -535,6 +535,10 @@ int main(int argc, char** argv) {
             }
             // Nobody reads a box over a window that closes at once.
             if (headless || endsProgram) return;
+            // The run's work is done and its window stays for the user: from here on its
+            // questions and messages are the user's, shown in their boxes.
+            velt::Start.Unattended = false;
+            platform::SetPrompts(&dialogs);
             std::string notices;
             for (const auto* list :
                  {&velt::RunOutputs.NotRead, &velt::RunOutputs.NotWritten, &velt::RunOutputs.NotAskedFor})

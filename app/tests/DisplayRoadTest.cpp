@@ -1,7 +1,8 @@
 // The real program where a person sees the screen: an X screen of the test's own with a window
 // manager on it, the boxes the program shows looked for by their titles and answered with the
 // keyboard as a user answers them. A batch line refused for its form shows its warning box and
-// waits for OK.
+// waits for OK; the section window a TIME-SECTION run leaves for the user shows its messages in
+// boxes once the run's work is done, not on the error output.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -129,6 +130,32 @@ TEST_F(DisplayRoadTest, ABatchLineRefusedForItsFormShowsItsBoxAndWaitsForOk) {
         EXPECT_TRUE(Has(r.err, "Batch command error: " + c.said)) << r.err;
         EXPECT_TRUE(Has(r.err, "the batch line was not run")) << r.err;
     }
+}
+
+// Once a TIME-SECTION run's batch is done and its section window stays for the user, the window's
+// questions and messages are the user's: the Batch-Load Configuration Options' Save (Ctrl+B, then
+// Enter on its Save button) shows "Batch Load Settings Saved" in its box, as in a window the user
+// opened, and not on the error output.
+TEST_F(DisplayRoadTest, TheSectionWindowATimeSectionRunLeavesShowsItsMessagesInBoxes) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    fs::copy_file(igra, data("sec.txt"));
+    Start({"TIME-SECTION,sec.txt"}, data());
+    // The batch's own notice (no picture is asked for by fresh settings) comes first.
+    const std::string notice = WaitForWindow("Time-Section Batch");
+    ASSERT_FALSE(notice.empty()) << End().err;
+    Press(notice, "Return");
+    const std::string section = WaitForWindow("VELT Cross-Section for");
+    ASSERT_FALSE(section.empty());
+    Press(section, "ctrl+b");
+    const std::string options = WaitForWindow("Batch-Load Options");
+    ASSERT_FALSE(options.empty());
+    Press(options, "Return");
+    const std::string saved = WaitForWindow("Batch Load Settings Saved", 20);
+    EXPECT_FALSE(saved.empty()) << "the message was not shown in a box";
+    if (!saved.empty()) Press(saved, "Return");
+    program_.kill();
+    const velt::test::ProgramRun r = End();
+    EXPECT_FALSE(Has(r.err, "Batch Load Settings Saved")) << r.err;
 }
 
 }  // namespace
