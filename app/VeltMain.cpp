@@ -322,6 +322,7 @@ int SayWhatTheMainWindowShowed(velt::SoundingWindow& window, const std::string& 
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::LetWritesPastTheFileSizeLimitFail();
     const bool noDisplay = platform::PrepareDisplay();
     if (noDisplay) platform::KeepPlatformNoticesQuiet();
     platform::Application app(argc, argv);

@@ -116,8 +116,9 @@ TEST_F(OutputNamesTest, EveryNameTheRunCannotWriteIsToldInWords) {
         std::function<void()> limited;
         if (c.fileLimit > 0)
             limited = [limit = c.fileLimit] {
-                // A write beyond the limit fails as on a full disk instead of ending the program.
-                ::signal(SIGXFSZ, SIG_IGN);
+                // The file-size signal as a shell leaves it for the programs it starts: its
+                // default ends the program unless the program keeps its writes failing instead.
+                ::signal(SIGXFSZ, SIG_DFL);
                 const rlimit l{limit, limit};
                 ::setrlimit(RLIMIT_FSIZE, &l);
             };
