@@ -5,6 +5,8 @@
 // one (Qt's offscreen platform with the windows kept as on a screen): the same ends.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <QImage>
 #include <QTcpServer>
 #include <QProcess>
@@ -854,6 +856,47 @@ TEST_P(UnattendedEndTest, TheUploadsAndAlertMailsOfEveryCommandLineRunAreNamedOr
                       failed)
                 << r.err;
         }
+    }
+}
+
+// Like failures of several soundings of one file are said in one line that names the soundings:
+// START-TIMER "Now" over every sounding of a file of three whose pictures cannot be written, and
+// whose alert mails go to a server that is not there.
+TEST_P(UnattendedEndTest, LikeFailuresOfSeveralSoundingsAreSaidOnceWithTheSoundings) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    fs::copy_file(igra, data("vienna.txt"));
+    Peers peers(dir.path());
+    ASSERT_TRUE(peers.Start());
+    const struct {
+        bool mail;  // else the pictures
+        std::string said;
+    } rows[] = {
+        {false, "No diagram picture was written for vienna.txt: "},
+        {true, "The alert mail to forecaster@example.com was not sent: "},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.said);
+        ClearOutputs();
+        WriteAlertMail(peers.MailPort(Peer::Closed));
+        velt::test::WriteImmediateRunSettings(conf(), path("all"), "PC", data("vienna.txt"), "*.*", "Sounding",
+                                              row.mail ? "Display" : "File", [&] {
+                                                  velt::Sys.MultipleSoundingsOption_s = "All";
+                                                  velt::Sys.EmailOnAlert = row.mail ? -1 : 0;
+                                              });
+        // The settings and work files of the run fit under the file-size limit; no picture does.
+        std::vector<std::pair<QString, QString>> env;
+        if (GetParam()) env = {{"QT_QPA_PLATFORM", "offscreen"}, {"VELT_STAY_OPEN", "1"}};
+        const velt::test::ProgramRun r = Velt({"START-TIMER"}, 60000, env, data(), [mail = row.mail] {
+            if (mail) return;
+            const rlimit limit{48 * 1024, 48 * 1024};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
+        EXPECT_EQ(r.exitCode, 4) << r.out << r.err;
+        const std::size_t at = r.err.find(row.said);
+        ASSERT_NE(at, std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find(row.said, at + 1), std::string::npos) << "said once: " << r.err;
+        const std::string line = r.err.substr(at, r.err.find('\n', at) - at);
+        EXPECT_TRUE(line.ends_with(" (soundings 1 to 3)")) << line;
     }
 }
 
