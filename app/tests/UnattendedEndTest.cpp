@@ -5,6 +5,8 @@
 // one (Qt's offscreen platform with the windows kept as on a screen): the same ends.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <QImage>
 #include <QTcpServer>
 #include <QProcess>
@@ -416,6 +418,20 @@ protected:
             << kSettingsHead << "\"PCpath\",\"PCpath\",0\r\n\"\",\"\",\"" << data() << "\",\"\"\r\n\"\",\"\",\"\",\"\"\r\n\"\",\"\",\""
             << pattern << "\",\"*.*\"\r\n\"Last\",\"Last\"\r\n0,0,0,0\r\n\"Batch Image\",\"VELT_@Y@M@D_@H@N\"\r\n\"JPG\",\""
             << pictures() << "\",\"Automatic\"\r\n0,0,-1\r\n";
+    }
+
+    // The time-section batch's view settings with the split screen: one panel and the wide
+    // skew-T of the section's soundings on its right.
+    void WriteSplitScreenBatchView() const {
+        std::ofstream(conf("VELTauto0.XXX"), std::ios::binary)
+            << kSettingsHead
+            << "100,\"mb\",\"km\",\"MSL\",#TRUE#,#TRUE#\r\n1,1,0,\"FORWARD\"\r\n\"C\",\"K\",\"KNOTS\",#TRUE#,#TRUE#,#TRUE#\r\n"
+               "\"in\",\"big\",\"Flags\"\r\n8,1,\"small\",1\r\n300,1\r\n2000,2500,1,#TRUE#\r\n#TRUE#,#TRUE#\r\n"
+               "2000,2500,\"\",\"\"\r\n24,0,1,60,0\r\n\"None\",\"\",\"Image\",\"overwrite\",\"YYYY-MM-DD HH:NN:SS\"\r\n"
+               "#FALSE#,#FALSE#,#FALSE#\r\n0,0,60,0\r\n\"Local\",#FALSE#,#FALSE#,#FALSE#,#FALSE#\r\n"
+               "#TRUE#,#TRUE#,#TRUE#,#FALSE#,#FALSE#,#TRUE#\r\n0,0,\"Down\",\"\",#FALSE#,#FALSE#\r\n1,1,\"\",\"\",#FALSE#,#FALSE#\r\n"
+               "0,0,\"kts\",\"\",#FALSE#,#TRUE#\r\n0,0,\"Manual\",\"VELT_@Y@M@D_@H@N\",#TRUE#,#TRUE#,#TRUE#,#FALSE#\r\n"
+               "0,0,\"\",\"\",#TRUE#,#TRUE#,#FALSE#,#FALSE#\r\n";
     }
 
     static constexpr const char* kSettingsHead = "\"This is a VELT system file -- Do Not Alter.\"\r\n\"6946\"\r\n";
@@ -843,6 +859,47 @@ TEST_P(UnattendedEndTest, TheUploadsAndAlertMailsOfEveryCommandLineRunAreNamedOr
     }
 }
 
+// Like failures of several soundings of one file are said in one line that names the soundings:
+// START-TIMER "Now" over every sounding of a file of three whose pictures cannot be written, and
+// whose alert mails go to a server that is not there.
+TEST_P(UnattendedEndTest, LikeFailuresOfSeveralSoundingsAreSaidOnceWithTheSoundings) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    fs::copy_file(igra, data("vienna.txt"));
+    Peers peers(dir.path());
+    ASSERT_TRUE(peers.Start());
+    const struct {
+        bool mail;  // else the pictures
+        std::string said;
+    } rows[] = {
+        {false, "No diagram picture was written for vienna.txt: "},
+        {true, "The alert mail to forecaster@example.com was not sent: "},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.said);
+        ClearOutputs();
+        WriteAlertMail(peers.MailPort(Peer::Closed));
+        velt::test::WriteImmediateRunSettings(conf(), path("all"), "PC", data("vienna.txt"), "*.*", "Sounding",
+                                              row.mail ? "Display" : "File", [&] {
+                                                  velt::Sys.MultipleSoundingsOption_s = "All";
+                                                  velt::Sys.EmailOnAlert = row.mail ? -1 : 0;
+                                              });
+        // The settings and work files of the run fit under the file-size limit; no picture does.
+        std::vector<std::pair<QString, QString>> env;
+        if (GetParam()) env = {{"QT_QPA_PLATFORM", "offscreen"}, {"VELT_STAY_OPEN", "1"}};
+        const velt::test::ProgramRun r = Velt({"START-TIMER"}, 60000, env, data(), [mail = row.mail] {
+            if (mail) return;
+            const rlimit limit{48 * 1024, 48 * 1024};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
+        EXPECT_EQ(r.exitCode, 4) << r.out << r.err;
+        const std::size_t at = r.err.find(row.said);
+        ASSERT_NE(at, std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find(row.said, at + 1), std::string::npos) << "said once: " << r.err;
+        const std::string line = r.err.substr(at, r.err.find('\n', at) - at);
+        EXPECT_TRUE(line.ends_with(" (soundings 1 to 3)")) << line;
+    }
+}
+
 // A sounding the load or the data check refused, or that its decoder gave up on part-way, makes
 // none of the outputs its line asks for (picture, coded TEMP, data export), not even a Custom
 // View picture; the run says why and ends with status 4. The same file whole is drawn and saved.
@@ -1071,8 +1128,12 @@ TEST_P(UnattendedEndTest, ATimeSectionCommandEndsWithItsPictureOrSaysWhyItMadeNo
         std::string line;
         End end;
         std::string dataset;
+        bool soundingDiagramBeside = false;  // the batch's view draws the wide skew-T beside the section
     } cases[] = {
         {"TIME-SECTION,sec.txt", {0, "VELT_TimeSection_sec.JPG", {}}, dataset},
+        // Its saturation adiabats are drawn from the tables the start loads (no "Source contains
+        // bad data" from a table never read).
+        {"TIME-SECTION,sec.txt", {0, "VELT_TimeSection_sec.JPG", {}}, dataset, true},
         {"TIME-SECTION,gone.txt", {3, "", {"The file " + data("gone.txt") + " does not exist: no time section was built."}}, ""},
         {"TIME-SECTION,none*.txt", {3, "", {"No file matches " + data("none*.txt")}}, ""},
         {"TIME-SECTION,sgp.cdf", {3, "", {"No time section was built from " + data("sgp.cdf")}}, ""},
@@ -1083,9 +1144,11 @@ TEST_P(UnattendedEndTest, ATimeSectionCommandEndsWithItsPictureOrSaysWhyItMadeNo
          ""},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.line);
+        SCOPED_TRACE(c.line + (c.soundingDiagramBeside ? " beside its sounding diagram" : ""));
         ClearOutputs();
         fs::remove(dataset);
+        fs::remove(conf("VELTauto0.XXX"));
+        if (c.soundingDiagramBeside) WriteSplitScreenBatchView();
         const velt::test::ProgramRun r = Run({QString::fromStdString(c.line)});
         ExpectEnd(r, c.end, {"sec.txt", "sgp.cdf", "two.txt"});
         if (!c.dataset.empty()) {

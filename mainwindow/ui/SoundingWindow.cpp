@@ -39,7 +39,6 @@
 #include "core/ScreenMetrics.h"
 #include "core/StartupState.h"
 #include "core/Vb.h"
-#include "core/settings/AllSettings.h"
 #include "core/settings/AnalysisBoxFiles.h"
 #include "core/settings/HodographSettings.h"
 #include "core/settings/DisplayOptions.h"
@@ -1668,16 +1667,13 @@ void SoundingWindow::Form_QueryUnload(int& Cancel, int UnloadMode) {
     // of this run are still those of its own data folder.
     const std::string runFolder = Paths.DriveD;
     Guarded([&] {
-        // A run nobody attends leaves the diagram configuration as it found it: the ranges its
-        // soundings gave the diagram are no choice of the user's, and the next run's picture of
-        // another file would start from them. The preferences and the system settings are saved
-        // as in every run.
-        if (Start.Unattended) {
-            SaveProgram();
-            SaveSystem();
-        } else {
-            SaveMainSettings();
-        }
+        // The diagram configuration is not saved here: each choice of the user's that changes it
+        // saves it where it is made (Save as Default of the options windows, the analysis-box
+        // selector, the switch to the pressure scale), while the ranges the soundings of this
+        // run gave the diagram are no choice of anybody's, and the next run's picture of another
+        // file would start from them.
+        SaveProgram();
+        SaveSystem();
         SaveRAWE();
         SaveSounding();
     });
