@@ -70,7 +70,8 @@ void Decode(long& complete) {
         // A blank field is no value: the report loses what it carried (its level, its dew point,
         // its wind) and keeps the rest; read strictly it ended the profile and nothing loaded.
         const auto blank = [&](long start, long width) { return frame::BlankField(line, start, width); };
-        if (!blank(13 + c, 5)) {
+        const bool level = !blank(13 + c, 5);
+        if (level) {
             const long p = AddLevel(Snd.PresLvl);
             Snd.PRS(p) = static_cast<float>(pressure);
             Snd.TMP(p) = Number(line, 13 + c, 5);
@@ -85,7 +86,8 @@ void Decode(long& complete) {
             }
         }
         if (vb::Trim(frame::Span(line, 28 + c, 3)) == "---" || blank(28 + c, 3) || blank(33 + c, 3) || blank(1, 6)) {
-            ++complete;
+            // A report that gave neither a level nor a wind is no report of the profile.
+            if (level) ++complete;
             continue;
         }
         const long w = AddLevel(Snd.WindLvl);
@@ -106,7 +108,8 @@ void Decode(long& complete) {
     Snd.PresLvlX = 0;
     frame::TrimLevels(frame::PT | frame::Winds);
     Snd.HT.redim(1);
-    Snd.LaunchHeight = vb::CInt(Snd.HGT(1));
+    // The launch height is the first wind's: reports without their winds give none.
+    Snd.LaunchHeight = Snd.WindLvl > 0 ? vb::CInt(Snd.HGT(1)) : 0;
     Snd.CSVLevelSource = 1;
 }
 

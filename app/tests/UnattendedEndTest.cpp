@@ -916,10 +916,10 @@ TEST_P(UnattendedEndTest, ARefusedSoundingMakesNoOutputAndSaysWhy) {
         << whole.substr(0, 230656) + std::string(whole.size() - 230656, '\0');
     std::ofstream(data("cut.txt"), std::ios::binary) << TwisterCut();
     std::ofstream(data("profiler.txt"), std::ios::binary) << DeTectCutProfile();
-    // An aircraft listing whose one report is cut after its temperature.
+    // An aircraft listing whose one report is cut after its pressure.
     std::ofstream(data("acars.txt"), std::ios::binary)
         << Lines({"DEN ascent flight 1234", " P_alt   mb    T    Td     dir  kt", "    ft   mb    C     C     deg  kt",
-                  "------------------------------------", "  5000  850  15.0"});
+                  "------------------------------------", "  5000  850"});
     std::string hot = velt::test::ReadAll(prog("SAMPLE.RAW"));
     const std::size_t level = hot.find("\r\n950,24.5,");
     ASSERT_NE(level, std::string::npos);

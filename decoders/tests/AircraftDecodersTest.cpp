@@ -137,6 +137,7 @@ TEST_F(AircraftDecodersTest, AcarsFaultsLoadNothing) {
                                               AcarsRow(0, " 10000", " 700", " abc ", " -5.0", "280", " 30")}, 2, false},
         {"a report whose altitude is no number", {"title", " P_alt   mb", "u", "-", AcarsRow(0, "  5x00", " 850", " 15.0", " 10.0", "270", " 20")}, 1, true},
         {"no lines under the column header", {"title", " P_alt   mb"}, 0, true},
+        {"a report cut after its pressure", {"title", " P_alt   mb", "u", "-", AcarsRow(0, "  5000", " 850", "", "", "", "")}, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -163,6 +164,14 @@ TEST_F(AircraftDecodersTest, AcarsFaultsLoadNothing) {
     EXPECT_EQ(Pressures(), (std::vector<float>{850, 700}));
     EXPECT_EQ(DewPoints(), (std::vector<float>{999.9f, -5}));
     EXPECT_EQ(Directions(), (std::vector<int>{280}));
+    EXPECT_TRUE(prompts.asked().empty());
+    // A profile of one report without its wind is that report's level, and no launch height.
+    Open("one.txt", {"title", " P_alt   mb", "u", "-", AcarsRow(0, "  5000", " 850", " 15.0", "", "", "")});
+    EXPECT_EQ(Paths.DataFileName, "one.txt");
+    EXPECT_EQ(Pressures(), (std::vector<float>{850}));
+    EXPECT_EQ(Temperatures(), (std::vector<float>{15}));
+    EXPECT_EQ(Snd.WindLvl, 0);
+    EXPECT_EQ(Snd.LaunchHeight, 0);
     EXPECT_TRUE(prompts.asked().empty());
     // Without the column header the decoder says so itself.
     Paths.DriveFileName = dir.write("none.txt", Join({"title", "no header here"}));
