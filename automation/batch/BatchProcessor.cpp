@@ -108,7 +108,8 @@ void ChooseSoundings(long& first, long& last) {
 // Whether anything is to be done per sounding.
 bool StepsPerSounding() {
     const std::string& option = Sys.DownloadDisplayOption_s;
-    return DisplayIs({"Custom", "Sounding", "Hodograph", "Severe", "Winter", "Fire", "Tropical", "Soundingram"}) ||
+    const std::vector<std::string>& shown = TimerDisplays();
+    return std::find(shown.begin(), shown.end(), Sys.DownloadDisplay_s) != shown.end() ||
            Sys.PrintSource || Sys.PrintDecoded || option == "Print" || (option == "File" && !DisplayIs({"None"})) ||
            ((Sys.DownloadEncodeWMO_TF || Sys.DownloadEncodeCSV_TF || Sys.DownloadEncodeGSD_TF) && !Batch.MergeLoadTF) ||
            (Pgm.AlertCount > 0 && Pgm.AlertOption1 && Sys.EmailOnAlert);
@@ -218,6 +219,12 @@ void AlertMail() {
 }
 
 }  // namespace
+
+const std::vector<std::string>& TimerDisplays() {
+    static const std::vector<std::string> displays = {"Sounding", "Hodograph", "Severe",      "Winter",
+                                                      "Fire",     "Tropical",  "Soundingram", "Custom"};
+    return displays;
+}
 
 void InfoPanel(const std::string& text) {
     Need(BatchWindows.ShowInfoPanel, "BatchWindows.ShowInfoPanel", text, Layout.DiagLeft + 700.0,
