@@ -9,6 +9,7 @@
 #include <QTcpServer>
 #include <QProcess>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -1442,6 +1443,92 @@ TEST_P(UnattendedEndTest, EveryLoopOverFilesOrSoundingsGoesOnPastARefusedMember)
                        {"VAD_46_20181031_001500.JPG", "RHI_46_20181031_002000.JPG"},
                        {"The file " + row.refused + " holds no lidar scan"});
         }
+    }
+}
+
+// The data export of a batch line over every sounding of a file ("All") holds the soundings that
+// loaded, whichever was refused, the last one included: the classic export (Program Options'
+// Standard mode) lists them and copies the refused one's raw text into the file of refused
+// soundings beside the input, the advanced export writes a row for each of them; the refused
+// sounding is said, with the status of an output not made.
+TEST_P(UnattendedEndTest, AnExportOverEverySoundingHoldsTheSoundingsThatLoaded) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    const std::string vienna = velt::test::ReadAll(igra);
+    const std::string why = "Surface pressure or elevation is too high.";
+    // Each sounding's header line, its time as the information line writes it, and its
+    // temperatures at 850, 700 and 500 hPa (columns 23-27, tenths of a degree).
+    std::vector<std::string> heads, times;
+    std::vector<std::vector<double>> temperatures;
+    for (const std::string& line : SplitAt(vienna, "\n")) {
+        if (line.empty()) continue;
+        if (line[0] == '#') {
+            heads.push_back(line);
+            times.push_back(line.substr(13, 4) + "-" + line.substr(18, 2) + "-" + line.substr(21, 2) + " " +
+                            line.substr(24, 2) + ":00:00");
+            temperatures.emplace_back(3, -999.0);
+            continue;
+        }
+        const long p = IgraPressure(line);
+        for (std::size_t i = 0; i < 3; ++i)
+            if (p == std::array<long, 3>{85000, 70000, 50000}[i]) temperatures.back()[i] = std::stol(line.substr(22, 5)) / 10.0;
+    }
+    ASSERT_EQ(heads.size(), 3u);
+    const struct {
+        std::size_t refused;
+        const char* mode;
+    } rows[] = {{3, "Standard"}, {2, "Standard"}, {3, "Advanced"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.mode) + " export, sounding " + std::to_string(row.refused) + " refused");
+        ClearOutputs();
+        const std::string name = "export" + std::to_string(row.refused) + ".txt", stem = name.substr(0, name.find('.'));
+        std::ofstream(data(name), std::ios::binary)
+            << IgraWith(vienna, row.refused, [](std::vector<std::string>& l) { SetIgraPressure(l.front(), 110150); });
+        velt::test::WriteImmediateRunSettings(conf(), path("all"), "PC", "", "*.*", "None", "Display", [&] {
+            velt::Sys.MultipleSoundingsOption_s = "All";
+            velt::GetProgram(-1, false);
+            velt::Pgm.ExportMode = row.mode;
+            velt::SaveProgram();
+        });
+        velt::Pgm = {};
+        const velt::test::ProgramRun r = Run({QString::fromStdString(name + ",SOUNDING/F,EXPORT")});
+        EXPECT_EQ(r.exitCode, 4) << r.out << r.err;
+        const std::string n = std::to_string(row.refused);
+        EXPECT_TRUE(Has(r.err, "No outputs were made of sounding " + n + " of " + name + ": " + why)) << r.err;
+        EXPECT_EQ(FilesIn(pictures()).size(), 2u) << r.out << r.err;
+        const bool classic = row.mode == std::string("Standard");
+        const std::string exported = exports() + stem + (classic ? "_data.txt" : "_data.csv");
+        EXPECT_TRUE(Has(r.out, "the run wrote " + exported + "\n")) << r.out << r.err;
+        EXPECT_FALSE(Has(r.err, "No data export was written")) << r.err;
+        const std::string text = velt::test::ReadAll(exported);
+        if (classic) {
+            for (std::size_t i = 1; i <= 3; ++i) EXPECT_EQ(Has(text, times[i - 1]), i != row.refused) << times[i - 1];
+            EXPECT_TRUE(Has(text, "\"NUMBER OF SOUNDINGS LISTED = \",2")) << text;
+            // The refused sounding's raw text, and only its, beside the input.
+            const std::string bad = velt::test::ReadAll(data("BAD_" + name));
+            for (std::size_t i = 1; i <= 3; ++i) EXPECT_EQ(Has(bad, heads[i - 1]), i == row.refused) << bad;
+            EXPECT_TRUE(Has(r.out, "the run wrote " + data("BAD_" + name) + "\n")) << r.out;
+            EXPECT_TRUE(Has(r.err, "Sounding " + n + " of " + name + " was not exported: " + why)) << r.err;
+        } else {
+            // A row of the three temperatures for each sounding that loaded, in order.
+            std::vector<std::string> lines = SplitAt(text, "\r\n");
+            lines.erase(std::remove(lines.begin(), lines.end(), std::string()), lines.end());
+            ASSERT_EQ(lines.size(), 3u) << text;
+            std::size_t line = 1;
+            for (std::size_t i = 1; i <= 3; ++i) {
+                if (i == row.refused) continue;
+                std::istringstream values(lines[line++]);
+                for (double expected : temperatures[i - 1]) {
+                    double value = 0;
+                    char comma = 0;
+                    EXPECT_TRUE(values >> value) << text;
+                    values >> comma;
+                    EXPECT_NEAR(value, expected, 0.051) << "sounding " << i << ": " << text;
+                }
+            }
+            EXPECT_FALSE(fs::exists(data("BAD_" + name)));
+        }
+        fs::remove(data("BAD_" + name));
+        fs::remove(data(name));
     }
 }
 
