@@ -1277,6 +1277,39 @@ TEST_P(UnattendedEndTest, EveryLoopOverFilesOrSoundingsGoesOnPastARefusedMember)
         }
     }
 
+    // A folder of seven files whose first is a lidar scan, two good soundings among five that
+    // give none: what each refused file leaves (a grid's map, a reason kept) is not the next
+    // one's, whose own reason is said.
+    {
+        SCOPED_TRACE("folder of seven files");
+        ClearOutputs();
+        const std::string folder = data("seven/");
+        fs::create_directories(folder);
+        // The readers know a file by what it holds: the contents go to the files in the order
+        // the folder lists them.
+        for (int n = 1; n <= 7; ++n) std::ofstream(folder + "file" + std::to_string(n) + ".dat", std::ios::binary);
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+        ASSERT_EQ(names.size(), 7u);
+        const std::string* contents[] = {&refusals[4].text, &wyoming, &refusals[3].text, &refusals[0].text,
+                                         &good2, &refusals[1].text, &refusals[5].text};
+        for (std::size_t i = 0; i < names.size(); ++i) std::ofstream(folder + names[i], std::ios::binary) << *contents[i];
+        const std::string &scan = names[0], &grid = names[2], &station = names[3], &wind = names[5],
+                          &unreadable = names[6];
+        const std::string good1Stem = names[1].substr(0, names[1].find('.')) + "_",
+                          good2Stem = names[4].substr(0, names[4].find('.')) + "_";
+        velt::test::WriteImmediateRunSettings(conf(), path("all"), "PCpath", folder, "*.*", "Sounding", "File",
+                                              [] { velt::Sys.DownloadTypeMode_s = "All"; });
+        expectMade(Run({"START-TIMER"}), 4, {good1Stem, good2Stem},
+                   {"No outputs were made of " + scan + ": " + scan + " " + refusals[4].why,
+                    "No outputs were made of " + grid + ": " + refusals[3].why,
+                    "No outputs were made of " + station + ": " + refusals[0].why,
+                    "No outputs were made of " + wind + ": " + refusals[1].why,
+                    "No outputs were made of " + unreadable + ": " + refusals[5].why,
+                    "5 of the 7 files found in " + folder + " (*.*) made no outputs: " + scan + ", " + grid + ", " +
+                        station + ", " + wind + ", " + unreadable});
+    }
+
     // 2. The soundings of one file, "All": START-TIMER with the displays of the three roads at
     // every place, and each display keyword of a batch line.
     {
