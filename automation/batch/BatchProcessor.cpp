@@ -304,6 +304,8 @@ void DownloadTimerProcessor() {
         Index.NumVelts = 0;
         Snd.VELTNAME.clear();
         Words.ErrorFlag = 0;
+        // Why a file of a folder's list gave nothing is its own reason, not the one before's.
+        if (fileIndex > 1) Words.StoredError.clear();
         // The file as the run was given it, for the report of a Custom View open that loaded
         // nothing.
         const std::string givenName = vb::Mid(Paths.DataFileName, vb::InStrRev(Paths.DataFileName, "/") + 1);
