@@ -38,6 +38,13 @@ void RefuseLine(const std::string& text) {
 
 }  // namespace
 
+const std::vector<std::pair<std::string, std::string>>& BatchLineDisplays() {
+    static const std::vector<std::pair<std::string, std::string>> displays = {
+        {"SOUNDING", "Sounding"}, {"HODOGRAPH", "Hodograph"}, {"SEVERE", "Severe"},
+        {"WINTER", "Winter"},     {"CUSTOM", "Custom"}};
+    return displays;
+}
+
 void BossProcessing() {
     WHATSUB("BossProcessing");
     const std::string& line = Start.CommandLine;
@@ -91,10 +98,7 @@ void BossProcessing() {
         else if (word == "DECODED") s.PrintDecoded = -1;
         else if (word == "SOURCE") s.PrintSource = -1;
         else {
-            static const std::pair<const char*, const char*> displays[] = {
-                {"SOUNDING", "Sounding"}, {"HODOGRAPH", "Hodograph"}, {"SEVERE", "Severe"},
-                {"WINTER", "Winter"},     {"CUSTOM", "Custom"}};
-            for (const auto& [key, display] : displays) {
+            for (const auto& [key, display] : BatchLineDisplays()) {
                 if (vb::Left(word, vb::Len(key)) != key) continue;
                 s.DownloadDisplay_s = display;
                 const std::string suffix = vb::Right(word, 2);
