@@ -150,9 +150,13 @@ void CompareHodos() {
     Cfg.MBLimit = m;
     if (keptCount > 1) PutMultiFileBack(keptCount, indexText);
     if (!chosen) {
+        // The first sounding comes back read again, as after a comparison of diagrams: the load
+        // that asked for the second one listed its file into an emptied sounding. Its hodograph
+        // is drawn alone: there is no second one to draw beside it.
+        HodoView.CompareFlag = 0;
+        Modes.CompareMode = -1;
         RefreshCommand();
         Modes.CompareMode = 0;
-        HodoView.CompareFlag = 0;
         return;
     }
     HideProcessPanel();
