@@ -454,14 +454,15 @@ void OverlaySounding() {
     HideProcessPanel();
     SoundingTitle();
     SetMainWindowPointer(platform::kDefaultPointer);
-    if (!chosen && w.OverlaysLeft == 5) RefreshCommand();
-    Words.LoadType_s.clear();
-    c.OverlayColorIndex = -1;
+    // The index of the file shown is back before Refresh reads its sounding again from it.
     if (names.NumVelts > 1) {
         LogCheck(std::string(kOverlayLog) + "800");
         PutMultiFileBack(names.NumVelts, indexText);
         LogCheck(std::string(kOverlayLog) + "801");
     }
+    if (!chosen && w.OverlaysLeft == 5) RefreshCommand();
+    Words.LoadType_s.clear();
+    c.OverlayColorIndex = -1;
     c.OverlayBase = 0;
 }
 

@@ -883,6 +883,9 @@ void SoundingWindow::RunCommand(const std::string& name) {
 
 void SoundingWindow::LayOutAfterLeaving() {
     if (commandDepth_ != 0) return;
+    // The scanner's start draws at the screen's own stretch, not the window's: whatever ends
+    // the scanner leaves the display that follows it for its layout at the window's size.
+    if (Modes.ScanMode) scanSized_ = true;
     const bool leftFront = frontSized_ && !MainView.Menus.Checked("mnuHodoFront");
     const bool leftScan = scanSized_ && !Modes.ScanMode;
     if (!leftFront && !leftScan) return;
@@ -921,7 +924,8 @@ void SoundingWindow::OpenRecentFile(int index) {
         MainWin.FromRecentFile = -1;
         MainWin.PresetFile = -1;
         // The file opens in the sounding display, not in the sequencer.
-        if (Display.SequencerOn) {
+        const bool leftSequencer = Display.SequencerOn != 0;
+        if (leftSequencer) {
             Display.SequencerOn = 0;
             MainWin.SequenceLoaded = 0;
             MainView.Menus.Check("mnuSequencer", false);
@@ -929,6 +933,9 @@ void SoundingWindow::OpenRecentFile(int index) {
         }
         OpenSounding();
         MainWin.FromRecentFile = 0;
+        // Nothing opened: the sounding shown goes on in the sounding display the sequencer was
+        // left for.
+        if (leftSequencer && Paths.DataFileName.empty() && !Snd.VELTNAME.empty()) RunCommand("mnuSounding");
     });
     --commandDepth_;
     LayOutAfterLeaving();
