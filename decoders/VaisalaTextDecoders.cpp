@@ -2,6 +2,7 @@
 // 36-character layouts, the tab-separated Text92 table under its "Time[" header, and the UMQ
 // (heights in feet above ground, dew points) and PTU (no wind) listings on the listing frame.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,31 +46,42 @@ void LoadVaisalaText(int layout) {
     const std::vector<std::string> lines = frame::FileLines(Paths.DriveFileName);
     const unsigned groups = frame::PT | frame::Winds;
     frame::SizeLevels(static_cast<long>(lines.size()), groups);
+    // The reference height: the sounding's lowest line, the first that gives a level or a wind.
+    bool based = false;
     for (const std::string& line : lines) {
         if (vb::Len(line) < c.minimum && Snd.PresLvl > 1) break;
         // Header and comment lines have no "." four characters into the pressure.
         if (vb::InStr(line, ".") != c.pressure + 4) continue;
         const float p = vb::CSng(frame::Rounded(Number(frame::Span(line, c.pressure, 6)), 2));
-        const float t = vb::CSng(frame::Rounded(Number(frame::Span(line, c.temperature, 5)), 1));
+        // A blank temperature is none: the line keeps no level, its wind still counts.
+        const std::optional<double> temperature = NumberOrBlank(frame::Span(line, c.temperature, 5));
+        const float t = temperature ? vb::CSng(frame::Rounded(*temperature, 1)) : 0.0f;
         const std::string humidity = frame::Span(line, c.humidity, 3);
         // A blank humidity is as missing as its slashes: read as 0 it gave the dew point of a
         // dry 0 %.
         const float td =
             humidity == "///" || frame::BlankField(humidity) ? kMissingDewPoint : frame::DewPointFromRH(p, t, vb::Val(humidity));
-        const Accept accepted = AcceptPressure(p, t, td);
+        const Accept accepted = AcceptPressure(p, t, td, temperature.has_value());
         if (accepted == Accept::End) break;
         if (accepted == Accept::Drop) continue;
-        const double height = Number(frame::Span(line, c.height, 5));
+        // A line without its height keeps its level; its wind has no height to stand at.
+        const std::optional<double> height = NumberOrBlank(frame::Span(line, c.height, 5));
+        if (!height) continue;
+        const std::string dir = vb::Trim(frame::Span(line, c.direction, 3)), spd = vb::Trim(frame::Span(line, c.speed, 5));
+        const bool wind = !IsMissing(dir, {"///"}) && !IsMissing(spd, {"/////"});
+        // The lowest line is the reference height whatever its wind: taken from the first wind
+        // it put a surface without one at the height of the level above.
+        if (!based && (accepted == Accept::Stored || wind)) {
+            Snd.ElevM = vb::CSng(*height);
+            based = true;
+        }
         if (Snd.PresLvl > 1 && Snd.WindLvl > 1) {
-            const double above = height - static_cast<double>(Snd.ElevM);
+            const double above = *height - static_cast<double>(Snd.ElevM);
             if (above < Snd.HGT(Snd.WindLvl)) break;
             if (above == Snd.HGT(Snd.WindLvl)) continue;
         }
-        const std::string dir = vb::Trim(frame::Span(line, c.direction, 3)), spd = vb::Trim(frame::Span(line, c.speed, 5));
-        if (IsMissing(dir, {"///"}) || IsMissing(spd, {"/////"})) continue;
-        // The first wind level is the reference height.
-        if (Snd.WindLvl == 0) Snd.ElevM = vb::CSng(height);
-        AddWind(height - static_cast<double>(Snd.ElevM), vb::CDbl(dir), vb::CDbl(spd), true);
+        if (!wind) continue;
+        AddWind(*height - static_cast<double>(Snd.ElevM), vb::CDbl(dir), vb::CDbl(spd), true);
     }
     if (Snd.PresLvl == 0) return;
     Finish(groups);
@@ -165,17 +177,21 @@ void LoadVaisalaUMQ() {
             continue;
         }
         const float p = vb::CSng(frame::Rounded(Number(frame::Span(line, 20, 4)), 2));
-        const float t = vb::CSng(frame::Rounded(Number(frame::Span(line, 27, 6)), 1));
+        // A blank field is no value: a line without its temperature keeps no level, one without
+        // its dew point keeps its level without it, one without its height or wind no wind.
+        const std::optional<double> temperature = NumberOrBlank(frame::Span(line, 27, 6));
+        const float t = temperature ? vb::CSng(frame::Rounded(*temperature, 1)) : 0.0f;
         const std::string dew = frame::Span(line, 34, 6);
-        const float td = vb::Right(dew, 2) == "//" ? kMissingDewPoint : vb::CSng(frame::Rounded(Number(dew), 1));
-        const Accept accepted = AcceptPressure(p, t, td);
+        const float td =
+            vb::Right(dew, 2) == "//" || frame::BlankField(dew) ? kMissingDewPoint : vb::CSng(frame::Rounded(Number(dew), 1));
+        const Accept accepted = AcceptPressure(p, t, td, temperature.has_value());
         if (accepted == Accept::End) break;
         if (accepted == Accept::Drop) continue;
-        const double feet = Number(frame::Span(line, 11, 5));
+        const std::optional<double> feet = NumberOrBlank(frame::Span(line, 11, 5));
         const std::string dir = vb::Trim(frame::Span(line, 41, 3)), spd = vb::Trim(frame::Span(line, 47, 4));
-        if (IsMissing(dir, {"//"}) || IsMissing(spd, {"////"})) continue;
+        if (!feet || IsMissing(dir, {"//"}) || IsMissing(spd, {"////"})) continue;
         // Feet above the ground: no station height comes off.
-        AddWind(static_cast<double>(vb::CLng(0.3048 * feet)), vb::CDbl(dir), vb::CDbl(spd), false);
+        AddWind(static_cast<double>(vb::CLng(0.3048 * *feet)), vb::CDbl(dir), vb::CDbl(spd), false);
     }
     if (Snd.PresLvl == 0) return;
     Finish(groups);
@@ -213,10 +229,13 @@ void LoadVaisalaPTU() {
         const std::string pressure = frame::Span(line, 10, 7);
         if (Contains(pressure, "/")) continue;
         const float p = vb::CSng(frame::Rounded(Number(pressure), 2));
-        const float t = vb::CSng(frame::Rounded(Number(frame::Span(line, 30, 6)), 1));
+        // A blank temperature keeps no level; a blank humidity is as missing as its slashes.
+        const std::optional<double> temperature = NumberOrBlank(frame::Span(line, 30, 6));
+        const float t = temperature ? vb::CSng(frame::Rounded(*temperature, 1)) : 0.0f;
         const std::string humidity = frame::Span(line, 40, 3);
-        const float td = Contains(humidity, "/") ? kMissingDewPoint : frame::DewPointFromRH(p, t, Number(humidity), true);
-        if (AcceptPressure(p, t, td) == Accept::End) break;
+        const float td = Contains(humidity, "/") || frame::BlankField(humidity) ? kMissingDewPoint
+                                                                                : frame::DewPointFromRH(p, t, Number(humidity), true);
+        if (AcceptPressure(p, t, td, temperature.has_value()) == Accept::End) break;
     }
     if (Snd.PresLvl == 0) return;
     if (const long u = vb::InStr(start, "UTC"); u > 0) DateBeforeUtc(start, u);

@@ -5,14 +5,284 @@
 namespace velt::test::shapes {
 namespace {
 
+// The levels' winds in metres per second, as the sonde files give them.
+constexpr double kMs[] = {5.14, 7.72, 12.86, 18.01, 25.72};
+
+// A line of exactly `width` characters.
+std::string Wide(std::string line, std::size_t width) {
+    line.resize(width, ' ');
+    return line;
+}
+
+// The header lines of the older ground systems' listings: station, start, position with the
+// elevation, sonde number. Station 91999 is not in the station list.
+const char* const kStation = "Station  : 91999 TEST STATION";
+const char* const kStarted = "Started at: 22 May 11 12:00 UTC";
+const char* const kLocation = "Location : 35.18 N  97.44 W  345 m";
+
+// ---- The header-less text listing -----------------------------------------------------------
+
+// The text listing's columns: the line length, then the starts of height (5 wide), pressure
+// (6), temperature (5), humidity (3), direction (3) and speed (5, m/s); "///" and "/////" are
+// missing.
+struct TextColumns {
+    std::size_t length;
+    long height, pressure, temperature, humidity, direction, speed;
+};
+
+Reader Text(const TextColumns& c) {
+    Reader r = Make("Vaisala/Text", "vaisala.txt");
+    for (std::size_t i = 0; i < kLevels.size(); ++i) {
+        const Level& l = kLevels[i];
+        r.lines.push_back(Wide(Columns({{1, R(static_cast<double>(i * 60), c.height - 2, 0)}, {c.height, R(l.z, 5, 0)}, {c.pressure, R(l.p, 6, 1)},
+                                        {c.temperature, R(l.t, 5, 1)}, {c.humidity, R(l.rh, 3, 0)}, {c.direction, R(l.dir, 3, 0)},
+                                        {c.speed, R(kMs[i], 5, 2)}}),
+                               c.length));
+    }
+    r.at = {{Q::T, Cols(c.temperature, 5)}, {Q::Dew, Cols(c.humidity, 3)}, {Q::Dir, Cols(c.direction, 3)}, {Q::Speed, Cols(c.speed, 5)},
+            {Q::Height, Cols(c.height, 5)}};
+    r.missing = {{Q::Dew, "///"}, {Q::Dir, "///"}, {Q::Speed, "/////"}};
+    r.read = [c](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        for (std::size_t i = 0; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Cols(c.pressure, 6)), Value(l, Cols(c.height, 5)), Value(l, Cols(c.temperature, 5)));
+            f.td = DewPointOf(f.t, Value(l, Cols(c.humidity, 3), {"///"}));
+            if (Has(f.z)) {  // a wind stands at its line's height
+                f.dir = Value(l, Cols(c.direction, 3), {"///"});
+                f.kt = Value(l, Cols(c.speed, 5), {"/////"}) / kKnot;
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    r.aloft = 2;
+    r.surface = 0;
+    r.above = {2, 3, 4};
+    r.elevation = 345;
+    return r;
+}
+
+// ---- The RS, DigiCORA, RS92, UMQ and PTU listings ---------------------------------------------
+
+// The RS listing with relative humidity: its columns stand under the words of the units line
+// (height ending under " m ", pressure under "hPa", temperature under "degC", humidity under
+// "%", direction under "deg ", speed under the wind's "m/s" after the ascent rate's).
+std::string RsHumidityLine(int i, const Level& l) {
+    return Wide(Columns({{1, R(i, 4, 0)}, {6, "  0"}, {12, R(l.z, 5, 0)}, {18, "  5.0"}, {23, R(l.p, 6, 1)}, {30, R(l.t, 5, 1)}, {36, R(l.rh, 3, 0)},
+                         {40, R(l.dir, 3, 0)}, {43, R(kMs[i], 5, 2)}}),
+                56);
+}
+
+// The RS listing with dew points: height ending one after " m ", pressure under "hPa",
+// temperature under "degC", the dew point under the second "degC".
+std::string RsDewPointLine(int i, const Level& l) {
+    return Wide(Columns({{1, R(i, 4, 0)}, {7, R(l.z, 7, 0)}, {15, "  5.0"}, {22, R(l.p, 6, 1)}, {31, R(l.t, 5, 1)}, {41, R(l.rh, 3, 0)},
+                         {44, R(l.td, 7, 1)}, {53, R(l.dir, 3, 0)}, {57, R(kMs[i], 5, 2)}}),
+                66);
+}
+
+Reader Rs(int mode) {
+    Reader r = Make("Vaisala RS", mode == 0 ? "rs.txt" : "rsdew.txt");
+    r.lines = {kStation, kStarted, kLocation, "RS-number: 123456", ""};
+    if (mode == 0) {
+        r.lines.push_back(" Time Hgt/MS Hgt/M  Rate  Pres  Temp  RH  Dir  Speed");
+        r.lines.push_back(Columns({{1, "  min  s"}, {16, "m"}, {19, "m/s"}, {26, "hPa  degC   % deg  m/s"}}));
+    } else {
+        r.lines.push_back(" Time AscRate  Hgt/MSL  Pres  Temp  RH  Dewp  Dir  Speed");
+        r.lines.push_back(Columns({{1, "  min"}, {12, "m"}, {17, "m/s"}, {26, "hPa    degC      %   degC  deg"}, {59, "m/s"}}));
+    }
+    r.lines.push_back(std::string(56, '-'));
+    for (std::size_t i = 0; i < kLevels.size(); ++i)
+        r.lines.push_back(mode == 0 ? RsHumidityLine(static_cast<int>(i), kLevels[i]) : RsDewPointLine(static_cast<int>(i), kLevels[i]));
+    const Place height = mode == 0 ? Cols(12, 5) : Cols(7, 7), pressure = mode == 0 ? Cols(23, 6) : Cols(22, 6),
+                temperature = mode == 0 ? Cols(30, 5) : Cols(31, 5), moisture = mode == 0 ? Cols(36, 3) : Cols(44, 7),
+                direction = mode == 0 ? Cols(40, 3) : Cols(53, 3), speed = mode == 0 ? Cols(43, 5) : Cols(57, 5);
+    r.at = {{Q::T, temperature}, {Q::Dew, moisture}, {Q::Dir, direction}, {Q::Speed, speed}, {Q::Height, height}};
+    r.missing = {{Q::Dir, "//"}, {Q::Speed, "////"}};
+    if (mode == 0) r.missing[Q::Dew] = "//";
+    r.read = [=](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        for (std::size_t i = 8; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, pressure), Value(l, height), Value(l, temperature));
+            f.td = mode == 0 ? DewPointOf(f.t, Value(l, moisture, {"//"})) : Value(l, moisture);
+            if (!Has(f.t)) f.td = kNone;
+            if (Has(f.z)) {
+                f.dir = Value(l, direction, {"//"});
+                f.kt = Value(l, speed, {"////"}) / kKnot;
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    r.aloft = 10;
+    r.surface = 8;
+    r.above = {10, 11, 12};
+    r.elevation = 345;
+    return r;
+}
+
+// The DigiCORA listing: elapsed minutes and seconds, the height in hundreds of feet, pressure,
+// temperature, humidity, direction and speed in knots, the sonde's position; its columns
+// stand under the words of the units line.
+std::string DigicoraLine(int i, const Level& l) {
+    return Columns({{1, R(i, 4, 0)}, {5, "  0"}, {10, R(l.z / 30.48, 7, 2)}, {19, R(l.p, 6, 1)}, {27, R(l.t, 5, 1)}, {33, R(l.rh, 3, 0)},
+                    {37, R(l.dir, 3, 0)}, {42, R(l.kt, 3, 0)}, {47, "35.18"}, {54, "-97.44"}});
+}
+
+Reader Digicora() {
+    Reader r = Make("Vaisala Digicora", "digicora.txt");
+    r.lines = {kStation, kStarted, kLocation, "RS-number: 123456", "", " Time   Hgt/MS  Pres  Temp RH Dir  Spd   Lat    Lon AscRa Hgt/MS",
+               Columns({{1, "min  s"}, {12, "100ft"}, {22, "hPa   degC   % deg  kts"}, {48, "dd.dd"}, {55, "ddd.dd"}}), std::string(60, '-')};
+    for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(DigicoraLine(static_cast<int>(i), kLevels[i]));
+    r.at = {{Q::T, Cols(27, 5)}, {Q::Dew, Cols(33, 3)}, {Q::Dir, Cols(37, 3)}, {Q::Speed, Cols(42, 3)}, {Q::Height, Cols(10, 7)}};
+    r.missing = {{Q::Dew, "//"}, {Q::Dir, "///"}, {Q::Speed, "///"}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        for (std::size_t i = 8; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Cols(19, 6)), Value(l, Cols(10, 7)) * 30.48, Value(l, Cols(27, 5)));
+            f.td = DewPointOf(f.t, Value(l, Cols(33, 3), {"//"}));
+            if (Has(f.z)) {
+                f.dir = Value(l, Cols(37, 3), {"///"});
+                f.kt = Value(l, Cols(42, 3), {"///"});
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    // Heights in hundreds of feet: the surface line's 345.0 m reads 11.32.
+    r.tol.windZ = 1.6;
+    r.aloft = 10;
+    r.surface = 8;
+    r.above = {10, 11, 12};
+    r.elevation = 345;
+    return r;
+}
+
+// The RS92 listing: fixed columns, height 1-10, pressure 16-21, temperature 25-30, dew point
+// 39-44, direction 61-65, speed 72-76, in the units of its units line (metres above sea level,
+// deg C, m/s here); "999.9" is missing.
+std::string Rs92Line(int i, const Level& l) {
+    return Columns({{1, R(l.z, 10, 1)}, {16, R(l.p, 6, 1)}, {25, R(l.t, 6, 1)}, {32, R(l.rh, 5, 0)}, {39, R(l.td, 6, 1)}, {50, "   5.0"},
+                    {61, R(l.dir, 5, 1)}, {72, R(kMs[i], 5, 2)}});
+}
+
+Reader Rs92() {
+    Reader r = Make("Vaisala RS92", "rs92.txt");
+    r.lines = {"Station Name: 91999 TEST STATION   Radiosonde Type:  RS92-SGP", "Latitude:   35.18", "Longitude: -97.44",
+               "Elevation: (345 Meters)", "Started on: 22 May 11  12:00 UTC", "",
+               "  Altitude     Press     Temp    RH   Dewp        Rate        Dir        Speed",
+               "(M above MSL)   (MB)    (DegC)   (%)  (DegC)      (m/s)      (Deg)       (m/s)", ""};
+    // The two lines under the column header are not counted: the table begins three lines
+    // below the first one the units line's "(MB)" places it at.
+    r.lines.insert(r.lines.end(), {"Surface data", "", ""});
+    for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(Rs92Line(static_cast<int>(i), kLevels[i]));
+    r.at = {{Q::T, Cols(25, 6)}, {Q::Dew, Cols(39, 6)}, {Q::Dir, Cols(61, 5)}, {Q::Speed, Cols(72, 5)}, {Q::Height, Cols(1, 10)}};
+    r.missing = {{Q::Dew, "999.9"}, {Q::Dir, "999.9"}, {Q::Speed, "999.9"}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        const std::vector<std::string> m = {"999.9", "/////"};
+        for (std::size_t i = 12; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Cols(16, 6)), Value(l, Cols(1, 10)), Value(l, Cols(25, 6)));
+            f.td = Has(f.t) ? Value(l, Cols(39, 6), m) : kNone;
+            if (Has(f.z)) {
+                f.dir = Value(l, Cols(61, 5), m);
+                f.kt = Value(l, Cols(72, 5), m) / kKnot;
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    r.aloft = 14;
+    r.surface = 12;
+    r.above = {14, 15, 16};
+    r.elevation = 345;
+    return r;
+}
+
+// The UMQ listing: height in feet above the ground 11-15, pressure 20-23, temperature 27-32,
+// dew point 34-39, direction 41-43, speed 47-50 (knots); "//" closes a missing dew point or
+// direction, "////" a missing speed.
+std::string UmqLine(int i, const Level& l) {
+    return Wide(Columns({{1, R(i, 4, 0)}, {6, "  0"}, {11, R(std::round((l.z - 345) / kFoot), 5, 0)}, {20, R(l.p, 4, 0)}, {27, R(l.t, 6, 1)},
+                         {34, R(l.td, 6, 1)}, {41, R(l.dir, 3, 0)}, {47, R(l.kt, 4, 0)}}),
+                56);
+}
+
+Reader Umq() {
+    Reader r = Make("Vaisala UMQ", "umq.txt");
+    r.lines = {kStation, kStarted, "Location : 35.18 N  97.44 W  345 m", "RS-number: 123456", "", " Time Hgt/Gnd Pressur  Temp   Dewp   Dir  Speed",
+               Columns({{1, "min  s"}, {14, "ft     hPa     degC   degC  deg   kts"}}), std::string(56, '-')};
+    for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(UmqLine(static_cast<int>(i), kLevels[i]));
+    r.at = {{Q::T, Cols(27, 6)}, {Q::Dew, Cols(34, 6)}, {Q::Dir, Cols(41, 3)}, {Q::Speed, Cols(47, 4)}, {Q::Height, Cols(11, 5)}};
+    r.missing = {{Q::Dew, "//"}, {Q::Dir, "//"}, {Q::Speed, "////"}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        for (std::size_t i = 8; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            // Feet above the station, which stands at 345 m.
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Cols(20, 4)), 345 + Value(l, Cols(11, 5)) * kFoot, Value(l, Cols(27, 6)));
+            f.td = Has(f.t) ? Value(l, Cols(34, 6), {"//"}) : kNone;
+            if (Has(f.z)) {
+                f.dir = Value(l, Cols(41, 3), {"//"});
+                f.kt = Value(l, Cols(47, 4), {"////"});
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    r.aloft = 10;
+    r.surface = 8;
+    r.above = {10, 11, 12};
+    r.elevation = 345;
+    return r;
+}
+
+// The PTU listing: pressure 10-16, temperature 30-35, relative humidity 40-42 ("/" missing);
+// no height and no wind.
+std::string PtuLine(int i, const Level& l) {
+    return Wide(Columns({{1, R(i, 4, 0)}, {6, "  0"}, {10, R(l.p, 7, 1)}, {21, R(l.z, 6, 0)}, {30, R(l.t, 6, 1)}, {40, R(l.rh, 3, 0)}}), 56);
+}
+
+Reader Ptu() {
+    Reader r = Make("Vaisala PTU", "ptu.txt");
+    r.lines = {kStation, "Started at : 22 May 11 12:00 UTC", kLocation, "RS-number : 123456", "", " Time     Pressure   Geopot    Temp    RH",
+               Columns({{1, "min  s      hPa"}, {23, "gpm"}, {32, "degC"}, {41, "%"}}), std::string(56, '-')};
+    for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(PtuLine(static_cast<int>(i), kLevels[i]));
+    r.at = {{Q::T, Cols(30, 6)}, {Q::Dew, Cols(40, 3)}};
+    r.missing = {{Q::Dew, "///"}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        for (std::size_t i = 8; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Cols(10, 7)), kNone, Value(l, Cols(30, 6)));
+            f.td = DewPointOf(f.t, Value(l, Cols(40, 3), {"///"}));
+            out.push_back(f);
+        }
+        return out;
+    };
+    r.aloft = 10;
+    r.surface = 8;
+    r.above = {10, 11, 12};
+    r.elevation = 345;
+    const std::string why = "the listing gives pressure, temperature and humidity only";
+    r.without = {{"blank height", "the listing's geopotential column is not read: its levels stand where their pressures put them"},
+                 {"blank direction", why}, {"blank speed", why}, {"north", why}, {"calm", why}, {"no wind", why}, {"surface without wind", why}};
+    return r;
+}
+
 }  // namespace
 
-std::vector<Reader> RowsVaisala() { return {}; }
+std::vector<Reader> RowsVaisala() {
+    return {Text({62, 12, 20, 30, 41, 50, 57}), Text({36, 7, 12, 19, 25, 28, 32}), Rs(0), Rs(1), Digicora(), Rs92(), Umq(), Ptu()};
+}
 
 const std::set<std::string>& NoFileYetVaisala() {
     static const std::set<std::string> names = {
         "Vaisala AED",
-        "Vaisala Digicora",
         "Vaisala EDT",
         "Vaisala EDT2",
         "Vaisala EDT_GPS",
@@ -21,15 +291,10 @@ const std::set<std::string>& NoFileYetVaisala() {
         "Vaisala GAUS",
         "Vaisala MW",
         "Vaisala Ozozne",
-        "Vaisala PTU",
-        "Vaisala RS",
         "Vaisala RS41",
         "Vaisala RS41SG",
-        "Vaisala RS92",
         "Vaisala Text92",
-        "Vaisala UMQ",
         "Vaisala WMO",
-        "Vaisala/Text",
     };
     return names;
 }
