@@ -274,19 +274,145 @@ Reader Ptu() {
     return r;
 }
 
+// ---- The EDT listings --------------------------------------------------------------------------
+
+// An EDT data line: 9-character fields, elapsed time 1-9, temperature 21-29 (K), height 61-69
+// (m above sea level), pressure 71-79, dew point 81-89 (K), direction 101-109, speed 111-119
+// (m/s), longitude 142-149 and latitude 152-159; -32768 is missing.
+std::string EdtLine(int i, const Level& l) {
+    return Columns({{1, R(i * 60, 9, 0)}, {11, R(i * 300.0, 9, 1)}, {21, R(l.t + 273.15, 9, 2)}, {31, R(l.rh, 9, 1)}, {41, R(5.0, 9, 1)},
+                    {51, R(0.0, 9, 1)}, {61, R(l.z, 9, 1)}, {71, R(l.p, 9, 2)}, {81, R(l.td + 273.15, 9, 2)}, {91, R(0.0, 9, 1)},
+                    {101, R(l.dir, 9, 1)}, {111, R(kMs[i], 9, 2)}, {121, R(0.0, 9, 1)}, {131, R(0.0, 9, 1)}, {142, R(-97.44, 8, 4)},
+                    {152, R(35.18, 8, 4)}});
+}
+
+// The listing whose map line stands in its first five lines ("Vaisala EDT"), or lower down,
+// under the archive's own header ("Vaisala EDTarchive").
+Reader Edt(bool archive) {
+    Reader r = Make(archive ? "Vaisala EDTarchive" : "Vaisala EDT", archive ? "edtarchive.txt" : "edt.txt");
+    if (archive) r.lines = {"EDT archive of the sounding", "RS-Number: 123456", "Sounding 1", "", "", ""};
+    r.lines.insert(r.lines.end(), {"Information about map: EDT", archive ? "Launch site" : "RS-Number: 123456", "******************",
+                                   "     Time   Height     Temp       RH", "     time        s        K        %"});
+    const std::size_t first = r.lines.size();
+    for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(EdtLine(static_cast<int>(i), kLevels[i]));
+    r.at = {{Q::T, Cols(21, 9)}, {Q::Dew, Cols(81, 9)}, {Q::Dir, Cols(101, 9)}, {Q::Speed, Cols(111, 9)}, {Q::Height, Cols(61, 9)}};
+    r.missing = {{Q::T, "-32768"}, {Q::Dew, "-32768"}, {Q::Dir, "-32768"}, {Q::Speed, "-32768"}, {Q::Height, "-32768"}};
+    r.read = [first](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        const std::vector<std::string> m = {"-32768"};
+        for (std::size_t i = first; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Cols(71, 9), m), Value(l, Cols(61, 9), m), Value(l, Cols(21, 9), m) - 273.15);
+            const double dew = Value(l, Cols(81, 9), m);
+            f.td = Has(dew) && dew != 0 ? dew - 273.15 : kNone;
+            if (Has(f.z)) {
+                f.dir = Value(l, Cols(101, 9), m);
+                f.kt = Value(l, Cols(111, 9), m) / kKnot;
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    // The winds stand at their lines' heights; where a pressure level lies within 10 m the
+    // analysis joins them to it, at the height it computes.
+    r.tol.windZ = 10;
+    r.aloft = first + 2;
+    r.surface = first;
+    r.above = {first + 2, first + 3, first + 4};
+    r.elevation = 345;
+    r.named = {{"blank temperature", {{"line " + std::to_string(first + 3) + ": no wind at 1484.0 m",
+                                       "a line without its temperature is passed over whole, as the layout's missing temperature is"}}}};
+    return r;
+}
+
+// The EDT level output with GPS: elapsed time 1-8, height 9-19 (m above sea level), pressure
+// 20-29, temperature 30-39, dew point 40-48 (deg C), speed 58-64 (m/s), direction 67-73,
+// latitude 79-89, longitude 94-105; the layout has no missing mark.
+std::string EdtGpsLine(int i, const Level& l) {
+    return Columns({{1, R(i * 60, 8, 0)}, {9, R(l.z, 11, 1)}, {20, R(l.p, 10, 2)}, {30, R(l.t, 10, 1)}, {40, R(l.td, 9, 1)}, {49, R(l.rh, 9, 0)},
+                    {58, R(kMs[i], 7, 2)}, {67, R(l.dir, 7, 1)}, {79, R(35.18, 11, 5)}, {94, R(-97.44, 12, 5)}});
+}
+
+Reader EdtGps() {
+    Reader r = Make("Vaisala EDT_GPS", "edtgps.txt");
+    r.lines = {"EDT LEVEL OUTPUT with GPS Lat, Long, Alt", "Station Name: TEST STATION", "Time: 1200Z", "Date: 22 MAY 11", "",
+               "    Time     Height      Press      Temp    Dewp      RH   Speed    Dir        Lat        Long GPS Alt",
+               "     sec          m        hPa         C       C       %     m/s    deg        deg         deg       m"};
+    for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(EdtGpsLine(static_cast<int>(i), kLevels[i]));
+    r.at = {{Q::T, Cols(30, 10)}, {Q::Dew, Cols(40, 9)}, {Q::Dir, Cols(67, 7)}, {Q::Speed, Cols(58, 7)}, {Q::Height, Cols(9, 11)}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        for (std::size_t i = 7; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Cols(20, 10)), Value(l, Cols(9, 11)), Value(l, Cols(30, 10)));
+            f.td = Has(f.t) ? Value(l, Cols(40, 9)) : kNone;
+            if (Has(f.z)) {
+                f.dir = Value(l, Cols(67, 7));
+                f.kt = Value(l, Cols(58, 7)) / kKnot;
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    // The winds stand at their lines' heights, joined to a pressure level within 10 m.
+    r.tol.windZ = 10;
+    r.aloft = 9;
+    r.surface = 7;
+    r.above = {9, 10, 11};
+    r.elevation = 345;
+    r.named = {{"blank temperature", {{"line 10: no wind at 1484.0 m", "each line is one level carrying its wind: a line without its "
+                                                                        "temperature is passed over whole, its wind with it"}}}};
+    return r;
+}
+
+// The older EDT listing: height 8-13 (m above sea level), pressure 18-23 (its point at 22,
+// which makes a line a data line), temperature 26-32, dew point 42-48, speed 61-66 (m/s),
+// direction 69-73; "/" is missing.
+std::string Edt2Line(int i, const Level& l) {
+    return Columns({{1, R(i * 60, 5, 0)}, {8, R(l.z, 6, 0)}, {18, R(l.p, 6, 1)}, {26, R(l.t, 7, 1)}, {34, R(l.rh, 7, 0)}, {42, R(l.td, 7, 1)},
+                    {50, R(5.0, 7, 1)}, {61, R(kMs[i], 6, 2)}, {69, R(l.dir, 5, 0)}});
+}
+
+Reader Edt2() {
+    Reader r = Make("Vaisala EDT2", "edt2.txt");
+    r.lines = {"RSM 1234 sounding", "Station Name TEST STATION", "Lat  35.18", "Lon  -97.44", "1200   22 MAY 11",
+               " Sec   Hgt/MSL   Press    Temp     RH    Dewp  AscRate    Speed   Dir"};
+    for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(Edt2Line(static_cast<int>(i), kLevels[i]));
+    r.at = {{Q::T, Cols(26, 7)}, {Q::Dew, Cols(42, 7)}, {Q::Dir, Cols(69, 5)}, {Q::Speed, Cols(61, 6)}, {Q::Height, Cols(8, 6)}};
+    r.missing = {{Q::Dew, "/"}, {Q::Dir, "/"}, {Q::Speed, "/"}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        for (std::size_t i = 6; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Cols(18, 6)), Value(l, Cols(8, 6)), Value(l, Cols(26, 7)));
+            f.td = Has(f.t) ? Value(l, Cols(42, 7), {"/"}) : kNone;
+            if (Has(f.z)) {
+                f.dir = Value(l, Cols(69, 5), {"/"});
+                f.kt = Value(l, Cols(61, 6), {"/"}) / kKnot;
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    // The winds stand at their lines' heights, joined to a pressure level within 10 m.
+    r.tol.windZ = 10;
+    r.aloft = 8;
+    r.surface = 6;
+    r.above = {8, 9, 10};
+    r.elevation = 345;
+    return r;
+}
+
 }  // namespace
 
 std::vector<Reader> RowsVaisala() {
-    return {Text({62, 12, 20, 30, 41, 50, 57}), Text({36, 7, 12, 19, 25, 28, 32}), Rs(0), Rs(1), Digicora(), Rs92(), Umq(), Ptu()};
+    return {Text({62, 12, 20, 30, 41, 50, 57}), Text({36, 7, 12, 19, 25, 28, 32}), Rs(0), Rs(1), Digicora(), Rs92(), Umq(), Ptu(),
+            Edt(false), Edt(true), EdtGps(), Edt2()};
 }
 
 const std::set<std::string>& NoFileYetVaisala() {
     static const std::set<std::string> names = {
         "Vaisala AED",
-        "Vaisala EDT",
-        "Vaisala EDT2",
-        "Vaisala EDT_GPS",
-        "Vaisala EDTarchive",
         "Vaisala EOL",
         "Vaisala GAUS",
         "Vaisala MW",

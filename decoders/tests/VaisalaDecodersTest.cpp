@@ -524,7 +524,7 @@ TEST_F(VaisalaDecodersTest, OlderEdtListing) {
     for (const std::string& l : {std::string(" Sec  Hgt  Press  Temp  Dewp"), std::string(""),
                                  Edt2("300", "1013.2", "15.0", "10.0", "5.0", "0"),
                                  " " + Edt2("310", "1012.0", "15.0", "10.0", "5.0", "0"),  // its "." at 23
-                                 Edt2("320", "1005.0", "14.5", "10.0", "/", "10"),          // no speed: nothing
+                                 Edt2("320", "1005.0", "14.5", "10.0", "/", "10"),          // no speed: no wind
                                  Edt2("400", "1000.0", "14.0", "/", "6.0", "20"), std::string(""),
                                  Edt2("350", "990.0", "13.0", "9.0", "6.0", "20"),  // height falls back
                                  Edt2("500", "980.0", "12.0", "8.0", "7.0", "30")})
@@ -533,10 +533,11 @@ TEST_F(VaisalaDecodersTest, OlderEdtListing) {
     Recognise();
     EXPECT_EQ(Snd.DataForm_s, "Vaisala EDT2");
     EXPECT_EQ(Words.MSG, "loadstop");
-    EXPECT_EQ(Pressures(), (std::vector<float>{1013.2f, 1000.0f, 980.0f}));
+    // The line without its speed keeps its temperature level.
+    EXPECT_EQ(Pressures(), (std::vector<float>{1013.2f, 1005.0f, 1000.0f, 980.0f}));
     EXPECT_EQ(Heights(), (std::vector<double>{0, 100, 200}));
     EXPECT_EQ(Directions(), (std::vector<int>{360, 20, 30}));
-    EXPECT_FLOAT_EQ(Snd.DPT(2), 999.9f);
+    EXPECT_FLOAT_EQ(Snd.DPT(3), 999.9f);
     EXPECT_FLOAT_EQ(Snd.SPD(1), 9.7f);
     EXPECT_FLOAT_EQ(Snd.ElevM, 300);
     EXPECT_EQ(Snd.VELTINFO, "OUN Norman / DTG: 2018-12-01 11:15:00");
