@@ -104,6 +104,11 @@ void LoadVaisalaText92() {
             if (first == 0 && Contains(line, "Time[")) first = i + 1;
         }
         long k = 0;
+        // A level without its height or its wind keeps its pressure, temperature and dew point;
+        // its wind slot is taken out at the end. The height gate runs on the last level that
+        // gave one.
+        std::vector<bool> noWind(static_cast<std::size_t>(n) + 2, false);
+        double lastHeight = 0;
         for (long i = first; first > 0 && i <= n; ++i) {
             const std::string& line = lines[static_cast<std::size_t>(i - 1)];
             // A line of blanks ends the table as an empty one does; read as a level it cost the
@@ -111,32 +116,49 @@ void LoadVaisalaText92() {
             if (vb::Trim(line).empty()) break;
             ++k;
             LevelTrack.LevelSeconds(k) = 60 * Number(vb::Mid(line, 1, 3)) + Number(vb::Mid(line, 5, 2));
-            // Field j lies between the tab that opens it and the next one; each tab is searched
-            // from two characters after the last, so two tabs side by side shift the fields.
+            // Field j lies between the tab that opens it and the next one. Two tabs side by side
+            // are an empty field, no value: searched from two characters after the last tab,
+            // such a field shifted every field after it and the file was lost.
             std::vector<std::string> fields(13);
             long tab = frame::NextOf(line, 5, "\t");
             for (long j = 2; j <= 12; ++j) {
-                const long close = tab > 0 ? frame::NextOf(line, tab + 2, "\t") : 0;
+                const long close = tab > 0 ? frame::NextOf(line, tab + 1, "\t") : 0;
                 fields[static_cast<std::size_t>(j)] = frame::Span(line, tab + 1, close - tab - 1);
                 tab = close;
             }
-            Snd.PRS(k) = vb::CSng(Number(fields[2]));
-            Snd.TMP(k) = vb::CSng(Number(fields[3]));
-            Snd.SPD(k) = vb::CSng(Number(fields[5]));
-            Snd.DIR(k) = vb::CInt(frame::Direction360(vb::RoundEven(Number(fields[6]))));
-            const double height = Number(fields[7]);
-            if (k == 1) Snd.ElevM = vb::CSng(height);
-            Snd.HGT(k) = height - static_cast<double>(Snd.ElevM);
-            Snd.DPT(k) = vb::CSng(Number(fields[9]));
-            LevelTrack.LevelLat(k) = Number(fields[11]);
-            LevelTrack.LevelLon(k) = Number(fields[12]);
+            const auto field = [&fields](std::size_t j) { return NumberOrBlank(fields[j]); };
+            const std::optional<double> pressure = field(2), temperature = field(3), speed = field(5), direction = field(6),
+                                        height = field(7), dew = field(9), lat = field(11), lon = field(12);
+            // A line without its pressure or temperature is no level; its wind goes with it.
+            if (!pressure || !temperature) {
+                --k;
+                continue;
+            }
+            Snd.PRS(k) = vb::CSng(*pressure);
+            Snd.TMP(k) = vb::CSng(*temperature);
+            if (speed) Snd.SPD(k) = vb::CSng(*speed);
+            if (direction) Snd.DIR(k) = vb::CInt(frame::Direction360(vb::RoundEven(*direction)));
+            if (height) {
+                if (k == 1) Snd.ElevM = vb::CSng(*height);
+                Snd.HGT(k) = *height - static_cast<double>(Snd.ElevM);
+            }
+            Snd.DPT(k) = dew ? vb::CSng(*dew) : kMissingDewPoint;
+            // A level without its position keeps it unknown (0), as the other sonde files do.
+            LevelTrack.LevelLat(k) = lat ? *lat : 0;
+            LevelTrack.LevelLon(k) = lon ? *lon : 0;
             if (k == 1) {
                 frame::SetLatitude(LevelTrack.LevelLat(1));
                 frame::SetLongitude(LevelTrack.LevelLon(1));
             }
-            if (k > 1 && !(Snd.PRS(k) < Snd.PRS(k - 1) && Snd.HGT(k) > Snd.HGT(k - 1))) --k;
+            if (k > 1 && !(Snd.PRS(k) < Snd.PRS(k - 1) && (!height || Snd.HGT(k) > lastHeight))) {
+                --k;
+                continue;
+            }
+            if (height) lastHeight = Snd.HGT(k);
+            noWind[static_cast<std::size_t>(k)] = !height || !speed || !direction;
         }
         Snd.PresLvl = Snd.WindLvl = static_cast<int16_t>(k);
+        frame::DropMarkedWinds(noWind);
         frame::TrimLevels(groups);
         frame::CopyToRetrieve(Paths.DriveFileName);
         CommonLevelsWinds();
@@ -145,7 +167,7 @@ void LoadVaisalaText92() {
         Snd.SoundingDTG2 = Snd.VELTINFO;
         Snd.CSVLevelSource = 2;
         LevelTrack.HasLevelPositions = -1;
-        LevelTrack.LevelTimeMode = 2;
+        if (Snd.PresLvl == Snd.WindLvl) LevelTrack.LevelTimeMode = 2;
         Snd.ElevUnknown = 0;
     } catch (const vb::RuntimeError&) {
         Snd.PresLvl = Snd.WindLvl = 0;

@@ -403,11 +403,178 @@ Reader Edt2() {
     return r;
 }
 
+// ---- The MW41 exports ---------------------------------------------------------------------------
+
+// A tab-separated MW41 data line: field 2 the elapsed time, 4 pressure, 6 temperature (deg C), 7
+// relative humidity, 9 latitude, 10 longitude, 11 height above sea level, 12 speed (m/s), 13
+// direction.
+std::string Rs41sgLine(int i, const Level& l) {
+    return "12:0" + std::to_string(i) + ":00\t" + std::to_string(i * 60) + "\t" + R(l.z, 0, 1) + "\t" + R(l.p, 0, 2) + "\t" + R(5.0, 0, 1) + "\t" +
+           R(l.t, 0, 1) + "\t" + R(l.rh, 0, 1) + "\t" + R(l.td, 0, 1) + "\t35.180000\t-97.440000\t" + R(l.z, 0, 1) + "\t" + R(kMs[i], 0, 2) + "\t" +
+           R(l.dir, 0, 1);
+}
+
+Reader Rs41sg() {
+    Reader r = Make("Vaisala RS41SG", "rs41sg.txt");
+    r.lines = {"Station name\tTEST", "Sonde serial number\tP1234567", "Ground check device\tRI41", "Release point latitude\t35.18",
+               "Release point longitude\t-97.44", "Release point height from sea level\t345.0 m", "Surface pressure\t970.0 hPa",
+               "Surface temperature\t25.0", "Average ascent rate\t5.0 m/s", "Sonde type\tRS41-SG", "Balloon release date\t22/05/11",
+               "Balloon release time\t12:00:00", "",
+               "UTC time\tElapsed time\tGpsHeight\tP\tAscRate\tTemp\tRH\tDewp\tLat\tLon\tHeightMSL\tSpeed\tDir",
+               "\ts\tm\thPa\tm/s\tC\t%\tC\tdeg\tdeg\tm\tm/s\tdeg"};
+    for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(Rs41sgLine(static_cast<int>(i), kLevels[i]));
+    r.at = {{Q::T, Piece('\t', 6)}, {Q::Dew, Piece('\t', 7)}, {Q::Dir, Piece('\t', 13)}, {Q::Speed, Piece('\t', 12)}, {Q::Height, Piece('\t', 11)}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        for (std::size_t i = 15; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Piece('\t', 4)), Value(l, Piece('\t', 11)), Value(l, Piece('\t', 6)));
+            f.td = DewPointOf(f.t, Value(l, Piece('\t', 7)));
+            if (Has(f.z)) {
+                f.dir = Value(l, Piece('\t', 13));
+                f.kt = Value(l, Piece('\t', 12)) / kKnot;
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    // The winds stand at their lines' heights, joined to a pressure level within 10 m.
+    r.tol.windZ = 10;
+    r.aloft = 17;
+    r.surface = 15;
+    r.above = {17, 18, 19};
+    r.elevation = 345;
+    r.named = {{"blank temperature", {{"line 18: no wind at 1484.0 m", "each line is one level carrying its wind: a line without its "
+                                                                        "temperature is passed over whole, its wind with it"}}}};
+    return r;
+}
+
+// A fixed-column MW41 data line as the exports in use write it, each value ending under the end
+// of its word in the column header: elapsed time 1-12, height above sea level 14-22, pressure
+// 23-28, temperature 30-34 and dew point 36-40 (deg C, as the units line says), speed 47-51
+// (m/s), direction ending at 57, latitude at 75, longitude at 87.
+std::string MwLine(int i, const Level& l) {
+    return Columns({{1, R(i * 60, 12, 0)}, {13, R(l.z, 10, 1)}, {23, R(l.p, 6, 1)}, {29, R(l.t, 6, 1)}, {35, R(l.td, 6, 1)}, {41, R(l.rh, 5, 1)},
+                    {46, R(kMs[i], 6, 2)}, {52, R(l.dir, 6, 1)}, {58, R(5.0, 8, 1)}, {66, R(35.18, 10, 6)}, {76, R(-97.44, 12, 6)},
+                    {88, R(l.z, 13, 1)}});
+}
+
+Reader Mw() {
+    Reader r = Make("Vaisala MW", "mw41.txt");
+    r.lines = {"Station name                                 \tTEST", "System trademark and model                   \tMW41",
+               "Sonde type                                   \tRS41-SGP", "Balloon release date and time                \t2011-05-22T12:00:00",
+               "Release point height from sea level          \t345.0 m", "Software version                             \tMW41 2.15.0", "",
+               "Elapsed time HeightMSL     P  Temp  Dewp   RH Speed   Dir AscRate       Lat         Lon GpsHeightMSL",
+               "           s         m   hPa    \xB0" "C    \xB0" "C    %   m/s     \xB0     m/s         \xB0           \xB0            m"};
+    for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(MwLine(static_cast<int>(i), kLevels[i]));
+    r.at = {{Q::T, Cols(30, 5)}, {Q::Dew, Cols(36, 5)}, {Q::Dir, Cols(53, 5)}, {Q::Speed, Cols(47, 5)}, {Q::Height, Cols(14, 9)}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        for (std::size_t i = 9; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Cols(23, 6)), Value(l, Cols(14, 9)), Value(l, Cols(30, 5)));
+            f.td = Has(f.t) ? Value(l, Cols(36, 5)) : kNone;
+            if (Has(f.z)) {
+                f.dir = Value(l, Cols(53, 5));
+                f.kt = Value(l, Cols(47, 5)) / kKnot;
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    r.tol.windZ = 10;
+    r.aloft = 11;
+    r.surface = 9;
+    r.above = {11, 12, 13};
+    r.elevation = 345;
+    r.named = {{"blank temperature", {{"line 12: no wind at 1484.0 m", "each line is one level carrying its wind: a line without its "
+                                                                        "temperature is passed over whole, its wind with it"}}}};
+    return r;
+}
+
+// An MW41 XML row: the values as attributes, the missing mark -32768; temperatures in kelvin,
+// speeds in m/s, heights above sea level. The values are the even pieces between quotes.
+std::string Rs41Row(int i, const Level& l) {
+    return "  <Row DataSrvTime=\"2011-05-22T12:0" + std::to_string(i) + ":00.0000000\" SoundingIdPk=\"1\" TimePk=\"" + std::to_string(i * 600) +
+           "\" Pressure=\"" + R(l.p, 0, 2) + "\" Temperature=\"" + R(l.t + 273.15, 0, 2) + "\" Humidity=\"" + R(l.rh, 0, 1) + "\" WindDir=\"" +
+           R(l.dir, 0, 1) + "\" WindSpeed=\"" + R(kMs[i], 0, 2) + "\" Height=\"" + R(l.z, 0, 1) + "\" Latitude=\"35.18\" Longitude=\"-97.44\" />";
+}
+
+Reader Rs41() {
+    Reader r = Make("Vaisala RS41", "rs41.xml");
+    r.lines = {"<SynchronizedSoundingData xmlns=\"http://www.vaisala.com/schema\">"};
+    for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(Rs41Row(static_cast<int>(i), kLevels[i]));
+    r.lines.push_back("</SynchronizedSoundingData>");
+    r.at = {{Q::T, Piece('"', 10)}, {Q::Dew, Piece('"', 12)}, {Q::Dir, Piece('"', 14)}, {Q::Speed, Piece('"', 16)}, {Q::Height, Piece('"', 18)}};
+    r.missing = {{Q::T, "-32768"}, {Q::Dew, "-32768"}, {Q::Dir, "-32768"}, {Q::Speed, "-32768"}, {Q::Height, "-32768"}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        const std::vector<std::string> m = {"-32768"};
+        for (std::size_t i = 1; i + 1 < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Piece('"', 8), m), Value(l, Piece('"', 18), m), Value(l, Piece('"', 10), m) - 273.15);
+            f.td = DewPointOf(f.t, Value(l, Piece('"', 12), m));
+            if (Has(f.z)) {
+                f.dir = Value(l, Piece('"', 14), m);
+                f.kt = Value(l, Piece('"', 16), m) / kKnot;
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    r.tol.windZ = 10;
+    r.aloft = 3;
+    r.surface = 1;
+    r.above = {3, 4, 5};
+    r.elevation = 345;
+    r.named = {{"blank temperature", {{"line 4: no wind at 1484.0 m", "a row without its temperature is dropped whole, as the layout's "
+                                                                       "missing temperature drops it: each row is one level carrying its wind"}}}};
+    return r;
+}
+
+// The Text92 table: the elapsed "mmm:ss", then tab-separated fields 2 pressure, 3 temperature,
+// 4 humidity, 5 speed (knots), 6 direction, 7 height above sea level, 9 dew point, 11 latitude,
+// 12 longitude, and one more field after it.
+std::string Text92Line(int i, const Level& l) {
+    return "00" + std::to_string(i) + ":00\t" + R(l.p, 0, 1) + "\t" + R(l.t, 0, 1) + "\t" + R(l.rh, 0, 0) + "\t" + R(l.kt, 0, 1) + "\t" + R(l.dir, 0, 0) +
+           "\t" + R(l.z, 0, 0) + "\t5.0\t" + R(l.td, 0, 1) + "\t0\t35.1800\t-97.4400\t0";
+}
+
+Reader Text92() {
+    Reader r = Make("Vaisala Text92", "text92.txt");
+    r.lines = {"Date:22.05.2011 Start time:12:00:00 Number of probe: 1234", "",
+               "Time[min:s]\tP[hPa]\tT[C]\tU[%]\tWs[kt]\tWd[deg]\tH[m]\tV[m/s]\tTd[C]\tx\tLat\tLon\tx"};
+    for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(Text92Line(static_cast<int>(i), kLevels[i]));
+    r.at = {{Q::T, Piece('\t', 3)}, {Q::Dew, Piece('\t', 9)}, {Q::Dir, Piece('\t', 6)}, {Q::Speed, Piece('\t', 5)}, {Q::Height, Piece('\t', 7)}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        for (std::size_t i = 3; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Piece('\t', 2)), Value(l, Piece('\t', 7)), Value(l, Piece('\t', 3)));
+            f.td = Has(f.t) ? Value(l, Piece('\t', 9)) : kNone;
+            if (Has(f.z)) {
+                f.dir = Value(l, Piece('\t', 6));
+                f.kt = Value(l, Piece('\t', 5));
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    r.tol.windZ = 10;
+    r.aloft = 5;
+    r.surface = 3;
+    r.above = {5, 6, 7};
+    r.elevation = 345;
+    r.named = {{"blank temperature", {{"line 6: no wind at 1484.0 m", "each line is one level carrying its wind: a line without its "
+                                                                       "temperature is passed over whole, its wind with it"}}}};
+    return r;
+}
+
 }  // namespace
 
 std::vector<Reader> RowsVaisala() {
     return {Text({62, 12, 20, 30, 41, 50, 57}), Text({36, 7, 12, 19, 25, 28, 32}), Rs(0), Rs(1), Digicora(), Rs92(), Umq(), Ptu(),
-            Edt(false), Edt(true), EdtGps(), Edt2()};
+            Edt(false), Edt(true), EdtGps(), Edt2(), Rs41sg(), Mw(), Rs41(), Text92()};
 }
 
 const std::set<std::string>& NoFileYetVaisala() {
@@ -415,11 +582,7 @@ const std::set<std::string>& NoFileYetVaisala() {
         "Vaisala AED",
         "Vaisala EOL",
         "Vaisala GAUS",
-        "Vaisala MW",
         "Vaisala Ozozne",
-        "Vaisala RS41",
-        "Vaisala RS41SG",
-        "Vaisala Text92",
         "Vaisala WMO",
     };
     return names;
