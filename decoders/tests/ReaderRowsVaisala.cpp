@@ -570,22 +570,226 @@ Reader Text92() {
     return r;
 }
 
+// ---- The WMO-style, GAUS and ozone listings ----------------------------------------------------
+
+// A WMO-style level line: height 1-14 (m above sea level), pressure 15-21, temperature 22-27,
+// dew point 32-38 (99.9 missing), direction 46-52 (999 missing), speed 53-58 (m/s, "999.9"
+// missing).
+std::string WmoLine(int i, const Level& l) {
+    return Columns({{1, R(l.z, 14, 0)}, {15, R(l.p, 7, 1)}, {22, R(l.t, 6, 1)}, {28, R(l.rh, 4, 0)}, {32, R(l.td, 7, 1)}, {39, R(5.0, 7, 1)},
+                    {46, R(l.dir, 7, 0)}, {53, R(kMs[i], 6, 2)}});
+}
+
+// The listing as its recogniser knows it: double spaced, every line followed by an empty one,
+// so that the column header stands two lines below the launch time.
+Reader Wmo() {
+    Reader r = Make("Vaisala WMO", "wmo.txt");
+    std::vector<std::string> single = {"Position: 35.18 -97.44", "Launch time   : 11 May 22 at 12 00 GMT",
+                                       "          Hght  Press  Temp  RH   Dewp   AscR   Dir   Speed"};
+    for (std::size_t i = 0; i < kLevels.size(); ++i) single.push_back(WmoLine(static_cast<int>(i), kLevels[i]));
+    // The listing goes on with its block of mandatory levels.
+    single.insert(single.end(), {"MANDATORY LEVELS", "   Press   Hght  Temp", "   925.0    759  21.0"});
+    for (const std::string& l : single) r.lines.insert(r.lines.end(), {l, ""});
+    r.at = {{Q::T, Cols(22, 6)}, {Q::Dew, Cols(32, 7)}, {Q::Dir, Cols(46, 7)}, {Q::Speed, Cols(53, 6)}, {Q::Height, Cols(1, 14)}};
+    r.missing = {{Q::T, "99.9"}, {Q::Dew, "99.9"}, {Q::Dir, "999"}, {Q::Speed, "999.9"}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        for (std::size_t i = 6; i < 16; i += 2) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Cols(15, 7)), Value(l, Cols(1, 14)), Value(l, Cols(22, 6), {"99.9"}));
+            f.td = Has(f.t) ? Value(l, Cols(32, 7), {"99.9"}) : kNone;
+            if (Has(f.z)) {
+                f.dir = Value(l, Cols(46, 7), {"999"});
+                f.kt = Value(l, Cols(53, 6), {"999.9"}) / kKnot;
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    r.tol.windZ = 10;
+    r.aloft = 10;
+    r.surface = 6;
+    r.above = {10, 12, 14};
+    r.elevation = 345;
+    r.named = {{"blank temperature", {{"line 11: no wind at 1484.0 m", "a level line without its temperature is dropped whole, as the "
+                                                                        "layout's missing temperature 99.9 drops it: each line is one level "
+                                                                        "carrying its wind"}}}};
+    return r;
+}
+
+// A GAUS record: time of day 31-36, pressure 41-47 (9999 missing), temperature 49-54 (99),
+// humidity 56-61 (999), direction 63-68 (999), speed 70-75 (m/s, 999), longitude 84-94,
+// latitude 96-105, the altitude in the last 8 characters.
+std::string GausLine(int i, const Level& l) {
+    return Columns({{1, "GAUS-T01 DAT"}, {14, "110522"}, {31, "12" + std::string(i < 10 ? "0" : "") + std::to_string(i) + "00"}, {41, R(l.p, 7, 1)},
+                    {49, R(l.t, 6, 1)}, {56, R(l.rh, 6, 1)}, {63, R(l.dir, 6, 0)}, {70, R(kMs[i], 6, 2)}, {84, R(-97.44, 11, 5)}, {96, R(35.18, 10, 5)},
+                    {106, R(l.z, 8, 1)}});
+}
+
+Reader Gaus() {
+    Reader r = Make("Vaisala GAUS", "gaus.txt");
+    r.lines = {"GAUS-T01 STA 91999 TEST STATION", "GAUS-T01 COM test sounding", "  record          date          time       press  temp    rh   dir  speed",
+               std::string(113, '-'), "                                hhmmss        hPa     C     %   deg    m/s"};
+    for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(GausLine(static_cast<int>(i), kLevels[i]));
+    r.at = {{Q::T, Cols(49, 6)}, {Q::Dew, Cols(56, 6)}, {Q::Dir, Cols(63, 6)}, {Q::Speed, Cols(70, 6)}, {Q::Height, Cols(106, 8)}};
+    r.missing = {{Q::T, "99"}, {Q::Dew, "999"}, {Q::Dir, "999"}, {Q::Speed, "999"}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        for (std::size_t i = 5; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Cols(41, 7), {"9999"}), Value(l, Cols(106, 8)), Value(l, Cols(49, 6), {"99"}));
+            f.td = DewPointOf(f.t, Value(l, Cols(56, 6), {"999"}));
+            if (Has(f.z)) {
+                f.dir = Value(l, Cols(63, 6), {"999"});
+                f.kt = Value(l, Cols(70, 6), {"999"}) / kKnot;
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    r.tol.windZ = 10;
+    r.aloft = 7;
+    r.surface = 5;
+    r.above = {7, 8, 9};
+    r.elevation = 345;
+    return r;
+}
+
+// A PTU-with-ozone record: the record number 1-4, elapsed time 5-17, temperature 18-23,
+// altitude 54-59 (m above sea level), pressure 60-65, dew point 66-71, direction 79-81, speed
+// 82-87 (m/s), longitude 95-102, latitude 103-110, ozone 127-132 (mPa); no missing mark.
+std::string OzoneLine(int i, const Level& l) {
+    return Columns({{1, R(i + 1, 4, 0)}, {5, R(i * 60.0, 13, 1)}, {18, R(l.t, 6, 1)}, {24, R(l.rh, 6, 1)}, {54, R(l.z, 6, 0)}, {60, R(l.p, 6, 1)},
+                    {66, R(l.td, 6, 1)}, {79, R(l.dir, 3, 0)}, {82, R(kMs[i], 6, 2)}, {95, R(-97.44, 8, 3)}, {103, R(35.18, 8, 3)},
+                    {127, R(5.0 + i, 6, 2)}});
+}
+
+Reader Ozone() {
+    Reader r = Make("Vaisala Ozozne", "ozone.txt");
+    r.lines = {"PTU and CALC_OZONE data of the flight", "Launch date and time : 2011-05-22T12:00:00", "  No   Time    Temp  RH   Alt  Press Dewp Dir Speed",
+               "       s       C     %    m    hPa   C   deg m/s"};
+    for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(OzoneLine(static_cast<int>(i), kLevels[i]));
+    r.at = {{Q::T, Cols(18, 6)}, {Q::Dew, Cols(66, 6)}, {Q::Dir, Cols(79, 3)}, {Q::Speed, Cols(82, 6)}, {Q::Height, Cols(54, 6)}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        for (std::size_t i = 4; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Cols(60, 6)), Value(l, Cols(54, 6)), Value(l, Cols(18, 6)));
+            f.td = Has(f.t) ? Value(l, Cols(66, 6)) : kNone;
+            if (Has(f.z)) {
+                f.dir = Value(l, Cols(79, 3));
+                f.kt = Value(l, Cols(82, 6)) / kKnot;
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    r.tol.windZ = 10;
+    r.aloft = 6;
+    r.surface = 4;
+    r.above = {6, 7, 8};
+    r.elevation = 345;
+    r.named = {{"blank temperature", {{"line 7: no wind at 1484.0 m", "each record is one level carrying its wind: a record without its "
+                                                                       "temperature is passed over whole, its wind with it"}}}};
+    return r;
+}
+
+// ---- The EOL sounding format and the AED high-density file ---------------------------------------
+
+// An EOL data line, its fields of 7 placed from the pressure's column c = 21 (the column title's
+// "Press" less 1): pressure c, temperature c+8, dew point c+16, speed c+48 (m/s), direction
+// c+56, geopotential altitude c+72 (m above sea level); the longitude and latitude by the 13th
+// and 14th decimal points; -999.00 missing (its point kept).
+std::string EolLine(int i, const Level& l) {
+    return Columns({{1, R(i * 60.0, 7, 1)}, {9, "12 0" + std::to_string(i) + " 00.00"}, {21, R(l.p, 7, 2)}, {29, R(l.t, 7, 2)}, {37, R(l.td, 7, 2)},
+                    {45, R(l.rh, 7, 2)}, {53, R(1.0, 7, 2)}, {61, R(2.0, 7, 2)}, {69, R(kMs[i], 7, 2)}, {77, R(l.dir, 7, 2)}, {85, R(5.0, 7, 2)},
+                    {93, R(l.z, 7, 1)}, {101, R(-97.44, 11, 5)}, {113, R(35.18, 10, 5)}, {124, R(l.z, 8, 1)}});
+}
+
+Reader Eol() {
+    Reader r = Make("Vaisala EOL", "eol.txt");
+    r.lines = {"Data Type:                         EOL Sounding Format/Ascending", "Project ID:                        TEST",
+               "Release Site Type/Site ID:         Norman", "Launch Site:                       Norman, OK",
+               "Launch Location (lon,lat,alt):     097 26.40'W -97.44, 35 10.80'N 35.18, 345.0",
+               Columns({{1, "UTC Launch Time (y,m,d,h,m,s):"}, {44, "2011, 05, 22, 12:00:00"}}), "Sonde Id/Sonde Type:               1234", "/", "/",
+               "/", "/",
+               Columns({{1, "  Time  -- UTC  --"}, {22, "Press    Temp   Dewpt    RH    Uwind   Vwind   Wspd     Dir     dZ   GeoPoAlt     Lon         Lat     GPSAlt"}}),
+               "   sec  hh mm   ss     mb       C       C       %     m/s     m/s     m/s     deg     m/s       m       deg         deg       m",
+               "------- -- -- ----- ------- ------- ------- ------- ------- ------- ------- ------- ------- ------- ----------- ---------- --------"};
+    for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(EolLine(static_cast<int>(i), kLevels[i]));
+    r.at = {{Q::T, Cols(29, 7)}, {Q::Dew, Cols(37, 7)}, {Q::Dir, Cols(77, 7)}, {Q::Speed, Cols(69, 7)}, {Q::Height, Cols(93, 7)}};
+    r.missing = {{Q::T, "-999.00"}, {Q::Dew, "-999.00"}, {Q::Dir, "-999.00"}, {Q::Speed, "-999.00"}, {Q::Height, "-999.0"}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        const std::vector<std::string> m = {"-999.00", "-999.0"};
+        for (std::size_t i = 14; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Cols(21, 7), m), Value(l, Cols(93, 7), m), Value(l, Cols(29, 7), m));
+            f.td = Has(f.t) ? Value(l, Cols(37, 7), m) : kNone;
+            if (Has(f.z)) {
+                f.dir = Value(l, Cols(77, 7), m);
+                f.kt = Value(l, Cols(69, 7), m) / kKnot;
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    r.tol.windZ = 10;
+    r.aloft = 16;
+    r.surface = 14;
+    r.above = {16, 17, 18};
+    r.elevation = 345;
+    r.named = {{"blank temperature", {{"line 17: no wind at 1484.0 m", "a line without its temperature is passed over whole, as the "
+                                                                        "layout's missing temperature -999 is"}}},
+               {"surface without wind", {{"added wind at 345.0 m: 190.0/15.0", "a surface without its wind gets the first wind found "
+                                                                                "at the ground, as the CLASS files' reader gives it"}}}};
+    return r;
+}
+
+// An AED line: elapsed minutes 1-4 and seconds 5-7, then the columns fixed by the four decimal
+// points of the file's first line: height (m) 9-13, pressure 15-20, temperature 21-26, dew point
+// 27-32, direction 34-36, speed 39-43 (m/s); the layout has no missing mark.
+std::string AedLine(int i, const Level& l) {
+    return Columns({{1, R(i, 4, 0)}, {5, " 00"}, {9, R(l.z, 5, 0)}, {15, R(l.p, 6, 1)}, {21, R(l.t, 6, 1)}, {27, R(l.td, 6, 1)}, {34, R(l.dir, 3, 0)},
+                    {39, R(kMs[i], 5, 1)}});
+}
+
+Reader Aed() {
+    Reader r = Make("Vaisala AED", "aed.txt");
+    for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(AedLine(static_cast<int>(i), kLevels[i]));
+    r.at = {{Q::T, Cols(21, 6)}, {Q::Dew, Cols(27, 6)}, {Q::Dir, Cols(34, 3)}, {Q::Speed, Cols(39, 5)}, {Q::Height, Cols(9, 5)}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        for (std::size_t i = 0; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Cols(15, 6)), Value(l, Cols(9, 5)), Value(l, Cols(21, 6)));
+            f.td = Has(f.t) ? Value(l, Cols(27, 6)) : kNone;
+            if (Has(f.z)) {
+                f.dir = Value(l, Cols(34, 3));
+                f.kt = Value(l, Cols(39, 5)) / kKnot;
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    r.tol.windZ = 10;
+    r.aloft = 2;
+    r.surface = 0;
+    r.above = {2, 3, 4};
+    r.elevation = 345;
+    r.without = {{"surface without wind", "the first line's four decimal points place every column, the speed's among them: a first "
+                                          "line without its speed is no file of the layout"}};
+    r.named = {{"blank temperature", {{"line 3: no wind at 1484.0 m", "each line is one level carrying its wind: a line without its "
+                                                                       "temperature is passed over whole, its wind with it"}}}};
+    return r;
+}
+
 }  // namespace
 
 std::vector<Reader> RowsVaisala() {
     return {Text({62, 12, 20, 30, 41, 50, 57}), Text({36, 7, 12, 19, 25, 28, 32}), Rs(0), Rs(1), Digicora(), Rs92(), Umq(), Ptu(),
-            Edt(false), Edt(true), EdtGps(), Edt2(), Rs41sg(), Mw(), Rs41(), Text92()};
-}
-
-const std::set<std::string>& NoFileYetVaisala() {
-    static const std::set<std::string> names = {
-        "Vaisala AED",
-        "Vaisala EOL",
-        "Vaisala GAUS",
-        "Vaisala Ozozne",
-        "Vaisala WMO",
-    };
-    return names;
+            Edt(false), Edt(true), EdtGps(), Edt2(), Rs41sg(), Mw(), Rs41(), Text92(),
+            Wmo(), Gaus(), Ozone(), Eol(), Aed()};
 }
 
 }  // namespace velt::test::shapes

@@ -606,10 +606,12 @@ TEST_F(ResearchDecodersTest, VaisalaWmoListing) {
     EXPECT_EQ(Snd.DataForm_s, "Vaisala WMO");
     EXPECT_EQ(Words.MSG, "loadstop");
     auto check = [] {
+        // The first 830 line, whose direction is 999, keeps its level without a wind; the lines
+        // repeating its pressure after it are dropped.
         EXPECT_EQ(Pressures(), (std::vector<float>{845.6f, 840, 830, 820}));
-        EXPECT_EQ(Snd.WindLvl, 4);
-        EXPECT_EQ(Heights(), (std::vector<double>{0, 92, 192, 392}));
-        EXPECT_EQ(Directions(), (std::vector<int>{360, 90, 180, 200}));
+        EXPECT_EQ(Snd.WindLvl, 3);
+        EXPECT_EQ(Heights(), (std::vector<double>{0, 92, 392}));
+        EXPECT_EQ(Directions(), (std::vector<int>{360, 90, 200}));
         EXPECT_FLOAT_EQ(Snd.SPD(1), static_cast<float>(10 / 0.514444));
         EXPECT_FLOAT_EQ(Snd.DPT(2), kMissingDewPoint);
         EXPECT_FLOAT_EQ(Snd.DPT(3), 18);
@@ -619,7 +621,8 @@ TEST_F(ResearchDecodersTest, VaisalaWmoListing) {
         EXPECT_EQ(Snd.LatHem + Snd.LonHem, "NW");
         EXPECT_EQ(Snd.VELTINFO, "DTG: 2008-05-20 11:05:00");
         EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2008-05-20 11:05:00");
-        EXPECT_EQ(Snd.PresLvlX, 4);
+        // Fewer winds than levels: the winds stand by their heights, not registered at pressures.
+        EXPECT_EQ(Snd.PresLvlX, 0);
         EXPECT_EQ(Snd.CSVLevelSource, 2);
     };
     check();
