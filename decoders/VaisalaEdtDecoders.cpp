@@ -219,10 +219,13 @@ void LoadVaisalaEDT_GPS() {
             noWind[static_cast<std::size_t>(k)] = !hasHeight || speed == kMissingMark || dir == kMissingMark;
             Snd.SPD(k) = speed == kMissingMark ? 0.0f : vb::CSng(frame::Knots(speed));
             Snd.DIR(k) = dir == kMissingMark ? int16_t{0} : vb::CInt(frame::Direction360(vb::RoundEven(dir)));
-            LevelTrack.LevelLat(k) = Field(line, 79, 11);
-            LevelTrack.LevelLon(k) = Field(line, 94, 12);
-            if (k == 1) {
-                Snd.ElevM = vb::CSng(height);
+            // A line without its position keeps its level with the position unknown (0).
+            const double lat = Field(line, 79, 11), lon = Field(line, 94, 12);
+            const bool placed = lat != kMissingMark && lon != kMissingMark;
+            LevelTrack.LevelLat(k) = placed ? lat : 0;
+            LevelTrack.LevelLon(k) = placed ? lon : 0;
+            if (k == 1) Snd.ElevM = vb::CSng(height);
+            if (k == 1 && placed) {
                 frame::SetLatitude(LevelTrack.LevelLat(1));
                 frame::SetLongitude(LevelTrack.LevelLon(1));
             }

@@ -116,14 +116,15 @@ void Level(const std::string& line, long c, Profile& pr) {
         if (vb::InStr(vb::Mid(line, f, 7), ".") == 0) ++lacking;
     const double lat = vb::CDbl(vb::Mid(line, frame::NthDot(line, 14 - lacking) - 4, 11));
     const double lon = vb::CDbl(vb::Mid(line, frame::NthDot(line, 13 - lacking) - 4, 11));
-    LevelTrack.LevelLat(p) = lat;
-    LevelTrack.LevelLon(p) = lon;
-    if (Snd.PresLvl == 1) {
+    // A level without its position (-999) keeps its pressure, temperature and humidity, the
+    // position unknown (0): overwritten by the next level, it lost them.
+    const bool placed = lat != kMissingValue && lon != kMissingValue;
+    LevelTrack.LevelLat(p) = placed ? lat : 0;
+    LevelTrack.LevelLon(p) = placed ? lon : 0;
+    if (Snd.PresLvl == 1 && placed) {
         frame::SetLatitude(lat);
         frame::SetLongitude(lon);
     }
-    // A level without a position is overwritten by the next one; its wind still counts.
-    if (lat == kMissingValue) --Snd.PresLvl;
     if (Snd.PresLvl == 1) {
         const double elevation = vb::CLng(Number(line, c + 72, 8));
         const bool known = elevation > kMissingValue;

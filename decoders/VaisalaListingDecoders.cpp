@@ -103,9 +103,13 @@ void LoadVaisalaDigicora() {
         const long k = Snd.PresLvl;
         if (temp) {
             LevelTrack.LevelSeconds(k) = 60 * Number(minutes.of(*line)) + Number(seconds.of(*line));
-            LevelTrack.LevelLat(k) = Number(lat.of(*line));
-            LevelTrack.LevelLon(k) = Number(lon.of(*line));
-            if (k == 1) {
+            // A line without its position keeps its level with the position unknown (0), and
+            // the station keeps the "Location :" line's.
+            const std::optional<double> latitude = NumberOrBlank(lat.of(*line)), longitude = NumberOrBlank(lon.of(*line));
+            const bool placed = latitude && longitude;
+            LevelTrack.LevelLat(k) = placed ? *latitude : 0;
+            LevelTrack.LevelLon(k) = placed ? *longitude : 0;
+            if (k == 1 && placed) {
                 frame::SetLatitude(LevelTrack.LevelLat(1));
                 frame::SetLongitude(LevelTrack.LevelLon(1));
             }

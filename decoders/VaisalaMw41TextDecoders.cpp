@@ -72,11 +72,6 @@ std::optional<double> NumberEndingAt(const std::string& line, long end) {
     while (start > 1 && line[static_cast<std::size_t>(start - 2)] != ' ') --start;
     return Number(frame::Span(line, start, end - start + 1));
 }
-double NumberAt(const std::string& line, long end) {
-    const std::optional<double> v = NumberEndingAt(line, end);
-    if (!v) vb::Raise(vb::err::TypeMismatch, "no number ending at column " + std::to_string(end));
-    return *v;
-}
 
 double Kelvin(double value, bool celsius) { return celsius ? value : frame::Celsius(value); }
 
@@ -98,12 +93,15 @@ void ReleaseTime(Layout layout, const std::vector<std::string>& lines, std::size
     Snd.VELTINFO = Snd.SoundingDTG2;
 }
 
-void Position(long k, double lat, double lon) {
-    LevelTrack.LevelLat(k) = lat;
-    LevelTrack.LevelLon(k) = lon;
-    if (k != 1) return;
-    frame::SetLatitude(lat);
-    frame::SetLongitude(lon);
+// A level without its position (a GPS dropout leaves the columns blank) keeps it unknown, 0:
+// read as a number it ended the table there.
+void Position(long k, std::optional<double> lat, std::optional<double> lon) {
+    const bool placed = lat && lon;
+    LevelTrack.LevelLat(k) = placed ? *lat : 0;
+    LevelTrack.LevelLon(k) = placed ? *lon : 0;
+    if (k != 1 || !placed) return;
+    frame::SetLatitude(*lat);
+    frame::SetLongitude(*lon);
 }
 
 // Knots from m/s, rounded to 0.001 before and to 0.1 after.
@@ -126,7 +124,7 @@ Row StoreTabLine(const std::string& line, long k) {
     const std::optional<double> p = field(4), t = field(6);
     if (!p || !t) return {false, false, false};
     LevelTrack.LevelSeconds(k) = static_cast<double>(vb::CLng(Number(frame::NthField(line, 2, '\t'))));
-    Position(k, Number(frame::NthField(line, 9, '\t')), Number(frame::NthField(line, 10, '\t')));
+    Position(k, field(9), field(10));
     Snd.PRS(k) = vb::CSng(frame::Rounded(*p, 2));
     Snd.TMP(k) = vb::CSng(frame::Rounded(*t, 1));
     const std::optional<double> rh = field(7);
@@ -157,8 +155,8 @@ Row StoreColumnLine(const std::string& line, long k, const ColumnPlan& c) {
         Snd.SPD(k) = Speed(*speed);
         if (Snd.DIR(k) == 0 || Snd.SPD(k) == 0) Snd.DIR(k) = 360;
     }
-    if (vb::Len(line) >= 125) Position(k, Number(frame::Span(line, 119, 7)), Number(frame::Span(line, 110, 8)));
-    else Position(k, NumberAt(line, c.lat + 2), NumberAt(line, c.lon + 2));
+    if (vb::Len(line) >= 125) Position(k, Given(frame::Span(line, 119, 7)), Given(frame::Span(line, 110, 8)));
+    else Position(k, NumberEndingAt(line, c.lat + 2), NumberEndingAt(line, c.lon + 2));
     if (height) Height(k, *height);
     return row;
 }

@@ -202,11 +202,13 @@ void GausRecord(const std::string& line) {
                 // Past midnight the time of day starts again: the day is added.
                 if (p > 1 && seconds < LevelTrack.LevelSeconds(p - 1)) seconds += kSecondsPerDay;
                 LevelTrack.LevelSeconds(p) = seconds;
-                const double lon = Number(line, 84, 11);
-                const double lat = Number(line, 96, 10);
+                // A record without its position keeps its level with the position unknown (0).
+                const bool placed = !frame::BlankField(line, 84, 11) && !frame::BlankField(line, 96, 10);
+                const double lon = placed ? Number(line, 84, 11) : 0;
+                const double lat = placed ? Number(line, 96, 10) : 0;
                 LevelTrack.LevelLon(p) = lon;
                 LevelTrack.LevelLat(p) = lat;
-                if (p == 1) {
+                if (p == 1 && placed) {
                     frame::SetLatitude(lat);
                     frame::SetLongitude(lon);
                 }
@@ -237,7 +239,7 @@ void GausRecord(const std::string& line) {
 
 // The records carry no missing mark; a blank field is no value. A record without its pressure
 // or temperature gives nothing, one without its altitude or wind keeps its level without a wind
-// (marked in `noWind`), one without its dew point keeps its level without it.
+// (marked in `noWind`), one without its dew point or position keeps its level without them.
 void OzoneRecord(const std::string& line, double& lastPressure, double& lastAltitude, std::vector<bool>& noWind) {
     const auto blank = [&line](long start, long width) { return frame::BlankField(line, start, width); };
     if (blank(18, 6) || blank(60, 6)) return;
@@ -249,8 +251,10 @@ void OzoneRecord(const std::string& line, double& lastPressure, double& lastAlti
     const bool wind = hasAltitude && !blank(79, 3) && !blank(82, 6);
     const double direction = wind ? vb::CInt(Number(line, 79, 3)) : 0;
     const double speed = wind ? Number(line, 82, 6) : 0;
-    const double lon = Number(line, 95, 8);
-    const double lat = Number(line, 103, 8);
+    // A record without its position keeps its level with the position unknown (0).
+    const bool placed = !blank(95, 8) && !blank(103, 8);
+    const double lon = placed ? Number(line, 95, 8) : 0;
+    const double lat = placed ? Number(line, 103, 8) : 0;
     const double ozone = Number(line, 127, 6);
     if (!((!hasAltitude || altitude > lastAltitude) && pressure < lastPressure)) return;
     if (hasAltitude) lastAltitude = altitude;
@@ -265,8 +269,10 @@ void OzoneRecord(const std::string& line, double& lastPressure, double& lastAlti
     LevelTrack.LevelLon(p) = lon;
     if (p == 1) {
         if (hasAltitude) Snd.ElevM = vb::CSng(altitude);
-        frame::SetLatitude(lat);
-        frame::SetLongitude(lon);
+        if (placed) {
+            frame::SetLatitude(lat);
+            frame::SetLongitude(lon);
+        }
     }
     const long w = AddLevel(Snd.WindLvl);
     Snd.HGT(w) = altitude - Snd.ElevM;

@@ -144,9 +144,10 @@ void LoadVaisalaText92() {
             }
             Snd.DPT(k) = dew ? vb::CSng(*dew) : kMissingDewPoint;
             // A level without its position keeps it unknown (0), as the other sonde files do.
-            LevelTrack.LevelLat(k) = lat ? *lat : 0;
-            LevelTrack.LevelLon(k) = lon ? *lon : 0;
-            if (k == 1) {
+            const bool placed = lat && lon;
+            LevelTrack.LevelLat(k) = placed ? *lat : 0;
+            LevelTrack.LevelLon(k) = placed ? *lon : 0;
+            if (k == 1 && placed) {
                 frame::SetLatitude(LevelTrack.LevelLat(1));
                 frame::SetLongitude(LevelTrack.LevelLon(1));
             }

@@ -8,6 +8,11 @@ namespace {
 // The levels' winds in metres per second, as the sonde files give them.
 constexpr double kMs[] = {5.14, 7.72, 12.86, 18.01, 25.72};
 
+// The reason of the sonde files whose lines are the records of the flight's time steps, each
+// one level carrying its wind.
+const char* const kRecords = "the lines are the records of the flight's time steps, each one level with its wind: a line without "
+                             "its temperature is passed over whole, the winds of the records around it standing in its place";
+
 // A line of exactly `width` characters.
 std::string Wide(std::string line, std::size_t width) {
     line.resize(width, ' ');
@@ -136,6 +141,8 @@ Reader Digicora() {
     r.lines = {kStation, kStarted, kLocation, "RS-number: 123456", "", " Time   Hgt/MS  Pres  Temp RH Dir  Spd   Lat    Lon AscRa Hgt/MS",
                Columns({{1, "min  s"}, {12, "100ft"}, {22, "hPa   degC   % deg  kts"}, {48, "dd.dd"}, {55, "ddd.dd"}}), std::string(60, '-')};
     for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(DigicoraLine(static_cast<int>(i), kLevels[i]));
+    // The 700 hPa line without its position, as a GPS dropout leaves it.
+    r.lines[11] = Put(Put(r.lines[11], Cols(47, 5), ""), Cols(54, 6), "");
     r.at = {{Q::T, Cols(27, 5)}, {Q::Dew, Cols(33, 3)}, {Q::Dir, Cols(37, 3)}, {Q::Speed, Cols(42, 3)}, {Q::Height, Cols(10, 7)}};
     r.missing = {{Q::Dew, "//"}, {Q::Dir, "///"}, {Q::Speed, "///"}};
     r.read = [](const std::vector<std::string>& file) {
@@ -295,6 +302,8 @@ Reader Edt(bool archive) {
                                    "     Time   Height     Temp       RH", "     time        s        K        %"});
     const std::size_t first = r.lines.size();
     for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(EdtLine(static_cast<int>(i), kLevels[i]));
+    // The 700 hPa line without its position, as a GPS dropout leaves it (32768 the layout's mark).
+    r.lines[first + 3] = Put(r.lines[first + 3], Cols(152, 8), "32768");
     r.at = {{Q::T, Cols(21, 9)}, {Q::Dew, Cols(81, 9)}, {Q::Dir, Cols(101, 9)}, {Q::Speed, Cols(111, 9)}, {Q::Height, Cols(61, 9)}};
     r.missing = {{Q::T, "-32768"}, {Q::Dew, "-32768"}, {Q::Dir, "-32768"}, {Q::Speed, "-32768"}, {Q::Height, "-32768"}};
     r.read = [first](const std::vector<std::string>& file) {
@@ -339,6 +348,8 @@ Reader EdtGps() {
                "    Time     Height      Press      Temp    Dewp      RH   Speed    Dir        Lat        Long GPS Alt",
                "     sec          m        hPa         C       C       %     m/s    deg        deg         deg       m"};
     for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(EdtGpsLine(static_cast<int>(i), kLevels[i]));
+    // The 700 hPa line without its position, as a GPS dropout leaves it.
+    r.lines[10] = Put(Put(r.lines[10], Cols(79, 11), ""), Cols(94, 12), "");
     r.at = {{Q::T, Cols(30, 10)}, {Q::Dew, Cols(40, 9)}, {Q::Dir, Cols(67, 7)}, {Q::Speed, Cols(58, 7)}, {Q::Height, Cols(9, 11)}};
     r.read = [](const std::vector<std::string>& file) {
         std::vector<FileLevel> out;
@@ -360,8 +371,7 @@ Reader EdtGps() {
     r.surface = 7;
     r.above = {9, 10, 11};
     r.elevation = 345;
-    r.named = {{"blank temperature", {{"line 10: no wind at 1484.0 m", "each line is one level carrying its wind: a line without its "
-                                                                        "temperature is passed over whole, its wind with it"}}}};
+    r.named = {{"blank temperature", {{"line 10: no wind at 1484.0 m", kRecords}}}};
     return r;
 }
 
@@ -423,6 +433,8 @@ Reader Rs41sg() {
                "UTC time\tElapsed time\tGpsHeight\tP\tAscRate\tTemp\tRH\tDewp\tLat\tLon\tHeightMSL\tSpeed\tDir",
                "\ts\tm\thPa\tm/s\tC\t%\tC\tdeg\tdeg\tm\tm/s\tdeg"};
     for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(Rs41sgLine(static_cast<int>(i), kLevels[i]));
+    // The 700 hPa line without its position, as a GPS dropout leaves it.
+    r.lines[18] = Put(Put(r.lines[18], Piece('\t', 9), ""), Piece('\t', 10), "");
     r.at = {{Q::T, Piece('\t', 6)}, {Q::Dew, Piece('\t', 7)}, {Q::Dir, Piece('\t', 13)}, {Q::Speed, Piece('\t', 12)}, {Q::Height, Piece('\t', 11)}};
     r.read = [](const std::vector<std::string>& file) {
         std::vector<FileLevel> out;
@@ -444,8 +456,7 @@ Reader Rs41sg() {
     r.surface = 15;
     r.above = {17, 18, 19};
     r.elevation = 345;
-    r.named = {{"blank temperature", {{"line 18: no wind at 1484.0 m", "each line is one level carrying its wind: a line without its "
-                                                                        "temperature is passed over whole, its wind with it"}}}};
+    r.named = {{"blank temperature", {{"line 18: no wind at 1484.0 m", kRecords}}}};
     return r;
 }
 
@@ -467,6 +478,8 @@ Reader Mw() {
                "Elapsed time HeightMSL     P  Temp  Dewp   RH Speed   Dir AscRate       Lat         Lon GpsHeightMSL",
                "           s         m   hPa    \xB0" "C    \xB0" "C    %   m/s     \xB0     m/s         \xB0           \xB0            m"};
     for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(MwLine(static_cast<int>(i), kLevels[i]));
+    // The 700 hPa line without its position, as a GPS dropout leaves it.
+    r.lines[12] = Put(Put(r.lines[12], Cols(66, 10), ""), Cols(76, 12), "");
     r.at = {{Q::T, Cols(30, 5)}, {Q::Dew, Cols(36, 5)}, {Q::Dir, Cols(53, 5)}, {Q::Speed, Cols(47, 5)}, {Q::Height, Cols(14, 9)}};
     r.read = [](const std::vector<std::string>& file) {
         std::vector<FileLevel> out;
@@ -487,8 +500,7 @@ Reader Mw() {
     r.surface = 9;
     r.above = {11, 12, 13};
     r.elevation = 345;
-    r.named = {{"blank temperature", {{"line 12: no wind at 1484.0 m", "each line is one level carrying its wind: a line without its "
-                                                                        "temperature is passed over whole, its wind with it"}}}};
+    r.named = {{"blank temperature", {{"line 12: no wind at 1484.0 m", kRecords}}}};
     return r;
 }
 
@@ -505,6 +517,8 @@ Reader Rs41() {
     r.lines = {"<SynchronizedSoundingData xmlns=\"http://www.vaisala.com/schema\">"};
     for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(Rs41Row(static_cast<int>(i), kLevels[i]));
     r.lines.push_back("</SynchronizedSoundingData>");
+    // The 700 hPa row without its position, as a GPS dropout leaves it.
+    r.lines[4] = Put(Put(r.lines[4], Piece('"', 20), "-32768"), Piece('"', 22), "-32768");
     r.at = {{Q::T, Piece('"', 10)}, {Q::Dew, Piece('"', 12)}, {Q::Dir, Piece('"', 14)}, {Q::Speed, Piece('"', 16)}, {Q::Height, Piece('"', 18)}};
     r.missing = {{Q::T, "-32768"}, {Q::Dew, "-32768"}, {Q::Dir, "-32768"}, {Q::Speed, "-32768"}, {Q::Height, "-32768"}};
     r.read = [](const std::vector<std::string>& file) {
@@ -545,6 +559,8 @@ Reader Text92() {
     r.lines = {"Date:22.05.2011 Start time:12:00:00 Number of probe: 1234", "",
                "Time[min:s]\tP[hPa]\tT[C]\tU[%]\tWs[kt]\tWd[deg]\tH[m]\tV[m/s]\tTd[C]\tx\tLat\tLon\tx"};
     for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(Text92Line(static_cast<int>(i), kLevels[i]));
+    // The 700 hPa line without its position, as a GPS dropout leaves it.
+    r.lines[6] = Put(Put(r.lines[6], Piece('\t', 11), ""), Piece('\t', 12), "");
     r.at = {{Q::T, Piece('\t', 3)}, {Q::Dew, Piece('\t', 9)}, {Q::Dir, Piece('\t', 6)}, {Q::Speed, Piece('\t', 5)}, {Q::Height, Piece('\t', 7)}};
     r.read = [](const std::vector<std::string>& file) {
         std::vector<FileLevel> out;
@@ -565,8 +581,7 @@ Reader Text92() {
     r.surface = 3;
     r.above = {5, 6, 7};
     r.elevation = 345;
-    r.named = {{"blank temperature", {{"line 6: no wind at 1484.0 m", "each line is one level carrying its wind: a line without its "
-                                                                       "temperature is passed over whole, its wind with it"}}}};
+    r.named = {{"blank temperature", {{"line 6: no wind at 1484.0 m", kRecords}}}};
     return r;
 }
 
@@ -631,6 +646,8 @@ Reader Gaus() {
     r.lines = {"GAUS-T01 STA 91999 TEST STATION", "GAUS-T01 COM test sounding", "  record          date          time       press  temp    rh   dir  speed",
                std::string(113, '-'), "                                hhmmss        hPa     C     %   deg    m/s"};
     for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(GausLine(static_cast<int>(i), kLevels[i]));
+    // The 700 hPa record without its position, as a GPS dropout leaves it.
+    r.lines[8] = Put(Put(r.lines[8], Cols(84, 11), ""), Cols(96, 10), "");
     r.at = {{Q::T, Cols(49, 6)}, {Q::Dew, Cols(56, 6)}, {Q::Dir, Cols(63, 6)}, {Q::Speed, Cols(70, 6)}, {Q::Height, Cols(106, 8)}};
     r.missing = {{Q::T, "99"}, {Q::Dew, "999"}, {Q::Dir, "999"}, {Q::Speed, "999"}};
     r.read = [](const std::vector<std::string>& file) {
@@ -669,6 +686,8 @@ Reader Ozone() {
     r.lines = {"PTU and CALC_OZONE data of the flight", "Launch date and time : 2011-05-22T12:00:00", "  No   Time    Temp  RH   Alt  Press Dewp Dir Speed",
                "       s       C     %    m    hPa   C   deg m/s"};
     for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(OzoneLine(static_cast<int>(i), kLevels[i]));
+    // The 700 hPa record without its position, as a GPS dropout leaves it.
+    r.lines[7] = Put(Put(r.lines[7], Cols(95, 8), ""), Cols(103, 8), "");
     r.at = {{Q::T, Cols(18, 6)}, {Q::Dew, Cols(66, 6)}, {Q::Dir, Cols(79, 3)}, {Q::Speed, Cols(82, 6)}, {Q::Height, Cols(54, 6)}};
     r.read = [](const std::vector<std::string>& file) {
         std::vector<FileLevel> out;
@@ -689,8 +708,7 @@ Reader Ozone() {
     r.surface = 4;
     r.above = {6, 7, 8};
     r.elevation = 345;
-    r.named = {{"blank temperature", {{"line 7: no wind at 1484.0 m", "each record is one level carrying its wind: a record without its "
-                                                                       "temperature is passed over whole, its wind with it"}}}};
+    r.named = {{"blank temperature", {{"line 7: no wind at 1484.0 m", kRecords}}}};
     return r;
 }
 
@@ -717,6 +735,8 @@ Reader Eol() {
                "   sec  hh mm   ss     mb       C       C       %     m/s     m/s     m/s     deg     m/s       m       deg         deg       m",
                "------- -- -- ----- ------- ------- ------- ------- ------- ------- ------- ------- ------- ------- ----------- ---------- --------"};
     for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(EolLine(static_cast<int>(i), kLevels[i]));
+    // The 700 hPa line without its position, as a GPS dropout leaves it (-999, its point kept).
+    r.lines[17] = Put(Put(r.lines[17], Cols(101, 11), "-999.00000"), Cols(113, 10), "-999.00000");
     r.at = {{Q::T, Cols(29, 7)}, {Q::Dew, Cols(37, 7)}, {Q::Dir, Cols(77, 7)}, {Q::Speed, Cols(69, 7)}, {Q::Height, Cols(93, 7)}};
     r.missing = {{Q::T, "-999.00"}, {Q::Dew, "-999.00"}, {Q::Dir, "-999.00"}, {Q::Speed, "-999.00"}, {Q::Height, "-999.0"}};
     r.read = [](const std::vector<std::string>& file) {
@@ -779,8 +799,7 @@ Reader Aed() {
     r.elevation = 345;
     r.without = {{"surface without wind", "the first line's four decimal points place every column, the speed's among them: a first "
                                           "line without its speed is no file of the layout"}};
-    r.named = {{"blank temperature", {{"line 3: no wind at 1484.0 m", "each line is one level carrying its wind: a line without its "
-                                                                       "temperature is passed over whole, its wind with it"}}}};
+    r.named = {{"blank temperature", {{"line 3: no wind at 1484.0 m", kRecords}}}};
     return r;
 }
 
