@@ -311,7 +311,8 @@ TEST_F(RadiosondeDecodersTest, VaisalaAedAndItsRefit) {
     EXPECT_EQ(Words.MSG, "loadstop");
     // 980 twice skips the second; a falling height withdraws its PT level; pressure 0 ends.
     EXPECT_EQ(Pressures(), (std::vector<float>{1000, 980, 940}));
-    EXPECT_EQ(Heights(), (std::vector<double>{150, 300, 600}));
+    // The heights above the station, which stands at the first level's 150 m.
+    EXPECT_EQ(Heights(), (std::vector<double>{0, 150, 450}));
     EXPECT_FLOAT_EQ(Snd.ElevM, 150);
     EXPECT_EQ(Directions(), (std::vector<int>{360, 90, 110}));
     EXPECT_NEAR(Snd.SPD(1), 19.4385, 1e-3);  // not rounded

@@ -241,7 +241,6 @@ inline const std::vector<Level> kLevels = {
 // row yet.
 std::vector<Reader> RowsFirst();
 std::vector<Reader> RowsVaisala();
-const std::set<std::string>& NoFileYetVaisala();
 std::vector<Reader> RowsProfilers();
 const std::set<std::string>& NoFileYetProfilers();
 std::vector<Reader> RowsSondes();

@@ -102,7 +102,7 @@ TEST_F(ResearchDecodersTest, FileOpenReachesEveryDecoder) {
         {"task.txt", "TASK", 5, true, false},
         {"nasa_shuttle.txt", "SH4/NASA Space Shuttle", 4, false, false},
         {"hd.txt", "HD", 5, false, true},
-        {"vaisala_eol.txt", "Vaisala EOL", 7, false, false},
+        {"vaisala_eol.txt", "Vaisala EOL", 8, false, false},
         {"vaisala_eol_drop.txt", "Vaisala EOL", 4, false, false},
         {"vaisala_wmo.txt", "Vaisala WMO", 4, false, false},
         {"vaisala_gaus.txt", "Vaisala GAUS", 4, false, false},
@@ -534,11 +534,12 @@ TEST_F(ResearchDecodersTest, EolAscendingSounding) {
     EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2008-05-20 11:00:07");
     EXPECT_EQ(std::vector<int>({Snd.SndYear, Snd.SndMonth, Snd.SndDay, Snd.SndHour}), std::vector<int>({2008, 5, 20, 11}));
     // A repeated pressure gives no level; -999 temperature skips its line; a level without a
-    // fix is overwritten by the next.
-    EXPECT_EQ(Pressures(), (std::vector<float>{1000, 990, 980, 960, 940, 930, 920}));
+    // fix keeps its pressure and temperature, its position unknown.
+    EXPECT_EQ(Pressures(), (std::vector<float>{1000, 990, 980, 970, 960, 940, 930, 920}));
     EXPECT_FLOAT_EQ(Snd.DPT(2), kMissingDewPoint);
-    EXPECT_DOUBLE_EQ(LevelTrack.LevelLat(4), 40.5833);
-    EXPECT_EQ(Seconds(), (std::vector<double>{0, 2, 3, 5, 7, 8, 9}));
+    EXPECT_DOUBLE_EQ(LevelTrack.LevelLat(4), 0);
+    EXPECT_DOUBLE_EQ(LevelTrack.LevelLat(5), 40.5833);
+    EXPECT_EQ(Seconds(), (std::vector<double>{0, 2, 3, 4, 5, 7, 8, 9}));
     // A height that does not rise, a missing altitude, speed or direction: no wind level.
     EXPECT_FLOAT_EQ(Snd.ElevM, 1608);
     EXPECT_EQ(Snd.ElevUnknown, 0);
@@ -566,7 +567,7 @@ TEST_F(ResearchDecodersTest, EolAscendingSounding) {
     EXPECT_EQ(Paths.DriveFileName, dir.path() + "/eol.txt");
     EXPECT_EQ(Heights(), (std::vector<double>{0, 92, 192, 592}));
     EXPECT_EQ(Directions(), (std::vector<int>{90, 90, 100, 270}));
-    EXPECT_EQ(Snd.PresLvl, 7);
+    EXPECT_EQ(Snd.PresLvl, 8);
 }
 
 TEST_F(ResearchDecodersTest, EolDropsondeRunsUpward) {
@@ -590,7 +591,7 @@ TEST_F(ResearchDecodersTest, EolHeaderWithoutItsSiteLine) {
     Hand("eol.txt", Join(lines));
     Recognise();
     EXPECT_EQ(Snd.VELTINFO, ",  2008-05-20, 11:00:07");
-    EXPECT_EQ(Snd.PresLvl, 7);
+    EXPECT_EQ(Snd.PresLvl, 8);
     // An empty site value takes the value of the line above.
     lines[2] = "Launch Site:";
     lines[1] = "Project ID:    Field Campaign 7";
@@ -606,10 +607,12 @@ TEST_F(ResearchDecodersTest, VaisalaWmoListing) {
     EXPECT_EQ(Snd.DataForm_s, "Vaisala WMO");
     EXPECT_EQ(Words.MSG, "loadstop");
     auto check = [] {
+        // The first 830 line, whose direction is 999, keeps its level without a wind; the lines
+        // repeating its pressure after it are dropped.
         EXPECT_EQ(Pressures(), (std::vector<float>{845.6f, 840, 830, 820}));
-        EXPECT_EQ(Snd.WindLvl, 4);
-        EXPECT_EQ(Heights(), (std::vector<double>{0, 92, 192, 392}));
-        EXPECT_EQ(Directions(), (std::vector<int>{360, 90, 180, 200}));
+        EXPECT_EQ(Snd.WindLvl, 3);
+        EXPECT_EQ(Heights(), (std::vector<double>{0, 92, 392}));
+        EXPECT_EQ(Directions(), (std::vector<int>{360, 90, 200}));
         EXPECT_FLOAT_EQ(Snd.SPD(1), static_cast<float>(10 / 0.514444));
         EXPECT_FLOAT_EQ(Snd.DPT(2), kMissingDewPoint);
         EXPECT_FLOAT_EQ(Snd.DPT(3), 18);
@@ -619,7 +622,8 @@ TEST_F(ResearchDecodersTest, VaisalaWmoListing) {
         EXPECT_EQ(Snd.LatHem + Snd.LonHem, "NW");
         EXPECT_EQ(Snd.VELTINFO, "DTG: 2008-05-20 11:05:00");
         EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2008-05-20 11:05:00");
-        EXPECT_EQ(Snd.PresLvlX, 4);
+        // Fewer winds than levels: the winds stand by their heights, not registered at pressures.
+        EXPECT_EQ(Snd.PresLvlX, 0);
         EXPECT_EQ(Snd.CSVLevelSource, 2);
     };
     check();
