@@ -12,6 +12,12 @@ struct Gate {
 };
 const std::vector<Gate> kGates = {{100, 4.0, 250}, {250, 5.5, 260}, {500, 6.0, 265}, {1000, 7.0, 270}, {2000, 8.2, 280}};
 
+std::string Zeros(double v, int width) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%0*d", width, static_cast<int>(std::lround(v)));
+    return b;
+}
+
 // Knots to the tenth, as the profiler readers keep a speed in m/s.
 double Knots(double ms) { return Has(ms) ? std::round(ms / kKnot * 10) / 10 : kNone; }
 
@@ -306,6 +312,56 @@ Reader Nasa() {
     WindsOnly(r, "a wind profiler measures winds only");
     Frame(r, "1013.2", "795.0");
     GroundWind(r, "added wind at 0.0 m: 250.0/3.9", "added wind at 0.0 m: 260.0/5.3", kOption);
+    return r;
+}
+
+// A NEXRAD VAD wind profile product: the WMO heading (its station the office KOUN, listed as
+// OUN at 357 m), then the product on one line: the table's heading with the date and time, and
+// its rows, each from its marker "P ": height 3 characters from the marker's 6th (hundreds of
+// feet above sea level), direction from its 36th, speed from its 42nd (knots); "NA" missing.
+std::string VwpRow(double feet, double dir, double kt) {
+    return Columns({{1, "P "}, {6, Zeros(feet / 100, 3)}, {10, " 1.0  2.0   NA"}, {36, Zeros(dir, 3)}, {42, R(kt, 3, 0)},
+                    {45, "  2.1  NA  12.3  0.5  "}});
+}
+
+Reader Vwp(bool lowest) {
+    Reader r = Make("NEXRAD VWP", "vwp.txt");
+    std::string product = "NVW  " + Columns({{1, "VAD WIND PROFILE"}, {23, "05/22/11"}, {33, "12:00"}, {39, " ALT  U   V   W  DIR SPD RMS DIV SRNG ELEV"}}) +
+                          " 100ft m/s m/s cm/s deg kts kts E-3/s nm deg ";
+    std::vector<long> rows;
+    const double feet[] = {1200, 2000, 3000, 5000, 8000};
+    for (std::size_t i = 0; i < kGates.size(); ++i) {
+        rows.push_back(static_cast<long>(product.size()));
+        product += VwpRow(feet[i], kGates[i].dir, Knots(kGates[i].ms));
+    }
+    product += " ADAPTABLE PARAMETERS: VAD SCAN";
+    r.lines = {"SDUS35 KOUN 221200", "NVWTLX", product};
+    // The row of 3000 ft, or the lowest.
+    const long at = rows[lowest ? 0 : 2];
+    r.at = {{Q::Dir, Cols(at + 36, 3)}, {Q::Speed, Cols(at + 42, 3)}, {Q::Height, Cols(at + 6, 3)}};
+    r.missing = {{Q::Dir, "NA"}, {Q::Speed, "NA"}, {Q::Height, "NA"}};
+    r.read = [rows](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const long m = rows[i];
+            const double hundreds = Value(file[2], Cols(m + 6, 3), {"NA"});
+            FileLevel f = Line(static_cast<int>(10 + i), kNone, Has(hundreds) ? std::round(hundreds * 100 * kFoot) : kNone);
+            if (Has(f.z)) {
+                f.dir = Value(file[2], Cols(m + 36, 3), {"NA"});
+                f.kt = Value(file[2], Cols(m + 42, 3), {"NA"});
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    r.aloft = r.surface = 2;
+    r.above = {2};
+    r.elevation = 357;
+    WindsOnly(r, "a radar's wind profile gives winds only");
+    if (lowest) LowestGateOnly(r);
+    else r.without["surface without wind"] = "the product writes its rows on one line: the lowest row without its wind is the second row of this file";
+    Frame(r, "971.1", "752.7");
+    GroundWind(r, "added wind at 357.0 m: 250.0/4.0", "added wind at 357.0 m: 260.0/5.5", kOption);
     return r;
 }
 
@@ -622,13 +678,12 @@ Reader Tlp(bool winds) {
 std::vector<Reader> RowsProfilers() {
     return {Mitsubishi(),     RemTech(),       Scintec(),     SodarCsv(false), SodarCsv(true), DeTect(),   Amp(),       Nasa(),
             Lidar(),          Leosphere(false), Leosphere(true), HaloProfile(), Acta(),         Tower(false), Tower(true), Ecmwf(false),
-            Ecmwf(true),      Tlp(false),      Tlp(true)};
+            Ecmwf(true),      Tlp(false),      Tlp(true),   Vwp(false),   Vwp(true)};
 }
 
 const std::set<std::string>& NoFileYetProfilers() {
     static const std::set<std::string> names = {
         "HALO/RHI", "HALO/Stare", "HALO/VAD", "HALO/Wind", "Leosphere/DBS_Winds_DS", "Leosphere/DBS_Winds_XY", "Leosphere/LOS/CSV_Winds",
-        "NEXRAD VWP",
     };
     return names;
 }
