@@ -520,9 +520,9 @@ Reader Acta() {
 
 // A tower file: line 1 the levels with their heights, line 2 "Date,Time", line 3 the
 // quantities, then one line per time: date, time, and per level speed (m/s), direction,
-// temperature, humidity (%) and pressure.
-const std::vector<double> kTowerHeights = {2, 10, 30, 60};
-const std::vector<Level> kTowerLevels = {{970.2, 2, 25.0, 54, 15.0, 170, 10}, {969.3, 10, 24.5, 55, 0, 180, 12},
+// temperature, humidity (%) and pressure. The levels: pressure, height above the ground,
+// temperature, humidity, (no dew point), direction, speed (knots).
+const std::vector<Level> kTowerLevels = {{970.2, 2, 25.0, 54, 0, 170, 10}, {969.3, 10, 24.5, 55, 0, 180, 12},
                                          {967.0, 30, 24.2, 56, 0, 190, 14}, {963.6, 60, 23.9, 58, 0, 200, 16}};
 
 Reader Tower(bool lowest) {
@@ -570,7 +570,6 @@ Reader Tower(bool lowest) {
 // The ECMWF wind table: the header with the station's elevation in feet, the level line of
 // 6-character columns from column 16 ("SFC" the surface, pressures above), one row per time
 // with a 5-digit group per column: three digits of direction, two of speed in knots.
-const std::vector<double> kEcmwfPressures = {925, 850, 700, 500};
 std::string EcmwfGroup(const Level& l) { return " " + R(l.dir, 3, 0) + R(l.kt, 2, 0); }
 
 double StandardHeight(double p) { return std::round(44331 * (1 - std::pow(p / 1013.25, 0.190261))); }
@@ -578,6 +577,7 @@ double StandardHeight(double p) { return std::round(44331 * (1 - std::pow(p / 10
 Reader Ecmwf(bool lowest) {
     Reader r = Make("ECMWF Winds", "ecmwf.txt");
     std::string press = "PRESS          ", row = "Tue 12Z 05 Jun ";
+    // The 1000 hPa column lies under the ground: its group is not read.
     press += "   SFC  1000";
     row += EcmwfGroup(kLevels[0]) + " 99999";
     for (std::size_t i = 1; i < kLevels.size(); ++i) {
@@ -594,7 +594,7 @@ Reader Ecmwf(bool lowest) {
             // The surface column, then the columns above the 1000 hPa one, which lies under the
             // ground.
             const long column = c == 0 ? 17 : 29 + 6 * static_cast<long>(c - 1);
-            FileLevel f = Line(static_cast<int>(10 + c), kNone, c == 0 ? 345 : StandardHeight(kEcmwfPressures[c - 1]));
+            FileLevel f = Line(static_cast<int>(10 + c), kNone, c == 0 ? 345 : StandardHeight(kLevels[c].p));
             f.dir = Value(file[4], Cols(column, 3));
             f.kt = Value(file[4], Cols(column + 3, 2));
             out.push_back(f);
@@ -676,16 +676,9 @@ Reader Tlp(bool winds) {
 }  // namespace
 
 std::vector<Reader> RowsProfilers() {
-    return {Mitsubishi(),     RemTech(),       Scintec(),     SodarCsv(false), SodarCsv(true), DeTect(),   Amp(),       Nasa(),
-            Lidar(),          Leosphere(false), Leosphere(true), HaloProfile(), Acta(),         Tower(false), Tower(true), Ecmwf(false),
-            Ecmwf(true),      Tlp(false),      Tlp(true),   Vwp(false),   Vwp(true)};
-}
-
-const std::set<std::string>& NoFileYetProfilers() {
-    static const std::set<std::string> names = {
-        "HALO/RHI", "HALO/Stare", "HALO/VAD", "HALO/Wind", "Leosphere/DBS_Winds_DS", "Leosphere/DBS_Winds_XY", "Leosphere/LOS/CSV_Winds",
-    };
-    return names;
+    return {Mitsubishi(), RemTech(), Scintec(), SodarCsv(false), SodarCsv(true), DeTect(), Amp(), Nasa(), Vwp(false), Vwp(true), Lidar(),
+            Leosphere(false), Leosphere(true), HaloProfile(), Acta(), Tower(false), Tower(true), Ecmwf(false), Ecmwf(true), Tlp(false),
+            Tlp(true)};
 }
 
 }  // namespace velt::test::shapes

@@ -243,7 +243,6 @@ std::vector<Reader> RowsFirst();
 std::vector<Reader> RowsVaisala();
 const std::set<std::string>& NoFileYetVaisala();
 std::vector<Reader> RowsProfilers();
-const std::set<std::string>& NoFileYetProfilers();
 std::vector<Reader> RowsSondes();
 const std::set<std::string>& NoFileYetSondes();
 std::vector<Reader> RowsArchives();
