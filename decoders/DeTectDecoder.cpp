@@ -149,8 +149,12 @@ public:
 
 private:
     void rassLevel(const std::string& line) {
+        // A level whose height or temperature is blank is dropped, as a missing temperature is:
+        // read strictly, the blank ended the profile with the error box.
+        const std::string heightText = other_ ? frame::Span(line, p1_ - 2, 6) : frame::Span(line, p1_ - 4, 8);
+        if (vb::Trim(heightText).empty()) return;
         const long n = ++Snd.PresLvl;
-        const double h = other_ ? Number(frame::Span(line, p1_ - 2, 6)) * 1000.0 : Number(frame::Span(line, p1_ - 4, 8));
+        const double h = other_ ? Number(heightText) * 1000.0 : Number(heightText);
         Snd.HT(n) = h;
         Snd.PRS(n) = StandardPressure(h + Snd.ElevM);
         if (n == 1 && h > 0) {
@@ -158,7 +162,8 @@ private:
             Snd.LaunchHeight = vb::CInt(h);
             Snd.PRS(0) = StandardPressure(Snd.ElevM);
         }
-        const double t = Number(frame::Span(line, p2_ - 4, other_ ? 6 : 7));
+        const std::string temperatureText = frame::Span(line, p2_ - 4, other_ ? 6 : 7);
+        const double t = vb::Trim(temperatureText).empty() ? 9999 : Number(temperatureText);
         if (t >= 9999 || vb::CSng(t) == 999.9f) {
             --Snd.PresLvl;
             return;
