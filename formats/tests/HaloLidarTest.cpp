@@ -145,6 +145,26 @@ TEST_F(HaloReaderTest, AnInvalidFirstRayGateKeepsItsHeight) {
     EXPECT_EQ(Snd.DIR(2), 45);
 }
 
+// A gate of the north or the east ray that could not be measured: that level has no wind, and
+// every other keeps its own.
+TEST_F(HaloReaderTest, AnInvalidNorthOrEastRayGateLeavesItsLevelWithoutWind) {
+    for (std::size_t ray : {1u, 2u}) {
+        SCOPED_TRACE(ray);
+        SetUp();
+        HaloFileLayout layout = WindFile();
+        layout.body[ray].gates[2].invalid = true;
+        Use(layout, "HALO/Wind");
+        ASSERT_TRUE(LoadHALO());
+        EXPECT_TRUE(Boxes().empty());
+        ASSERT_EQ(Snd.WindLvl, 4);
+        for (long i = 1; i <= 4; ++i) {
+            EXPECT_EQ(Snd.HGT(i), 100.0 * static_cast<double>(i - 1));
+            EXPECT_EQ(Snd.DIR(i), i == 3 ? 0 : 45) << i;
+            EXPECT_NEAR(Snd.SPD(i), i == 3 ? 0.0f : 14.142f, 0.001f) << i;
+        }
+    }
+}
+
 TEST_F(HaloReaderTest, GateValues) {
     struct Case {
         const char* line;
