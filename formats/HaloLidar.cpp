@@ -396,7 +396,9 @@ bool LoadHALOStare() {
             Snd.VVEL(k) = g.doppler;
             Snd.SNR(k) = g.intensity;
             Snd.BACKSCAT(k) = g.back;
-            Snd.HGT(k) = static_cast<double>(L) * static_cast<double>(k - 1);
+            // Each valid gate at its own range: counted by the valid gates, every gate above an
+            // invalid one stood a gate lower than it was measured.
+            Snd.HGT(k) = static_cast<double>(L) * static_cast<double>(n - 1);
         }
         Snd.WindLvl = N;
         Snd.WindWFlag = -1;

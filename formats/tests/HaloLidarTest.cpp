@@ -201,11 +201,11 @@ TEST_F(HaloReaderTest, StareRaysAreListedAndReadOneAtATime) {
     Index.SoundingNum = 1;
     ASSERT_TRUE(LoadHALO());
     EXPECT_EQ(Snd.VELTINFO, "DTG: 2018-10-31 00:30:00");
-    // The NaN gate is dropped: the third gate moves down to level 2 at 30 m.
+    // The NaN gate is dropped: the third gate moves down to level 2, at its own range of 60 m.
     EXPECT_NEAR(Snd.VVEL(1), 0.1 / 0.514444, 1e-4);
     EXPECT_NEAR(Snd.VVEL(2), 0.3 / 0.514444, 1e-4);
     EXPECT_NEAR(Snd.VVEL(3), 0.4 / 0.514444, 1e-4);
-    EXPECT_EQ(Snd.HGT(2), 30.0);
+    EXPECT_EQ(Snd.HGT(2), 60.0);
     EXPECT_EQ(Snd.VVEL(4), 0.0f);
     EXPECT_EQ(Snd.WindLvl, 4);
     Index.SoundingNum = 2;
