@@ -6,9 +6,10 @@
 // temperature, relative humidity, pressure. Up to three further quantities may follow the
 // five of each level. An empty field is no value: a level without its temperature or pressure
 // is left out, its wind with it; one without its speed or direction has no wind, one without its
-// humidity a missing dew point. A direction of 0 is north (or a calm without speed), kept as 360. The profile can be extended to the ground (the program's surface wind
-// options): the lowest level's wind at a share of its speed, its temperature and humidity, and
-// the pressure extrapolated from the two lowest levels.
+// humidity a missing dew point. A direction of 0 is north (or a calm without speed), kept as
+// 360. The profile can be extended to the ground (the program's surface wind options): the
+// lowest level's wind at a share of its speed, its temperature and humidity, and the pressure
+// extrapolated from the two lowest levels.
 #include <string>
 #include <vector>
 
