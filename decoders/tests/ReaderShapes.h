@@ -242,7 +242,6 @@ inline const std::vector<Level> kLevels = {
 std::vector<Reader> RowsFirst();
 std::vector<Reader> RowsVaisala();
 std::vector<Reader> RowsProfilers();
-const std::set<std::string>& NoFileYetProfilers();
 std::vector<Reader> RowsSondes();
 const std::set<std::string>& NoFileYetSondes();
 std::vector<Reader> RowsArchives();

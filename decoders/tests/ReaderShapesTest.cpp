@@ -42,6 +42,15 @@ const std::map<std::string, std::string>& NoShapes() {
         {"CASIC", "coded wind-profiler groups of fixed digits: a missing value is written with solidi"},
         {"BIRM", "coded wind-profiler groups of fixed digits: a missing value is written with solidi"},
         {"GTS1", "coded groups of fixed digits: a missing value is written with solidi"},
+        {"HALO/VAD", "a conical lidar scan of rays and gates for the lidar scan window: refused as a sounding, it has no level"},
+        {"HALO/RHI", "a range-height lidar scan of rays and gates for the lidar scan window: refused as a sounding, it has no level"},
+        {"HALO/Stare", "the rays of one fixed beam: a gate gives the vertical wind alone at its gate number's range, no direction, "
+                       "speed, height, temperature or humidity field"},
+        {"HALO/Wind", "three rays of radial velocities: a gate's wind is made from its north and east rays and its height from its gate "
+                      "number, no direction, speed, height, temperature or humidity field"},
+        {"Leosphere/DBS_Winds_XY", "a lidar wind-scan file recognised by its name and refused: the program has no reader of it"},
+        {"Leosphere/DBS_Winds_DS", "a lidar wind-scan file recognised by its name and refused: the program has no reader of it"},
+        {"Leosphere/LOS/CSV_Winds", "a lidar wind-scan file recognised by its name and refused: the program has no reader of it"},
     };
     return why;
 }
@@ -50,7 +59,7 @@ const std::map<std::string, std::string>& NoShapes() {
 const std::set<std::string>& NoFileYet() {
     static const std::set<std::string> names = [] {
         std::set<std::string> all;
-        for (auto group : {NoFileYetProfilers, NoFileYetSondes})
+        for (auto group : {NoFileYetSondes})
             for (const std::string& n : group()) all.insert(n);
         return all;
     }();
