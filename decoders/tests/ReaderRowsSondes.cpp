@@ -5,9 +5,202 @@
 namespace velt::test::shapes {
 namespace {
 
+// The speeds in metres per second that the makers' files give for the levels' knots.
+const double kMs[] = {5.1, 7.7, 12.9, 18.0, 25.7};
+double KnotsOf(double ms) { return std::round(ms / kKnot * 10) / 10; }
+
+// ---- Meteomodem ------------------------------------------------------------------------------
+
+// A Meteomodem data line: tab-separated fields, 1 the time hhmmss, 2 the height (m above sea
+// level), 3 and 4 the position, 8 the speed (m/s), 9 the direction, 13 the temperature, 14 the
+// humidity (%), 16 the pressure; at least 100 characters.
+std::string MeteomodemLine(int step, const Level& l, double ms) {
+    std::vector<std::string> f(20, "0.0");
+    char clock[8];
+    std::snprintf(clock, sizeof clock, "1200%02d", step * 10);
+    f[0] = clock;
+    f[1] = R(l.z, 0, 0);
+    f[2] = "35.1800";
+    f[3] = "-97.4400";
+    f[7] = R(ms, 0, 2);
+    f[8] = R(l.dir, 0, 0);
+    f[12] = R(l.t, 0, 1);
+    f[13] = R(l.rh, 0, 0);
+    f[15] = R(l.p, 0, 2);
+    std::string line;
+    for (std::size_t i = 0; i < f.size(); ++i) line += (i ? "\t" : "") + f[i];
+    return line + "\tpadding to the length of a data line of the ground system";
+}
+
+Reader Meteomodem() {
+    // The launch date and time stand in the file's name from its third character.
+    Reader r = Make("Meteomodem", "MM201105221200.txt");
+    r.lines = {"Temps\tAltitude\tLat\tLon\tx\tx\tx\tVent\tDir\tx\tx\tx\tTemp\tHum\tHumTemp\tPression"};
+    for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(MeteomodemLine(static_cast<int>(i), kLevels[i], kMs[i]));
+    r.at = {{Q::T, Piece('\t', 13)}, {Q::Dew, Piece('\t', 14)}, {Q::Dir, Piece('\t', 9)}, {Q::Speed, Piece('\t', 8)}, {Q::Height, Piece('\t', 2)}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        for (std::size_t i = 1; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Piece('\t', 16)), Value(l, Piece('\t', 2)), Value(l, Piece('\t', 13)));
+            f.td = DewPointOf(f.t, Value(l, Piece('\t', 14)));
+            if (Has(f.z)) {
+                f.dir = Value(l, Piece('\t', 9));
+                f.kt = KnotsOf(Value(l, Piece('\t', 8)));
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    // A line's wind stands at its level, whose height the analysis computes: as the level's own
+    // height, within the levels' tolerance of the file's.
+    r.tol.windZ = r.tol.z;
+    r.aloft = 3;
+    r.surface = 1;
+    r.above = {3, 4, 5};
+    r.elevation = 345;
+    return r;
+}
+
+
+// ---- Meisei ----------------------------------------------------------------------------------
+
+// An RS-06 line: ten fields each with its decimal point, one blank apart: height (km above the
+// surface), pressure, temperature (K), humidity (%), two unused, speed (m/s), direction,
+// latitude and longitude; "NaN" missing. Each field ends two characters after its point.
+const long kRs06Start[] = {0, 1, 8, 16, 24, 31, 38, 45, 52, 59, 66};  // the fields' first columns
+const long kRs06Width[] = {0, 6, 7, 7, 6, 6, 6, 6, 6, 6, 6};
+Place Rs06(int k) { return Cols(kRs06Start[k], kRs06Width[k]); }
+
+// The files' first three lines hold "0.10", "0.20" and "0.30": here in the first unused field.
+std::string Rs06Line(std::size_t i, const Level& l, double ms) {
+    const double v[] = {0, std::round(l.z - 345) / 1000, l.p, l.t + 273.15, l.rh, 0.1 * static_cast<double>(i + 1), 0, ms, l.dir, 35.18, -97.44};
+    std::string line;
+    for (int k = 1; k <= 10; ++k) line = Put(line, Rs06(k), R(v[k], 0, 2));
+    return line;
+}
+
+Reader MeiseiRs06() {
+    // The date and hour in local time stand in the file's name; the file gives no elevation:
+    // its heights stand above the surface.
+    Reader r = Make("Meisei RS-06", "2011-05-22_21_rs06.txt");
+    for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(Rs06Line(i, kLevels[i], kMs[i]));
+    r.at = {{Q::T, Rs06(3)}, {Q::Dew, Rs06(4)}, {Q::Dir, Rs06(8)}, {Q::Speed, Rs06(7)}, {Q::Height, Rs06(1)}};
+    r.missing = {{Q::T, "NaN"}, {Q::Dew, "NaN"}, {Q::Dir, "NaN"}, {Q::Speed, "NaN"}, {Q::Height, "NaN"}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        const std::vector<std::string> m = {"NaN"};
+        for (std::size_t i = 0; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Rs06(2), m), std::round(Value(l, Rs06(1), m) * 1000));
+            f.t = Value(l, Rs06(3), m) - 273.15;
+            f.td = DewPointOf(f.t, Value(l, Rs06(4), m));
+            if (Has(f.z)) {
+                f.dir = Value(l, Rs06(8), m);
+                f.kt = KnotsOf(Value(l, Rs06(7), m));
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    // A line's wind stands at its level, whose height the analysis computes from the ground: as
+    // the level's own height, within the levels' tolerance of the file's.
+    r.tol.windZ = r.tol.z;
+    r.aloft = 2;
+    r.surface = 0;
+    r.above = {2, 3, 4};
+    return r;
+}
+
+// An SNJ line: "|" fields, the station, year, month, day and hour, the time, then pressure
+// (whole mb), height above sea level, temperature in tenths, an unused field, the dew point in
+// tenths, the direction and after the last "|" the speed in tenths of knots; the first line is
+// the header and the surface line at once.
+std::string SnjLine(const Level& l) {
+    return "72357|2011|05|22|12|12:00:00|" + R(l.p, 0, 0) + "|" + R(l.z, 0, 0) + "|" + R(l.t * 10, 0, 0) + "|0|" + R(l.td * 10, 0, 0) + "|" +
+           R(l.dir, 0, 0) + "|" + R(l.kt * 10, 0, 0);
+}
+
+Reader MeiseiSnj() {
+    Reader r = Make("Meisei SNJ", "snj.txt");
+    for (const Level& l : kLevels) r.lines.push_back(SnjLine(l));
+    r.at = {{Q::T, Piece('|', 9)}, {Q::Dew, Piece('|', 11)}, {Q::Dir, Piece('|', 12)}, {Q::Speed, Piece('|', 13)}, {Q::Height, Piece('|', 8)}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        for (std::size_t i = 0; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Piece('|', 7)), Value(l, Piece('|', 8)), Value(l, Piece('|', 9)) / 10);
+            f.td = Has(f.t) ? Value(l, Piece('|', 11)) / 10 : kNone;
+            if (Has(f.z)) {
+                f.dir = Value(l, Piece('|', 12));
+                f.kt = Value(l, Piece('|', 13)) / 10;
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    r.tol.windZ = 10;
+    r.aloft = 2;
+    r.surface = 0;
+    r.above = {2, 3, 4};
+    r.elevation = 345;
+    return r;
+}
+
+// A Meisei CSV data line: the time of day, then comma fields 10 direction, 11 speed (m/s), 12
+// height above sea level, 18 and 19 the sonde's position, 21 pressure, 22 temperature, 23
+// humidity (%); "--" missing.
+std::string MeiseiCsvLine(int step, const Level& l, double ms) {
+    std::vector<std::string> f(25, "0");
+    char clock[12];
+    std::snprintf(clock, sizeof clock, "12:%02d:00", step);
+    f[0] = clock;
+    f[9] = R(l.dir, 0, 0);
+    f[10] = R(ms, 0, 1);
+    f[11] = R(l.z, 0, 0);
+    f[17] = "35.1800";
+    f[18] = "-97.4400";
+    f[20] = R(l.p, 0, 1);
+    f[21] = R(l.t, 0, 1);
+    f[22] = R(l.rh, 0, 0);
+    std::string line;
+    for (std::size_t i = 0; i < f.size(); ++i) line += (i ? "," : "") + f[i];
+    return line;
+}
+
+Reader MeiseiCsv() {
+    Reader r = Make("Meisei CSV", "meisei.csv");
+    r.lines = {"RS-11G,x,x,x,2011/05/22,12:00:00,x,x,Norman,35.18,-97.44,x,345", "2", "3", "4", "5", "6",
+               "ObsTime,SondeN,FCnt,a,b,c,d,e,f,Dir,Speed,Height"};
+    for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(MeiseiCsvLine(static_cast<int>(i), kLevels[i], kMs[i]));
+    r.at = {{Q::T, Piece(',', 22)}, {Q::Dew, Piece(',', 23)}, {Q::Dir, Piece(',', 10)}, {Q::Speed, Piece(',', 11)}, {Q::Height, Piece(',', 12)}};
+    r.missing = {{Q::T, "--"}, {Q::Dew, "--"}, {Q::Dir, "--"}, {Q::Speed, "--"}, {Q::Height, "--"}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        const std::vector<std::string> m = {"--"};
+        for (std::size_t i = 7; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Piece(',', 21), m), Value(l, Piece(',', 12), m), Value(l, Piece(',', 22), m));
+            f.td = DewPointOf(f.t, Value(l, Piece(',', 23), m));
+            if (Has(f.z)) {
+                f.dir = Value(l, Piece(',', 10), m);
+                f.kt = KnotsOf(Value(l, Piece(',', 11), m));
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    r.tol.windZ = 10;
+    r.aloft = 9;
+    r.surface = 7;
+    r.above = {9, 10, 11};
+    r.elevation = 345;
+    return r;
+}
+
 }  // namespace
 
-std::vector<Reader> RowsSondes() { return {}; }
+std::vector<Reader> RowsSondes() { return {Meteomodem(), MeiseiRs06(), MeiseiSnj(), MeiseiCsv()}; }
 
 const std::set<std::string>& NoFileYetSondes() {
     static const std::set<std::string> names = {
@@ -24,10 +217,6 @@ const std::set<std::string>& NoFileYetSondes() {
         "InterMet_SLW",
         "Komoline/KEPL",
         "Lockheed Martin",
-        "Meisei CSV",
-        "Meisei RS-06",
-        "Meisei SNJ",
-        "Meteomodem",
         "Pisharoty",
         "PTU/Ozone",
         "Radiometric",
