@@ -66,8 +66,8 @@ TEST_F(RadiosondeDecodersTest, FlightReportTable) {
     ASSERT_EQ(Snd.WindLvl, 4);
     EXPECT_FLOAT_EQ(Snd.ElevM, 1523);
     EXPECT_EQ(Heights(), (std::vector<double>{0, 57, 117, 177}));
-    // Calm at 0 m/s keeps 0; 3 m/s from 0 is 360; 400 is 360.
-    EXPECT_EQ(Directions(), (std::vector<int>{0, 360, 360, 270}));
+    // Calm at 0 m/s and 3 m/s from 0 are both 360; 400 is 360.
+    EXPECT_EQ(Directions(), (std::vector<int>{360, 360, 360, 270}));
     EXPECT_FLOAT_EQ(Snd.TMP(1), 20.0f);
     EXPECT_FLOAT_EQ(Snd.DPT(1), 20.0f);  // 21.0 capped at the temperature
     EXPECT_NEAR(Snd.SPD(2), 3.0 / 0.514444, 1e-4);
@@ -82,11 +82,12 @@ TEST_F(RadiosondeDecodersTest, FlightReportTable) {
     EXPECT_EQ(Snd.PresLvlX, 4);
     EXPECT_EQ(Snd.CSVLevelSource, 1);
 
-    // A blank field anywhere in the table: no level at all.
+    // A blank pressure: the row keeps its wind and gives no level, so the next row's 849.5 is
+    // the second level.
     const std::string row = SplitLines(ReadAll(Fixture("radiosonde/flight_report.txt")))[7];
-    OpenChanged("flight_report.txt", 9, vb::Left(row, 25) + std::string(7, ' ') + vb::Mid(row, 33));
-    EXPECT_EQ(Snd.PresLvl, 0);
-    EXPECT_EQ(Snd.WindLvl, 0);
+    OpenChanged("flight_report.txt", 8, vb::Left(row, 25) + std::string(7, ' ') + vb::Mid(row, 33));
+    EXPECT_EQ(Pressures(), (std::vector<float>{850.12f, 849.5f, 845.0f, 840.0f}));
+    EXPECT_EQ(Heights(), (std::vector<double>{0, 57, 77, 117, 177}));
 }
 
 TEST_F(RadiosondeDecodersTest, CataloniaTable) {

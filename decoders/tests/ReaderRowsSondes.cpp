@@ -198,14 +198,52 @@ Reader MeiseiCsv() {
     return r;
 }
 
+// ---- The flight report -------------------------------------------------------------------------
+
+// A profile row: seconds 1-8, pressure 26-32, temperature 50-56, speed 98-101 (m/s), direction
+// 104-106, longitude 121-131, latitude 135-143, height above sea level 146-151, dew point
+// 152-156.
+std::string FlightRow(int seconds, const Level& l, double ms) {
+    return Columns({{1, R(seconds, 8, 0)}, {26, R(l.p, 7, 2)}, {50, R(l.t, 7, 2)}, {98, R(ms, 4, 1)}, {104, R(l.dir, 3, 0)},
+                    {121, R(-97.44, 11, 6)}, {135, R(35.18, 9, 5)}, {146, R(l.z, 6, 0)}, {152, R(l.td, 5, 1)}});
+}
+
+Reader FlightReport() {
+    Reader r = Make("Decoder1", "flight.txt");
+    r.lines = {"Flight Information:", "Launch Date: Sunday, May 22, 2011 Launch Time: 12:00:00 Z", "Site: Norman", "Profile Data:",
+               "     sec                   hPa                     C", std::string(60, '-')};
+    for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(FlightRow(static_cast<int>(i * 60), kLevels[i], kMs[i]));
+    r.lines.push_back("Tropopauses:");
+    r.at = {{Q::T, Cols(50, 7)}, {Q::Dew, Cols(152, 5)}, {Q::Dir, Cols(104, 3)}, {Q::Speed, Cols(98, 4)}, {Q::Height, Cols(146, 6)}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        for (std::size_t i = 6; i + 1 < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Cols(26, 7)), Value(l, Cols(146, 6)), Value(l, Cols(50, 7)));
+            f.td = Has(f.t) ? Value(l, Cols(152, 5)) : kNone;
+            if (Has(f.z)) {
+                f.dir = Value(l, Cols(104, 3));
+                f.kt = KnotsOf(Value(l, Cols(98, 4)));
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    r.tol.windZ = r.tol.z;  // the winds stand at their levels, whose heights the analysis computes
+    r.aloft = 8;
+    r.surface = 6;
+    r.above = {8, 9, 10};
+    r.elevation = 345;
+    return r;
+}
+
 }  // namespace
 
-std::vector<Reader> RowsSondes() { return {Meteomodem(), MeiseiRs06(), MeiseiSnj(), MeiseiCsv()}; }
+std::vector<Reader> RowsSondes() { return {Meteomodem(), MeiseiRs06(), MeiseiSnj(), MeiseiCsv(), FlightReport()}; }
 
 const std::set<std::string>& NoFileYetSondes() {
     static const std::set<std::string> names = {
         "Catalonia",
-        "Decoder1",
         "ENSCI",
         "GRAW_ProfileDataTable",
         "HD",
