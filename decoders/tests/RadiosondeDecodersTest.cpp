@@ -114,9 +114,12 @@ TEST_F(RadiosondeDecodersTest, CataloniaTable) {
     Hand("catalonia.txt", ReadAll(Fixture("radiosonde/catalonia.txt")) + "\r\n");
     DataFinders();
     EXPECT_EQ(Pressures(), (std::vector<float>{1012.3f, 1005.0f, 995.0f}));
-    // A line that is no data line inside the table is damage: nothing, and the file's name as
-    // the information line.
+    // A line that holds none of the fields gives nothing; one with text where a number stands
+    // is damage: nothing, and the file's name as the information line.
     Hand("catalonia.txt", ReadAll(Fixture("radiosonde/catalonia.txt")) + "end of table\r\n");
+    DataFinders();
+    EXPECT_EQ(Pressures(), (std::vector<float>{1012.3f, 1005.0f, 995.0f}));
+    Hand("catalonia.txt", ReadAll(Fixture("radiosonde/catalonia.txt")) + "end of table, the last level 300 hPa\r\n");
     Snd.VELTINFO = "old";
     DataFinders();
     EXPECT_EQ(Snd.PresLvl, 0);

@@ -237,13 +237,50 @@ Reader FlightReport() {
     return r;
 }
 
+// ---- Catalonia -------------------------------------------------------------------------------
+
+// A Catalonia data line: height above sea level 18-22, pressure 26-31, temperature 34-38,
+// humidity 41-43, dew point 45-49, direction 52-54, speed 57-60 (m/s), longitude 61-66 and
+// latitude 68-73.
+std::string CataloniaLine(int minutes, const Level& l, double ms) {
+    return Columns({{1, R(minutes, 4, 0) + "   0   5.0"}, {18, R(l.z, 5, 0)}, {26, R(l.p, 6, 1)}, {34, R(l.t, 5, 1)}, {41, R(l.rh, 3, 0)},
+                    {45, R(l.td, 5, 1)}, {52, R(l.dir, 3, 0)}, {57, R(ms, 4, 1)}, {61, "-97.44"}, {68, "35.180"}});
+}
+
+Reader Catalonia() {
+    Reader r = Make("Catalonia", "catalonia.txt");
+    r.lines = {"Radiosounding Norman", "   Time AscRate Hgt/MSL Pressure  Temp  RH    Dewp  Dir Speed  Lon    Lat",
+               "   min  s   m/s     m      hPa    C    %     C   deg  m/s  deg    deg", std::string(72, '-')};
+    for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(CataloniaLine(static_cast<int>(i), kLevels[i], kMs[i]));
+    r.at = {{Q::T, Cols(34, 5)}, {Q::Dew, Cols(45, 5)}, {Q::Dir, Cols(52, 3)}, {Q::Speed, Cols(57, 4)}, {Q::Height, Cols(18, 5)}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        for (std::size_t i = 4; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Cols(26, 6)), Value(l, Cols(18, 5)), Value(l, Cols(34, 5)));
+            f.td = Has(f.t) ? Value(l, Cols(45, 5)) : kNone;
+            if (Has(f.z)) {
+                f.dir = Value(l, Cols(52, 3));
+                f.kt = KnotsOf(Value(l, Cols(57, 4)));
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    r.tol.windZ = r.tol.z;  // the winds stand at their levels, whose heights the analysis computes
+    r.aloft = 6;
+    r.surface = 4;
+    r.above = {6, 7, 8};
+    r.elevation = 345;
+    return r;
+}
+
 }  // namespace
 
-std::vector<Reader> RowsSondes() { return {Meteomodem(), MeiseiRs06(), MeiseiSnj(), MeiseiCsv(), FlightReport()}; }
+std::vector<Reader> RowsSondes() { return {Meteomodem(), MeiseiRs06(), MeiseiSnj(), MeiseiCsv(), FlightReport(), Catalonia()}; }
 
 const std::set<std::string>& NoFileYetSondes() {
     static const std::set<std::string> names = {
-        "Catalonia",
         "ENSCI",
         "GRAW_ProfileDataTable",
         "HD",
