@@ -275,19 +275,217 @@ Reader Catalonia() {
     return r;
 }
 
+// ---- InterMet --------------------------------------------------------------------------------
+
+// A "PHYSICAL VALUES" data line: the elapsed mm:ss, temperature 9-14, dew point 16-21, pressure
+// 26-32, height above sea level 41-46, direction 63-65, speed 68-71 (knots).
+std::string PhysicalLine(int minutes, const Level& l) {
+    char clock[8];
+    std::snprintf(clock, sizeof clock, "%02d:00", minutes);
+    return Columns({{1, clock}, {9, R(l.t, 6, 1)}, {16, R(l.td, 6, 1)}, {26, R(l.p, 7, 1)}, {41, R(l.z, 6, 0)}, {63, R(l.dir, 3, 0)},
+                    {68, R(l.kt, 4, 0)}});
+}
+
+Reader IntermetPhysical() {
+    Reader r = Make("InterMet", "physical.txt");
+    r.lines = {"PHYSICAL VALUES        22/05/2011 12:00:00 GMT", "LOCATION: 35.18 N 097.44 W", "STATION No.: 72357", "STATION NAME: NORMAN", "",
+               "Time   Temp  DewP.   Press       Height               Dir  Speed", "mm:ss   degC  degC     hPa            m               deg    kt",
+               std::string(72, '-')};
+    for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(PhysicalLine(static_cast<int>(i), kLevels[i]));
+    r.at = {{Q::T, Cols(9, 6)}, {Q::Dew, Cols(16, 6)}, {Q::Dir, Cols(63, 3)}, {Q::Speed, Cols(68, 4)}, {Q::Height, Cols(41, 6)}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        for (std::size_t i = 8; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Cols(26, 7)), Value(l, Cols(41, 6)), Value(l, Cols(9, 6)));
+            f.td = Has(f.t) ? Value(l, Cols(16, 6)) : kNone;
+            if (Has(f.z)) {
+                f.dir = Value(l, Cols(63, 3));
+                f.kt = Value(l, Cols(68, 4));
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    r.tol.windZ = r.tol.z;  // the winds stand at their levels, whose heights the analysis computes
+    r.aloft = 10;
+    r.surface = 8;
+    r.above = {10, 11, 12};
+    r.elevation = 345;
+    return r;
+}
+
+// A plain InterMet table line: pressure 24-30, temperature 39-45, humidity 55-60 (%), speed
+// 71-75 (knots), direction 88-90, height 99-105 (feet above sea level).
+std::string Intermet2Line(const Level& l) {
+    return Columns({{1, "  0"}, {24, R(l.p, 7, 1)}, {39, R(l.t, 7, 2)}, {55, R(l.rh, 6, 1)}, {71, R(l.kt, 5, 1)}, {88, R(l.dir, 3, 0)},
+                    {99, R(std::round(l.z / kFoot), 7, 0)}});
+}
+
+Reader Intermet2() {
+    Reader r = Make("InterMet2", "intermet2.txt");
+    r.lines = {"           Time        Pressure       Temp            RH              Speed            Dir        Height",
+               "              s        hPa            C               %               kt               deg        ft", std::string(105, '-')};
+    for (const Level& l : kLevels) r.lines.push_back(Intermet2Line(l));
+    r.at = {{Q::T, Cols(39, 7)}, {Q::Dew, Cols(55, 6)}, {Q::Dir, Cols(88, 3)}, {Q::Speed, Cols(71, 5)}, {Q::Height, Cols(99, 7)}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        for (std::size_t i = 3; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Cols(24, 7)), std::round(Value(l, Cols(99, 7)) * kFoot), Value(l, Cols(39, 7)));
+            f.td = DewPointOf(f.t, Value(l, Cols(55, 6)));
+            if (Has(f.z)) {
+                f.dir = Value(l, Cols(88, 3));
+                f.kt = Value(l, Cols(71, 5));
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    r.tol.windZ = r.tol.z;
+    r.aloft = 5;
+    r.surface = 3;
+    r.above = {5, 6, 7};
+    r.elevation = 345;
+    return r;
+}
+
+// A "SPOT TIME VALUES" line of the first plain layout: pressure 10-16, temperature 25-31,
+// humidity 41-46 (%), height 56-62 (m above sea level), speed 71-75 (m/s), direction 88-90.
+std::string SpotLine(int minutes, const Level& l, double ms) {
+    return Columns({{1, R(minutes, 3, 0) + ":00"}, {10, R(l.p, 7, 1)}, {25, R(l.t, 7, 1)}, {41, R(l.rh, 6, 1)}, {56, R(l.z, 7, 0)},
+                    {71, R(ms, 5, 1)}, {88, R(l.dir, 3, 0)}});
+}
+
+Reader IntermetSpotTime() {
+    Reader r = Make("IMET SpotTime", "spot.txt");
+    r.lines = {"SPOT TIME VALUES", "================", "DATA FOR SOUNDING \"NORMAN\"", "Launched: 5/22/2011 12:00:00 PM", "Station Name: KOUN",
+               "WMO Num: 72357", "Latitude: 35 10' 48\" N   Longitude: 97 26' 24\" W", "Altitude: 345 m",
+               Columns({{1, "Time"}, {11, "Pres"}, {25, "Temp"}, {41, "RelHum"}, {56, "Height"}, {71, "Speed"}, {88, "Dir"}}),
+               Columns({{1, "min"}, {11, "  hPa  "}, {25, "C"}, {41, "%"}, {56, "m"}, {71, "m/s"}, {88, "deg"}}), std::string(90, '-')};
+    for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(SpotLine(static_cast<int>(i), kLevels[i], kMs[i]));
+    r.at = {{Q::T, Cols(25, 7)}, {Q::Dew, Cols(41, 6)}, {Q::Dir, Cols(88, 3)}, {Q::Speed, Cols(71, 5)}, {Q::Height, Cols(56, 7)}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        for (std::size_t i = 11; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Cols(10, 7)), Value(l, Cols(56, 7)), Value(l, Cols(25, 7)));
+            f.td = DewPointOf(f.t, Value(l, Cols(41, 6)));
+            if (Has(f.z)) {
+                f.dir = Value(l, Cols(88, 3));
+                f.kt = KnotsOf(Value(l, Cols(71, 5)));
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    r.tol.windZ = r.tol.z;
+    r.aloft = 13;
+    r.surface = 11;
+    r.above = {13, 14, 15};
+    r.elevation = 345;
+    return r;
+}
+
+// A high-density report line of the plain layout: pressure 24-30, temperature 39-46, humidity
+// 55-60 (%), speed 70-75 (knots), direction 88-90, height 96-106 (m above sea level).
+std::string HighDensityLine(int seconds, const Level& l) {
+    return Columns({{1, R(seconds, 6, 0)}, {24, R(l.p, 7, 1)}, {39, R(l.t, 8, 1)}, {55, R(l.rh, 6, 1)}, {70, R(l.kt, 6, 1)}, {88, R(l.dir, 3, 0)},
+                    {96, R(l.z, 11, 0)}});
+}
+
+Reader IntermetHd() {
+    Reader r = Make("IMET HD", "hd.txt");
+    r.lines = {"Station Name: KOUN", "WMO Num: 72357", "Launched: 5/22/2011 12:00:00 PM", "Altitude: 345 m", "DATA FOR SOUNDING \"NORMAN\"",
+               "Radiosonde iMet-1", "Software version 3", "", "", "Sonde 12345",
+               "  Time                 Press          Temp            RH             Speed             Dir     Height",
+               "     s                   hPa             C             %                kt             deg          m", std::string(106, '-')};
+    for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(HighDensityLine(static_cast<int>(i * 60), kLevels[i]));
+    r.at = {{Q::T, Cols(39, 8)}, {Q::Dew, Cols(55, 6)}, {Q::Dir, Cols(88, 3)}, {Q::Speed, Cols(70, 6)}, {Q::Height, Cols(96, 11)}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        for (std::size_t i = 13; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Cols(24, 7)), Value(l, Cols(96, 11)), Value(l, Cols(39, 8)));
+            f.td = DewPointOf(f.t, Value(l, Cols(55, 6)));
+            if (Has(f.z)) {
+                f.dir = Value(l, Cols(88, 3));
+                f.kt = Value(l, Cols(70, 6));
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    r.tol.windZ = r.tol.z;
+    r.aloft = 15;
+    r.surface = 13;
+    r.above = {15, 16, 17};
+    r.elevation = 345;
+    return r;
+}
+
+// An InterMet log line: fifteen numbers each with its decimal point and an "F": temperature,
+// two more, humidity (%), pressure, height (m above sea level), two more, the direction in
+// radians, the speed, one more, latitude and longitude, three more. The fields stand around
+// their points.
+std::string LogLine(const Level& l, double ms) {
+    const double rad = l.dir / 57.2957795;
+    char b[160];
+    std::snprintf(b, sizeof b, "%6.1f %5.1f %5.1f %7.2f %7.1f %5.1f %5.1f %6.4f %5.1f %5.1f %7.3f %8.3f %5.1f %5.1f %5.1f F", l.t, 1.0, l.rh, l.p,
+                  l.z, 0.0, 0.0, rad, ms, 0.0, 35.18, -97.44, 1.0, 2.0, 3.0);
+    return b;
+}
+
+// The fields of a log line as they stand in the lines written above.
+const Place kLogT = Cols(1, 6), kLogRh = Cols(14, 5), kLogP = Cols(20, 7), kLogZ = Cols(28, 7), kLogDir = Cols(48, 6), kLogSpeed = Cols(55, 5);
+
+Reader IntermetLog() {
+    Reader r = Make("InterMet", "log.txt");
+    // The fourth line's wind is a north wind, 0 radians with its speed, the fifth's a calm.
+    for (std::size_t i = 0; i < kLevels.size(); ++i) {
+        Level l = kLevels[i];
+        if (i >= 3) l.dir = 0;
+        r.lines.push_back(LogLine(l, i == 4 ? 0 : kMs[i]));
+    }
+    r.at = {{Q::T, kLogT}, {Q::Dew, kLogRh}, {Q::Dir, kLogDir}, {Q::Speed, kLogSpeed}, {Q::Height, kLogZ}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        for (std::size_t i = 0; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, kLogP), Value(l, kLogZ), Value(l, kLogT));
+            f.td = DewPointOf(f.t, Value(l, kLogRh));
+            if (Has(f.z)) {
+                const double rad = Value(l, kLogDir);
+                f.dir = Has(rad) ? std::round(rad * 57.2957795) : kNone;
+                f.kt = std::round(Value(l, kLogSpeed) * 10) / 10;  // the speed as the file gives it
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    r.tol.windZ = r.tol.z;
+    r.aloft = 2;
+    r.surface = 0;
+    r.above = {2, 3, 4};
+    r.elevation = 345;
+    const std::string points = "the fields are found by their decimal points: a line with a field left empty, or written without "
+                               "its point, has its later fields in other places; the layout writes every value with its point";
+    r.without = {{"blank temperature", points}, {"blank dew point", points}, {"blank direction", points}, {"blank speed", points},
+                 {"blank height", points}, {"north", "the file's own fourth line is a north wind, 0.0000 radians with its speed"},
+                 {"calm", "the file's own fifth line is a calm"}, {"no wind", points}, {"humidity stops", points},
+                 {"surface without wind", points}};
+    return r;
+}
+
 }  // namespace
 
-std::vector<Reader> RowsSondes() { return {Meteomodem(), MeiseiRs06(), MeiseiSnj(), MeiseiCsv(), FlightReport(), Catalonia()}; }
+std::vector<Reader> RowsSondes() { return {Meteomodem(), MeiseiRs06(), MeiseiSnj(), MeiseiCsv(), FlightReport(), Catalonia(), IntermetPhysical(), Intermet2(), IntermetSpotTime(), IntermetHd(), IntermetLog()}; }
 
 const std::set<std::string>& NoFileYetSondes() {
     static const std::set<std::string> names = {
         "ENSCI",
         "GRAW_ProfileDataTable",
         "HD",
-        "IMET HD",
-        "IMET SpotTime",
-        "InterMet",
-        "InterMet2",
         "InterMet_Ozone",
         "InterMet_SLW",
         "Komoline/KEPL",
