@@ -477,16 +477,58 @@ Reader IntermetLog() {
     return r;
 }
 
+// An InterMet ozonesonde row: ten comma-ended fields of fixed widths (elapsed minutes,
+// pressure, temperature, humidity (%), altitude (km above sea level), speed (m/s), direction,
+// ozone partial pressure (mPa; 99999 missing), GPS latitude and longitude); each row's commas
+// stand one column left of the column names' commas.
+std::string OzonesondeRow(double minutes, const Level& l, double ms) {
+    char b[128];
+    std::snprintf(b, sizeof b, "%8.1f,%9.2f,%7.1f,%7.0f,%8.3f,%7.1f,%9.0f,%8.2f,%11.5f,%12.5f,", minutes, l.p, l.t, l.rh, l.z / 1000, ms, l.dir, 3.5,
+                  35.18, -97.44);
+    return b;
+}
+
+Reader IntermetOzone() {
+    Reader r = Make("InterMet_Ozone", "ozone.txt");
+    r.form = "IMETozone";  // the reader's own word for the sounding it made
+    r.lines = {"Ozonesonde flight by A. Person", "Station: Norman", "Launch Date = 22/05/2011", "Launch Time = 12:00:00", "Pump flow 28.5 s/100 ml",
+               "Background 0.02 uA", "", "Radiosonde number 12345",
+               "     Time,    Press,   Temp,     RH,     Alt,   Wind, Wind Dir,    O3 P,    GPS lat,     GPS lon,",
+               "      min,      hPa,      C,      %,      km,    m/s,      deg,     mPa,        deg,         deg,", ""};
+    for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(OzonesondeRow(0.5 * static_cast<double>(i), kLevels[i], kMs[i]));
+    r.at = {{Q::T, Cols(20, 7)}, {Q::Dew, Cols(28, 7)}, {Q::Dir, Cols(53, 9)}, {Q::Speed, Cols(45, 7)}, {Q::Height, Cols(36, 8)}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        for (std::size_t i = 11; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            const double km = Value(l, Cols(36, 8));
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Cols(10, 9)), Has(km) ? std::round(km * 1000) : kNone, Value(l, Cols(20, 7)));
+            const double rh = Value(l, Cols(28, 7));
+            f.td = Has(rh) && rh > 0 && rh <= 100 ? DewPointOf(f.t, rh) : kNone;
+            if (Has(f.z)) {
+                f.dir = Value(l, Cols(53, 9));
+                f.kt = KnotsOf(Value(l, Cols(45, 7)));
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    r.aloft = 13;
+    r.surface = 11;
+    r.above = {13, 14, 15};
+    r.elevation = 345;
+    return r;
+}
+
 }  // namespace
 
-std::vector<Reader> RowsSondes() { return {Meteomodem(), MeiseiRs06(), MeiseiSnj(), MeiseiCsv(), FlightReport(), Catalonia(), IntermetPhysical(), Intermet2(), IntermetSpotTime(), IntermetHd(), IntermetLog()}; }
+std::vector<Reader> RowsSondes() { return {Meteomodem(), MeiseiRs06(), MeiseiSnj(), MeiseiCsv(), FlightReport(), Catalonia(), IntermetPhysical(), Intermet2(), IntermetSpotTime(), IntermetHd(), IntermetLog(), IntermetOzone()}; }
 
 const std::set<std::string>& NoFileYetSondes() {
     static const std::set<std::string> names = {
         "ENSCI",
         "GRAW_ProfileDataTable",
         "HD",
-        "InterMet_Ozone",
         "InterMet_SLW",
         "Komoline/KEPL",
         "Lockheed Martin",

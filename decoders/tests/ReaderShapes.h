@@ -201,6 +201,7 @@ enum class Q { T, Dew, Dir, Speed, Height };
 // stands and the layout's mark for a missing value of it ("" where a blank is the only one).
 struct Reader {
     std::string member;  // the format word, as the program's lists name it
+    std::string form;    // the word the reader leaves on the sounding where it is not the member's
     std::string fileName;
     std::vector<std::string> lines;
     std::function<std::vector<FileLevel>(const std::vector<std::string>&)> read;

@@ -147,8 +147,9 @@ protected:
         std::vector<std::string> failures;
         // A box by its first line.
         const auto box = [&] { return prompts.messages().empty() ? std::string("no box") : SplitLines(prompts.messages().back()).front(); };
-        if (Paths.DataFileName.empty() || Snd.DataForm_s != r.member) {
-            failures.push_back(who + "not loaded as " + r.member + " (loaded as \"" + Snd.DataForm_s + "\"; " +
+        const std::string form = r.form.empty() ? r.member : r.form;
+        if (Paths.DataFileName.empty() || Snd.DataForm_s != form) {
+            failures.push_back(who + "not loaded as " + form + " (loaded as \"" + Snd.DataForm_s + "\"; " +
                                box() + ")");
             selector.soundings.clear();
             return failures;
