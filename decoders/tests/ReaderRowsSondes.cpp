@@ -520,20 +520,106 @@ Reader IntermetOzone() {
     return r;
 }
 
+// An InterMet SLW row: comma fields 1 date, 2 time, 5 elapsed minutes, 6 altitude (km above sea
+// level), 7 pressure, 8 temperature, 10 humidity (%), 21 and 22 the GPS position, 26 speed
+// (m/s), 27 direction; the other fields other sensors'.
+std::string SlwRow(double minutes, const Level& l, double ms) {
+    std::vector<std::string> f(28, " 0");
+    f[0] = "22-05-2011";
+    f[1] = " 12:00:00";
+    f[4] = " " + R(minutes, 0, 2);
+    f[5] = " " + R(l.z / 1000, 0, 3);
+    f[6] = " " + R(l.p, 0, 1);
+    f[7] = " " + R(l.t, 0, 1);
+    f[9] = " " + R(l.rh, 0, 0);
+    f[20] = " 35.18";
+    f[21] = " -97.44";
+    f[25] = " " + R(ms, 0, 1);
+    f[26] = " " + R(l.dir, 0, 0);
+    f[27] = "";
+    std::string line;
+    for (std::size_t i = 0; i < f.size(); ++i) line += (i ? "," : "") + f[i];
+    return line;
+}
+
+Reader IntermetSlw() {
+    Reader r = Make("InterMet_SLW", "slw.txt");
+    r.lines = {"iMet Radiosonde SLW data", "Station Name:, Norman, OK", "Pressure:, 970.0 [hPa]", "Altitude:, 345 [m]",
+               "date [d-m-y], time [h:m:s], a, b, minutes, altitude [km], pressure, temperature"};
+    for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(SlwRow(0.5 * static_cast<double>(i), kLevels[i], kMs[i]));
+    r.at = {{Q::T, Piece(',', 8)}, {Q::Dew, Piece(',', 10)}, {Q::Dir, Piece(',', 27)}, {Q::Speed, Piece(',', 26)}, {Q::Height, Piece(',', 6)}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        for (std::size_t i = 5; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            const double km = Value(l, Piece(',', 6));
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Piece(',', 7)), Has(km) ? km * 1000 : kNone, Value(l, Piece(',', 8)));
+            f.td = DewPointOf(f.t, Value(l, Piece(',', 10)));
+            if (Has(f.z)) {
+                f.dir = Value(l, Piece(',', 27));
+                f.kt = KnotsOf(Value(l, Piece(',', 26)));
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    r.aloft = 7;
+    r.surface = 5;
+    r.above = {7, 8, 9};
+    r.elevation = 345;
+    return r;
+}
+
+// A PTU/ozone tab row: the time without its decimal point, then pressure, altitude (km above
+// sea level), temperature, humidity (%), ozone, the pump temperature, direction and speed (m/s).
+std::string PtuRow(int minutes, const Level& l, double ms) {
+    return std::to_string(minutes) + "\t" + R(l.p, 0, 2) + "\t" + R(l.z / 1000, 0, 3) + "\t" + R(l.t, 0, 1) + "\t" + R(l.rh, 0, 0) + "\t3.50\t25.0\t" +
+           R(l.dir, 0, 0) + "\t" + R(ms, 0, 1);
+}
+
+Reader PtuOzone() {
+    Reader r = Make("PTU/Ozone", "ptu.txt");
+    r.lines = {"PTU and ozone profile", "Norman ozonesonde 2011-05-22", "Latitude: 35.18", "Longitude: -97.44", "Elevation: 345",
+               "Time\tPress\tAlt\tTemp\tRH\tO3\tT_pump\tDir\tSpd", "min\thPa\tkm\tC\t%\tmPa\tC\tdeg\tm/s"};
+    for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(PtuRow(static_cast<int>(i), kLevels[i], kMs[i]));
+    r.at = {{Q::T, Piece('\t', 4)}, {Q::Dew, Piece('\t', 5)}, {Q::Dir, Piece('\t', 8)}, {Q::Speed, Piece('\t', 9)}, {Q::Height, Piece('\t', 3)}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        for (std::size_t i = 7; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            const double km = Value(l, Piece('\t', 3));
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Piece('\t', 2)), Has(km) ? std::round(km * 1000) : kNone, Value(l, Piece('\t', 4)));
+            const double rh = Value(l, Piece('\t', 5));
+            f.td = Has(rh) && rh > 0 && rh <= 100 ? DewPointOf(f.t, rh) : kNone;
+            if (Has(f.z)) {
+                f.dir = Value(l, Piece('\t', 8));
+                const double ms = Value(l, Piece('\t', 9));
+                f.kt = Has(ms) ? std::round(ms * 1.943846) : kNone;  // whole knots
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    r.tol.windZ = r.tol.z;  // the winds stand at their levels, whose heights the analysis computes
+    r.aloft = 9;
+    r.surface = 7;
+    r.above = {9, 10, 11};
+    r.elevation = 345;
+    return r;
+}
+
 }  // namespace
 
-std::vector<Reader> RowsSondes() { return {Meteomodem(), MeiseiRs06(), MeiseiSnj(), MeiseiCsv(), FlightReport(), Catalonia(), IntermetPhysical(), Intermet2(), IntermetSpotTime(), IntermetHd(), IntermetLog(), IntermetOzone()}; }
+std::vector<Reader> RowsSondes() { return {Meteomodem(), MeiseiRs06(), MeiseiSnj(), MeiseiCsv(), FlightReport(), Catalonia(), IntermetPhysical(), Intermet2(), IntermetSpotTime(), IntermetHd(), IntermetLog(), IntermetOzone(), IntermetSlw(), PtuOzone()}; }
 
 const std::set<std::string>& NoFileYetSondes() {
     static const std::set<std::string> names = {
         "ENSCI",
         "GRAW_ProfileDataTable",
         "HD",
-        "InterMet_SLW",
         "Komoline/KEPL",
         "Lockheed Martin",
         "Pisharoty",
-        "PTU/Ozone",
         "Radiometric",
         "SH4/NASA Space Shuttle",
         "Sippican DGPS",

@@ -481,7 +481,9 @@ TEST_F(SondeFileDecodersTest, InterMetSlwFile) {
          {836, 830, 825},
          {0, 68, 138}},
         {"without a launch pressure every row counts", [](Lines& l) { l[2] = "Remark:, none"; }, {840, 836, 830, 825}, {0, 3, 68, 138}},
-        {"a trailing row that is not numbers", [](Lines& l) { l.push_back(std::string(28, ',') + "end"); }, {}, {}},
+        {"a trailing row that is not numbers", [](Lines& l) { l.push_back(std::string(5, ',') + "end" + std::string(23, ',')); }, {}, {}},
+        {"a trailing row of empty fields gives nothing", [](Lines& l) { l.push_back(std::string(28, ',') + "end"); }, {836, 830, 825},
+         {3, 68, 138}},
         {"a blank line after the rows ends them", [](Lines& l) { l.push_back(""); }, {836, 830, 825}, {3, 68, 138}},
     };
     for (const Case& c : cases) {
@@ -501,8 +503,9 @@ TEST_F(SondeFileDecodersTest, PtuOzoneTabRows) {
     EXPECT_EQ(Pressures(), (std::vector<float>{836, 830, 825, 820, 815}));
     EXPECT_EQ(Dews(), (std::vector<float>{Dew(836, 20, 50), kMissingDewPoint, kMissingDewPoint, Dew(820, 18.5, 100), Dew(815, 17.5, 60)}));
     EXPECT_EQ(Values<float>(Snd.OZONE, 5), (std::vector<float>{3.5f, 3.4f, 3.3f, 3.2f, 3.0f}));
-    // 0.2 m/s from 0 is calm from 360; 0.3 m/s is 1 kt from 0; -5 and 365 degrees give no wind.
-    EXPECT_EQ(Directions(), (std::vector<int>{360, 0, 90, 95}));
+    // 0.2 m/s from 0 is calm from 360; 0.3 m/s is 1 kt from the north, 360; -5 and 365 degrees
+    // give no wind.
+    EXPECT_EQ(Directions(), (std::vector<int>{360, 360, 90, 95}));
     EXPECT_EQ(Values<float>(Snd.SPD, 4), (std::vector<float>{0, 1, 10, 11}));
     EXPECT_EQ(Heights(), (std::vector<double>{0, 68, 238, 288}));
     EXPECT_EQ(Snd.LaunchHeightFlag, 0);
