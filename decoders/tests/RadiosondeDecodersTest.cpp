@@ -137,8 +137,8 @@ TEST_F(RadiosondeDecodersTest, SippicanFullResolutionReport) {
     EXPECT_DOUBLE_EQ(Snd.LonDM, 104.56);
     // The surface dew point becomes the first data level's.
     EXPECT_FLOAT_EQ(Snd.DPT(1), 5.0f);
-    // The surface "@ 0 deg" keeps 0; a data line's 0 is 360.
-    EXPECT_EQ(Directions(), (std::vector<int>{0, 270, 360, 300, 310}));
+    // The surface "@ 0 deg" at 2.5 m/s is a north wind, 360, as a data line's 0 is.
+    EXPECT_EQ(Directions(), (std::vector<int>{360, 270, 360, 300, 310}));
     EXPECT_EQ(Heights(), (std::vector<double>{0, 1400, 1900, 2900, 5500}));
     EXPECT_FLOAT_EQ(Snd.SPD(1), 4.9f);
     EXPECT_FLOAT_EQ(Snd.SPD(2), 19.4f);
@@ -157,7 +157,7 @@ TEST_F(RadiosondeDecodersTest, SippicanFullResolutionReport) {
 TEST_F(RadiosondeDecodersTest, SippicanColumnsShiftAndOzoneEnds) {
     Open("sippican_rtso_shifted.txt");
     EXPECT_EQ(Pressures(), (std::vector<float>{1000, 850, 800, 700, 500}));
-    EXPECT_EQ(Directions(), (std::vector<int>{0, 270, 360, 300, 310}));
+    EXPECT_EQ(Directions(), (std::vector<int>{360, 270, 360, 300, 310}));
     EXPECT_FLOAT_EQ(Snd.OZONE(3), 5.33f);
 
     // No ozone at the top: no ozone column.
@@ -175,8 +175,8 @@ TEST_F(RadiosondeDecodersTest, SippicanDataLineRules) {
         int16_t winds;
     };
     const std::vector<Case> cases = {
-        // The 805 mb line after it then continues the fall.
-        {"a negative speed drops the PT level", " -5.0", " 2000", {1000, 850, 805, 700, 500}, 5},
+        // The 805 mb line after it then does not continue the fall.
+        {"a negative speed is no wind: the PT level stays", " -5.0", " 2000", {1000, 850, 800, 700, 500}, 4},
         {"a height of 0 keeps the PT level only", "  5.0", "    0", {1000, 850, 800, 700, 500}, 4},
         {"a height not above the last wind drops the PT level", "  5.0", " 1450", {1000, 850, 805, 700, 500}, 5},
     };
