@@ -269,6 +269,15 @@ TEST_F(RadiosondeDecodersTest, SippicanDgpsReport) {
     Hand("sippican_dgps.txt", ReadAll(Fixture("radiosonde/sippican_dgps.txt")) + "    \r\n");
     DataFinders();
     EXPECT_EQ(Pressures(), (std::vector<float>{1000, 980, 970}));
+
+    // A line without its GPS fix (latitude 999) keeps its level, without a position.
+    std::vector<std::string> lines = SplitLines(ReadAll(Fixture("radiosonde/sippican_dgps.txt")));
+    lines[16] = vb::Replace(lines[16], " 39.12380", "999.00000");
+    Hand("sippican_dgps.txt", Join(lines));
+    DataFinders();
+    EXPECT_EQ(Pressures(), (std::vector<float>{1000, 980, 970}));
+    EXPECT_DOUBLE_EQ(LevelTrack.LevelLat(3), -999);
+    EXPECT_DOUBLE_EQ(LevelTrack.LevelLat(1), 39.1234);
 }
 
 TEST_F(RadiosondeDecodersTest, LockheedWindFile) {

@@ -608,9 +608,221 @@ Reader PtuOzone() {
     return r;
 }
 
+// ---- Sippican ------------------------------------------------------------------------------
+
+// A full-resolution RTSO data line: seconds 1-7 (the point its 6th character), pressure 9-14,
+// temperature 16-20, humidity 22-25, height above sea level 26-30, dew point 32-36, then
+// numbers each with its point: the ozone the 15th point's, the speed (m/s) the 19th's, and
+// three characters after the speed's point the direction. A missing value is written with
+// slashes about its point; a missing wind here with a negative speed.
+std::string RtsoLine(int seconds, const Level& l, double ms) {
+    std::string line = Columns({{1, R(seconds, 7, 1)}, {9, R(l.p, 6, 1)}, {16, R(l.t, 5, 1)}, {22, R(l.rh, 4, 1)}, {26, R(l.z, 5, 0)},
+                                {32, R(l.td, 5, 1)}});
+    for (int k = 0; k < 9; ++k) line += "   1.0";
+    line += "  3.50";
+    for (int k = 0; k < 3; ++k) line += "   2.0";
+    return line + R(ms, 6, 1) + " " + R(l.dir, 3, 0);
+}
+// The speed's and the direction's places, by the 19th point of a data line.
+Place RtsoSpeed(const std::string& line) {
+    std::size_t at = 0;
+    for (int k = 0; k < 19; ++k) at = line.find('.', at) + 1;
+    return Cols(static_cast<long>(at) - 3, 5);
+}
+Place RtsoDirection(const std::string& line) { return Cols(RtsoSpeed(line).start + 6, 3); }
+
+Reader SippicanRtso() {
+    Reader r = Make("Sippican RSTO", "rtso.txt");
+    const Level& s = kLevels[0];
+    r.lines = {"Flight ID: RTS0522        Date: 05/22/2011", "Time: 12:00:00", "Release Point: 35.18 N 97.44 W 345 m",
+               "Sonde Serial Number: 123456",
+               "Surface Data: " + R(s.p, 0, 1) + " mb  " + R(s.t, 0, 1) + " C  " + R(s.rh, 0, 0) + "%   " + R(kMs[0], 0, 1) + " m/s @ 0 deg",
+               "   Time   Press  Temp   RH  Hght  Dewpt ... Ozone ... Speed Dir", "", "Surface  " + R(s.p, 0, 1) + "  " + R(s.t, 0, 1) + " surface row"};
+    // The surface wind is a north wind, the top line's a calm: the layout writes a speed with its
+    // point.
+    for (std::size_t i = 1; i < kLevels.size(); ++i) {
+        Level l = kLevels[i];
+        if (i == 4) l.dir = 0;
+        r.lines.push_back(RtsoLine(static_cast<int>(i * 60), l, i == 4 ? 0 : kMs[i]));
+    }
+    const Place speed = RtsoSpeed(r.lines[8]), direction = RtsoDirection(r.lines[8]);
+    r.at = {{Q::T, Cols(16, 5)}, {Q::Dew, Cols(32, 5)}, {Q::Dir, direction}, {Q::Speed, speed}, {Q::Height, Cols(26, 5)}};
+    r.missing = {{Q::T, "///./"}, {Q::Dew, "///./"}, {Q::Speed, "-9.9"}};
+    r.read = [speed, direction](const std::vector<std::string>& file) {
+        // The surface is the header's line: 970 hPa, 25 C, 54 %, 0 degrees at 5.1 m/s.
+        FileLevel sfc = Line(5, 970, 345, 25, DewPointOf(25, 54));
+        sfc.dir = 0;
+        sfc.kt = KnotsOf(5.1);
+        std::vector<FileLevel> out{sfc};
+        const std::vector<std::string> m = {"///./"};
+        for (std::size_t i = 8; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Cols(9, 6)), Value(l, Cols(26, 5)), Value(l, Cols(16, 5), m));
+            f.td = Has(f.t) && Text(l, Cols(32, 5)).find('/') == std::string::npos ? Value(l, Cols(32, 5)) : kNone;
+            const double ms = Value(l, speed);
+            if (Has(f.z) && Has(ms) && ms >= 0) {
+                f.dir = Value(l, direction);
+                f.kt = KnotsOf(ms);
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    r.aloft = 9;
+    r.surface = 4;
+    r.above = {9, 10, 11};
+    r.elevation = 345;
+    const std::string points = "the ozone and wind are found by counting the line's decimal points: a missing temperature or "
+                               "dew point is written with slashes about its point, and a speed without its point has no place";
+    r.without = {{"blank temperature", points}, {"blank dew point", points}, {"blank speed", points},
+                 {"calm", "a speed is written with its point: the file's own top line is a calm, 0.0 m/s from 0 degrees"},
+                 {"surface without wind", "the surface is the header's \"Surface Data:\" line, of its own layout"}};
+    r.named = {{"*", {{"line 5: dew point 15.1 shown 12.0", "the surface takes the sonde's first humidity, the first data line's dew "
+                                                             "point, for the ground station's reading of the header"}}}};
+    r.unseen = {{"humidity stops", {"line 5: dew point 15.1 shown 12.0"}}};
+    return r;
+}
+
+// A DGPS data line: the elapsed seconds in 12 characters, then numbers each with its point:
+// ascent rate, pressure, temperature, humidity, dew point, height above sea level, direction,
+// speed (m/s), three more, latitude and longitude; -999 missing, a latitude of 999 no fix.
+std::string DgpsLine(int seconds, const Level& l, double ms) {
+    char b[160];
+    std::snprintf(b, sizeof b, "%12d%8.1f%7.1f%7.1f%7.1f%7.1f%8.1f%6.1f%6.1f%6.1f%6.1f%6.1f%10.5f%11.5f", seconds, 5.0, l.p, l.t, l.rh, l.td, l.z,
+                  l.dir, ms, 1.0, 1.0, 1.0, 35.18, -97.44);
+    return b;
+}
+// A field by the n-th point of the first data line: `before` characters before it, `width`
+// in all.
+Place ByPoint(const std::string& line, int n, long before, long width) {
+    std::size_t at = 0;
+    for (int k = 0; k < n; ++k) at = line.find('.', at) + 1;
+    return Cols(static_cast<long>(at) - before, width);
+}
+
+Reader SippicanDgps() {
+    Reader r = Make("Sippican DGPS", "dgps.txt");
+    r.lines = {"Sippican DGPS report", "Flight Identifier:            DGPS0522", "Date:                   05/22/2011",
+               "UTC Time at Flight Launch:  12:00:00", "Radiosonde Type:          Mk2", "Station Position", "Latitude:                  35.1800",
+               "Longitude:                -97.4400", "Flight Segment:           Ascent", "",
+               "ElpsTime  AscRate  Press  Temp  RH  Dewpt  Height  Dir  Speed [m/s]  x x x  Lat  Lon",
+               "   (s)      (m/s)   (mb)   (C)  (%)  (C)   (m)   (deg)"};
+    for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(DgpsLine(static_cast<int>(i * 60), kLevels[i], kMs[i]));
+    const std::string& first = r.lines[12];
+    const Place p = ByPoint(first, 2, 4, 6), t = ByPoint(first, 3, 4, 6), td = ByPoint(first, 5, 4, 6), z = ByPoint(first, 6, 5, 7),
+                dir = ByPoint(first, 7, 3, 5), speed = ByPoint(first, 8, 3, 5);
+    r.at = {{Q::T, t}, {Q::Dew, td}, {Q::Dir, dir}, {Q::Speed, speed}, {Q::Height, z}};
+    r.missing = {{Q::T, "-999.0"}, {Q::Dew, "-999.0"}, {Q::Dir, "-999"}, {Q::Speed, "-999"}, {Q::Height, "-999.0"}};
+    r.read = [p, t, td, z, dir, speed](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        const std::vector<std::string> m = {"-999.0", "-999"};
+        for (std::size_t i = 12; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, p), Value(l, z, m), Value(l, t, m));
+            f.td = Has(f.t) ? Value(l, td, m) : kNone;
+            if (Has(f.z)) {
+                f.dir = Value(l, dir, m);
+                f.kt = KnotsOf(Value(l, speed, m));
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    r.tol.windZ = 1;  // heights in whole metres
+    r.aloft = 14;
+    r.surface = 12;
+    r.above = {14, 15, 16};
+    r.elevation = 345;
+    r.without = {{"surface without wind", "the first data line, the surface, fixes every column by its decimal points, and a "
+                                          "direction or speed written -999 has none: a first line without its wind has no columns"}};
+    return r;
+}
+
+// ---- Lockheed Martin -----------------------------------------------------------------------
+
+// The PTU file: each value stands from its label's first column in the column header line:
+// pressure 9 characters from "Press", temperature 12 from "Tempe", dew point 10 from "Dew P",
+// geopotential height 13 from "Geopo"; -99 or less missing.
+const std::string kLockheedPtuHeading = "  Time   Pressure   Temperature   Dew Point   Geopotential";
+Place LockheedPtu(const char* label, long width) { return Cols(static_cast<long>(kLockheedPtuHeading.find(label)) + 1, width); }
+
+Reader LockheedPtuFile() {
+    Reader r = Make("Lockheed Martin", "lockheed_ptu.txt");
+    r.lines = {"Lockheed Martin PTU data", kLockheedPtuHeading, "  (s)      (mb)        (C)          (C)          (m)", "  ----"};
+    const Place p = LockheedPtu("Press", 9), t = LockheedPtu("Tempe", 12), td = LockheedPtu("Dew P", 10), z = LockheedPtu("Geopo", 13);
+    for (std::size_t i = 0; i < kLevels.size(); ++i) {
+        const Level& l = kLevels[i];
+        std::string line = Columns({{1, R(10.0 * static_cast<double>(i), 6, 1)}});
+        line = Put(Put(Put(Put(line, p, R(l.p, 0, 1)), t, R(l.t, 0, 1)), td, R(l.td, 0, 1)), z, R(l.z, 0, 1));
+        r.lines.push_back(line);
+    }
+    r.at = {{Q::T, t}, {Q::Dew, td}, {Q::Height, z}};
+    r.missing = {{Q::T, "-99.0"}, {Q::Dew, "-99.0"}};
+    r.read = [p, t, td, z](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        for (std::size_t i = 4; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, p), Value(l, z), Value(l, t, {"-99.0"}));
+            f.td = Has(f.t) ? Value(l, td, {"-99.0"}) : kNone;
+            out.push_back(f);
+        }
+        return out;
+    };
+    r.aloft = 6;
+    r.surface = 4;
+    r.above = {6, 7, 8};
+    r.elevation = 345;
+    const std::string why = "the PTU file has no wind: the wind file is a file of its own";
+    r.without = {{"blank direction", why}, {"blank speed", why}, {"north", why}, {"calm", why}, {"no wind", why}, {"surface without wind", why}};
+    return r;
+}
+
+// The wind file: height 12 characters from four before "Heigh", direction 10 from "Direc",
+// speed (m/s) 6 from "Speed".
+const std::string kLockheedWindHeading = "    Time      Height   Direction  Wind Speed";
+Place LockheedWind(const char* label, long before, long width) {
+    return Cols(static_cast<long>(kLockheedWindHeading.find(label)) + 1 - before, width);
+}
+
+Reader LockheedWindFile() {
+    Reader r = Make("Lockheed Martin", "lockheed_wind.txt");
+    r.lines = {"Lockheed Martin wind data", kLockheedWindHeading, "     (s)        (m)       (deg)      (m/s)", "   ----"};
+    const Place z = LockheedWind("Heigh", 4, 12), dir = LockheedWind("Direc", 0, 10), speed = LockheedWind("Speed", 0, 6);
+    for (std::size_t i = 0; i < kLevels.size(); ++i) {
+        const Level& l = kLevels[i];
+        std::string line = Columns({{1, R(10.0 * static_cast<double>(i), 8, 1)}});
+        line = Put(Put(Put(line, z, R(l.z, 0, 1)), dir, R(l.dir, 0, 0)), speed, R(kMs[i], 0, 1));
+        r.lines.push_back(line);
+    }
+    r.at = {{Q::Dir, dir}, {Q::Speed, speed}, {Q::Height, z}};
+    r.read = [z, dir, speed](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        for (std::size_t i = 4; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), kNone, Value(l, z));
+            if (Has(f.z)) {
+                f.dir = Value(l, dir);
+                f.kt = KnotsOf(Value(l, speed));
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    r.aloft = 6;
+    r.surface = 4;
+    r.above = {6, 7, 8};
+    r.elevation = 345;
+    const std::string why = "the wind file has no temperature or humidity: the PTU file is a file of its own";
+    r.without = {{"blank temperature", why}, {"blank dew point", why}, {"humidity stops", why}};
+    r.named = {{"*",
+                {{"added level at 972.5 hPa: 0.0/0.0", "a sounding of winds only gets the standard pressures of the ground and its top wind as its frame"},
+                 {"added level at 488.1 hPa: 0.0/0.0", "the same frame"}}}};
+    return r;
+}
+
 }  // namespace
 
-std::vector<Reader> RowsSondes() { return {Meteomodem(), MeiseiRs06(), MeiseiSnj(), MeiseiCsv(), FlightReport(), Catalonia(), IntermetPhysical(), Intermet2(), IntermetSpotTime(), IntermetHd(), IntermetLog(), IntermetOzone(), IntermetSlw(), PtuOzone()}; }
+std::vector<Reader> RowsSondes() { return {Meteomodem(), MeiseiRs06(), MeiseiSnj(), MeiseiCsv(), FlightReport(), Catalonia(), IntermetPhysical(), Intermet2(), IntermetSpotTime(), IntermetHd(), IntermetLog(), IntermetOzone(), IntermetSlw(), PtuOzone(), SippicanRtso(), SippicanDgps(), LockheedPtuFile(), LockheedWindFile()}; }
 
 const std::set<std::string>& NoFileYetSondes() {
     static const std::set<std::string> names = {
@@ -618,12 +830,9 @@ const std::set<std::string>& NoFileYetSondes() {
         "GRAW_ProfileDataTable",
         "HD",
         "Komoline/KEPL",
-        "Lockheed Martin",
         "Pisharoty",
         "Radiometric",
         "SH4/NASA Space Shuttle",
-        "Sippican DGPS",
-        "Sippican RSTO",
         "SkyProbe",
         "SkySonde Txt",
     };
