@@ -820,21 +820,161 @@ Reader LockheedWindFile() {
     return r;
 }
 
+// ---- SkySonde, SkyProbe, GRAW ----------------------------------------------------------------
+
+// The SkySonde text: each value stands in a field whose start its column name fixes in the
+// column-name line: the elapsed minutes 6 before "Time," (10), pressure 2 before "Press" (7),
+// altitude 5 before "Alt" (7, km above sea level), temperature 3 before "Temp" (7), humidity 3
+// before "RH" (5), speed 2 before "Wind," (6, m/s), direction 2 after "Wind Dir" (6), GPS
+// latitude 2 before "GPS lat" (9) and longitude 3 before "GPS lon" (10); 99999 missing.
+const std::string kSkySondeNames =
+    "         Time,     Press,      Alt,    Temp,     RH,       Wind,   Wind Dir,           GPS lat,       GPS lon";
+Place SkySondeField(const char* name, long offset, long width) {
+    return Cols(static_cast<long>(kSkySondeNames.find(name)) + 1 + offset, width);
+}
+
+Reader SkySondeTxt() {
+    Reader r = Make("SkySonde Txt", "skysonde.txt");
+    r.lines = {"NOAA/GMD SkySonde flight data", "Flight number = flight522", "Date [GMT] = 22/05/2011", "Time [GMT] = 12:00:00", "",
+               kSkySondeNames, "units line"};
+    const Place time = SkySondeField("Time,", -6, 10), p = SkySondeField("Press", -2, 7), alt = SkySondeField("Alt", -5, 7),
+                t = SkySondeField("Temp", -3, 7), rh = SkySondeField("RH", -3, 5), speed = SkySondeField("Wind,", -2, 6),
+                dir = SkySondeField("Wind Dir", 2, 6), lat = SkySondeField("GPS lat", -2, 9), lon = SkySondeField("GPS lon", -3, 10);
+    for (std::size_t i = 0; i < kLevels.size(); ++i) {
+        const Level& l = kLevels[i];
+        std::string line;
+        line = Put(line, time, R(0.5 * static_cast<double>(i), 0, 1));
+        line = Put(Put(Put(Put(line, p, R(l.p, 0, 2)), alt, R(l.z / 1000, 0, 3)), t, R(l.t, 0, 1)), rh, R(l.rh, 0, 1));
+        line = Put(Put(Put(Put(line, speed, R(kMs[i], 0, 1)), dir, R(l.dir, 0, 0)), lat, "35.18000"), lon, "-97.44000");
+        r.lines.push_back(line);
+    }
+    r.at = {{Q::T, t}, {Q::Dew, rh}, {Q::Dir, dir}, {Q::Speed, speed}, {Q::Height, alt}};
+    r.missing = {{Q::Dir, "99999"}, {Q::Speed, "99999"}};
+    r.read = [p, alt, t, rh, speed, dir](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        const std::vector<std::string> m = {"99999"};
+        for (std::size_t i = 7; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            const double km = Value(l, alt);
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, p), Has(km) ? km * 1000 : kNone, Value(l, t));
+            f.td = DewPointOf(f.t, Value(l, rh));
+            if (Has(f.z)) {
+                f.dir = Value(l, dir, m);
+                f.kt = KnotsOf(Value(l, speed, m));
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    r.aloft = 9;
+    r.surface = 7;
+    r.above = {9, 10, 11};
+    r.elevation = 345;
+    const std::string ground = "the first line's wind, the sonde's at the ground before its release, is no wind of the free air: "
+                               "the surface wind is the one added under the lowest measured wind, half its speed";
+    r.named = {{"*", {{"line 8: wind 170.0/9.9 shown 190.0/7.0", ground}}},
+               {"surface without wind", {{"added wind at 345.0 m: 190.0/7.0", ground}}}};
+    r.unseen = {{"surface without wind", {"line 8: wind 170.0/9.9 shown 190.0/7.0"}}};
+    return r;
+}
+
+// A SkyProbe line: comma fields (each ended by its comma) 1 date, 2 time, 3 humidity (%), 4
+// temperature (F), 6 pressure (inches of mercury), 12 and 13 the position in degrees and
+// minutes, 14 speed (mph), 15 altitude (feet above sea level). The file gives no direction:
+// a level's is the course of the sonde's drift, here due north, so every wind is from 180.
+std::string SkyProbeLine(int step, const Level& l, double kt) {
+    char lat[16];
+    std::snprintf(lat, sizeof lat, "N 35%05.2f", 10.80 + step);
+    return "05/22/2011,12:00:0" + std::to_string(step) + "," + R(l.rh, 0, 0) + "," + R(l.t * 9 / 5 + 32, 0, 1) + ",0," + R(l.p / 33.8639, 0, 3) +
+           ",0,0,0,0,0," + lat + ",W 9726.40," + R(kt * 1.15155, 0, 2) + "," + R(std::round(l.z / kFoot), 0, 0) + ",";
+}
+
+Reader SkyProbe() {
+    Reader r = Make("SkyProbe", "skyprobe.txt");
+    r.lines = {"SkyProbe export, Date created 05/22/2011", "Date,Time,RH(%),Temp(F),Batt,Press(inHg),a,b,c,d,e,Lat,Lon,Speed(mph),Alt(ft),"};
+    for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(SkyProbeLine(static_cast<int>(i), kLevels[i], i == 4 ? 0 : kLevels[i].kt));
+    r.at = {{Q::T, Piece(',', 4)}, {Q::Dew, Piece(',', 3)}, {Q::Speed, Piece(',', 14)}, {Q::Height, Piece(',', 15)}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        for (std::size_t i = 2; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            const double inHg = Value(l, Piece(',', 6)), f = Value(l, Piece(',', 4)), ft = Value(l, Piece(',', 15));
+            FileLevel lv = Line(static_cast<int>(i + 1), Has(inHg) ? std::round(inHg * 33.8639) : kNone, Has(ft) ? std::round(ft * kFoot) : kNone,
+                                Has(f) ? (f - 32) * 5 / 9 : kNone);
+            lv.td = DewPointOf(lv.t, Value(l, Piece(',', 3)));
+            const double mph = Value(l, Piece(',', 14));
+            if (Has(lv.z) && Has(mph)) {
+                lv.kt = mph / 1.15155;
+                lv.dir = lv.kt == 0 ? 360 : 180;  // the drift's, due north; a calm 360
+            }
+            out.push_back(lv);
+        }
+        return out;
+    };
+    r.aloft = 4;
+    r.surface = 2;
+    r.above = {4, 5, 6};
+    r.elevation = 345;
+    const std::string why = "the layout has no direction: each level's is the course of the sonde's drift from the level below";
+    r.without = {{"blank direction", why}, {"north", why}, {"calm", "the file's own top line is a calm, 0 mph"}, {"no wind", why},
+                 {"surface without wind", why}};
+    return r;
+}
+
+// A GRAW profile table line: each value ends where the heading's label ends, one character to
+// its left, the label's own width or more: "--" missing.
+const std::string kGrawTableHeading = "Time [sec]  P [h Pa]  T [C]  U [%]  Wsp [m/s]  Wdir [deg]  Geo Pot [m']  Lat [deg]  Lon [deg]";
+Place GrawTable(const char* label, long width) { return Cols(static_cast<long>(kGrawTableHeading.find(label)), width); }
+
+Reader GrawTable() {
+    Reader r = Make("GRAW_ProfileDataTable", "graw_table.txt");
+    r.lines = {kGrawTableHeading};
+    const Place p = GrawTable("P [", 7), t = GrawTable("T [", 6), u = GrawTable("U [", 6), wsp = GrawTable("Wsp [", 5),
+                wdir = GrawTable("Wdir [", 5), z = GrawTable("Geo Pot [", 7), lat = GrawTable("Lat [", 9), lon = GrawTable("Lon [", 10);
+    for (std::size_t i = 0; i < kLevels.size(); ++i) {
+        const Level& l = kLevels[i];
+        std::string line = Columns({{1, R(static_cast<double>(i * 60), 8, 0)}});
+        line = Put(Put(Put(Put(line, p, R(l.p, 0, 1)), t, R(l.t, 0, 1)), u, R(l.rh, 0, 0)), wsp, R(kMs[i], 0, 1));
+        line = Put(Put(Put(Put(line, wdir, R(l.dir, 0, 0)), z, R(l.z, 0, 0)), lat, "35.1800"), lon, "-97.4400");
+        r.lines.push_back(line);
+    }
+    r.at = {{Q::T, t}, {Q::Dew, u}, {Q::Dir, wdir}, {Q::Speed, wsp}, {Q::Height, z}};
+    r.missing = {{Q::T, "--"}, {Q::Dew, "--"}, {Q::Dir, "--"}, {Q::Speed, "--"}};
+    r.read = [p, t, u, wsp, wdir, z](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        const std::vector<std::string> m = {"--"};
+        for (std::size_t i = 1; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, p), Value(l, z), Value(l, t, m));
+            f.td = DewPointOf(f.t, Value(l, u, m));
+            if (Has(f.z)) {
+                f.dir = Value(l, wdir, m);
+                f.kt = KnotsOf(Value(l, wsp, m));
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    r.tol.windZ = r.tol.z;  // the winds stand at their levels, whose heights the analysis computes
+    r.aloft = 3;
+    r.surface = 1;
+    r.above = {3, 4, 5};
+    r.elevation = 345;
+    return r;
+}
+
 }  // namespace
 
-std::vector<Reader> RowsSondes() { return {Meteomodem(), MeiseiRs06(), MeiseiSnj(), MeiseiCsv(), FlightReport(), Catalonia(), IntermetPhysical(), Intermet2(), IntermetSpotTime(), IntermetHd(), IntermetLog(), IntermetOzone(), IntermetSlw(), PtuOzone(), SippicanRtso(), SippicanDgps(), LockheedPtuFile(), LockheedWindFile()}; }
+std::vector<Reader> RowsSondes() { return {Meteomodem(), MeiseiRs06(), MeiseiSnj(), MeiseiCsv(), FlightReport(), Catalonia(), IntermetPhysical(), Intermet2(), IntermetSpotTime(), IntermetHd(), IntermetLog(), IntermetOzone(), IntermetSlw(), PtuOzone(), SippicanRtso(), SippicanDgps(), LockheedPtuFile(), LockheedWindFile(), SkySondeTxt(), SkyProbe(), GrawTable()}; }
 
 const std::set<std::string>& NoFileYetSondes() {
     static const std::set<std::string> names = {
         "ENSCI",
-        "GRAW_ProfileDataTable",
         "HD",
         "Komoline/KEPL",
         "Pisharoty",
         "Radiometric",
         "SH4/NASA Space Shuttle",
-        "SkyProbe",
-        "SkySonde Txt",
     };
     return names;
 }
