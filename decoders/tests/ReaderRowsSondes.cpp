@@ -911,6 +911,7 @@ Reader SkyProbe() {
         }
         return out;
     };
+    r.tol.windZ = r.tol.z;  // the winds stand at their levels, whose heights the analysis computes
     r.aloft = 4;
     r.surface = 2;
     r.above = {4, 5, 6};
