@@ -964,13 +964,70 @@ Reader GrawTable() {
     return r;
 }
 
+// ---- ENSCI -----------------------------------------------------------------------------------
+
+// An ENSCI data line: fields of fixed widths, each ended by a comma, aligned with the heading's
+// names (PC date and time, pressure, temperature, humidity (%), altitude (m above sea level),
+// direction, speed (m/s), GPS latitude and longitude, GPS time, ozone (nb)). A line with a
+// pressure is a level; the wind comes on the line after it, whose pressure field is empty. Each
+// entry of the row's lines is a level line and its wind line.
+const int kEnsciWidth[] = {10, 9, 8, 8, 6, 8, 8, 8, 10, 11, 9, 9};
+std::string EnsciLine(const std::vector<std::string>& values) {
+    std::string line;
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        const std::size_t w = static_cast<std::size_t>(kEnsciWidth[k]);
+        line += std::string(w - std::min(w, values[k].size()), ' ') + values[k] + ",";
+    }
+    return line;
+}
+const long kEnsciLine = static_cast<long>(EnsciLine(std::vector<std::string>(12)).size()) + 2;  // and the line end
+// The field k (0-based) of the level line, or of the wind line after it.
+Place EnsciField(int k, bool windLine = false) {
+    long start = 1;
+    for (int j = 0; j < k; ++j) start += kEnsciWidth[j] + 1;
+    return Cols(start + (windLine ? kEnsciLine : 0), kEnsciWidth[k]);
+}
+
+Reader Ensci() {
+    Reader r = Make("ENSCI", "ensci.txt");
+    r.lines = {"EN-SCI Ozonesonde flight file", "Radiosonde: iMet-1", "Name=Norman", "Latitude = 35.18", "Longitude = -97.44", "Altitude = 345",
+               "PC_date   ,PC_time  ,Pr(mb)  ,Tamb(C) ,RH(%) ,Alt(m)  ,Wd(deg) ,Ws(m/s) ,Lat(deg)  ,Long(deg)  ,GPS_time ,O3_P(nb) ,"};
+    for (std::size_t i = 0; i < kLevels.size(); ++i) {
+        const Level& l = kLevels[i];
+        const std::string clock = " 12:0" + std::to_string(i) + ":00";
+        r.lines.push_back(EnsciLine({"2011-05-22", clock, R(l.p, 0, 2), R(l.t, 0, 1), R(l.rh, 0, 0), R(l.z, 0, 0), "", "", "35.1800", "-97.4400", clock, "50.25"}) +
+                          "\r\n" + EnsciLine({"2011-05-22", clock, "", "", "", "", R(l.dir, 0, 0), R(kMs[i], 0, 1), "35.1800", "-97.4400", clock, ""}));
+    }
+    r.at = {{Q::T, EnsciField(3)}, {Q::Dew, EnsciField(4)}, {Q::Dir, EnsciField(6, true)}, {Q::Speed, EnsciField(7, true)}, {Q::Height, EnsciField(5)}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        for (std::size_t i = 7; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(8 + (i - 7) * 2), Value(l, EnsciField(2)), Value(l, EnsciField(5)), Value(l, EnsciField(3)));
+            const double rh = Value(l, EnsciField(4));
+            f.td = Has(rh) && rh > 0 && rh <= 100 ? DewPointOf(f.t, rh) : kNone;
+            // The wind stands at the height of its level line.
+            if (Has(f.z)) {
+                f.dir = Value(l, EnsciField(6, true));
+                f.kt = KnotsOf(Value(l, EnsciField(7, true)));
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    r.aloft = 9;
+    r.surface = 7;
+    r.above = {9, 10, 11};
+    r.elevation = 345;
+    return r;
+}
+
 }  // namespace
 
-std::vector<Reader> RowsSondes() { return {Meteomodem(), MeiseiRs06(), MeiseiSnj(), MeiseiCsv(), FlightReport(), Catalonia(), IntermetPhysical(), Intermet2(), IntermetSpotTime(), IntermetHd(), IntermetLog(), IntermetOzone(), IntermetSlw(), PtuOzone(), SippicanRtso(), SippicanDgps(), LockheedPtuFile(), LockheedWindFile(), SkySondeTxt(), SkyProbe(), GrawTable()}; }
+std::vector<Reader> RowsSondes() { return {Meteomodem(), MeiseiRs06(), MeiseiSnj(), MeiseiCsv(), FlightReport(), Catalonia(), IntermetPhysical(), Intermet2(), IntermetSpotTime(), IntermetHd(), IntermetLog(), IntermetOzone(), IntermetSlw(), PtuOzone(), SippicanRtso(), SippicanDgps(), LockheedPtuFile(), LockheedWindFile(), SkySondeTxt(), SkyProbe(), GrawTable(), Ensci()}; }
 
 const std::set<std::string>& NoFileYetSondes() {
     static const std::set<std::string> names = {
-        "ENSCI",
         "HD",
         "Komoline/KEPL",
         "Pisharoty",
