@@ -1022,14 +1022,51 @@ Reader Ensci() {
     return r;
 }
 
+// ---- Komoline --------------------------------------------------------------------------------
+
+// A KEPL data line: comma fields after the line number: UTC time hhmmss, temperature, humidity
+// (%), pressure, satellites, latitude ddmm.mmmm and its letter, longitude dddmm.mmmm and its
+// letter, the fix, altitude (m above sea level), direction, speed (knots).
+std::string KomolineLine(int step, const Level& l) {
+    return std::to_string(step + 1) + ",1200" + (step < 10 ? "0" : "") + std::to_string(step) + "," + R(l.t, 0, 2) + "," + R(l.rh, 0, 0) + "," +
+           R(l.p, 0, 1) + ",8,3510.8000,N,09726.4000,W,1," + R(l.z, 0, 0) + "," + R(l.dir, 0, 0) + "," + R(l.kt, 0, 1);
+}
+
+Reader Komoline() {
+    Reader r = Make("Komoline/KEPL", "kepl.txt");
+    r.lines = {"SONDE TYPE,KEPL-GPS", "SONDE ID.,K12345", "STATION No.,72357", "STATION NAME, NORMAN ", "UTC Date,2011-05-22", "UTC Time,12:00:00",
+               "No,UTC Time,Temp,RH,Press,Sat,Lat,NS,Lon,EW,Fix,Alt,Dir,Speed,UTC Date"};
+    for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(KomolineLine(static_cast<int>(i), kLevels[i]));
+    r.at = {{Q::T, Piece(',', 3)}, {Q::Dew, Piece(',', 4)}, {Q::Dir, Piece(',', 13)}, {Q::Speed, Piece(',', 14)}, {Q::Height, Piece(',', 12)}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        for (std::size_t i = 7; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Piece(',', 5)), Value(l, Piece(',', 12)), Value(l, Piece(',', 3)));
+            f.td = DewPointOf(f.t, Value(l, Piece(',', 4)));
+            if (Has(f.z)) {
+                f.dir = Value(l, Piece(',', 13));
+                f.kt = Value(l, Piece(',', 14));
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    r.tol.windZ = r.tol.z;  // the winds stand at their levels, whose heights the analysis computes
+    r.aloft = 9;
+    r.surface = 7;
+    r.above = {9, 10, 11};
+    r.elevation = 345;
+    return r;
+}
+
 }  // namespace
 
-std::vector<Reader> RowsSondes() { return {Meteomodem(), MeiseiRs06(), MeiseiSnj(), MeiseiCsv(), FlightReport(), Catalonia(), IntermetPhysical(), Intermet2(), IntermetSpotTime(), IntermetHd(), IntermetLog(), IntermetOzone(), IntermetSlw(), PtuOzone(), SippicanRtso(), SippicanDgps(), LockheedPtuFile(), LockheedWindFile(), SkySondeTxt(), SkyProbe(), GrawTable(), Ensci()}; }
+std::vector<Reader> RowsSondes() { return {Meteomodem(), MeiseiRs06(), MeiseiSnj(), MeiseiCsv(), FlightReport(), Catalonia(), IntermetPhysical(), Intermet2(), IntermetSpotTime(), IntermetHd(), IntermetLog(), IntermetOzone(), IntermetSlw(), PtuOzone(), SippicanRtso(), SippicanDgps(), LockheedPtuFile(), LockheedWindFile(), SkySondeTxt(), SkyProbe(), GrawTable(), Ensci(), Komoline()}; }
 
 const std::set<std::string>& NoFileYetSondes() {
     static const std::set<std::string> names = {
         "HD",
-        "Komoline/KEPL",
         "Pisharoty",
         "Radiometric",
         "SH4/NASA Space Shuttle",
