@@ -1060,14 +1060,55 @@ Reader Komoline() {
     return r;
 }
 
+// ---- Pisharoty -------------------------------------------------------------------------------
+
+// A Pisharoty data line: tab fields 0 time (s), 2 height (m above sea level), 3 temperature, 5
+// pressure, 6 humidity (%), 7 and 8 the GPS position, 13 speed (m/s), 14 direction, each ended
+// by a tab; "//m" missing.
+std::string PisharotyLine(int seconds, const Level& l, double ms) {
+    return std::to_string(seconds) + "\tx\t" + R(l.z, 0, 0) + "\t" + R(l.t, 0, 1) + "\tx\t" + R(l.p, 0, 1) + "\t" + R(l.rh, 0, 0) +
+           "\t35.1800\t-97.4400\tx\tx\tx\tx\t" + R(ms, 0, 1) + "\t" + R(l.dir, 0, 0) + "\tx";
+}
+
+Reader Pisharoty() {
+    Reader r = Make("Pisharoty", "pisharoty.txt");
+    r.lines = {"; Date : 22 5 11", "; Release : 12 0", "; Station Parameters", "; Pressure : 970 hPa", "; Temperature : 25 C", "; Elevation : 345m",
+               "; Station :     NORMAN", "; Sonde : GPS-1", "; 1.Time\t2.x\t3.Height\t4.Temp\t5.x\t6.Press\t7.RH\t8.Lat\t9.Lon",
+               ";  s\t-\tm\tC\t-\thPa\t%\tdeg\tdeg"};
+    for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(PisharotyLine(static_cast<int>(i * 60), kLevels[i], kMs[i]));
+    const auto f = [](int m) { return Piece('\t', static_cast<std::size_t>(m) + 1); };
+    r.at = {{Q::T, f(3)}, {Q::Dew, f(6)}, {Q::Dir, f(14)}, {Q::Speed, f(13)}, {Q::Height, f(2)}};
+    r.missing = {{Q::T, "//m"}, {Q::Dew, "//m"}, {Q::Dir, "//m"}, {Q::Speed, "//m"}, {Q::Height, "//m"}};
+    r.read = [f](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        const std::vector<std::string> m = {"//m"};
+        for (std::size_t i = 10; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel lv = Line(static_cast<int>(i + 1), Value(l, f(5), m), Value(l, f(2), m), Value(l, f(3), m));
+            lv.td = DewPointOf(lv.t, Value(l, f(6), m));
+            if (Has(lv.z)) {
+                lv.dir = Value(l, f(14), m);
+                lv.kt = KnotsOf(Value(l, f(13), m));
+            }
+            out.push_back(lv);
+        }
+        return out;
+    };
+    r.tol.windZ = r.tol.z;  // the winds stand at their levels, whose heights the analysis computes
+    r.aloft = 12;
+    r.surface = 10;
+    r.above = {12, 13, 14};
+    r.elevation = 345;
+    return r;
+}
+
 }  // namespace
 
-std::vector<Reader> RowsSondes() { return {Meteomodem(), MeiseiRs06(), MeiseiSnj(), MeiseiCsv(), FlightReport(), Catalonia(), IntermetPhysical(), Intermet2(), IntermetSpotTime(), IntermetHd(), IntermetLog(), IntermetOzone(), IntermetSlw(), PtuOzone(), SippicanRtso(), SippicanDgps(), LockheedPtuFile(), LockheedWindFile(), SkySondeTxt(), SkyProbe(), GrawTable(), Ensci(), Komoline()}; }
+std::vector<Reader> RowsSondes() { return {Meteomodem(), MeiseiRs06(), MeiseiSnj(), MeiseiCsv(), FlightReport(), Catalonia(), IntermetPhysical(), Intermet2(), IntermetSpotTime(), IntermetHd(), IntermetLog(), IntermetOzone(), IntermetSlw(), PtuOzone(), SippicanRtso(), SippicanDgps(), LockheedPtuFile(), LockheedWindFile(), SkySondeTxt(), SkyProbe(), GrawTable(), Ensci(), Komoline(), Pisharoty()}; }
 
 const std::set<std::string>& NoFileYetSondes() {
     static const std::set<std::string> names = {
         "HD",
-        "Pisharoty",
         "Radiometric",
         "SH4/NASA Space Shuttle",
     };
