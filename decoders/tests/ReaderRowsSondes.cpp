@@ -2,6 +2,10 @@
 
 #include "decoders/tests/ReaderShapes.h"
 
+#include "analysis/DewPoint.h"
+#include "analysis/Moisture.h"
+#include "diagram/Transforms.h"
+
 namespace velt::test::shapes {
 namespace {
 
@@ -1102,14 +1106,89 @@ Reader Pisharoty() {
     return r;
 }
 
+// ---- The radiometer --------------------------------------------------------------------------
+
+// A radiometer level-2 file: the height line (km above the instrument, after the ten leading
+// names), then one observation of four comma lines (temperatures in K, vapour density,
+// humidities in %, liquid water), each with ten leading fields (record, date and time, code,
+// the surface values: field 6 is the surface pressure). A file named "TUSTEST.TXT" is read on
+// its first ten levels. The observation is one entry of the row's lines, so that a shape
+// reaches each of its lines.
+constexpr int kRadiometerLevels = 47;
+double RadiometerKm(int c) { return (c - 1) * 0.1; }
+std::string RadiometerObservationLine(int code, const std::vector<std::string>& values) {
+    std::string line = "1,01/31/11 00:02:57," + std::to_string(code) + ",298.0,54.0,970.00,260.0,0,1,2";
+    for (const std::string& v : values) line += "," + v;
+    return line;
+}
+// The place of level c's value on the observation's line `row` (0-based), the lines joined by
+// CR LF: the field 10 + c.
+Place RadiometerField(const std::string& entry, int row, int c) {
+    std::size_t at = 0;
+    for (int r = 0; r < row; ++r) at = entry.find('\n', at) + 1;
+    for (int k = 0; k < 10 + c - 1; ++k) at = entry.find(',', at) + 1;
+    const std::size_t end = entry.find_first_of(",\r", at);
+    return Cols(static_cast<long>(at) + 1, static_cast<long>(end - at));
+}
+
+Reader Radiometer() {
+    Reader r = Make("Radiometric", "TUSTEST.TXT");
+    std::string heights = "Record,Date/Time,Code,Tamb(K),Rh(%),Pres(mb),Tir(K),Rain,Quality,Lv2";
+    std::vector<std::string> t, v, rh, l;
+    for (int c = 1; c <= kRadiometerLevels; ++c) {
+        heights += "," + R(RadiometerKm(c), 0, 3);
+        t.push_back(R(298.15 - 0.7 * (c - 1), 0, 2));
+        v.push_back(R(8.0 - 0.1 * c, 0, 2));
+        rh.push_back(R(54.0 + 0.5 * c, 0, 1));
+        l.push_back(R(0.01 * c, 0, 2));
+    }
+    r.lines = {heights, RadiometerObservationLine(11, t) + "\r\n" + RadiometerObservationLine(12, v) + "\r\n" +
+                            RadiometerObservationLine(13, rh) + "\r\n" + RadiometerObservationLine(14, l)};
+    const std::string& entry = r.lines[1];
+    r.at = {{Q::T, RadiometerField(entry, 0, 3)}, {Q::Dew, RadiometerField(entry, 2, 3)}};
+    r.read = [](const std::vector<std::string>& file) {
+        // The pressures are the file's surface pressure carried up the heights hydrostatically,
+        // in the virtual temperature of each layer (first guesses of the standard atmosphere
+        // shifted to the surface pressure give the humidity's vapour pressure), one decimal.
+        std::vector<FileLevel> out;
+        const std::string& e = file[1];
+        const double surface = 970, offset = Scaler(0, "METER", "P") - surface;
+        double below = 0, tvBelow = 0, zBelow = 0;
+        bool first = true;
+        for (int c = 1; c <= 10; ++c) {
+            const double tk = Value(e, RadiometerField(e, 0, c)), h = Value(e, RadiometerField(e, 2, c));
+            if (!Has(tk)) continue;  // no temperature: no level, the layer spans it
+            const double z = std::round(RadiometerKm(c) * 1000);
+            const double guess = std::round((Scaler(z, "METER", "P") - offset) * 100) / 100;
+            const double tc = std::round((tk - 273.15) * 10) / 10;
+            const double vp = Has(h) ? Vapor(DewPointCalc(guess, tc, static_cast<float>(h), 0, "RH")) : 0;
+            const double w = 0.62198 * vp / (guess - vp);
+            const double tv = (w / 0.62198 + 1) / (w + 1) * (273.15 + tc);
+            const double p = first ? surface : below / std::pow(10.0, (z - zBelow) / (67.442 * (tv + tvBelow) / 2));
+            first = false;
+            below = p;
+            tvBelow = tv;
+            zBelow = z;
+            out.push_back(Line(100 + c, std::round(p * 10) / 10, kNone, tc, DewPointOf(tc, h)));
+        }
+        return out;
+    };
+    r.aloft = 1;
+    r.surface = 1;
+    r.above = {1};
+    const std::string why = "a radiometer gives no wind";
+    r.without = {{"blank direction", why}, {"blank speed", why}, {"north", why}, {"calm", why}, {"no wind", why}, {"surface without wind", why},
+                 {"blank height", "the heights are the height line's, one for every observation: a level without its height has no place"}};
+    return r;
+}
+
 }  // namespace
 
-std::vector<Reader> RowsSondes() { return {Meteomodem(), MeiseiRs06(), MeiseiSnj(), MeiseiCsv(), FlightReport(), Catalonia(), IntermetPhysical(), Intermet2(), IntermetSpotTime(), IntermetHd(), IntermetLog(), IntermetOzone(), IntermetSlw(), PtuOzone(), SippicanRtso(), SippicanDgps(), LockheedPtuFile(), LockheedWindFile(), SkySondeTxt(), SkyProbe(), GrawTable(), Ensci(), Komoline(), Pisharoty()}; }
+std::vector<Reader> RowsSondes() { return {Meteomodem(), MeiseiRs06(), MeiseiSnj(), MeiseiCsv(), FlightReport(), Catalonia(), IntermetPhysical(), Intermet2(), IntermetSpotTime(), IntermetHd(), IntermetLog(), IntermetOzone(), IntermetSlw(), PtuOzone(), SippicanRtso(), SippicanDgps(), LockheedPtuFile(), LockheedWindFile(), SkySondeTxt(), SkyProbe(), GrawTable(), Ensci(), Komoline(), Pisharoty(), Radiometer()}; }
 
 const std::set<std::string>& NoFileYetSondes() {
     static const std::set<std::string> names = {
         "HD",
-        "Radiometric",
         "SH4/NASA Space Shuttle",
     };
     return names;
