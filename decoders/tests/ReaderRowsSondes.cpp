@@ -1182,16 +1182,99 @@ Reader Radiometer() {
     return r;
 }
 
+// ---- NASA Space Shuttle and HD ---------------------------------------------------------------
+
+// A Space Shuttle table line: altitude 1-6 (feet above sea level), direction 8-10 (999
+// missing), speed 12-16 (knots, its point in column 15), the shear 18-21 (".000" on the first
+// line, which the table starts at), temperature 23-27, dew point 29-33 (99.9 missing), pressure
+// 35-41, the absolute humidity.
+std::string ShuttleLine(std::size_t i, const Level& l) {
+    return Columns({{1, R(std::round(l.z / kFoot), 6, 0)}, {8, R(l.dir, 3, 0)}, {12, R(l.kt, 5, 1)}, {18, i == 0 ? ".000" : ".010"},
+                    {23, R(l.t, 5, 1)}, {29, R(l.td, 5, 1)}, {35, R(l.p, 7, 2)}, {43, "  2.1"}});
+}
+
+Reader Shuttle() {
+    Reader r = Make("SH4/NASA Space Shuttle", "shuttle.txt");
+    r.lines = {"KOUN, NORMAN", "SHUTTLE WEATHER SOUNDING  1200Z 22 MAY 11", "", "   ALT  DIR   SPD  SHR  TEMP  DEWPT   PRES  ABHUM"};
+    // The top line is a calm: 0 degrees at 0.0 knots.
+    for (std::size_t i = 0; i < kLevels.size(); ++i) {
+        Level l = kLevels[i];
+        if (i == 4) l.dir = l.kt = 0;
+        r.lines.push_back(ShuttleLine(i, l));
+    }
+    r.lines.push_back("EOT");
+    r.at = {{Q::T, Cols(23, 5)}, {Q::Dew, Cols(29, 5)}, {Q::Dir, Cols(8, 3)}, {Q::Speed, Cols(12, 5)}, {Q::Height, Cols(1, 6)}};
+    // A missing wind: direction 999, its speed still written with its point.
+    r.missing = {{Q::Dew, "99.9"}, {Q::Dir, "999"}, {Q::Speed, "0.0"}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        for (std::size_t i = 4; i + 1 < file.size(); ++i) {
+            const std::string& l = file[i];
+            const double ft = Value(l, Cols(1, 6));
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Cols(35, 7)), Has(ft) ? ft * kFoot : kNone, Value(l, Cols(23, 5)));
+            f.td = Has(f.t) ? Value(l, Cols(29, 5), {"99.9"}) : kNone;
+            if (Has(f.z)) {
+                f.dir = Value(l, Cols(8, 3), {"999"});
+                f.kt = Value(l, Cols(12, 5));
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    r.aloft = 6;
+    r.surface = 4;
+    r.above = {6, 7, 8};
+    r.elevation = 345;
+    const std::string point = "the speed's decimal point places every field of its line: the layout writes a speed with its point";
+    r.without = {{"blank speed", point}, {"calm", "the file's own top line is a calm, 0 degrees at 0.0 knots"}};
+    return r;
+}
+
+// An HD line: elapsed time 1-10, pressure 15-20 (its point in column 19, the mark of a data
+// line), height above the ground 24-30, temperature 35-40, humidity, dew point 55-60 (no point:
+// missing), speed 65-70 (m/s), direction 75-80, GPS latitude 128-135 and longitude 142-150.
+std::string HdLine(int seconds, const Level& l, double ms) {
+    return Columns({{1, R(seconds, 10, 0)}, {15, R(l.p, 6, 1)}, {24, R(l.z - 345, 7, 0)}, {35, R(l.t, 6, 1)}, {45, R(l.rh, 6, 1)},
+                    {55, R(l.td, 6, 1)}, {65, R(ms, 6, 1)}, {75, R(l.dir, 6, 1)}, {85, "   1.0"}, {128, " 35.1800"}, {142, "-97.44000"},
+                    {154, "ok"}});
+}
+
+Reader Hd() {
+    // The file gives no station elevation: the user is asked for it (0 here), and the heights
+    // stand above the ground.
+    Reader r = Make("HD", "hd.txt");
+    r.lines = {"time[sec]  prs[hpa]  agl[gpm]  tmp[C]  rh[%]  dpt[C]  spd[m/s]  dir[deg]  lat[deg]  lon[deg]"};
+    for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(HdLine(static_cast<int>(i * 60), kLevels[i], kMs[i]));
+    r.at = {{Q::T, Cols(35, 6)}, {Q::Dew, Cols(55, 6)}, {Q::Dir, Cols(75, 6)}, {Q::Speed, Cols(65, 6)}, {Q::Height, Cols(24, 7)}};
+    r.missing = {{Q::Dew, "----"}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        for (std::size_t i = 1; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Cols(15, 6)), Value(l, Cols(24, 7)), Value(l, Cols(35, 6)));
+            f.td = Has(f.t) ? Value(l, Cols(55, 6), {"----"}) : kNone;
+            if (Has(f.z)) {
+                f.dir = Value(l, Cols(75, 6));
+                f.kt = KnotsOf(Value(l, Cols(65, 6)));
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    r.tol.windZ = r.tol.z;  // the winds stand at their levels, whose heights the analysis computes
+    r.aloft = 3;
+    r.surface = 1;
+    r.above = {3, 4, 5};
+    return r;
+}
+
 }  // namespace
 
-std::vector<Reader> RowsSondes() { return {Meteomodem(), MeiseiRs06(), MeiseiSnj(), MeiseiCsv(), FlightReport(), Catalonia(), IntermetPhysical(), Intermet2(), IntermetSpotTime(), IntermetHd(), IntermetLog(), IntermetOzone(), IntermetSlw(), PtuOzone(), SippicanRtso(), SippicanDgps(), LockheedPtuFile(), LockheedWindFile(), SkySondeTxt(), SkyProbe(), GrawTable(), Ensci(), Komoline(), Pisharoty(), Radiometer()}; }
-
-const std::set<std::string>& NoFileYetSondes() {
-    static const std::set<std::string> names = {
-        "HD",
-        "SH4/NASA Space Shuttle",
-    };
-    return names;
+std::vector<Reader> RowsSondes() {
+    return {Meteomodem(), MeiseiRs06(), MeiseiSnj(), MeiseiCsv(), FlightReport(), Catalonia(), IntermetPhysical(), Intermet2(),
+            IntermetSpotTime(), IntermetHd(), IntermetLog(), IntermetOzone(), IntermetSlw(), PtuOzone(), SippicanRtso(), SippicanDgps(),
+            LockheedPtuFile(), LockheedWindFile(), SkySondeTxt(), SkyProbe(), GrawTable(), Ensci(), Komoline(), Pisharoty(), Radiometer(),
+            Shuttle(), Hd()};
 }
 
 }  // namespace velt::test::shapes

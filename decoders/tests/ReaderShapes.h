@@ -246,7 +246,6 @@ const std::set<std::string>& NoFileYetVaisala();
 std::vector<Reader> RowsProfilers();
 const std::set<std::string>& NoFileYetProfilers();
 std::vector<Reader> RowsSondes();
-const std::set<std::string>& NoFileYetSondes();
 std::vector<Reader> RowsArchives();
 
 }  // namespace velt::test::shapes

@@ -50,7 +50,7 @@ const std::map<std::string, std::string>& NoShapes() {
 const std::set<std::string>& NoFileYet() {
     static const std::set<std::string> names = [] {
         std::set<std::string> all;
-        for (auto group : {NoFileYetVaisala, NoFileYetProfilers, NoFileYetSondes})
+        for (auto group : {NoFileYetVaisala, NoFileYetProfilers})
             for (const std::string& n : group()) all.insert(n);
         return all;
     }();
