@@ -55,17 +55,6 @@ const std::map<std::string, std::string>& NoShapes() {
     return why;
 }
 
-// The text readers this table has no file for yet: each still needs its file and shapes here.
-const std::set<std::string>& NoFileYet() {
-    static const std::set<std::string> names = [] {
-        std::set<std::string> all;
-        for (auto group : {NoFileYetSondes})
-            for (const std::string& n : group()) all.insert(n);
-        return all;
-    }();
-    return names;
-}
-
 // ---- The shapes ----------------------------------------------------------------------------
 
 struct Shape {
@@ -156,8 +145,9 @@ protected:
         std::vector<std::string> failures;
         // A box by its first line.
         const auto box = [&] { return prompts.messages().empty() ? std::string("no box") : SplitLines(prompts.messages().back()).front(); };
-        if (Paths.DataFileName.empty() || Snd.DataForm_s != r.member) {
-            failures.push_back(who + "not loaded as " + r.member + " (loaded as \"" + Snd.DataForm_s + "\"; " +
+        const std::string form = r.form.empty() ? r.member : r.form;
+        if (Paths.DataFileName.empty() || Snd.DataForm_s != form) {
+            failures.push_back(who + "not loaded as " + form + " (loaded as \"" + Snd.DataForm_s + "\"; " +
                                box() + ")");
             selector.soundings.clear();
             return failures;
@@ -198,12 +188,8 @@ TEST_F(ReaderShapesTest, EveryReaderOfTheProgramsListsIsInTheTable) {
     std::set<std::string> rows;
     for (const Reader& r : Rows()) rows.insert(r.member);
     for (const std::string& m : members)
-        EXPECT_TRUE(rows.count(m) || NoShapes().count(m) || NoFileYet().count(m)) << m << ": a reader without a row and without a reason";
+        EXPECT_TRUE(rows.count(m) || NoShapes().count(m)) << m << ": a reader without a row and without a reason";
     for (const std::string& m : rows) EXPECT_TRUE(members.count(m)) << m << ": a row for no reader of the program's lists";
-    for (const std::string& m : NoFileYet()) {
-        EXPECT_TRUE(members.count(m)) << m << ": listed without a file for no reader of the program's lists";
-        EXPECT_FALSE(rows.count(m)) << m << ": has its row now";
-    }
 }
 
 TEST_F(ReaderShapesTest, EveryReaderShowsTheFilesOwnValuesWhateverItsLinesLack) {
