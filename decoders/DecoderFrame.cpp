@@ -1,5 +1,6 @@
 #include "decoders/DecoderFrame.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
@@ -13,6 +14,7 @@
 #include "core/VbDate.h"
 #include "decoders/DecoderHelpers.h"
 #include "platform/Prompts.h"
+#include "sounding/Coordinates.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/LevelPositions.h"
 #include "sounding/LoadState.h"
@@ -323,6 +325,21 @@ void SetLatitude(double signedDegrees) {
 void SetLongitude(double signedDegrees) {
     Snd.LonHem = signedDegrees < 0 ? 'W' : 'E';
     Snd.LonDM = std::fabs(signedDegrees);
+}
+
+void StationFromTrack() {
+    const LevelPositions& t = LevelTrack;
+    if (!t.LevelLat.allocated() || !t.LevelLon.allocated()) return;
+    const long n = std::min<long>(Snd.PresLvl, std::min(t.LevelLat.ubound(), t.LevelLon.ubound()));
+    const bool stationKnown = HemisphereKnown(Snd.LatHem) && HemisphereKnown(Snd.LonHem);
+    for (long k = 1; k <= n; ++k) {
+        if (t.LevelLat(k) == kNoFix || t.LevelLon(k) == kNoFix) continue;
+        if (k == 1 || !stationKnown) {
+            SetLatitude(t.LevelLat(k));
+            SetLongitude(t.LevelLon(k));
+        }
+        return;
+    }
 }
 
 void Status(const std::string& text) {

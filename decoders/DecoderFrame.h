@@ -196,6 +196,13 @@ void ListLineDTG();
 // A signed position into LatDM and LatHem ("N", "S"), or LonDM and LonHem ("E", "W").
 void SetLatitude(double signedDegrees);
 void SetLongitude(double signedDegrees);
+// The mark in LevelTrack.LevelLat and LevelLon of a level whose line gives no position (a GPS
+// dropout); never 0, which would put the balloon at 0 N 0 E.
+inline constexpr double kNoFix = -999;
+// The station's position from the track, once the levels are read: level 1's where it has
+// one; where it has none, the position the header (or the station list) gave stays, and without
+// one the lowest level that has a position gives it. Nothing changes when no level has one.
+void StationFromTrack();
 
 // ---- Messages ----------------------------------------------------------------------------
 

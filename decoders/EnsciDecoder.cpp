@@ -182,11 +182,15 @@ bool PtLine(const std::string& line, long n, Reading& r) {
     }
     Snd.OZONE(n) = vb::CSng(frame::Rounded(vb::Val(ozone), 2));
     Snd.HGT(n) = height;
-    LevelTrack.LevelLat(n) = vb::Val(Cut(line, r.col.lat));
-    LevelTrack.LevelLon(n) = vb::Val(Cut(line, r.col.lon));
+    // A GPS without its fix writes 0 for both, or leaves them blank: the level keeps its
+    // pressure, temperature and humidity with the track's missing mark (dropped, it lost them).
+    const double lat = vb::Val(Cut(line, r.col.lat)), lon = vb::Val(Cut(line, r.col.lon));
+    const bool placed = !(lat == 0 && lon == 0);
+    LevelTrack.LevelLat(n) = placed ? lat : frame::kNoFix;
+    LevelTrack.LevelLon(n) = placed ? lon : frame::kNoFix;
     const std::string clock = vb::Trim(Cut(line, r.col.clock));
     LevelTrack.LevelSeconds(n) = clock.empty() ? kNoTime : Counted(TimeToSeconds(clock), n);
-    const bool kept = n == 1 || (rises && falls && !(LevelTrack.LevelLat(n) == 0 && LevelTrack.LevelLon(n) == 0));
+    const bool kept = n == 1 || (rises && falls);
     if (kept) {
         r.baseKnown = altitude;
         r.base = height;

@@ -81,7 +81,8 @@ void Row(const std::string& line, Table& t) {
         Snd.DIR(w) = vb::CInt(frame::Direction360(frame::CapDirection(frame::Rounded(Field(line, 104, 3), 0))));
         Snd.HGT(w) = h - Snd.ElevM;
     }
-    // The hemisphere letters follow every row with a position; the station is the first row's.
+    // The hemisphere letters follow every row with a position; the station is the first row's
+    // that has one (a first row without its GPS fix left the station at 0 degrees).
     if (position) {
         Snd.LonHem = lon < 0 ? "W" : "E";
         Snd.LatHem = lat < 0 ? "S" : "N";
@@ -89,8 +90,8 @@ void Row(const std::string& line, Table& t) {
             Snd.LatDM = std::abs(lat);
             Snd.LonDM = std::abs(lon);
         }
+        t.first = false;
     }
-    t.first = false;
     if (height) {
         t.lastHeight = h - Snd.ElevM;
         t.heightKept = true;

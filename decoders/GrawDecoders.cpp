@@ -4,6 +4,7 @@
 // bracket). A column's value is the text of fixed width from one character before its label.
 // The heading's units decide the conversions: speed "m/s", "kn" or "km/h", geopotential "m'" or
 // "ft'". Both decoders keep the levels read before a fault.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,13 @@ void FormatError() {
 // The value of the column whose label stands at `label`: `width` characters from one before it.
 std::string Column(const std::string& line, long label, long width) { return frame::Span(line, label - 1, width); }
 
+// A position field's degrees, read leniently in the report and strictly in the table; none
+// where the field is blank or "--".
+std::optional<double> Position(const std::string& field, bool strict) {
+    if (Contains(field, "--") || vb::Trim(field).empty()) return std::nullopt;
+    return strict ? vb::CDbl(vb::Trim(field)) : vb::Val(field);
+}
+
 struct Gate {
     double pressure = 99999;  // a PT level needs a pressure below the lowest so far
     double height = -1;       // a wind level needs a height above the highest so far
@@ -149,13 +157,12 @@ bool DataLine(const std::string& line, const Heading& h, Gate& gate, bool table)
             if (!table) {
                 const std::string clock = vb::Left(line, 5);
                 LevelTrack.LevelSeconds(i) = h.minutes ? TimeToSeconds("00:" + clock) : vb::CLng(vb::CDbl(clock));
-                const double lat = vb::Val(Column(line, h.lat, 10)), lon = vb::Val(Column(line, h.lon, 10));
-                LevelTrack.LevelLat(i) = lat;
-                LevelTrack.LevelLon(i) = lon;
-                if (i == 1) {
-                    frame::SetLatitude(lat);
-                    frame::SetLongitude(lon);
-                }
+                // A line without its position ("--" or blank) keeps the track's missing mark:
+                // read as 0 it put the balloon at 0 N 0 E. The station is placed from the track
+                // at the end.
+                const std::optional<double> lat = Position(Column(line, h.lat, 10), false), lon = Position(Column(line, h.lon, 10), false);
+                LevelTrack.LevelLat(i) = lat && lon ? *lat : frame::kNoFix;
+                LevelTrack.LevelLon(i) = lat && lon ? *lon : frame::kNoFix;
             }
         }
     }
@@ -173,14 +180,17 @@ bool DataLine(const std::string& line, const Heading& h, Gate& gate, bool table)
     return true;
 }
 
-// The table's newest PT level takes the position and time of every line read after it.
-void TablePosition(const std::string& line, const Heading& h) {
+// The table's newest PT level takes the position and time of every line read after it. A line
+// without its position leaves the level's as it is, and the line that made the level gives it
+// the track's missing mark: read as a number it ended the table there.
+void TablePosition(const std::string& line, const Heading& h, bool madeTheLevel) {
     const long i = Snd.PresLvl;
-    LevelTrack.LevelLat(i) = vb::CDbl(Column(line, h.lat, 9));
-    LevelTrack.LevelLon(i) = vb::CDbl(Column(line, h.lon, 10));
-    if (i == 1) {
-        frame::SetLatitude(LevelTrack.LevelLat(i));
-        frame::SetLongitude(LevelTrack.LevelLon(i));
+    const std::optional<double> lat = Position(Column(line, h.lat, 9), true), lon = Position(Column(line, h.lon, 10), true);
+    if (lat && lon) {
+        LevelTrack.LevelLat(i) = *lat;
+        LevelTrack.LevelLon(i) = *lon;
+    } else if (madeTheLevel) {
+        LevelTrack.LevelLat(i) = LevelTrack.LevelLon(i) = frame::kNoFix;
     }
     LevelTrack.LevelSeconds(i) = vb::CLng(vb::CDbl(vb::Trim(vb::Left(line, 8))));
 }
@@ -192,13 +202,15 @@ void ReadData(const Heading& h, long lineCount, bool table, Gate& gate) {
     const std::vector<std::string> lines = frame::FileLines(frame::RetrievePath());
     for (long k = 1; k <= static_cast<long>(lines.size()); ++k) {
         const std::string& line = lines[static_cast<std::size_t>(k - 1)];
+        const int16_t levelsBefore = Snd.PresLvl;
         if (k > h.line && !Contains(line, kUnreadable) && !DataLine(line, h, gate, table)) break;
-        if (table && Snd.PresLvl >= 1) TablePosition(line, h);
+        if (table && Snd.PresLvl >= 1) TablePosition(line, h, Snd.PresLvl > levelsBefore);
     }
 }
 
 void GrawEnd(const Heading& h) {
     frame::TrimLevels(frame::PT | frame::Winds);
+    frame::StationFromTrack();
     Snd.CSVLevelSource = 2;
     if (Snd.ElevM == kNoElevation) {
         Snd.ElevM = 0;

@@ -50,6 +50,19 @@ float StationElevation() {
 // strictly it failed the load).
 bool Given(const std::string& line, long start, long count) { return !frame::BlankField(line, start, count); }
 
+// The line's position and time into PT level k, which takes those of each line read after it.
+// A line without its position leaves the level's as it is; the line that made the level gives it
+// the track's missing mark (read as a number it failed the load).
+void Place(const std::string& line, long k, bool madeTheLevel) {
+    if (Given(line, 128, 8) && Given(line, 142, 9)) {
+        LevelTrack.LevelLat(k) = vb::CDbl(vb::Mid(line, 128, 8));
+        LevelTrack.LevelLon(k) = vb::CDbl(vb::Mid(line, 142, 9));
+    } else if (madeTheLevel) {
+        LevelTrack.LevelLat(k) = LevelTrack.LevelLon(k) = frame::kNoFix;
+    }
+    LevelTrack.LevelSeconds(k) = vb::CLng(vb::CDbl(vb::Mid(line, 1, 10)));
+}
+
 // What the lines read so far gave: `paired` falls once a line gave its level or its wind alone.
 struct Lines {
     bool paired = true;
@@ -74,6 +87,9 @@ bool DataLine(const std::string& line, Lines& read) {
         Snd.PRS(p) = vb::CSng(pressure);
         Snd.TMP(p) = vb::CSng(temperature);
         Snd.DPT(p) = dew;
+        // The level's own line places it, with or without its height: a level whose line gave
+        // none stood at 0 N 0 E.
+        Place(line, p, true);
     }
     const bool heightGiven = Given(line, 24, 7);
     const bool wind = heightGiven && Given(line, 65, 6) && Given(line, 75, 6);
@@ -93,16 +109,7 @@ bool DataLine(const std::string& line, Lines& read) {
         Snd.DIR(w) = vb::CInt(frame::Direction360(vb::CInt(direction)));
         Snd.SPD(w) = vb::CSng(knots);
     }
-    if (Snd.PresLvl == 0) return true;
-    const double lat = vb::CDbl(vb::Mid(line, 128, 8));
-    const double lon = vb::CDbl(vb::Mid(line, 142, 9));
-    LevelTrack.LevelLat(Snd.PresLvl) = lat;
-    LevelTrack.LevelLon(Snd.PresLvl) = lon;
-    if (Snd.PresLvl == 1) {
-        frame::SetLatitude(lat);
-        frame::SetLongitude(lon);
-    }
-    LevelTrack.LevelSeconds(Snd.PresLvl) = vb::CLng(vb::CDbl(vb::Mid(line, 1, 10)));
+    if (Snd.PresLvl > 0 && !level) Place(line, Snd.PresLvl, false);
     return true;
 }
 
@@ -120,11 +127,18 @@ void SurfaceLevel() {
     Snd.PRS.redimPreserve(n);
     Snd.TMP.redimPreserve(n);
     Snd.DPT.redimPreserve(n);
+    // The track moves up with its levels (sized to the file's lines, it has room for one more);
+    // the added level has no position of its own.
+    LevelPositions& track = LevelTrack;
     for (long i = n - 1; i >= 1; --i) {
         Snd.PRS(i + 1) = Snd.PRS(i);
         Snd.TMP(i + 1) = Snd.TMP(i);
         Snd.DPT(i + 1) = Snd.DPT(i);
+        track.LevelLat(i + 1) = track.LevelLat(i);
+        track.LevelLon(i + 1) = track.LevelLon(i);
+        track.LevelSeconds(i + 1) = track.LevelSeconds(i);
     }
+    track.LevelLat(1) = track.LevelLon(1) = frame::kNoFix;
     Snd.PRS(1) = vb::CSng(p1 - vb::Div(h1, h2) * (p2 - p1));
     Snd.HGT.redimPreserve(w);
     Snd.DIR.redimPreserve(w);
@@ -169,6 +183,7 @@ void LoadHD() {
 
     if (Snd.PresLvl == 0) return;
     frame::TrimLevels(frame::PT | frame::Winds);
+    frame::StationFromTrack();
     // The added surface level takes its pressure from the two lowest levels at the two lowest
     // winds' heights: only where every line gave both. A surface line without its wind is no
     // sounding that starts above the ground.

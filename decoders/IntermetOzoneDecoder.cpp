@@ -179,10 +179,6 @@ void OzoneRow(const std::string& row, const Windows& win, Rows& rows) {
         const std::string latText = Cut(row, win.lat), lonText = Cut(row, win.lon);
         LevelTrack.LevelLat(n) = position ? vb::CDbl(latText) : kMissing;
         LevelTrack.LevelLon(n) = position ? vb::CDbl(lonText) : kMissing;
-        if (n == 1 && position) {
-            frame::SetLatitude(vb::Val(latText));
-            frame::SetLongitude(vb::Val(lonText));
-        }
     }
     long w = Snd.WindLvl + 1;
     if (wind) {
@@ -240,6 +236,9 @@ void LoadIMET_Ozone() {
         return;
     }
     frame::TrimLevels(frame::PT | frame::Winds | frame::Track | frame::Ozone);
+    // The station stands at the lowest level with a position: a first row without its GPS fix
+    // left it unknown.
+    frame::StationFromTrack();
     bool complete = true;
     for (long i = 1; i <= Snd.PresLvl; ++i)
         if (Snd.OZONE(i) == kMissing) complete = false;

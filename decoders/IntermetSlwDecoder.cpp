@@ -126,10 +126,6 @@ Kept SlwRows(const frame::LineStore& store, long first, bool launchKnown, double
             LevelTrack.LevelSeconds(k) = Given(row, 5) ? Field(row, 5) * 60 : 0;
             LevelTrack.LevelLat(k) = position ? Field(row, 21) : kMissing;
             LevelTrack.LevelLon(k) = position ? Field(row, 22) : kMissing;
-            if (k == 1 && position) {
-                frame::SetLatitude(LevelTrack.LevelLat(1));
-                frame::SetLongitude(LevelTrack.LevelLon(1));
-            }
         }
         if (wind) {
             const int16_t w = ++kept.winds;
@@ -196,6 +192,9 @@ void LoadIMET_SLW() {
         Snd.PresLvl = k.levels;
         Snd.WindLvl = k.winds;
         frame::TrimLevels(frame::PT | frame::Winds | frame::Track);
+        // The station stands at the lowest level with a position: a first row without its GPS
+        // fix left it unknown.
+        frame::StationFromTrack();
         LevelTrack.HasLevelPositions = -1;
         LevelTrack.LevelTimeMode = 2;
     } catch (const vb::RuntimeError&) {

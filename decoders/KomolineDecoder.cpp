@@ -96,15 +96,16 @@ void DataLine(const std::string& line, Gate& gate) {
             vb::CLng(3600 * vb::CDbl(vb::Mid(clock, 1, 2)) + 60 * vb::CDbl(vb::Mid(clock, 3, 2)) + vb::CDbl(vb::Mid(clock, 5, 2)));
         LevelTrack.LevelSeconds(n) = n > 1 ? sondeclock::ClockAfter(seconds, LevelTrack.LevelSeconds(n - 1)) : seconds;
 
-        const std::string north = vb::Trim(Field(line, 7)), east = vb::Trim(Field(line, 9));
-        const double lat = Angle(Field(line, 6)), lon = Angle(Field(line, 8));
-        LevelTrack.LevelLat(n) = north == "N" ? lat : -lat;
-        LevelTrack.LevelLon(n) = east == "E" ? lon : -lon;
-        if (n == 1) {
-            Snd.LatDM = std::fabs(LevelTrack.LevelLat(1));
-            Snd.LatHem = north;
-            Snd.LonDM = std::fabs(LevelTrack.LevelLon(1));
-            Snd.LonHem = east;
+        // A line without its position (a GPS without its fix leaves the fields empty) keeps its
+        // level with the track's missing mark: read as angles they lost the rest of the file.
+        // The station is placed from the track once the lines are read.
+        if (Given(line, 6) && Given(line, 8)) {
+            const std::string north = vb::Trim(Field(line, 7)), east = vb::Trim(Field(line, 9));
+            const double lat = Angle(Field(line, 6)), lon = Angle(Field(line, 8));
+            LevelTrack.LevelLat(n) = north == "N" ? lat : -lat;
+            LevelTrack.LevelLon(n) = east == "E" ? lon : -lon;
+        } else {
+            LevelTrack.LevelLat(n) = LevelTrack.LevelLon(n) = frame::kNoFix;
         }
     }
     if (altitude) {
@@ -167,6 +168,7 @@ void LoadKomolineKEPL() {
         // The levels decoded before the faulty line stay.
     }
     frame::TrimLevels(frame::PT | frame::Winds | frame::Track);
+    frame::StationFromTrack();
     Snd.CSVLevelSource = 2;
     Snd.ElevF = vb::CSng(Snd.ElevM / kFeetToMetres);
     LevelTrack.HasLevelPositions = -1;

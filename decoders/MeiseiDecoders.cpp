@@ -295,10 +295,6 @@ void CsvLine(const std::string& line, CsvGate& gate) {
             const bool fix = !CsvMissing(lat) && !CsvMissing(lon);
             LevelTrack.LevelLat(i) = fix ? vb::CDbl(lat) : kNoPosition;
             LevelTrack.LevelLon(i) = fix ? vb::CDbl(lon) : kNoPosition;
-            if (i == 1 && fix) {
-                frame::SetLatitude(LevelTrack.LevelLat(i));
-                frame::SetLongitude(LevelTrack.LevelLon(i));
-            }
         }
     }
 
@@ -399,6 +395,8 @@ void LoadMeisei_CSV() {
         else if (k >= kCsvFirstDataLine && !vb::Trim(line).empty()) CsvLine(line, gate);
     }
     frame::TrimLevels(frame::PT | frame::Winds | frame::Track);
+    // Level 1's position is the station's; without one the header's stays.
+    frame::StationFromTrack();
     Snd.CSVLevelSource = 2;
     LevelTrack.HasLevelPositions = -1;
     if (Snd.PresLvl == Snd.WindLvl) LevelTrack.LevelTimeMode = 2;

@@ -86,11 +86,15 @@ void DataLine(const std::string& line, Read& r) {
     if (i == 0 || !(level || !kept)) return;
     const double clock = ClockSeconds(line);
     LevelTrack.LevelSeconds(i) = i > 1 ? sondeclock::ClockAfter(clock, LevelTrack.LevelSeconds(i - 1)) : clock;
-    LevelTrack.LevelLat(i) = vb::CDbl(Tab(line, 3));
-    LevelTrack.LevelLon(i) = vb::CDbl(Tab(line, 4));
+    // A line without its position leaves the level's as it is; the line that made the level
+    // gives it the track's missing mark (read as a number it failed the file).
+    if (Given(line, 3) && Given(line, 4)) {
+        LevelTrack.LevelLat(i) = vb::CDbl(Tab(line, 3));
+        LevelTrack.LevelLon(i) = vb::CDbl(Tab(line, 4));
+    } else if (kept) {
+        LevelTrack.LevelLat(i) = LevelTrack.LevelLon(i) = frame::kNoFix;
+    }
     if (i == 1) {
-        frame::SetLatitude(LevelTrack.LevelLat(1));
-        frame::SetLongitude(LevelTrack.LevelLon(1));
         const std::string& name = Snd.VELTNAME;
         Snd.SoundingDTG2 = frame::DTG2(vb::Mid(name, 3, 4) + "-" + vb::Mid(name, 7, 2) + "-" + vb::Mid(name, 9, 2) + " " +
                                        vb::Mid(name, 11, 2) + ":" + vb::Mid(name, 13, 2) + ":00");
@@ -120,6 +124,7 @@ void LoadMeteomodem() {
     Snd.PresLvl = vb::CInt(static_cast<double>(r.levels));
     Snd.WindLvl = vb::CInt(static_cast<double>(r.winds));
     frame::TrimLevels(frame::PT | frame::Winds | frame::Track);
+    frame::StationFromTrack();
     sondeclock::SecondsSinceFirstLevel(r.levels);
     Snd.LaunchHeightFlag = -1;
     // The station stands at the sounding's lowest line, whatever its wind.

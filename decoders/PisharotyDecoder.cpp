@@ -111,16 +111,16 @@ void DataLine(const std::string& line, Lines& d) {
         if (c >= 2 && Snd.PRS(c) >= Snd.PRS(c - 1)) return;
         d.levels = c;
         Snd.DPT(c) = Missing(line, 6) ? kMissingDewPoint : frame::DewPointFromRH(Snd.PRS(c), Snd.TMP(c), Value(Field(line, 6)), true);
-        if (c > 1) {
-            LevelTrack.LevelLat(c) = Value(Field(line, 7));
-            LevelTrack.LevelLon(c) = Value(Field(line, 8));
-        }
-        // The first level has no fix of its own: it takes the second's.
+        // A line without its position keeps its level with the track's missing mark (read as
+        // a number it failed the load). The first level has no fix of its own: it takes the
+        // second's, and none while it is the only one. The station is placed from the track at
+        // the end.
+        const bool placed = !Missing(line, 7) && !Missing(line, 8);
+        LevelTrack.LevelLat(c) = c > 1 && placed ? Value(Field(line, 7)) : frame::kNoFix;
+        LevelTrack.LevelLon(c) = c > 1 && placed ? Value(Field(line, 8)) : frame::kNoFix;
         if (c == 2) {
             LevelTrack.LevelLat(1) = LevelTrack.LevelLat(2);
             LevelTrack.LevelLon(1) = LevelTrack.LevelLon(2);
-            frame::SetLatitude(LevelTrack.LevelLat(2));
-            frame::SetLongitude(LevelTrack.LevelLon(2));
         }
         LevelTrack.LevelSeconds(c) = vb::CLng(Value(Field(line, 0)));
     }
@@ -185,6 +185,7 @@ void LoadPisharoty() {
     Snd.PresLvl = vb::CInt(static_cast<double>(d.levels));
     Snd.WindLvl = vb::CInt(static_cast<double>(d.winds));
     frame::TrimLevels(frame::PT | frame::Winds | frame::Track);
+    frame::StationFromTrack();
     // The surface level taken from the second line: its temperature and dew point are the
     // means with the level above. A file of that one level has no level above to take.
     if (Snd.SurfaceFixFlag == -1 && Snd.PresLvl >= 2) {

@@ -69,6 +69,7 @@ bool Given(const std::string& line, long n) { return !frame::BlankField(Field(li
 struct Read {
     long levels = 0, winds = 0;
     bool paired = true, first = true, elevation = false, heightKept = false;
+    bool placed = false;  // a line with its position has placed the station
     double lastHeight = 0;
     Place previous;
 };
@@ -102,10 +103,13 @@ void DataLine(const std::string& line, Read& r) {
     }
     if (position) {
         const Place here{Position(Field(line, 12), "S", Snd.LatHem), Position(Field(line, 13), "W", Snd.LonHem)};
-        if (r.first) {
+        // The station is the first line's position, or the first that has one after a first
+        // line without it (which left it at 0 degrees).
+        if (!r.placed) {
             Snd.LatDM = std::fabs(here.lat);
             Snd.LonDM = std::fabs(here.lon);
             Snd.LatLonFormat = "dec";
+            r.placed = true;
         }
         if (wind) {
             const long w = ++r.winds;

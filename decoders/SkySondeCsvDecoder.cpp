@@ -6,6 +6,7 @@
 // pressure, 25/33 speed (m/s), 26/34 direction (the second numbers for ozone files). "99999"
 // is the missing code.
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@ struct Station {
     float dew = kMissingDewPoint;
     long firstData = 0;
     long shift = 0;  // 8 in ozone files, from the latitude on
+    std::optional<double> lat, lon;  // the station's position, signed degrees
 };
 
 // The value from two characters after the first ":" up to the next "[": false without "[".
@@ -64,8 +66,14 @@ Station Header(const std::vector<std::string>& lines) {
             const double humidity = std::max(0.0, frame::Rounded(v, 2));
             s.dew = frame::DewPointFromRH(s.pressure, s.temperature, humidity);
         }
-        if (Contains(line, "Station Lat")) frame::SetLatitude(frame::Rounded(vb::CDbl(AfterColon(line)), 5));
-        if (Contains(line, "Station Lon")) frame::SetLongitude(frame::Rounded(vb::CDbl(AfterColon(line)), 5));
+        if (Contains(line, "Station Lat")) {
+            s.lat = frame::Rounded(vb::CDbl(AfterColon(line)), 5);
+            frame::SetLatitude(*s.lat);
+        }
+        if (Contains(line, "Station Lon")) {
+            s.lon = frame::Rounded(vb::CDbl(AfterColon(line)), 5);
+            frame::SetLongitude(*s.lon);
+        }
         if (Contains(line, "date [y-")) {
             s.firstData = n + 2;
             if (Contains(vb::UCase(line), "OZONE")) {
@@ -88,6 +96,15 @@ std::string Field(const std::string& line, long n) {
 }
 
 double Number(const std::string& field) { return vb::CDbl(field); }
+
+// The line's GPS position into level k, the track's missing mark where the line gives none
+// (0, as the position was kept, put the balloon at 0 N 0 E).
+void Position(const std::string& line, long k, long shift) {
+    const std::string lat = Field(line, 20 + shift), lon = Field(line, 21 + shift);
+    const bool position = lat != kMissingText && lon != kMissingText;
+    LevelTrack.LevelLat(k) = position ? Number(lat) : frame::kNoFix;
+    LevelTrack.LevelLon(k) = position ? Number(lon) : frame::kNoFix;
+}
 
 // A data line at level k; false when it is dropped. Sets `measured` once a wind speed was read
 // and `missing` when the line keeps a level without wind under the first measured one; `noWind`
@@ -132,8 +149,8 @@ bool DataLine(const std::string& line, long k, long shift, bool ozone, bool& mea
     } else if (speed == kMissingText) {
         Snd.SPD(k) = kNoWind;
         Snd.DIR(k) = static_cast<int16_t>(kNoWind);
-        LevelTrack.LevelLat(k) = 0;
-        LevelTrack.LevelLon(k) = 0;
+        // The line ends here as a kept level, its time not read; its position is the file's.
+        Position(line, k, shift);
         LevelTrack.LevelSeconds(k) = 0;
         missing = true;
         return true;
@@ -151,11 +168,8 @@ bool DataLine(const std::string& line, long k, long shift, bool ozone, bool& mea
             if (Snd.SPD(k) == 0) Snd.DIR(k) = 360;
         }
     }
-    // A missing GPS position leaves the level without its position (0, as an unknown one).
-    const std::string lat = Field(line, 20 + shift), lon = Field(line, 21 + shift);
-    const bool position = lat != kMissingText && lon != kMissingText;
-    LevelTrack.LevelLat(k) = position ? Number(lat) : 0;
-    LevelTrack.LevelLon(k) = position ? Number(lon) : 0;
+    // A missing GPS position leaves the level without its position.
+    Position(line, k, shift);
     const std::string minutes = Field(line, 5);
     if (minutes == kMissingText) return false;
     LevelTrack.LevelSeconds(k) = Number(minutes) * 60;
@@ -234,6 +248,9 @@ void LoadSkySondeCSV() {
             Snd.SPD(1) = kNoWind;
             Snd.DIR(1) = static_cast<int16_t>(kNoWind);
             Snd.HGT(1) = 0;
+            // The station level stands at the station's position, where the header gives it.
+            LevelTrack.LevelLat(1) = s.lat && s.lon ? *s.lat : frame::kNoFix;
+            LevelTrack.LevelLon(1) = s.lat && s.lon ? *s.lon : frame::kNoFix;
             int16_t k = s.pressure != kMissingValue ? 1 : 0;
             bool measured = false, missing = false;
             std::vector<bool> noWind(lines.size() + 2, false);

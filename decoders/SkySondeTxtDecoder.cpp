@@ -66,6 +66,7 @@ double Field(const std::string& line, long start, long width) {
 void DataPass(const std::vector<std::string>& lines, const Columns& c) {
     int16_t j = 0, w = 0;
     bool elevation = false;
+    bool placed = false;  // a level with its fix has placed the station
     const bool ozone = Snd.OzoneFlag != 0;
     for (long n = c.firstData; n <= static_cast<long>(lines.size()); ++n) {
         const std::string& line = lines[static_cast<std::size_t>(n - 1)];
@@ -91,12 +92,14 @@ void DataPass(const std::vector<std::string>& lines, const Columns& c) {
                 Snd.LatHem = lat < 0 ? "S" : "N";
                 Snd.LonHem = lon < 0 ? "W" : "E";
             }
-            if (j == 1) {
-                if (fix) {
-                    Snd.LatDM = std::abs(lat);
-                    Snd.LonDM = std::abs(lon);
-                }
-            } else if (!(Snd.PRS(j) < Snd.PRS(j - 1))) {
+            // The station is level 1's position, or the first level's with a fix after a first
+            // level without one (which left it at 0 degrees).
+            if (fix && (j == 1 || !placed)) {
+                Snd.LatDM = std::abs(lat);
+                Snd.LonDM = std::abs(lon);
+                placed = true;
+            }
+            if (j > 1 && !(Snd.PRS(j) < Snd.PRS(j - 1))) {
                 --j;  // the balloon is not rising: the descent after the burst
             }
             if (ozone && Snd.OZONE(j) == kMissingCode) --j;

@@ -7,6 +7,7 @@
 //   before its ninth "." (7), signed degrees.
 // The launch-time line holds the year, month and day after its first ":", each followed by a
 // comma, and ends with the time hh:mm:ss.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -83,14 +84,16 @@ void Levels(const std::vector<std::string>& lines, long first) {
         // counted from its start, a field left blank or written without its point moved them
         // and the line (and the table after it) was lost.
         const long latDot = vb::InStrRev(line, "."), lonDot = latDot > 1 ? vb::InStrRev(vb::Left(line, latDot - 1), ".") : 0;
+        // The missing codes (999.000 and 9999.000, a GPS without its fix) are no position: the
+        // level keeps the track's missing mark, where stored as they stand they were drawn
+        // and taken for the station. The station is placed from the track at the end.
         const double lon = vb::CDbl(vb::Mid(line, lonDot - 4, 8));
         const double lat = vb::CDbl(vb::Mid(line, latDot - 3, 7));
-        LevelTrack.LevelLat(p) = lat;
-        LevelTrack.LevelLon(p) = lon;
+        const bool placed = std::fabs(lat) <= 90 && std::fabs(lon) <= 180;
+        LevelTrack.LevelLat(p) = placed ? lat : frame::kNoFix;
+        LevelTrack.LevelLon(p) = placed ? lon : frame::kNoFix;
         const double height = vb::CLng(frame::LenientOr(line, 67 + q, 7, kMissingAltitude));
         if (p == 1) {
-            frame::SetLatitude(lat);
-            frame::SetLongitude(lon);
             const bool known = height < kMissingAltitude;
             Snd.ElevM = known ? vb::CSng(height) : 0.0f;
             Snd.ElevUnknown = known ? 0 : 1;
@@ -129,6 +132,7 @@ void LoadTASK() {
         // A fault in the table ends it; the levels read so far stay.
     }
     frame::TrimLevels(frame::PT | frame::Winds | frame::Track);
+    frame::StationFromTrack();
     for (auto* a : {&Snd.PWindPRS, &Snd.PWindDIR, &Snd.PWindSPD}) a->redimPreserve(Snd.PresLvlX);
     classfile::Finish();
 }

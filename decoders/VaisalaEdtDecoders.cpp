@@ -85,7 +85,6 @@ void LoadVaisalaEDT() {
         OzoneMergeDecodeProgress(0, m, 0);
     }
     const long shift = PositionShift(lines);
-    bool track = true;
     Snd.VELTINFO.clear();
     for (long n = 1; n <= static_cast<long>(lines.size()); ++n) {
         const std::string& line = lines[static_cast<std::size_t>(n - 1)];
@@ -130,15 +129,14 @@ void LoadVaisalaEDT() {
             Snd.DPT(j) = dewPoint;
             if (merge) LevelTrack.MergeTime(j) = vb::CSng(elapsed);
             LevelTrack.LevelSeconds(j) = static_cast<double>(vb::CLng(Field(line, 1)));
+            // A level without its position (32768, or a blank field) keeps the track's missing
+            // mark: the rest of the track is still the balloon's, and the station is placed from
+            // it at the end.
             const double lon = Field(line, 142 + shift, 8), lat = Field(line, 152 + shift, 8);
-            LevelTrack.LevelLon(j) = lon;
-            LevelTrack.LevelLat(j) = lat;
-            if (j == 1) {
-                first = true;
-                frame::SetLatitude(lat);
-                frame::SetLongitude(lon);
-            }
-            if (lat == kNoPosition) track = false;
+            const bool placed = std::fabs(lat) != kNoPosition && std::fabs(lon) != kNoPosition;
+            LevelTrack.LevelLon(j) = placed ? lon : frame::kNoFix;
+            LevelTrack.LevelLat(j) = placed ? lat : frame::kNoFix;
+            if (j == 1) first = true;
         }
         const double height = static_cast<double>(vb::CLng(Field(line, 61)));
         // The station height is that of the line that made temperature level 1; the wind-only
@@ -164,8 +162,9 @@ void LoadVaisalaEDT() {
     if (merge) LevelTrack.MergeTime.redimPreserve(Snd.PresLvl);
     CommonLevelsWinds();
     if (Snd.WindLvl == 0) Snd.ElevUnknown = 1;
+    frame::StationFromTrack();
     Snd.CSVLevelSource = 2;
-    LevelTrack.HasLevelPositions = track ? -1 : 0;
+    LevelTrack.HasLevelPositions = -1;
     if (Snd.WindLvl == Snd.PresLvl) LevelTrack.LevelTimeMode = 2;
 }
 
@@ -219,16 +218,12 @@ void LoadVaisalaEDT_GPS() {
             noWind[static_cast<std::size_t>(k)] = !hasHeight || speed == kMissingMark || dir == kMissingMark;
             Snd.SPD(k) = speed == kMissingMark ? 0.0f : vb::CSng(frame::Knots(speed));
             Snd.DIR(k) = dir == kMissingMark ? int16_t{0} : vb::CInt(frame::Direction360(vb::RoundEven(dir)));
-            // A line without its position keeps its level with the position unknown (0).
+            // A line without its position keeps its level with the position missing.
             const double lat = Field(line, 79, 11), lon = Field(line, 94, 12);
             const bool placed = lat != kMissingMark && lon != kMissingMark;
-            LevelTrack.LevelLat(k) = placed ? lat : 0;
-            LevelTrack.LevelLon(k) = placed ? lon : 0;
+            LevelTrack.LevelLat(k) = placed ? lat : frame::kNoFix;
+            LevelTrack.LevelLon(k) = placed ? lon : frame::kNoFix;
             if (k == 1) Snd.ElevM = vb::CSng(height);
-            if (k == 1 && placed) {
-                frame::SetLatitude(LevelTrack.LevelLat(1));
-                frame::SetLongitude(LevelTrack.LevelLon(1));
-            }
             Snd.HGT(k) = height - static_cast<double>(Snd.ElevM);
             if (k > 1 && (Snd.PRS(k) >= Snd.PRS(k - 1) || (hasHeight && Snd.HGT(k) <= lastHeight))) --k;
             else if (hasHeight) lastHeight = Snd.HGT(k);
@@ -237,6 +232,7 @@ void LoadVaisalaEDT_GPS() {
         frame::DropMarkedWinds(noWind);
         frame::TrimLevels(groups);
         CommonLevelsWinds();
+        frame::StationFromTrack();
     }
     Snd.CSVLevelSource = 2;
     LevelTrack.HasLevelPositions = -1;

@@ -92,6 +92,7 @@ struct Profile {
     bool descending = false;
     double lastPressure = 9999;
     double lastHeight = -1;
+    bool stationPlaced = false;  // a level with its position has placed the station
 };
 
 void Level(const std::string& line, long c, Profile& pr) {
@@ -117,13 +118,15 @@ void Level(const std::string& line, long c, Profile& pr) {
     const double lat = vb::CDbl(vb::Mid(line, frame::NthDot(line, 14 - lacking) - 4, 11));
     const double lon = vb::CDbl(vb::Mid(line, frame::NthDot(line, 13 - lacking) - 4, 11));
     // A level without its position (-999) keeps its pressure, temperature and humidity, the
-    // position unknown (0): overwritten by the next level, it lost them.
+    // position missing: overwritten by the next level, it lost them. The station stands at the
+    // first level read that has a position.
     const bool placed = lat != kMissingValue && lon != kMissingValue;
-    LevelTrack.LevelLat(p) = placed ? lat : 0;
-    LevelTrack.LevelLon(p) = placed ? lon : 0;
-    if (Snd.PresLvl == 1 && placed) {
+    LevelTrack.LevelLat(p) = placed ? lat : frame::kNoFix;
+    LevelTrack.LevelLon(p) = placed ? lon : frame::kNoFix;
+    if (placed && !pr.stationPlaced) {
         frame::SetLatitude(lat);
         frame::SetLongitude(lon);
+        pr.stationPlaced = true;
     }
     if (Snd.PresLvl == 1) {
         const double elevation = vb::CLng(Number(line, c + 72, 8));

@@ -103,16 +103,12 @@ void LoadVaisalaDigicora() {
         const long k = Snd.PresLvl;
         if (temp) {
             LevelTrack.LevelSeconds(k) = 60 * Number(minutes.of(*line)) + Number(seconds.of(*line));
-            // A line without its position keeps its level with the position unknown (0), and
-            // the station keeps the "Location :" line's.
+            // A line without its position keeps its level with the position missing; the
+            // station is placed from the track at the end.
             const std::optional<double> latitude = NumberOrBlank(lat.of(*line)), longitude = NumberOrBlank(lon.of(*line));
             const bool placed = latitude && longitude;
-            LevelTrack.LevelLat(k) = placed ? *latitude : 0;
-            LevelTrack.LevelLon(k) = placed ? *longitude : 0;
-            if (k == 1 && placed) {
-                frame::SetLatitude(LevelTrack.LevelLat(1));
-                frame::SetLongitude(LevelTrack.LevelLon(1));
-            }
+            LevelTrack.LevelLat(k) = placed ? *latitude : frame::kNoFix;
+            LevelTrack.LevelLon(k) = placed ? *longitude : frame::kNoFix;
         }
         // Hundreds of feet; a line without its height has no wind to place.
         const std::optional<double> hundreds = NumberOrBlank(height.of(*line));
@@ -127,6 +123,7 @@ void LoadVaisalaDigicora() {
     }
     if (Snd.PresLvl == 0) return;
     Finish(groups);
+    frame::StationFromTrack();
     UtcDate();
     Snd.CSVLevelSource = 2;
     LevelTrack.HasLevelPositions = -1;

@@ -93,15 +93,13 @@ void ReleaseTime(Layout layout, const std::vector<std::string>& lines, std::size
     Snd.VELTINFO = Snd.SoundingDTG2;
 }
 
-// A level without its position (a GPS dropout leaves the columns blank) keeps it unknown, 0:
-// read as a number it ended the table there.
+// A level without its position (a GPS dropout leaves the columns blank) keeps the track's
+// missing mark: read as a number it ended the table there. The station is placed from the track
+// once the levels are read.
 void Position(long k, std::optional<double> lat, std::optional<double> lon) {
     const bool placed = lat && lon;
-    LevelTrack.LevelLat(k) = placed ? *lat : 0;
-    LevelTrack.LevelLon(k) = placed ? *lon : 0;
-    if (k != 1 || !placed) return;
-    frame::SetLatitude(*lat);
-    frame::SetLongitude(*lon);
+    LevelTrack.LevelLat(k) = placed ? *lat : frame::kNoFix;
+    LevelTrack.LevelLon(k) = placed ? *lon : frame::kNoFix;
 }
 
 // Knots from m/s, rounded to 0.001 before and to 0.1 after.
@@ -223,6 +221,7 @@ void LoadMw41Text(Layout layout, const char* name, const char* noData) {
     frame::TrimLevels(groups);
     if (Modes.OzoneMergeRun != 0) LevelTrack.MergeTime.redimPreserve(k);
     CommonLevelsWinds();
+    frame::StationFromTrack();
     Snd.CSVLevelSource = 2;
     LevelTrack.HasLevelPositions = -1;
     if (Snd.PresLvl == Snd.WindLvl) LevelTrack.LevelTimeMode = 2;

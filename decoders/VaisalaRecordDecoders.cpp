@@ -202,16 +202,11 @@ void GausRecord(const std::string& line) {
                 // Past midnight the time of day starts again: the day is added.
                 if (p > 1 && seconds < LevelTrack.LevelSeconds(p - 1)) seconds += kSecondsPerDay;
                 LevelTrack.LevelSeconds(p) = seconds;
-                // A record without its position keeps its level with the position unknown (0).
+                // A record without its position keeps its level with the track's missing mark;
+                // the station is placed from the track once the records are read.
                 const bool placed = !frame::BlankField(line, 84, 11) && !frame::BlankField(line, 96, 10);
-                const double lon = placed ? Number(line, 84, 11) : 0;
-                const double lat = placed ? Number(line, 96, 10) : 0;
-                LevelTrack.LevelLon(p) = lon;
-                LevelTrack.LevelLat(p) = lat;
-                if (p == 1 && placed) {
-                    frame::SetLatitude(lat);
-                    frame::SetLongitude(lon);
-                }
+                LevelTrack.LevelLon(p) = placed ? Number(line, 84, 11) : frame::kNoFix;
+                LevelTrack.LevelLat(p) = placed ? Number(line, 96, 10) : frame::kNoFix;
             }
         }
     }
@@ -251,10 +246,11 @@ void OzoneRecord(const std::string& line, double& lastPressure, double& lastAlti
     const bool wind = hasAltitude && !blank(79, 3) && !blank(82, 6);
     const double direction = wind ? vb::CInt(Number(line, 79, 3)) : 0;
     const double speed = wind ? Number(line, 82, 6) : 0;
-    // A record without its position keeps its level with the position unknown (0).
+    // A record without its position keeps its level with the track's missing mark; the station
+    // is placed from the track once the records are read.
     const bool placed = !blank(95, 8) && !blank(103, 8);
-    const double lon = placed ? Number(line, 95, 8) : 0;
-    const double lat = placed ? Number(line, 103, 8) : 0;
+    const double lon = placed ? Number(line, 95, 8) : frame::kNoFix;
+    const double lat = placed ? Number(line, 103, 8) : frame::kNoFix;
     const double ozone = Number(line, 127, 6);
     if (!((!hasAltitude || altitude > lastAltitude) && pressure < lastPressure)) return;
     if (hasAltitude) lastAltitude = altitude;
@@ -267,13 +263,7 @@ void OzoneRecord(const std::string& line, double& lastPressure, double& lastAlti
     LevelTrack.LevelSeconds(p) = elapsed;
     LevelTrack.LevelLat(p) = lat;
     LevelTrack.LevelLon(p) = lon;
-    if (p == 1) {
-        if (hasAltitude) Snd.ElevM = vb::CSng(altitude);
-        if (placed) {
-            frame::SetLatitude(lat);
-            frame::SetLongitude(lon);
-        }
-    }
+    if (p == 1 && hasAltitude) Snd.ElevM = vb::CSng(altitude);
     const long w = AddLevel(Snd.WindLvl);
     Snd.HGT(w) = altitude - Snd.ElevM;
     Snd.DIR(w) = vb::CInt(frame::Direction360(direction));
@@ -316,6 +306,7 @@ void LoadVaisalaGAUS() {
     }
     if (Snd.PresLvl == 0) return;
     frame::TrimLevels(frame::PT | frame::Winds | frame::Track);
+    frame::StationFromTrack();
     if (Snd.WindLvl == 0) Snd.ElevUnknown = 1;
     Snd.CSVLevelSource = 2;
     LevelTrack.HasLevelPositions = -1;
@@ -357,6 +348,7 @@ void LoadVaisalaOzone() {
         frame::DropMarkedWinds(noWind);
         frame::TrimLevels(frame::PT | frame::Winds | frame::Track | frame::Ozone);
         CommonLevelsWinds();
+        frame::StationFromTrack();
     }
     Snd.CSVLevelSource = 2;
     LevelTrack.HasLevelPositions = -1;

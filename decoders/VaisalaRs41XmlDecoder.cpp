@@ -69,13 +69,12 @@ Kept StoreRow(const std::string& line, long k, bool merge, double lastHeight) {
     double t = TimeOfDay(line);
     if (k > 1 && t < LevelTrack.LevelSeconds(k - 1)) t += 86400;  // past midnight
     LevelTrack.LevelSeconds(k) = t;
+    // A row without its position (the missing mark, a GPS dropout) keeps the track's own mark;
+    // the station is placed from the track once the rows are read.
     const double lat = Number(line, "Latitude", 10), lon = Number(line, "Longitude", 11);
-    LevelTrack.LevelLat(k) = lat;
-    LevelTrack.LevelLon(k) = lon;
-    if (k == 1) {
-        frame::SetLatitude(lat);
-        frame::SetLongitude(lon);
-    }
+    const bool placed = lat != kMissingMark && lon != kMissingMark;
+    LevelTrack.LevelLat(k) = placed ? lat : frame::kNoFix;
+    LevelTrack.LevelLon(k) = placed ? lon : frame::kNoFix;
     const double pressure = Number(line, "Pres", 10);
     if (pressure == kMissingMark) return Kept::None;
     Snd.PRS(k) = vb::CSng(frame::Rounded(pressure, 2));
@@ -140,6 +139,7 @@ void LoadVaisalaRS41() {
     frame::TrimLevels(groups);
     if (merge) LevelTrack.MergeTime.redimPreserve(k);
     CommonLevelsWinds();
+    frame::StationFromTrack();
     Snd.CSVLevelSource = 2;
     LevelTrack.HasLevelPositions = -1;
     LevelTrack.LevelTimeMode = 0;

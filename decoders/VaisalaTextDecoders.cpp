@@ -143,14 +143,11 @@ void LoadVaisalaText92() {
                 Snd.HGT(k) = *height - static_cast<double>(Snd.ElevM);
             }
             Snd.DPT(k) = dew ? vb::CSng(*dew) : kMissingDewPoint;
-            // A level without its position keeps it unknown (0), as the other sonde files do.
+            // A level without its position keeps the track's missing mark, as the other sonde
+            // files do; the station is placed from the track once the lines are read.
             const bool placed = lat && lon;
-            LevelTrack.LevelLat(k) = placed ? *lat : 0;
-            LevelTrack.LevelLon(k) = placed ? *lon : 0;
-            if (k == 1 && placed) {
-                frame::SetLatitude(LevelTrack.LevelLat(1));
-                frame::SetLongitude(LevelTrack.LevelLon(1));
-            }
+            LevelTrack.LevelLat(k) = placed ? *lat : frame::kNoFix;
+            LevelTrack.LevelLon(k) = placed ? *lon : frame::kNoFix;
             if (k > 1 && !(Snd.PRS(k) < Snd.PRS(k - 1) && (!height || Snd.HGT(k) > lastHeight))) {
                 --k;
                 continue;
@@ -163,6 +160,7 @@ void LoadVaisalaText92() {
         frame::TrimLevels(groups);
         frame::CopyToRetrieve(Paths.DriveFileName);
         CommonLevelsWinds();
+        frame::StationFromTrack();
         // "Date: dd.mm.yyyy" with the time at character 28.
         Snd.VELTINFO = "DTG: " + vb::Mid(date, 12, 4) + "-" + vb::Mid(date, 9, 2) + "-" + vb::Mid(date, 6, 2) + " " + vb::Mid(date, 28, 8);
         Snd.SoundingDTG2 = Snd.VELTINFO;

@@ -30,17 +30,20 @@ TEST_F(EnsciTest, LevelsWindsOzoneAndHeader) {
     EXPECT_DOUBLE_EQ(Snd.LonDM, 105.25);
     EXPECT_EQ(Snd.LatHem + Snd.LonHem, "NW");
     // After "Flight:" the altitude 5 m below the station is not raised and does not rise; both
-    // GPS coordinates 0 drop a level; a blank ozone drops a later level and gives the first
-    // level level 2's.
-    EXPECT_EQ(Pressures(), (std::vector<float>{840, 835, 825}));
-    EXPECT_EQ(Values(Snd.OZONE, Snd.PresLvl), (std::vector<float>{50.25f, 50.25f, 48}));
+    // GPS coordinates 0, a GPS without its fix, keep the level with the track's missing mark; a
+    // blank ozone drops a later level and gives the first level level 2's.
+    EXPECT_EQ(Pressures(), (std::vector<float>{840, 835, 830, 825}));
+    EXPECT_DOUBLE_EQ(LevelTrack.LevelLat(3), -999);
+    EXPECT_DOUBLE_EQ(LevelTrack.LevelLon(3), -999);
+    EXPECT_DOUBLE_EQ(LevelTrack.LevelLat(4), 40.0005);
+    EXPECT_EQ(Values(Snd.OZONE, Snd.PresLvl), (std::vector<float>{50.25f, 50.25f, 48.5f, 48}));
     EXPECT_EQ(Snd.OzoneFlag, -1);
     EXPECT_EQ(Snd.OzoneUnitName, "nbar");
     EXPECT_EQ(Snd.OzoneName, "Ozone");
-    EXPECT_FLOAT_EQ(Snd.DPT(3), kMissingDewPoint);  // 150 per cent
+    EXPECT_FLOAT_EQ(Snd.DPT(4), kMissingDewPoint);  // 150 per cent
     EXPECT_LT(Snd.DPT(1), 20);
-    // 23:59:58, 00:00:01, 00:00:10: seconds after the first level.
-    EXPECT_EQ(Seconds(), (std::vector<double>{0, 3, 12}));
+    // 23:59:58, 00:00:01, 00:00:05, 00:00:10: seconds after the first level.
+    EXPECT_EQ(Seconds(), (std::vector<double>{0, 3, 7, 12}));
     // The empty-pressure line with a direction: one wind at the height of the PT level below
     // it (50 m); the one with a blank direction adds nothing.
     EXPECT_EQ(Heights(), (std::vector<double>{50}));
@@ -49,7 +52,7 @@ TEST_F(EnsciTest, LevelsWindsOzoneAndHeader) {
     ASSERT_EQ(Snd.HT.ubound(), 1);
     EXPECT_DOUBLE_EQ(Snd.HT(1), 0);  // the first PT level's height
     EXPECT_EQ(LevelTrack.HasLevelPositions, -1);
-    EXPECT_EQ(LevelTrack.LevelTimeMode, 0);  // three levels, one wind
+    EXPECT_EQ(LevelTrack.LevelTimeMode, 0);  // four levels, one wind
     EXPECT_EQ(Snd.CSVLevelSource, 2);
 }
 
@@ -62,9 +65,9 @@ TEST_F(EnsciTest, ColumnsStationAndFaults) {
     };
     // Without a wind column: no winds, HGT the PT levels' heights.
     OpenLines("ensci.txt", heading("Wd(deg)", "Wx(deg)"));
-    EXPECT_EQ(Snd.PresLvl, 3);
+    EXPECT_EQ(Snd.PresLvl, 4);
     EXPECT_EQ(Snd.WindLvl, 0);
-    EXPECT_EQ(Values(Snd.HGT, Snd.PresLvl), (std::vector<double>{0, 50, 150}));
+    EXPECT_EQ(Values(Snd.HGT, Snd.PresLvl), (std::vector<double>{0, 50, 100, 150}));
     EXPECT_EQ(LevelTrack.LevelTimeMode, 2);
 
     // Without an "Altitude" line the first level's altitude is the station's.

@@ -1039,11 +1039,12 @@ Reader Wxbrief() {
 // first decimal point (here in column 5).
 std::string TaskLine(double seconds, const Level& l, double ms) {
     return Columns({{1, R(seconds, 6, 1)}, {8, R(l.p, 7, 1)}, {16, R(l.t, 5, 1)}, {22, R(l.rh, 6, 1)}, {30, R(l.dir, 5, 1)}, {37, R(ms, 6, 1)},
-                    {46, "     5.0"}, {68, R(l.z, 7, 0)}, {77, "-97.4400"}, {88, "35.1800"}});
+                    {46, "     5.0"}, {68, R(l.z, 7, 0)}, {77, R(-97.44 + seconds / 3000, 8, 4)}, {88, R(35.18 + seconds / 6000, 7, 4)}});
 }
 
 Reader Task() {
     Reader r = Make("TASK", "task.txt");
+    r.track = true;
     r.lines = {"Data Type:                         TASK Sounding", "Project ID:                        TEST",
                "Launch Site Type/Site ID:          Norman", "Launch Location (lon,lat,alt):     097 26.40'W, 35 10.80'N, 345",
                "Launch time:    2011, 05, 22, 12:00:00", " Time   Press   Temp    RH     Dir    Spd", "  sec      mb      C     %     deg    m/s",
@@ -1051,8 +1052,12 @@ Reader Task() {
     for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(TaskLine(static_cast<double>(i * 60), kLevels[i], kForecastMs[i]));
     // The surface line without its wind, as the files begin.
     r.lines[8] = Put(Put(r.lines[8], Cols(30, 5), "999.0"), Cols(37, 6), "999.0");
-    r.at = {{Q::T, Cols(16, 5)}, {Q::Dew, Cols(22, 6)}, {Q::Dir, Cols(30, 5)}, {Q::Speed, Cols(37, 6)}, {Q::Height, Cols(68, 7)}};
-    r.missing = {{Q::T, "999.0"}, {Q::Dew, "-1.0"}, {Q::Dir, "999.0"}, {Q::Speed, "999.0"}, {Q::Height, "99999"}};
+    r.at = {{Q::T, Cols(16, 5)}, {Q::Dew, Cols(22, 6)}, {Q::Dir, Cols(30, 5)}, {Q::Speed, Cols(37, 6)}, {Q::Height, Cols(68, 7)},
+            {Q::Lat, Cols(88, 7)}, {Q::Lon, Cols(77, 8)}};
+    r.missing = {{Q::T, "999.0"}, {Q::Dew, "-1.0"}, {Q::Dir, "999.0"}, {Q::Speed, "999.0"}, {Q::Height, "99999"}, {Q::Lat, "999.000"},
+                 {Q::Lon, "9999.000"}};
+    r.stationLat = 35.18;  // the launch location's
+    r.stationLon = -97.44;
     r.read = [](const std::vector<std::string>& file) {
         std::vector<FileLevel> out;
         for (std::size_t i = 8; i < file.size(); ++i) {
@@ -1060,6 +1065,8 @@ Reader Task() {
             FileLevel f = Line(static_cast<int>(i + 1), Value(l, Cols(8, 7)), Value(l, Cols(68, 7), {"99999"}), Value(l, Cols(16, 5), {"999.0"}));
             const double rh = Value(l, Cols(22, 6));
             f.td = Has(rh) && rh > 0 && rh <= 100 ? DewPointOf(f.t, rh) : kNone;
+            f.lat = Value(l, Cols(88, 7), {"999.000"});
+            f.lon = Value(l, Cols(77, 8), {"9999.000"});
             // A line without its GPS altitude gives its wind by its pressure.
             f.dir = Value(l, Cols(30, 5), {"999.0"});
             f.kt = std::round(Value(l, Cols(37, 6), {"999.0"}) / kKnot * 10) / 10;

@@ -87,8 +87,8 @@ std::string SkySondeLine(double minutes, const Level& l, double ms) {
     f[4] = R(minutes, 0, 1);
     f[7] = R(l.t, 0, 1);
     f[9] = R(l.rh, 0, 1);
-    f[19] = "39.121";
-    f[20] = "-104.511";
+    f[19] = R(39.121 + 0.01 * minutes, 0, 3);
+    f[20] = R(-104.511 + 0.02 * minutes, 0, 3);
     f[21] = R(l.z / 1000, 0, 3);
     f[23] = R(l.p, 0, 1);
     f[24] = R(ms, 0, 2);
@@ -101,6 +101,7 @@ std::string SkySondeLine(double minutes, const Level& l, double ms) {
 
 Reader SkySondeCsv() {
     Reader r = Make("SkySonde CSV", "skysonde.csv");
+    r.track = true;
     // The line's wind shares its pressure level, whose height the analysis computes.
     r.tol.windZ = 10;
     r.lines = {"NOAA/GMD balloon flight data file", "Flight Name: F", "Station Alt: 345 [m]", "Station Pres: 970.0 [hPa]",
@@ -108,17 +109,25 @@ Reader SkySondeCsv() {
                "date [y-m-d], time, a, b, minutes, c, d, temperature, e, humidity", "units line"};
     const double ms[] = {0, 7.72, 12.86, 18.01, 25.72};
     for (std::size_t i = 1; i < kLevels.size(); ++i) r.lines.push_back(SkySondeLine(static_cast<double>(i), kLevels[i], ms[i]));
-    r.at = {{Q::T, Piece(',', 8)}, {Q::Dew, Piece(',', 10)}, {Q::Dir, Piece(',', 26)}, {Q::Speed, Piece(',', 25)}, {Q::Height, Piece(',', 22)}};
-    r.missing = {{Q::T, "99999"}, {Q::Dew, "99999"}, {Q::Dir, "99999"}, {Q::Speed, "99999"}, {Q::Height, "99999"}};
+    r.at = {{Q::T, Piece(',', 8)}, {Q::Dew, Piece(',', 10)}, {Q::Dir, Piece(',', 26)}, {Q::Speed, Piece(',', 25)}, {Q::Height, Piece(',', 22)},
+            {Q::Lat, Piece(',', 20)}, {Q::Lon, Piece(',', 21)}};
+    r.missing = {{Q::T, "99999"}, {Q::Dew, "99999"}, {Q::Dir, "99999"}, {Q::Speed, "99999"}, {Q::Height, "99999"}, {Q::Lat, "99999"}, {Q::Lon, "99999"}};
+    r.stationLat = 39.12;
+    r.stationLon = -104.51;
     r.read = [](const std::vector<std::string>& file) {
-        // The station line of the header is the surface: 970 hPa, 25 C, 54 %, at 345 m.
+        // The station line of the header is the surface: 970 hPa, 25 C, 54 %, at 345 m, at the
+        // station's position.
         std::vector<FileLevel> out{Line(4, 970, 345, 25, DewPointOf(25, 54))};
+        out[0].lat = 39.12;
+        out[0].lon = -104.51;
         const std::vector<std::string> m = {"99999"};
         for (std::size_t i = 10; i < file.size(); ++i) {
             const std::string& l = file[i];
             FileLevel f = Line(static_cast<int>(i + 1), Value(l, Piece(',', 24), m), Value(l, Piece(',', 22), m) * 1000);
             f.t = Value(l, Piece(',', 8), m);
             f.td = DewPointOf(f.t, Value(l, Piece(',', 10), m));
+            f.lat = Value(l, Piece(',', 20), m);
+            f.lon = Value(l, Piece(',', 21), m);
             if (Has(f.z)) {
                 f.kt = Value(l, Piece(',', 25), m) / kKnot;
                 f.dir = Value(l, Piece(',', 26), m);
@@ -131,7 +140,8 @@ Reader SkySondeCsv() {
     r.surface = 3;
     r.above = {11, 12, 13};
     r.elevation = 345;
-    r.without = {{"surface without wind", "the surface is the header's station line, which never gives a wind"}};
+    r.without = {{"surface without wind", "the surface is the header's station line, which never gives a wind"},
+                 {"surface without position", "the surface is the header's station line, at the station's position"}};
     r.named = {{"*", {{"added wind at 345.0 m: 360.0/0.0",
                        "the station line, which gives no wind, gets a calm under a lowest data line with its wind"}}},
                {"blank temperature", {{"line 12: no wind at 1484.0 m", "a line without its temperature is dropped whole, its wind with it"}}}};
@@ -330,6 +340,7 @@ Place GrawPlace(const std::string& label, long width) { return Cols(static_cast<
 
 Reader Graw() {
     Reader r = Make("GRAW", "graw.txt");
+    r.track = true;
     r.lines = {"GRAW Sounding Report", "Date: 04.05.2015 time: 11:23:45 Number: 1234", "Groundstation Position Data:", "Longitude [deg]: 13.40",
                "Latitude [deg]: 52.52", "Altitude [m]: 345", "", kGrawHeading};
     const double ms[] = {5, 8, 13, 18, 26};
@@ -344,11 +355,15 @@ Reader Graw() {
         line = Put(line, r.at[Q::Speed], R(ms[i], 0, 1));
         line = Put(line, r.at[Q::Dir], R(l.dir, 0, 0));
         line = Put(line, r.at[Q::Height], R(l.z, 0, 0));
-        line = Put(line, GrawPlace("Lat", 10), "52.5200");
-        line = Put(line, GrawPlace("Lon", 10), "13.4000");
+        line = Put(line, GrawPlace("Lat", 10), R(52.52 + 0.01 * static_cast<double>(i), 0, 4));
+        line = Put(line, GrawPlace("Lon", 10), R(13.40 + 0.02 * static_cast<double>(i), 0, 4));
         r.lines.push_back(line);
     }
-    r.missing = {{Q::T, "--"}, {Q::Dew, "--"}, {Q::Dir, "--"}, {Q::Speed, "--"}};
+    r.at[Q::Lat] = GrawPlace("Lat", 10);
+    r.at[Q::Lon] = GrawPlace("Lon", 10);
+    r.missing = {{Q::T, "--"}, {Q::Dew, "--"}, {Q::Dir, "--"}, {Q::Speed, "--"}, {Q::Lat, "--"}, {Q::Lon, "--"}};
+    r.stationLat = 52.52;  // the ground station's
+    r.stationLon = 13.40;
     r.read = [](const std::vector<std::string>& file) {
         std::vector<FileLevel> out;
         const std::vector<std::string> m = {"--"};
@@ -357,6 +372,8 @@ Reader Graw() {
             FileLevel f = Line(static_cast<int>(i + 1), Value(l, GrawPlace("P[hPa]", 7)), Value(l, GrawPlace("GeoPot", 7)));
             f.t = Value(l, GrawPlace("T[C]", 6), m);
             f.td = DewPointOf(f.t, Value(l, GrawPlace("U[%]", 6), m));
+            f.lat = Value(l, GrawPlace("Lat", 10), m);
+            f.lon = Value(l, GrawPlace("Lon", 10), m);
             if (Has(f.z)) {
                 f.dir = Value(l, GrawPlace("Wdir", 5), m);
                 f.kt = std::round(Value(l, GrawPlace("Wsp", 5), m) / kKnot * 10) / 10;

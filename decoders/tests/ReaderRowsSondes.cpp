@@ -24,8 +24,8 @@ std::string MeteomodemLine(int step, const Level& l, double ms) {
     std::snprintf(clock, sizeof clock, "1200%02d", step * 10);
     f[0] = clock;
     f[1] = R(l.z, 0, 0);
-    f[2] = "35.1800";
-    f[3] = "-97.4400";
+    f[2] = R(35.18 + 0.01 * step, 0, 4);
+    f[3] = R(-97.44 + 0.02 * step, 0, 4);
     f[7] = R(ms, 0, 2);
     f[8] = R(l.dir, 0, 0);
     f[12] = R(l.t, 0, 1);
@@ -39,15 +39,19 @@ std::string MeteomodemLine(int step, const Level& l, double ms) {
 Reader Meteomodem() {
     // The launch date and time stand in the file's name from its third character.
     Reader r = Make("Meteomodem", "MM201105221200.txt");
+    r.track = true;
     r.lines = {"Temps\tAltitude\tLat\tLon\tx\tx\tx\tVent\tDir\tx\tx\tx\tTemp\tHum\tHumTemp\tPression"};
     for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(MeteomodemLine(static_cast<int>(i), kLevels[i], kMs[i]));
-    r.at = {{Q::T, Piece('\t', 13)}, {Q::Dew, Piece('\t', 14)}, {Q::Dir, Piece('\t', 9)}, {Q::Speed, Piece('\t', 8)}, {Q::Height, Piece('\t', 2)}};
+    r.at = {{Q::T, Piece('\t', 13)}, {Q::Dew, Piece('\t', 14)}, {Q::Dir, Piece('\t', 9)}, {Q::Speed, Piece('\t', 8)}, {Q::Height, Piece('\t', 2)},
+            {Q::Lat, Piece('\t', 3)}, {Q::Lon, Piece('\t', 4)}};
     r.read = [](const std::vector<std::string>& file) {
         std::vector<FileLevel> out;
         for (std::size_t i = 1; i < file.size(); ++i) {
             const std::string& l = file[i];
             FileLevel f = Line(static_cast<int>(i + 1), Value(l, Piece('\t', 16)), Value(l, Piece('\t', 2)), Value(l, Piece('\t', 13)));
             f.td = DewPointOf(f.t, Value(l, Piece('\t', 14)));
+            f.lat = Value(l, Piece('\t', 3));
+            f.lon = Value(l, Piece('\t', 4));
             if (Has(f.z)) {
                 f.dir = Value(l, Piece('\t', 9));
                 f.kt = KnotsOf(Value(l, Piece('\t', 8)));
@@ -78,7 +82,8 @@ Place Rs06(int k) { return Cols(kRs06Start[k], kRs06Width[k]); }
 
 // The files' first three lines hold "0.10", "0.20" and "0.30": here in the first unused field.
 std::string Rs06Line(std::size_t i, const Level& l, double ms) {
-    const double v[] = {0, std::round(l.z - 345) / 1000, l.p, l.t + 273.15, l.rh, 0.1 * static_cast<double>(i + 1), 0, ms, l.dir, 35.18, -97.44};
+    const double step = static_cast<double>(i);
+    const double v[] = {0, std::round(l.z - 345) / 1000, l.p, l.t + 273.15, l.rh, 0.1 * (step + 1), 0, ms, l.dir, 35.18 + 0.01 * step, -97.44 + 0.02 * step};
     std::string line;
     for (int k = 1; k <= 10; ++k) line = Put(line, Rs06(k), R(v[k], 0, 2));
     return line;
@@ -89,8 +94,8 @@ Reader MeiseiRs06() {
     // its heights stand above the surface.
     Reader r = Make("Meisei RS-06", "2011-05-22_21_rs06.txt");
     for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(Rs06Line(i, kLevels[i], kMs[i]));
-    r.at = {{Q::T, Rs06(3)}, {Q::Dew, Rs06(4)}, {Q::Dir, Rs06(8)}, {Q::Speed, Rs06(7)}, {Q::Height, Rs06(1)}};
-    r.missing = {{Q::T, "NaN"}, {Q::Dew, "NaN"}, {Q::Dir, "NaN"}, {Q::Speed, "NaN"}, {Q::Height, "NaN"}};
+    r.at = {{Q::T, Rs06(3)}, {Q::Dew, Rs06(4)}, {Q::Dir, Rs06(8)}, {Q::Speed, Rs06(7)}, {Q::Height, Rs06(1)}, {Q::Lat, Rs06(9)}, {Q::Lon, Rs06(10)}};
+    r.missing = {{Q::T, "NaN"}, {Q::Dew, "NaN"}, {Q::Dir, "NaN"}, {Q::Speed, "NaN"}, {Q::Height, "NaN"}, {Q::Lat, "NaN"}, {Q::Lon, "NaN"}};
     r.read = [](const std::vector<std::string>& file) {
         std::vector<FileLevel> out;
         const std::vector<std::string> m = {"NaN"};
@@ -99,6 +104,8 @@ Reader MeiseiRs06() {
             FileLevel f = Line(static_cast<int>(i + 1), Value(l, Rs06(2), m), std::round(Value(l, Rs06(1), m) * 1000));
             f.t = Value(l, Rs06(3), m) - 273.15;
             f.td = DewPointOf(f.t, Value(l, Rs06(4), m));
+            f.lat = Value(l, Rs06(9), m);
+            f.lon = Value(l, Rs06(10), m);
             if (Has(f.z)) {
                 f.dir = Value(l, Rs06(8), m);
                 f.kt = KnotsOf(Value(l, Rs06(7), m));
@@ -162,8 +169,8 @@ std::string MeiseiCsvLine(int step, const Level& l, double ms) {
     f[9] = R(l.dir, 0, 0);
     f[10] = R(ms, 0, 1);
     f[11] = R(l.z, 0, 0);
-    f[17] = "35.1800";
-    f[18] = "-97.4400";
+    f[17] = R(35.18 + 0.01 * step, 0, 4);
+    f[18] = R(-97.44 + 0.02 * step, 0, 4);
     f[20] = R(l.p, 0, 1);
     f[21] = R(l.t, 0, 1);
     f[22] = R(l.rh, 0, 0);
@@ -174,11 +181,13 @@ std::string MeiseiCsvLine(int step, const Level& l, double ms) {
 
 Reader MeiseiCsv() {
     Reader r = Make("Meisei CSV", "meisei.csv");
+    r.track = true;
     r.lines = {"RS-11G,x,x,x,2011/05/22,12:00:00,x,x,Norman,35.18,-97.44,x,345", "2", "3", "4", "5", "6",
                "ObsTime,SondeN,FCnt,a,b,c,d,e,f,Dir,Speed,Height"};
     for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(MeiseiCsvLine(static_cast<int>(i), kLevels[i], kMs[i]));
-    r.at = {{Q::T, Piece(',', 22)}, {Q::Dew, Piece(',', 23)}, {Q::Dir, Piece(',', 10)}, {Q::Speed, Piece(',', 11)}, {Q::Height, Piece(',', 12)}};
-    r.missing = {{Q::T, "--"}, {Q::Dew, "--"}, {Q::Dir, "--"}, {Q::Speed, "--"}, {Q::Height, "--"}};
+    r.at = {{Q::T, Piece(',', 22)}, {Q::Dew, Piece(',', 23)}, {Q::Dir, Piece(',', 10)}, {Q::Speed, Piece(',', 11)}, {Q::Height, Piece(',', 12)},
+            {Q::Lat, Piece(',', 18)}, {Q::Lon, Piece(',', 19)}};
+    r.missing = {{Q::T, "--"}, {Q::Dew, "--"}, {Q::Dir, "--"}, {Q::Speed, "--"}, {Q::Height, "--"}, {Q::Lat, "--"}, {Q::Lon, "--"}};
     r.read = [](const std::vector<std::string>& file) {
         std::vector<FileLevel> out;
         const std::vector<std::string> m = {"--"};
@@ -186,6 +195,8 @@ Reader MeiseiCsv() {
             const std::string& l = file[i];
             FileLevel f = Line(static_cast<int>(i + 1), Value(l, Piece(',', 21), m), Value(l, Piece(',', 12), m), Value(l, Piece(',', 22), m));
             f.td = DewPointOf(f.t, Value(l, Piece(',', 23), m));
+            f.lat = Value(l, Piece(',', 18), m);
+            f.lon = Value(l, Piece(',', 19), m);
             if (Has(f.z)) {
                 f.dir = Value(l, Piece(',', 10), m);
                 f.kt = KnotsOf(Value(l, Piece(',', 11), m));
@@ -199,6 +210,8 @@ Reader MeiseiCsv() {
     r.surface = 7;
     r.above = {9, 10, 11};
     r.elevation = 345;
+    r.stationLat = 35.18;  // the first line's
+    r.stationLon = -97.44;
     return r;
 }
 
@@ -209,22 +222,26 @@ Reader MeiseiCsv() {
 // 152-156.
 std::string FlightRow(int seconds, const Level& l, double ms) {
     return Columns({{1, R(seconds, 8, 0)}, {26, R(l.p, 7, 2)}, {50, R(l.t, 7, 2)}, {98, R(ms, 4, 1)}, {104, R(l.dir, 3, 0)},
-                    {121, R(-97.44, 11, 6)}, {135, R(35.18, 9, 5)}, {146, R(l.z, 6, 0)}, {152, R(l.td, 5, 1)}});
+                    {121, R(-97.44 + seconds / 3000.0, 11, 6)}, {135, R(35.18 + seconds / 6000.0, 9, 5)}, {146, R(l.z, 6, 0)}, {152, R(l.td, 5, 1)}});
 }
 
 Reader FlightReport() {
     Reader r = Make("Decoder1", "flight.txt");
+    r.track = true;
     r.lines = {"Flight Information:", "Launch Date: Sunday, May 22, 2011 Launch Time: 12:00:00 Z", "Site: Norman", "Profile Data:",
                "     sec                   hPa                     C", std::string(60, '-')};
     for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(FlightRow(static_cast<int>(i * 60), kLevels[i], kMs[i]));
     r.lines.push_back("Tropopauses:");
-    r.at = {{Q::T, Cols(50, 7)}, {Q::Dew, Cols(152, 5)}, {Q::Dir, Cols(104, 3)}, {Q::Speed, Cols(98, 4)}, {Q::Height, Cols(146, 6)}};
+    r.at = {{Q::T, Cols(50, 7)}, {Q::Dew, Cols(152, 5)}, {Q::Dir, Cols(104, 3)}, {Q::Speed, Cols(98, 4)}, {Q::Height, Cols(146, 6)},
+            {Q::Lat, Cols(135, 9)}, {Q::Lon, Cols(121, 11)}};
     r.read = [](const std::vector<std::string>& file) {
         std::vector<FileLevel> out;
         for (std::size_t i = 6; i + 1 < file.size(); ++i) {
             const std::string& l = file[i];
             FileLevel f = Line(static_cast<int>(i + 1), Value(l, Cols(26, 7)), Value(l, Cols(146, 6)), Value(l, Cols(50, 7)));
             f.td = Has(f.t) ? Value(l, Cols(152, 5)) : kNone;
+            f.lat = Value(l, Cols(135, 9));
+            f.lon = Value(l, Cols(121, 11));
             if (Has(f.z)) {
                 f.dir = Value(l, Cols(104, 3));
                 f.kt = KnotsOf(Value(l, Cols(98, 4)));
@@ -256,13 +273,16 @@ Reader Catalonia() {
     r.lines = {"Radiosounding Norman", "   Time AscRate Hgt/MSL Pressure  Temp  RH    Dewp  Dir Speed  Lon    Lat",
                "   min  s   m/s     m      hPa    C    %     C   deg  m/s  deg    deg", std::string(72, '-')};
     for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(CataloniaLine(static_cast<int>(i), kLevels[i], kMs[i]));
-    r.at = {{Q::T, Cols(34, 5)}, {Q::Dew, Cols(45, 5)}, {Q::Dir, Cols(52, 3)}, {Q::Speed, Cols(57, 4)}, {Q::Height, Cols(18, 5)}};
+    r.at = {{Q::T, Cols(34, 5)}, {Q::Dew, Cols(45, 5)}, {Q::Dir, Cols(52, 3)}, {Q::Speed, Cols(57, 4)}, {Q::Height, Cols(18, 5)},
+            {Q::Lat, Cols(68, 6)}, {Q::Lon, Cols(61, 6)}};
     r.read = [](const std::vector<std::string>& file) {
         std::vector<FileLevel> out;
         for (std::size_t i = 4; i < file.size(); ++i) {
             const std::string& l = file[i];
             FileLevel f = Line(static_cast<int>(i + 1), Value(l, Cols(26, 6)), Value(l, Cols(18, 5)), Value(l, Cols(34, 5)));
             f.td = Has(f.t) ? Value(l, Cols(45, 5)) : kNone;
+            f.lat = Value(l, Cols(68, 6));
+            f.lon = Value(l, Cols(61, 6));
             if (Has(f.z)) {
                 f.dir = Value(l, Cols(52, 3));
                 f.kt = KnotsOf(Value(l, Cols(57, 4)));
@@ -451,7 +471,7 @@ Reader IntermetLog() {
         if (i >= 3) l.dir = 0;
         r.lines.push_back(LogLine(l, i == 4 ? 0 : kMs[i]));
     }
-    r.at = {{Q::T, kLogT}, {Q::Dew, kLogRh}, {Q::Dir, kLogDir}, {Q::Speed, kLogSpeed}, {Q::Height, kLogZ}};
+    r.at = {{Q::T, kLogT}, {Q::Dew, kLogRh}, {Q::Dir, kLogDir}, {Q::Speed, kLogSpeed}, {Q::Height, kLogZ}, {Q::Lat, Cols(67, 7)}, {Q::Lon, Cols(75, 8)}};
     r.read = [](const std::vector<std::string>& file) {
         std::vector<FileLevel> out;
         for (std::size_t i = 0; i < file.size(); ++i) {
@@ -477,7 +497,7 @@ Reader IntermetLog() {
     r.without = {{"blank temperature", points}, {"blank dew point", points}, {"blank direction", points}, {"blank speed", points},
                  {"blank height", points}, {"north", "the file's own fourth line is a north wind, 0.0000 radians with its speed"},
                  {"calm", "the file's own fifth line is a calm"}, {"no wind", points}, {"humidity stops", points},
-                 {"surface without wind", points}};
+                 {"surface without wind", points}, {"no position", points}, {"surface without position", points}};
     return r;
 }
 
@@ -488,19 +508,21 @@ Reader IntermetLog() {
 std::string OzonesondeRow(double minutes, const Level& l, double ms) {
     char b[128];
     std::snprintf(b, sizeof b, "%8.1f,%9.2f,%7.1f,%7.0f,%8.3f,%7.1f,%9.0f,%8.2f,%11.5f,%12.5f,", minutes, l.p, l.t, l.rh, l.z / 1000, ms, l.dir, 3.5,
-                  35.18, -97.44);
+                  35.18 + 0.02 * minutes, -97.44 + 0.04 * minutes);
     return b;
 }
 
 Reader IntermetOzone() {
     Reader r = Make("InterMet_Ozone", "ozone.txt");
+    r.track = true;
     r.form = "IMETozone";  // the reader's own word for the sounding it made
     r.lines = {"Ozonesonde flight by A. Person", "Station: Norman", "Launch Date = 22/05/2011", "Launch Time = 12:00:00", "Pump flow 28.5 s/100 ml",
                "Background 0.02 uA", "", "Radiosonde number 12345",
                "     Time,    Press,   Temp,     RH,     Alt,   Wind, Wind Dir,    O3 P,    GPS lat,     GPS lon,",
                "      min,      hPa,      C,      %,      km,    m/s,      deg,     mPa,        deg,         deg,", ""};
     for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(OzonesondeRow(0.5 * static_cast<double>(i), kLevels[i], kMs[i]));
-    r.at = {{Q::T, Cols(20, 7)}, {Q::Dew, Cols(28, 7)}, {Q::Dir, Cols(53, 9)}, {Q::Speed, Cols(45, 7)}, {Q::Height, Cols(36, 8)}};
+    r.at = {{Q::T, Cols(20, 7)}, {Q::Dew, Cols(28, 7)}, {Q::Dir, Cols(53, 9)}, {Q::Speed, Cols(45, 7)}, {Q::Height, Cols(36, 8)},
+            {Q::Lat, Cols(72, 11)}, {Q::Lon, Cols(84, 12)}};
     r.read = [](const std::vector<std::string>& file) {
         std::vector<FileLevel> out;
         for (std::size_t i = 11; i < file.size(); ++i) {
@@ -509,6 +531,8 @@ Reader IntermetOzone() {
             FileLevel f = Line(static_cast<int>(i + 1), Value(l, Cols(10, 9)), Has(km) ? std::round(km * 1000) : kNone, Value(l, Cols(20, 7)));
             const double rh = Value(l, Cols(28, 7));
             f.td = Has(rh) && rh > 0 && rh <= 100 ? DewPointOf(f.t, rh) : kNone;
+            f.lat = Value(l, Cols(72, 11));
+            f.lon = Value(l, Cols(84, 12));
             if (Has(f.z)) {
                 f.dir = Value(l, Cols(53, 9));
                 f.kt = KnotsOf(Value(l, Cols(45, 7)));
@@ -536,8 +560,8 @@ std::string SlwRow(double minutes, const Level& l, double ms) {
     f[6] = " " + R(l.p, 0, 1);
     f[7] = " " + R(l.t, 0, 1);
     f[9] = " " + R(l.rh, 0, 0);
-    f[20] = " 35.18";
-    f[21] = " -97.44";
+    f[20] = " " + R(35.18 + 0.02 * minutes, 0, 2);
+    f[21] = " " + R(-97.44 + 0.04 * minutes, 0, 2);
     f[25] = " " + R(ms, 0, 1);
     f[26] = " " + R(l.dir, 0, 0);
     f[27] = "";
@@ -548,10 +572,12 @@ std::string SlwRow(double minutes, const Level& l, double ms) {
 
 Reader IntermetSlw() {
     Reader r = Make("InterMet_SLW", "slw.txt");
+    r.track = true;
     r.lines = {"iMet Radiosonde SLW data", "Station Name:, Norman, OK", "Pressure:, 970.0 [hPa]", "Altitude:, 345 [m]",
                "date [d-m-y], time [h:m:s], a, b, minutes, altitude [km], pressure, temperature"};
     for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(SlwRow(0.5 * static_cast<double>(i), kLevels[i], kMs[i]));
-    r.at = {{Q::T, Piece(',', 8)}, {Q::Dew, Piece(',', 10)}, {Q::Dir, Piece(',', 27)}, {Q::Speed, Piece(',', 26)}, {Q::Height, Piece(',', 6)}};
+    r.at = {{Q::T, Piece(',', 8)}, {Q::Dew, Piece(',', 10)}, {Q::Dir, Piece(',', 27)}, {Q::Speed, Piece(',', 26)}, {Q::Height, Piece(',', 6)},
+            {Q::Lat, Piece(',', 21)}, {Q::Lon, Piece(',', 22)}};
     r.read = [](const std::vector<std::string>& file) {
         std::vector<FileLevel> out;
         for (std::size_t i = 5; i < file.size(); ++i) {
@@ -559,6 +585,8 @@ Reader IntermetSlw() {
             const double km = Value(l, Piece(',', 6));
             FileLevel f = Line(static_cast<int>(i + 1), Value(l, Piece(',', 7)), Has(km) ? km * 1000 : kNone, Value(l, Piece(',', 8)));
             f.td = DewPointOf(f.t, Value(l, Piece(',', 10)));
+            f.lat = Value(l, Piece(',', 21));
+            f.lon = Value(l, Piece(',', 22));
             if (Has(f.z)) {
                 f.dir = Value(l, Piece(',', 27));
                 f.kt = KnotsOf(Value(l, Piece(',', 26)));
@@ -693,7 +721,7 @@ Reader SippicanRtso() {
 std::string DgpsLine(int seconds, const Level& l, double ms) {
     char b[160];
     std::snprintf(b, sizeof b, "%12d%8.1f%7.1f%7.1f%7.1f%7.1f%8.1f%6.1f%6.1f%6.1f%6.1f%6.1f%10.5f%11.5f", seconds, 5.0, l.p, l.t, l.rh, l.td, l.z,
-                  l.dir, ms, 1.0, 1.0, 1.0, 35.18, -97.44);
+                  l.dir, ms, 1.0, 1.0, 1.0, 35.18 + seconds / 6000.0, -97.44 + seconds / 3000.0);
     return b;
 }
 // A field by the n-th point of the first data line: `before` characters before it, `width`
@@ -706,6 +734,7 @@ Place ByPoint(const std::string& line, int n, long before, long width) {
 
 Reader SippicanDgps() {
     Reader r = Make("Sippican DGPS", "dgps.txt");
+    r.track = true;
     r.lines = {"Sippican DGPS report", "Flight Identifier:            DGPS0522", "Date:                   05/22/2011",
                "UTC Time at Flight Launch:  12:00:00", "Radiosonde Type:          Mk2", "Station Position", "Latitude:                  35.1800",
                "Longitude:                -97.4400", "Flight Segment:           Ascent", "",
@@ -714,16 +743,22 @@ Reader SippicanDgps() {
     for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(DgpsLine(static_cast<int>(i * 60), kLevels[i], kMs[i]));
     const std::string& first = r.lines[12];
     const Place p = ByPoint(first, 2, 4, 6), t = ByPoint(first, 3, 4, 6), td = ByPoint(first, 5, 4, 6), z = ByPoint(first, 6, 5, 7),
-                dir = ByPoint(first, 7, 3, 5), speed = ByPoint(first, 8, 3, 5);
-    r.at = {{Q::T, t}, {Q::Dew, td}, {Q::Dir, dir}, {Q::Speed, speed}, {Q::Height, z}};
-    r.missing = {{Q::T, "-999.0"}, {Q::Dew, "-999.0"}, {Q::Dir, "-999"}, {Q::Speed, "-999"}, {Q::Height, "-999.0"}};
-    r.read = [p, t, td, z, dir, speed](const std::vector<std::string>& file) {
+                dir = ByPoint(first, 7, 3, 5), speed = ByPoint(first, 8, 3, 5), lat = ByPoint(first, 12, 4, 10), lon = ByPoint(first, 13, 4, 11);
+    r.at = {{Q::T, t}, {Q::Dew, td}, {Q::Dir, dir}, {Q::Speed, speed}, {Q::Height, z}, {Q::Lat, lat}, {Q::Lon, lon}};
+    // No fix is written as a latitude of 999, the longitude as it stands.
+    r.missing = {{Q::T, "-999.0"}, {Q::Dew, "-999.0"}, {Q::Dir, "-999"}, {Q::Speed, "-999"}, {Q::Height, "-999.0"}, {Q::Lat, "999.00000"},
+                 {Q::Lon, "-97.44000"}};
+    r.read = [p, t, td, z, dir, speed, lat, lon](const std::vector<std::string>& file) {
         std::vector<FileLevel> out;
         const std::vector<std::string> m = {"-999.0", "-999"};
         for (std::size_t i = 12; i < file.size(); ++i) {
             const std::string& l = file[i];
             FileLevel f = Line(static_cast<int>(i + 1), Value(l, p), Value(l, z, m), Value(l, t, m));
             f.td = Has(f.t) ? Value(l, td, m) : kNone;
+            if (Value(l, lat) != 999) {
+                f.lat = Value(l, lat);
+                f.lon = Value(l, lon);
+            }
             if (Has(f.z)) {
                 f.dir = Value(l, dir, m);
                 f.kt = KnotsOf(Value(l, speed, m));
@@ -732,6 +767,8 @@ Reader SippicanDgps() {
         }
         return out;
     };
+    r.stationLat = 35.18;  // the "Station Position" lines'
+    r.stationLon = -97.44;
     r.tol.windZ = 1;  // heights in whole metres
     r.aloft = 14;
     r.surface = 12;
@@ -839,6 +876,7 @@ Place SkySondeField(const char* name, long offset, long width) {
 
 Reader SkySondeTxt() {
     Reader r = Make("SkySonde Txt", "skysonde.txt");
+    r.track = true;
     r.lines = {"NOAA/GMD SkySonde flight data", "Flight number = flight522", "Date [GMT] = 22/05/2011", "Time [GMT] = 12:00:00", "",
                kSkySondeNames, "units line"};
     const Place time = SkySondeField("Time,", -6, 10), p = SkySondeField("Press", -2, 7), alt = SkySondeField("Alt", -5, 7),
@@ -849,12 +887,13 @@ Reader SkySondeTxt() {
         std::string line;
         line = Put(line, time, R(0.5 * static_cast<double>(i), 0, 1));
         line = Put(Put(Put(Put(line, p, R(l.p, 0, 2)), alt, R(l.z / 1000, 0, 3)), t, R(l.t, 0, 1)), rh, R(l.rh, 0, 1));
-        line = Put(Put(Put(Put(line, speed, R(kMs[i], 0, 1)), dir, R(l.dir, 0, 0)), lat, "35.18000"), lon, "-97.44000");
+        const double step = static_cast<double>(i);
+        line = Put(Put(Put(Put(line, speed, R(kMs[i], 0, 1)), dir, R(l.dir, 0, 0)), lat, R(35.18 + 0.01 * step, 0, 5)), lon, R(-97.44 + 0.02 * step, 0, 5));
         r.lines.push_back(line);
     }
-    r.at = {{Q::T, t}, {Q::Dew, rh}, {Q::Dir, dir}, {Q::Speed, speed}, {Q::Height, alt}};
-    r.missing = {{Q::Dir, "99999"}, {Q::Speed, "99999"}};
-    r.read = [p, alt, t, rh, speed, dir](const std::vector<std::string>& file) {
+    r.at = {{Q::T, t}, {Q::Dew, rh}, {Q::Dir, dir}, {Q::Speed, speed}, {Q::Height, alt}, {Q::Lat, lat}, {Q::Lon, lon}};
+    r.missing = {{Q::Dir, "99999"}, {Q::Speed, "99999"}, {Q::Lat, "99999"}, {Q::Lon, "99999"}};
+    r.read = [p, alt, t, rh, speed, dir, lat, lon](const std::vector<std::string>& file) {
         std::vector<FileLevel> out;
         const std::vector<std::string> m = {"99999"};
         for (std::size_t i = 7; i < file.size(); ++i) {
@@ -862,6 +901,8 @@ Reader SkySondeTxt() {
             const double km = Value(l, alt);
             FileLevel f = Line(static_cast<int>(i + 1), Value(l, p), Has(km) ? km * 1000 : kNone, Value(l, t));
             f.td = DewPointOf(f.t, Value(l, rh));
+            f.lat = Value(l, lat, m);
+            f.lon = Value(l, lon, m);
             if (Has(f.z)) {
                 f.dir = Value(l, dir, m);
                 f.kt = KnotsOf(Value(l, speed, m));
@@ -897,7 +938,8 @@ Reader SkyProbe() {
     Reader r = Make("SkyProbe", "skyprobe.txt");
     r.lines = {"SkyProbe export, Date created 05/22/2011", "Date,Time,RH(%),Temp(F),Batt,Press(inHg),a,b,c,d,e,Lat,Lon,Speed(mph),Alt(ft),"};
     for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(SkyProbeLine(static_cast<int>(i), kLevels[i], i == 4 ? 0 : kLevels[i].kt));
-    r.at = {{Q::T, Piece(',', 4)}, {Q::Dew, Piece(',', 3)}, {Q::Speed, Piece(',', 14)}, {Q::Height, Piece(',', 15)}};
+    r.at = {{Q::T, Piece(',', 4)}, {Q::Dew, Piece(',', 3)}, {Q::Speed, Piece(',', 14)}, {Q::Height, Piece(',', 15)}, {Q::Lat, Piece(',', 12)},
+            {Q::Lon, Piece(',', 13)}};
     r.read = [](const std::vector<std::string>& file) {
         std::vector<FileLevel> out;
         for (std::size_t i = 2; i < file.size(); ++i) {
@@ -906,6 +948,16 @@ Reader SkyProbe() {
             FileLevel lv = Line(static_cast<int>(i + 1), Has(inHg) ? std::round(inHg * 33.8639) : kNone, Has(ft) ? std::round(ft * kFoot) : kNone,
                                 Has(f) ? (f - 32) * 5 / 9 : kNone);
             lv.td = DewPointOf(lv.t, Value(l, Piece(',', 3)));
+            // A hemisphere letter, whole degrees and minutes: "N 3510.80", "W 9726.40".
+            const auto angle = [&l](std::size_t field, char negative) {
+                const std::string f = vb::Trim(Text(l, Piece(',', field)));
+                if (f.size() < 3) return kNone;
+                const double v = std::stod(f.substr(2));
+                const double degrees = std::floor(v / 100) + std::fmod(v, 100) / 60;
+                return f[0] == negative ? -degrees : degrees;
+            };
+            lv.lat = angle(12, 'S');
+            lv.lon = angle(13, 'W');
             const double mph = Value(l, Piece(',', 14));
             if (Has(lv.z) && Has(mph)) {
                 lv.kt = mph / 1.15155;
@@ -923,6 +975,9 @@ Reader SkyProbe() {
     const std::string why = "the layout has no direction: each level's is the course of the sonde's drift from the level below";
     r.without = {{"blank direction", why}, {"north", why}, {"calm", "the file's own top line is a calm, 0 mph"}, {"no wind", why},
                  {"surface without wind", why}};
+    const std::string course = "a wind's direction is the course of the drift from the last wind's position: a line without its "
+                               "position has no wind, its level stays";
+    r.named = {{"no position", {{"line 5: no wind at 1484.0 m", course}}}, {"surface without position", {{"line 3: no wind at 345.0 m", course}}}};
     return r;
 }
 
@@ -933,6 +988,7 @@ Place GrawTable(const char* label, long width) { return Cols(static_cast<long>(k
 
 Reader GrawTable() {
     Reader r = Make("GRAW_ProfileDataTable", "graw_table.txt");
+    r.track = true;
     r.lines = {kGrawTableHeading};
     const Place p = GrawTable("P [", 7), t = GrawTable("T [", 6), u = GrawTable("U [", 6), wsp = GrawTable("Wsp [", 5),
                 wdir = GrawTable("Wdir [", 5), z = GrawTable("Geo Pot [", 7), lat = GrawTable("Lat [", 9), lon = GrawTable("Lon [", 10);
@@ -940,18 +996,21 @@ Reader GrawTable() {
         const Level& l = kLevels[i];
         std::string line = Columns({{1, R(static_cast<double>(i * 60), 8, 0)}});
         line = Put(Put(Put(Put(line, p, R(l.p, 0, 1)), t, R(l.t, 0, 1)), u, R(l.rh, 0, 0)), wsp, R(kMs[i], 0, 1));
-        line = Put(Put(Put(Put(line, wdir, R(l.dir, 0, 0)), z, R(l.z, 0, 0)), lat, "35.1800"), lon, "-97.4400");
+        const double step = static_cast<double>(i);
+        line = Put(Put(Put(Put(line, wdir, R(l.dir, 0, 0)), z, R(l.z, 0, 0)), lat, R(35.18 + 0.01 * step, 0, 4)), lon, R(-97.44 + 0.02 * step, 0, 4));
         r.lines.push_back(line);
     }
-    r.at = {{Q::T, t}, {Q::Dew, u}, {Q::Dir, wdir}, {Q::Speed, wsp}, {Q::Height, z}};
-    r.missing = {{Q::T, "--"}, {Q::Dew, "--"}, {Q::Dir, "--"}, {Q::Speed, "--"}};
-    r.read = [p, t, u, wsp, wdir, z](const std::vector<std::string>& file) {
+    r.at = {{Q::T, t}, {Q::Dew, u}, {Q::Dir, wdir}, {Q::Speed, wsp}, {Q::Height, z}, {Q::Lat, lat}, {Q::Lon, lon}};
+    r.missing = {{Q::T, "--"}, {Q::Dew, "--"}, {Q::Dir, "--"}, {Q::Speed, "--"}, {Q::Lat, "--"}, {Q::Lon, "--"}};
+    r.read = [p, t, u, wsp, wdir, z, lat, lon](const std::vector<std::string>& file) {
         std::vector<FileLevel> out;
         const std::vector<std::string> m = {"--"};
         for (std::size_t i = 1; i < file.size(); ++i) {
             const std::string& l = file[i];
             FileLevel f = Line(static_cast<int>(i + 1), Value(l, p), Value(l, z), Value(l, t, m));
             f.td = DewPointOf(f.t, Value(l, u, m));
+            f.lat = Value(l, lat, m);
+            f.lon = Value(l, lon, m);
             if (Has(f.z)) {
                 f.dir = Value(l, wdir, m);
                 f.kt = KnotsOf(Value(l, wsp, m));
@@ -965,6 +1024,9 @@ Reader GrawTable() {
     r.surface = 1;
     r.above = {3, 4, 5};
     r.elevation = 345;
+    r.named = {{"blank temperature", {{"line 3: position 35.19000/-97.42000 in the track 35.20000/-97.40000",
+                                       "the newest level takes the position and time of every line read after it, a line without "
+                                       "its temperature among them"}}}};
     return r;
 }
 
@@ -994,15 +1056,21 @@ Place EnsciField(int k, bool windLine = false) {
 
 Reader Ensci() {
     Reader r = Make("ENSCI", "ensci.txt");
+    r.track = true;
     r.lines = {"EN-SCI Ozonesonde flight file", "Radiosonde: iMet-1", "Name=Norman", "Latitude = 35.18", "Longitude = -97.44", "Altitude = 345",
                "PC_date   ,PC_time  ,Pr(mb)  ,Tamb(C) ,RH(%) ,Alt(m)  ,Wd(deg) ,Ws(m/s) ,Lat(deg)  ,Long(deg)  ,GPS_time ,O3_P(nb) ,"};
     for (std::size_t i = 0; i < kLevels.size(); ++i) {
         const Level& l = kLevels[i];
         const std::string clock = " 12:0" + std::to_string(i) + ":00";
-        r.lines.push_back(EnsciLine({"2011-05-22", clock, R(l.p, 0, 2), R(l.t, 0, 1), R(l.rh, 0, 0), R(l.z, 0, 0), "", "", "35.1800", "-97.4400", clock, "50.25"}) +
-                          "\r\n" + EnsciLine({"2011-05-22", clock, "", "", "", "", R(l.dir, 0, 0), R(kMs[i], 0, 1), "35.1800", "-97.4400", clock, ""}));
+        const double step = static_cast<double>(i);
+        const std::string lat = R(35.18 + 0.01 * step, 0, 4), lon = R(-97.44 + 0.02 * step, 0, 4);
+        r.lines.push_back(EnsciLine({"2011-05-22", clock, R(l.p, 0, 2), R(l.t, 0, 1), R(l.rh, 0, 0), R(l.z, 0, 0), "", "", lat, lon, clock, "50.25"}) +
+                          "\r\n" + EnsciLine({"2011-05-22", clock, "", "", "", "", R(l.dir, 0, 0), R(kMs[i], 0, 1), lat, lon, clock, ""}));
     }
-    r.at = {{Q::T, EnsciField(3)}, {Q::Dew, EnsciField(4)}, {Q::Dir, EnsciField(6, true)}, {Q::Speed, EnsciField(7, true)}, {Q::Height, EnsciField(5)}};
+    r.at = {{Q::T, EnsciField(3)}, {Q::Dew, EnsciField(4)}, {Q::Dir, EnsciField(6, true)}, {Q::Speed, EnsciField(7, true)}, {Q::Height, EnsciField(5)},
+            {Q::Lat, EnsciField(8)}, {Q::Lon, EnsciField(9)}};
+    // A GPS without its fix writes 0 for both.
+    r.missing = {{Q::Lat, "0.0000"}, {Q::Lon, "0.0000"}};
     r.read = [](const std::vector<std::string>& file) {
         std::vector<FileLevel> out;
         for (std::size_t i = 7; i < file.size(); ++i) {
@@ -1010,6 +1078,8 @@ Reader Ensci() {
             FileLevel f = Line(static_cast<int>(8 + (i - 7) * 2), Value(l, EnsciField(2)), Value(l, EnsciField(5)), Value(l, EnsciField(3)));
             const double rh = Value(l, EnsciField(4));
             f.td = Has(rh) && rh > 0 && rh <= 100 ? DewPointOf(f.t, rh) : kNone;
+            f.lat = Value(l, EnsciField(8), {"0.0000"});
+            f.lon = Value(l, EnsciField(9), {"0.0000"});
             // The wind stands at the height of its level line.
             if (Has(f.z)) {
                 f.dir = Value(l, EnsciField(6, true));
@@ -1023,6 +1093,8 @@ Reader Ensci() {
     r.surface = 7;
     r.above = {9, 10, 11};
     r.elevation = 345;
+    r.stationLat = 35.18;  // the header's
+    r.stationLon = -97.44;
     return r;
 }
 
@@ -1033,21 +1105,33 @@ Reader Ensci() {
 // letter, the fix, altitude (m above sea level), direction, speed (knots).
 std::string KomolineLine(int step, const Level& l) {
     return std::to_string(step + 1) + ",1200" + (step < 10 ? "0" : "") + std::to_string(step) + "," + R(l.t, 0, 2) + "," + R(l.rh, 0, 0) + "," +
-           R(l.p, 0, 1) + ",8,3510.8000,N,09726.4000,W,1," + R(l.z, 0, 0) + "," + R(l.dir, 0, 0) + "," + R(l.kt, 0, 1);
+           R(l.p, 0, 1) + ",8," + R(3510.8 + 0.6 * step, 0, 4) + ",N,0" + R(9726.4 - 1.2 * step, 0, 4) + ",W,1," + R(l.z, 0, 0) + "," + R(l.dir, 0, 0) +
+           "," + R(l.kt, 0, 1);
 }
 
 Reader Komoline() {
     Reader r = Make("Komoline/KEPL", "kepl.txt");
+    r.track = true;
     r.lines = {"SONDE TYPE,KEPL-GPS", "SONDE ID.,K12345", "STATION No.,72357", "STATION NAME, NORMAN ", "UTC Date,2011-05-22", "UTC Time,12:00:00",
                "No,UTC Time,Temp,RH,Press,Sat,Lat,NS,Lon,EW,Fix,Alt,Dir,Speed,UTC Date"};
     for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(KomolineLine(static_cast<int>(i), kLevels[i]));
-    r.at = {{Q::T, Piece(',', 3)}, {Q::Dew, Piece(',', 4)}, {Q::Dir, Piece(',', 13)}, {Q::Speed, Piece(',', 14)}, {Q::Height, Piece(',', 12)}};
+    r.at = {{Q::T, Piece(',', 3)}, {Q::Dew, Piece(',', 4)}, {Q::Dir, Piece(',', 13)}, {Q::Speed, Piece(',', 14)}, {Q::Height, Piece(',', 12)},
+            {Q::Lat, Piece(',', 7)}, {Q::Lon, Piece(',', 9)}};
     r.read = [](const std::vector<std::string>& file) {
         std::vector<FileLevel> out;
         for (std::size_t i = 7; i < file.size(); ++i) {
             const std::string& l = file[i];
             FileLevel f = Line(static_cast<int>(i + 1), Value(l, Piece(',', 5)), Value(l, Piece(',', 12)), Value(l, Piece(',', 3)));
             f.td = DewPointOf(f.t, Value(l, Piece(',', 4)));
+            // Degrees and minutes, ddmm.mmmm, with the hemisphere's letter in the next field.
+            const auto angle = [&l](std::size_t field, const char* negative) {
+                const double v = Value(l, Piece(',', field));
+                if (!Has(v)) return kNone;
+                const double degrees = std::floor(v / 100) + std::fmod(v, 100) / 60;
+                return vb::Trim(Text(l, Piece(',', field + 1))) == negative ? -degrees : degrees;
+            };
+            f.lat = angle(7, "S");
+            f.lon = angle(9, "W");
             if (Has(f.z)) {
                 f.dir = Value(l, Piece(',', 13));
                 f.kt = Value(l, Piece(',', 14));
@@ -1070,19 +1154,20 @@ Reader Komoline() {
 // pressure, 6 humidity (%), 7 and 8 the GPS position, 13 speed (m/s), 14 direction, each ended
 // by a tab; "//m" missing.
 std::string PisharotyLine(int seconds, const Level& l, double ms) {
-    return std::to_string(seconds) + "\tx\t" + R(l.z, 0, 0) + "\t" + R(l.t, 0, 1) + "\tx\t" + R(l.p, 0, 1) + "\t" + R(l.rh, 0, 0) +
-           "\t35.1800\t-97.4400\tx\tx\tx\tx\t" + R(ms, 0, 1) + "\t" + R(l.dir, 0, 0) + "\tx";
+    return std::to_string(seconds) + "\tx\t" + R(l.z, 0, 0) + "\t" + R(l.t, 0, 1) + "\tx\t" + R(l.p, 0, 1) + "\t" + R(l.rh, 0, 0) + "\t" +
+           R(35.18 + seconds / 6000.0, 0, 4) + "\t" + R(-97.44 + seconds / 3000.0, 0, 4) + "\tx\tx\tx\tx\t" + R(ms, 0, 1) + "\t" + R(l.dir, 0, 0) + "\tx";
 }
 
 Reader Pisharoty() {
     Reader r = Make("Pisharoty", "pisharoty.txt");
+    r.track = true;
     r.lines = {"; Date : 22 5 11", "; Release : 12 0", "; Station Parameters", "; Pressure : 970 hPa", "; Temperature : 25 C", "; Elevation : 345m",
                "; Station :     NORMAN", "; Sonde : GPS-1", "; 1.Time\t2.x\t3.Height\t4.Temp\t5.x\t6.Press\t7.RH\t8.Lat\t9.Lon",
                ";  s\t-\tm\tC\t-\thPa\t%\tdeg\tdeg"};
     for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(PisharotyLine(static_cast<int>(i * 60), kLevels[i], kMs[i]));
     const auto f = [](int m) { return Piece('\t', static_cast<std::size_t>(m) + 1); };
-    r.at = {{Q::T, f(3)}, {Q::Dew, f(6)}, {Q::Dir, f(14)}, {Q::Speed, f(13)}, {Q::Height, f(2)}};
-    r.missing = {{Q::T, "//m"}, {Q::Dew, "//m"}, {Q::Dir, "//m"}, {Q::Speed, "//m"}, {Q::Height, "//m"}};
+    r.at = {{Q::T, f(3)}, {Q::Dew, f(6)}, {Q::Dir, f(14)}, {Q::Speed, f(13)}, {Q::Height, f(2)}, {Q::Lat, f(7)}, {Q::Lon, f(8)}};
+    r.missing = {{Q::T, "//m"}, {Q::Dew, "//m"}, {Q::Dir, "//m"}, {Q::Speed, "//m"}, {Q::Height, "//m"}, {Q::Lat, "//m"}, {Q::Lon, "//m"}};
     r.read = [f](const std::vector<std::string>& file) {
         std::vector<FileLevel> out;
         const std::vector<std::string> m = {"//m"};
@@ -1090,6 +1175,8 @@ Reader Pisharoty() {
             const std::string& l = file[i];
             FileLevel lv = Line(static_cast<int>(i + 1), Value(l, f(5), m), Value(l, f(2), m), Value(l, f(3), m));
             lv.td = DewPointOf(lv.t, Value(l, f(6), m));
+            lv.lat = Value(l, f(7), m);
+            lv.lon = Value(l, f(8), m);
             if (Has(lv.z)) {
                 lv.dir = Value(l, f(14), m);
                 lv.kt = KnotsOf(Value(l, f(13), m));
@@ -1103,6 +1190,14 @@ Reader Pisharoty() {
     r.surface = 10;
     r.above = {12, 13, 14};
     r.elevation = 345;
+    // The first line is the ground check's: its fix is not the balloon's.
+    const std::string ground = "the first level has no fix of its own: it and the station take the second level's position";
+    r.named = {{"*",
+                {{"line 11: position 35.18000/-97.44000 in the track 35.19000/-97.42000", ground},
+                 {"station at 35.19000/-97.42000 for the file's 35.18000/-97.44000", ground}}},
+               {"surface without position", {{"line 11: position -999.00000/-999.00000 in the track 35.19000/-97.42000", ground}}}};
+    r.unseen = {{"surface without position",
+                 {"line 11: position 35.18000/-97.44000 in the track 35.19000/-97.42000", "station at 35.19000/-97.42000 for the file's 35.18000/-97.44000"}}};
     return r;
 }
 
@@ -1235,7 +1330,8 @@ Reader Shuttle() {
 // missing), speed 65-70 (m/s), direction 75-80, GPS latitude 128-135 and longitude 142-150.
 std::string HdLine(int seconds, const Level& l, double ms) {
     return Columns({{1, R(seconds, 10, 0)}, {15, R(l.p, 6, 1)}, {24, R(l.z - 345, 7, 0)}, {35, R(l.t, 6, 1)}, {45, R(l.rh, 6, 1)},
-                    {55, R(l.td, 6, 1)}, {65, R(ms, 6, 1)}, {75, R(l.dir, 6, 1)}, {85, "   1.0"}, {128, " 35.1800"}, {142, "-97.44000"},
+                    {55, R(l.td, 6, 1)}, {65, R(ms, 6, 1)}, {75, R(l.dir, 6, 1)}, {85, "   1.0"}, {128, R(35.18 + seconds / 6000.0, 8, 4)},
+                    {142, R(-97.44 + seconds / 3000.0, 9, 5)},
                     {154, "ok"}});
 }
 
@@ -1243,9 +1339,11 @@ Reader Hd() {
     // The file gives no station elevation: the user is asked for it (0 here), and the heights
     // stand above the ground.
     Reader r = Make("HD", "hd.txt");
+    r.track = true;
     r.lines = {"time[sec]  prs[hpa]  agl[gpm]  tmp[C]  rh[%]  dpt[C]  spd[m/s]  dir[deg]  lat[deg]  lon[deg]"};
     for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(HdLine(static_cast<int>(i * 60), kLevels[i], kMs[i]));
-    r.at = {{Q::T, Cols(35, 6)}, {Q::Dew, Cols(55, 6)}, {Q::Dir, Cols(75, 6)}, {Q::Speed, Cols(65, 6)}, {Q::Height, Cols(24, 7)}};
+    r.at = {{Q::T, Cols(35, 6)}, {Q::Dew, Cols(55, 6)}, {Q::Dir, Cols(75, 6)}, {Q::Speed, Cols(65, 6)}, {Q::Height, Cols(24, 7)},
+            {Q::Lat, Cols(128, 8)}, {Q::Lon, Cols(142, 9)}};
     r.missing = {{Q::Dew, "----"}};
     r.read = [](const std::vector<std::string>& file) {
         std::vector<FileLevel> out;
@@ -1253,6 +1351,8 @@ Reader Hd() {
             const std::string& l = file[i];
             FileLevel f = Line(static_cast<int>(i + 1), Value(l, Cols(15, 6)), Value(l, Cols(24, 7)), Value(l, Cols(35, 6)));
             f.td = Has(f.t) ? Value(l, Cols(55, 6), {"----"}) : kNone;
+            f.lat = Value(l, Cols(128, 8));
+            f.lon = Value(l, Cols(142, 9));
             if (Has(f.z)) {
                 f.dir = Value(l, Cols(75, 6));
                 f.kt = KnotsOf(Value(l, Cols(65, 6)));
@@ -1265,6 +1365,9 @@ Reader Hd() {
     r.aloft = 3;
     r.surface = 1;
     r.above = {3, 4, 5};
+    r.named = {{"blank temperature", {{"line 3: position 35.19000/-97.42000 in the track 35.20000/-97.40000",
+                                       "the newest level takes the position and time of every line read after it with a height, a "
+                                       "line without its temperature among them"}}}};
     return r;
 }
 

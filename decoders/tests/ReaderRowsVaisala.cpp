@@ -133,17 +133,19 @@ Reader Rs(int mode) {
 // stand under the words of the units line.
 std::string DigicoraLine(int i, const Level& l) {
     return Columns({{1, R(i, 4, 0)}, {5, "  0"}, {10, R(l.z / 30.48, 7, 2)}, {19, R(l.p, 6, 1)}, {27, R(l.t, 5, 1)}, {33, R(l.rh, 3, 0)},
-                    {37, R(l.dir, 3, 0)}, {42, R(l.kt, 3, 0)}, {47, "35.18"}, {54, "-97.44"}});
+                    {37, R(l.dir, 3, 0)}, {42, R(l.kt, 3, 0)}, {47, R(35.18 + 0.01 * i, 5, 2)}, {54, R(-97.44 + 0.02 * i, 6, 2)}});
 }
 
 Reader Digicora() {
     Reader r = Make("Vaisala Digicora", "digicora.txt");
+    r.track = true;
     r.lines = {kStation, kStarted, kLocation, "RS-number: 123456", "", " Time   Hgt/MS  Pres  Temp RH Dir  Spd   Lat    Lon AscRa Hgt/MS",
                Columns({{1, "min  s"}, {12, "100ft"}, {22, "hPa   degC   % deg  kts"}, {48, "dd.dd"}, {55, "ddd.dd"}}), std::string(60, '-')};
     for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(DigicoraLine(static_cast<int>(i), kLevels[i]));
     // The 700 hPa line without its position, as a GPS dropout leaves it.
     r.lines[11] = Put(Put(r.lines[11], Cols(47, 5), ""), Cols(54, 6), "");
-    r.at = {{Q::T, Cols(27, 5)}, {Q::Dew, Cols(33, 3)}, {Q::Dir, Cols(37, 3)}, {Q::Speed, Cols(42, 3)}, {Q::Height, Cols(10, 7)}};
+    r.at = {{Q::T, Cols(27, 5)}, {Q::Dew, Cols(33, 3)}, {Q::Dir, Cols(37, 3)}, {Q::Speed, Cols(42, 3)}, {Q::Height, Cols(10, 7)},
+            {Q::Lat, Cols(47, 5)}, {Q::Lon, Cols(54, 6)}};
     r.missing = {{Q::Dew, "//"}, {Q::Dir, "///"}, {Q::Speed, "///"}};
     r.read = [](const std::vector<std::string>& file) {
         std::vector<FileLevel> out;
@@ -151,6 +153,8 @@ Reader Digicora() {
             const std::string& l = file[i];
             FileLevel f = Line(static_cast<int>(i + 1), Value(l, Cols(19, 6)), Value(l, Cols(10, 7)) * 30.48, Value(l, Cols(27, 5)));
             f.td = DewPointOf(f.t, Value(l, Cols(33, 3), {"//"}));
+            f.lat = Value(l, Cols(47, 5));
+            f.lon = Value(l, Cols(54, 6));
             if (Has(f.z)) {
                 f.dir = Value(l, Cols(37, 3), {"///"});
                 f.kt = Value(l, Cols(42, 3), {"///"});
@@ -161,6 +165,8 @@ Reader Digicora() {
     };
     // Heights in hundreds of feet: the surface line's 345.0 m reads 11.32.
     r.tol.windZ = 1.6;
+    r.stationLat = 35.18;  // the "Location :" line's
+    r.stationLon = -97.44;
     r.aloft = 10;
     r.surface = 8;
     r.above = {10, 11, 12};
@@ -289,14 +295,15 @@ Reader Ptu() {
 std::string EdtLine(int i, const Level& l) {
     return Columns({{1, R(i * 60, 9, 0)}, {11, R(i * 300.0, 9, 1)}, {21, R(l.t + 273.15, 9, 2)}, {31, R(l.rh, 9, 1)}, {41, R(5.0, 9, 1)},
                     {51, R(0.0, 9, 1)}, {61, R(l.z, 9, 1)}, {71, R(l.p, 9, 2)}, {81, R(l.td + 273.15, 9, 2)}, {91, R(0.0, 9, 1)},
-                    {101, R(l.dir, 9, 1)}, {111, R(kMs[i], 9, 2)}, {121, R(0.0, 9, 1)}, {131, R(0.0, 9, 1)}, {142, R(-97.44, 8, 4)},
-                    {152, R(35.18, 8, 4)}});
+                    {101, R(l.dir, 9, 1)}, {111, R(kMs[i], 9, 2)}, {121, R(0.0, 9, 1)}, {131, R(0.0, 9, 1)}, {142, R(-97.44 + 0.02 * i, 8, 4)},
+                    {152, R(35.18 + 0.01 * i, 8, 4)}});
 }
 
 // The listing whose map line stands in its first five lines ("Vaisala EDT"), or lower down,
 // under the archive's own header ("Vaisala EDTarchive").
 Reader Edt(bool archive) {
     Reader r = Make(archive ? "Vaisala EDTarchive" : "Vaisala EDT", archive ? "edtarchive.txt" : "edt.txt");
+    r.track = true;
     if (archive) r.lines = {"EDT archive of the sounding", "RS-Number: 123456", "Sounding 1", "", "", ""};
     r.lines.insert(r.lines.end(), {"Information about map: EDT", archive ? "Launch site" : "RS-Number: 123456", "******************",
                                    "     Time   Height     Temp       RH", "     time        s        K        %"});
@@ -304,8 +311,10 @@ Reader Edt(bool archive) {
     for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(EdtLine(static_cast<int>(i), kLevels[i]));
     // The 700 hPa line without its position, as a GPS dropout leaves it (32768 the layout's mark).
     r.lines[first + 3] = Put(r.lines[first + 3], Cols(152, 8), "32768");
-    r.at = {{Q::T, Cols(21, 9)}, {Q::Dew, Cols(81, 9)}, {Q::Dir, Cols(101, 9)}, {Q::Speed, Cols(111, 9)}, {Q::Height, Cols(61, 9)}};
-    r.missing = {{Q::T, "-32768"}, {Q::Dew, "-32768"}, {Q::Dir, "-32768"}, {Q::Speed, "-32768"}, {Q::Height, "-32768"}};
+    r.at = {{Q::T, Cols(21, 9)}, {Q::Dew, Cols(81, 9)}, {Q::Dir, Cols(101, 9)}, {Q::Speed, Cols(111, 9)}, {Q::Height, Cols(61, 9)},
+            {Q::Lat, Cols(152, 8)}, {Q::Lon, Cols(142, 8)}};
+    r.missing = {{Q::T, "-32768"}, {Q::Dew, "-32768"}, {Q::Dir, "-32768"}, {Q::Speed, "-32768"}, {Q::Height, "-32768"},
+                 {Q::Lat, "32768"}, {Q::Lon, "32768"}};
     r.read = [first](const std::vector<std::string>& file) {
         std::vector<FileLevel> out;
         const std::vector<std::string> m = {"-32768"};
@@ -314,6 +323,8 @@ Reader Edt(bool archive) {
             FileLevel f = Line(static_cast<int>(i + 1), Value(l, Cols(71, 9), m), Value(l, Cols(61, 9), m), Value(l, Cols(21, 9), m) - 273.15);
             const double dew = Value(l, Cols(81, 9), m);
             f.td = Has(dew) && dew != 0 ? dew - 273.15 : kNone;
+            f.lat = Value(l, Cols(152, 8), {"32768"});
+            f.lon = Value(l, Cols(142, 8), {"32768"});
             if (Has(f.z)) {
                 f.dir = Value(l, Cols(101, 9), m);
                 f.kt = Value(l, Cols(111, 9), m) / kKnot;
@@ -339,24 +350,28 @@ Reader Edt(bool archive) {
 // latitude 79-89, longitude 94-105; the layout has no missing mark.
 std::string EdtGpsLine(int i, const Level& l) {
     return Columns({{1, R(i * 60, 8, 0)}, {9, R(l.z, 11, 1)}, {20, R(l.p, 10, 2)}, {30, R(l.t, 10, 1)}, {40, R(l.td, 9, 1)}, {49, R(l.rh, 9, 0)},
-                    {58, R(kMs[i], 7, 2)}, {67, R(l.dir, 7, 1)}, {79, R(35.18, 11, 5)}, {94, R(-97.44, 12, 5)}});
+                    {58, R(kMs[i], 7, 2)}, {67, R(l.dir, 7, 1)}, {79, R(35.18 + 0.01 * i, 11, 5)}, {94, R(-97.44 + 0.02 * i, 12, 5)}});
 }
 
 Reader EdtGps() {
     Reader r = Make("Vaisala EDT_GPS", "edtgps.txt");
+    r.track = true;
     r.lines = {"EDT LEVEL OUTPUT with GPS Lat, Long, Alt", "Station Name: TEST STATION", "Time: 1200Z", "Date: 22 MAY 11", "",
                "    Time     Height      Press      Temp    Dewp      RH   Speed    Dir        Lat        Long GPS Alt",
                "     sec          m        hPa         C       C       %     m/s    deg        deg         deg       m"};
     for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(EdtGpsLine(static_cast<int>(i), kLevels[i]));
     // The 700 hPa line without its position, as a GPS dropout leaves it.
     r.lines[10] = Put(Put(r.lines[10], Cols(79, 11), ""), Cols(94, 12), "");
-    r.at = {{Q::T, Cols(30, 10)}, {Q::Dew, Cols(40, 9)}, {Q::Dir, Cols(67, 7)}, {Q::Speed, Cols(58, 7)}, {Q::Height, Cols(9, 11)}};
+    r.at = {{Q::T, Cols(30, 10)}, {Q::Dew, Cols(40, 9)}, {Q::Dir, Cols(67, 7)}, {Q::Speed, Cols(58, 7)}, {Q::Height, Cols(9, 11)},
+            {Q::Lat, Cols(79, 11)}, {Q::Lon, Cols(94, 12)}};
     r.read = [](const std::vector<std::string>& file) {
         std::vector<FileLevel> out;
         for (std::size_t i = 7; i < file.size(); ++i) {
             const std::string& l = file[i];
             FileLevel f = Line(static_cast<int>(i + 1), Value(l, Cols(20, 10)), Value(l, Cols(9, 11)), Value(l, Cols(30, 10)));
             f.td = Has(f.t) ? Value(l, Cols(40, 9)) : kNone;
+            f.lat = Value(l, Cols(79, 11));
+            f.lon = Value(l, Cols(94, 12));
             if (Has(f.z)) {
                 f.dir = Value(l, Cols(67, 7));
                 f.kt = Value(l, Cols(58, 7)) / kKnot;
@@ -420,12 +435,14 @@ Reader Edt2() {
 // direction.
 std::string Rs41sgLine(int i, const Level& l) {
     return "12:0" + std::to_string(i) + ":00\t" + std::to_string(i * 60) + "\t" + R(l.z, 0, 1) + "\t" + R(l.p, 0, 2) + "\t" + R(5.0, 0, 1) + "\t" +
-           R(l.t, 0, 1) + "\t" + R(l.rh, 0, 1) + "\t" + R(l.td, 0, 1) + "\t35.180000\t-97.440000\t" + R(l.z, 0, 1) + "\t" + R(kMs[i], 0, 2) + "\t" +
+           R(l.t, 0, 1) + "\t" + R(l.rh, 0, 1) + "\t" + R(l.td, 0, 1) + "\t" + R(35.18 + 0.01 * i, 0, 6) + "\t" + R(-97.44 + 0.02 * i, 0, 6) + "\t" +
+           R(l.z, 0, 1) + "\t" + R(kMs[i], 0, 2) + "\t" +
            R(l.dir, 0, 1);
 }
 
 Reader Rs41sg() {
     Reader r = Make("Vaisala RS41SG", "rs41sg.txt");
+    r.track = true;
     r.lines = {"Station name\tTEST", "Sonde serial number\tP1234567", "Ground check device\tRI41", "Release point latitude\t35.18",
                "Release point longitude\t-97.44", "Release point height from sea level\t345.0 m", "Surface pressure\t970.0 hPa",
                "Surface temperature\t25.0", "Average ascent rate\t5.0 m/s", "Sonde type\tRS41-SG", "Balloon release date\t22/05/11",
@@ -435,13 +452,16 @@ Reader Rs41sg() {
     for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(Rs41sgLine(static_cast<int>(i), kLevels[i]));
     // The 700 hPa line without its position, as a GPS dropout leaves it.
     r.lines[18] = Put(Put(r.lines[18], Piece('\t', 9), ""), Piece('\t', 10), "");
-    r.at = {{Q::T, Piece('\t', 6)}, {Q::Dew, Piece('\t', 7)}, {Q::Dir, Piece('\t', 13)}, {Q::Speed, Piece('\t', 12)}, {Q::Height, Piece('\t', 11)}};
+    r.at = {{Q::T, Piece('\t', 6)}, {Q::Dew, Piece('\t', 7)}, {Q::Dir, Piece('\t', 13)}, {Q::Speed, Piece('\t', 12)}, {Q::Height, Piece('\t', 11)},
+            {Q::Lat, Piece('\t', 9)}, {Q::Lon, Piece('\t', 10)}};
     r.read = [](const std::vector<std::string>& file) {
         std::vector<FileLevel> out;
         for (std::size_t i = 15; i < file.size(); ++i) {
             const std::string& l = file[i];
             FileLevel f = Line(static_cast<int>(i + 1), Value(l, Piece('\t', 4)), Value(l, Piece('\t', 11)), Value(l, Piece('\t', 6)));
             f.td = DewPointOf(f.t, Value(l, Piece('\t', 7)));
+            f.lat = Value(l, Piece('\t', 9));
+            f.lon = Value(l, Piece('\t', 10));
             if (Has(f.z)) {
                 f.dir = Value(l, Piece('\t', 13));
                 f.kt = Value(l, Piece('\t', 12)) / kKnot;
@@ -455,6 +475,8 @@ Reader Rs41sg() {
     r.aloft = 17;
     r.surface = 15;
     r.above = {17, 18, 19};
+    r.stationLat = 35.18;  // the release point's
+    r.stationLon = -97.44;
     r.elevation = 345;
     r.named = {{"blank temperature", {{"line 18: no wind at 1484.0 m", kRecords}}}};
     return r;
@@ -466,12 +488,13 @@ Reader Rs41sg() {
 // (m/s), direction ending at 57, latitude at 75, longitude at 87.
 std::string MwLine(int i, const Level& l) {
     return Columns({{1, R(i * 60, 12, 0)}, {13, R(l.z, 10, 1)}, {23, R(l.p, 6, 1)}, {29, R(l.t, 6, 1)}, {35, R(l.td, 6, 1)}, {41, R(l.rh, 5, 1)},
-                    {46, R(kMs[i], 6, 2)}, {52, R(l.dir, 6, 1)}, {58, R(5.0, 8, 1)}, {66, R(35.18, 10, 6)}, {76, R(-97.44, 12, 6)},
+                    {46, R(kMs[i], 6, 2)}, {52, R(l.dir, 6, 1)}, {58, R(5.0, 8, 1)}, {66, R(35.18 + 0.01 * i, 10, 6)}, {76, R(-97.44 + 0.02 * i, 12, 6)},
                     {88, R(l.z, 13, 1)}});
 }
 
 Reader Mw() {
     Reader r = Make("Vaisala MW", "mw41.txt");
+    r.track = true;
     r.lines = {"Station name                                 \tTEST", "System trademark and model                   \tMW41",
                "Sonde type                                   \tRS41-SGP", "Balloon release date and time                \t2011-05-22T12:00:00",
                "Release point height from sea level          \t345.0 m", "Software version                             \tMW41 2.15.0", "",
@@ -480,13 +503,16 @@ Reader Mw() {
     for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(MwLine(static_cast<int>(i), kLevels[i]));
     // The 700 hPa line without its position, as a GPS dropout leaves it.
     r.lines[12] = Put(Put(r.lines[12], Cols(66, 10), ""), Cols(76, 12), "");
-    r.at = {{Q::T, Cols(30, 5)}, {Q::Dew, Cols(36, 5)}, {Q::Dir, Cols(53, 5)}, {Q::Speed, Cols(47, 5)}, {Q::Height, Cols(14, 9)}};
+    r.at = {{Q::T, Cols(30, 5)}, {Q::Dew, Cols(36, 5)}, {Q::Dir, Cols(53, 5)}, {Q::Speed, Cols(47, 5)}, {Q::Height, Cols(14, 9)},
+            {Q::Lat, Cols(66, 10)}, {Q::Lon, Cols(76, 12)}};
     r.read = [](const std::vector<std::string>& file) {
         std::vector<FileLevel> out;
         for (std::size_t i = 9; i < file.size(); ++i) {
             const std::string& l = file[i];
             FileLevel f = Line(static_cast<int>(i + 1), Value(l, Cols(23, 6)), Value(l, Cols(14, 9)), Value(l, Cols(30, 5)));
             f.td = Has(f.t) ? Value(l, Cols(36, 5)) : kNone;
+            f.lat = Value(l, Cols(66, 10));
+            f.lon = Value(l, Cols(76, 12));
             if (Has(f.z)) {
                 f.dir = Value(l, Cols(53, 5));
                 f.kt = Value(l, Cols(47, 5)) / kKnot;
@@ -509,18 +535,22 @@ Reader Mw() {
 std::string Rs41Row(int i, const Level& l) {
     return "  <Row DataSrvTime=\"2011-05-22T12:0" + std::to_string(i) + ":00.0000000\" SoundingIdPk=\"1\" TimePk=\"" + std::to_string(i * 600) +
            "\" Pressure=\"" + R(l.p, 0, 2) + "\" Temperature=\"" + R(l.t + 273.15, 0, 2) + "\" Humidity=\"" + R(l.rh, 0, 1) + "\" WindDir=\"" +
-           R(l.dir, 0, 1) + "\" WindSpeed=\"" + R(kMs[i], 0, 2) + "\" Height=\"" + R(l.z, 0, 1) + "\" Latitude=\"35.18\" Longitude=\"-97.44\" />";
+           R(l.dir, 0, 1) + "\" WindSpeed=\"" + R(kMs[i], 0, 2) + "\" Height=\"" + R(l.z, 0, 1) + "\" Latitude=\"" + R(35.18 + 0.01 * i, 0, 2) +
+           "\" Longitude=\"" + R(-97.44 + 0.02 * i, 0, 2) + "\" />";
 }
 
 Reader Rs41() {
     Reader r = Make("Vaisala RS41", "rs41.xml");
+    r.track = true;
     r.lines = {"<SynchronizedSoundingData xmlns=\"http://www.vaisala.com/schema\">"};
     for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(Rs41Row(static_cast<int>(i), kLevels[i]));
     r.lines.push_back("</SynchronizedSoundingData>");
     // The 700 hPa row without its position, as a GPS dropout leaves it.
     r.lines[4] = Put(Put(r.lines[4], Piece('"', 20), "-32768"), Piece('"', 22), "-32768");
-    r.at = {{Q::T, Piece('"', 10)}, {Q::Dew, Piece('"', 12)}, {Q::Dir, Piece('"', 14)}, {Q::Speed, Piece('"', 16)}, {Q::Height, Piece('"', 18)}};
-    r.missing = {{Q::T, "-32768"}, {Q::Dew, "-32768"}, {Q::Dir, "-32768"}, {Q::Speed, "-32768"}, {Q::Height, "-32768"}};
+    r.at = {{Q::T, Piece('"', 10)}, {Q::Dew, Piece('"', 12)}, {Q::Dir, Piece('"', 14)}, {Q::Speed, Piece('"', 16)}, {Q::Height, Piece('"', 18)},
+            {Q::Lat, Piece('"', 20)}, {Q::Lon, Piece('"', 22)}};
+    r.missing = {{Q::T, "-32768"}, {Q::Dew, "-32768"}, {Q::Dir, "-32768"}, {Q::Speed, "-32768"}, {Q::Height, "-32768"},
+                 {Q::Lat, "-32768"}, {Q::Lon, "-32768"}};
     r.read = [](const std::vector<std::string>& file) {
         std::vector<FileLevel> out;
         const std::vector<std::string> m = {"-32768"};
@@ -528,6 +558,8 @@ Reader Rs41() {
             const std::string& l = file[i];
             FileLevel f = Line(static_cast<int>(i + 1), Value(l, Piece('"', 8), m), Value(l, Piece('"', 18), m), Value(l, Piece('"', 10), m) - 273.15);
             f.td = DewPointOf(f.t, Value(l, Piece('"', 12), m));
+            f.lat = Value(l, Piece('"', 20), m);
+            f.lon = Value(l, Piece('"', 22), m);
             if (Has(f.z)) {
                 f.dir = Value(l, Piece('"', 14), m);
                 f.kt = Value(l, Piece('"', 16), m) / kKnot;
@@ -551,23 +583,27 @@ Reader Rs41() {
 // 12 longitude, and one more field after it.
 std::string Text92Line(int i, const Level& l) {
     return "00" + std::to_string(i) + ":00\t" + R(l.p, 0, 1) + "\t" + R(l.t, 0, 1) + "\t" + R(l.rh, 0, 0) + "\t" + R(l.kt, 0, 1) + "\t" + R(l.dir, 0, 0) +
-           "\t" + R(l.z, 0, 0) + "\t5.0\t" + R(l.td, 0, 1) + "\t0\t35.1800\t-97.4400\t0";
+           "\t" + R(l.z, 0, 0) + "\t5.0\t" + R(l.td, 0, 1) + "\t0\t" + R(35.18 + 0.01 * i, 0, 4) + "\t" + R(-97.44 + 0.02 * i, 0, 4) + "\t0";
 }
 
 Reader Text92() {
     Reader r = Make("Vaisala Text92", "text92.txt");
+    r.track = true;
     r.lines = {"Date:22.05.2011 Start time:12:00:00 Number of probe: 1234", "",
                "Time[min:s]\tP[hPa]\tT[C]\tU[%]\tWs[kt]\tWd[deg]\tH[m]\tV[m/s]\tTd[C]\tx\tLat\tLon\tx"};
     for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(Text92Line(static_cast<int>(i), kLevels[i]));
     // The 700 hPa line without its position, as a GPS dropout leaves it.
     r.lines[6] = Put(Put(r.lines[6], Piece('\t', 11), ""), Piece('\t', 12), "");
-    r.at = {{Q::T, Piece('\t', 3)}, {Q::Dew, Piece('\t', 9)}, {Q::Dir, Piece('\t', 6)}, {Q::Speed, Piece('\t', 5)}, {Q::Height, Piece('\t', 7)}};
+    r.at = {{Q::T, Piece('\t', 3)}, {Q::Dew, Piece('\t', 9)}, {Q::Dir, Piece('\t', 6)}, {Q::Speed, Piece('\t', 5)}, {Q::Height, Piece('\t', 7)},
+            {Q::Lat, Piece('\t', 11)}, {Q::Lon, Piece('\t', 12)}};
     r.read = [](const std::vector<std::string>& file) {
         std::vector<FileLevel> out;
         for (std::size_t i = 3; i < file.size(); ++i) {
             const std::string& l = file[i];
             FileLevel f = Line(static_cast<int>(i + 1), Value(l, Piece('\t', 2)), Value(l, Piece('\t', 7)), Value(l, Piece('\t', 3)));
             f.td = Has(f.t) ? Value(l, Piece('\t', 9)) : kNone;
+            f.lat = Value(l, Piece('\t', 11));
+            f.lon = Value(l, Piece('\t', 12));
             if (Has(f.z)) {
                 f.dir = Value(l, Piece('\t', 6));
                 f.kt = Value(l, Piece('\t', 5));
@@ -637,18 +673,21 @@ Reader Wmo() {
 // latitude 96-105, the altitude in the last 8 characters.
 std::string GausLine(int i, const Level& l) {
     return Columns({{1, "GAUS-T01 DAT"}, {14, "110522"}, {31, "12" + std::string(i < 10 ? "0" : "") + std::to_string(i) + "00"}, {41, R(l.p, 7, 1)},
-                    {49, R(l.t, 6, 1)}, {56, R(l.rh, 6, 1)}, {63, R(l.dir, 6, 0)}, {70, R(kMs[i], 6, 2)}, {84, R(-97.44, 11, 5)}, {96, R(35.18, 10, 5)},
+                    {49, R(l.t, 6, 1)}, {56, R(l.rh, 6, 1)}, {63, R(l.dir, 6, 0)}, {70, R(kMs[i], 6, 2)}, {84, R(-97.44 + 0.02 * i, 11, 5)},
+                    {96, R(35.18 + 0.01 * i, 10, 5)},
                     {106, R(l.z, 8, 1)}});
 }
 
 Reader Gaus() {
     Reader r = Make("Vaisala GAUS", "gaus.txt");
+    r.track = true;
     r.lines = {"GAUS-T01 STA 91999 TEST STATION", "GAUS-T01 COM test sounding", "  record          date          time       press  temp    rh   dir  speed",
                std::string(113, '-'), "                                hhmmss        hPa     C     %   deg    m/s"};
     for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(GausLine(static_cast<int>(i), kLevels[i]));
     // The 700 hPa record without its position, as a GPS dropout leaves it.
     r.lines[8] = Put(Put(r.lines[8], Cols(84, 11), ""), Cols(96, 10), "");
-    r.at = {{Q::T, Cols(49, 6)}, {Q::Dew, Cols(56, 6)}, {Q::Dir, Cols(63, 6)}, {Q::Speed, Cols(70, 6)}, {Q::Height, Cols(106, 8)}};
+    r.at = {{Q::T, Cols(49, 6)}, {Q::Dew, Cols(56, 6)}, {Q::Dir, Cols(63, 6)}, {Q::Speed, Cols(70, 6)}, {Q::Height, Cols(106, 8)},
+            {Q::Lat, Cols(96, 10)}, {Q::Lon, Cols(84, 11)}};
     r.missing = {{Q::T, "99"}, {Q::Dew, "999"}, {Q::Dir, "999"}, {Q::Speed, "999"}};
     r.read = [](const std::vector<std::string>& file) {
         std::vector<FileLevel> out;
@@ -656,6 +695,8 @@ Reader Gaus() {
             const std::string& l = file[i];
             FileLevel f = Line(static_cast<int>(i + 1), Value(l, Cols(41, 7), {"9999"}), Value(l, Cols(106, 8)), Value(l, Cols(49, 6), {"99"}));
             f.td = DewPointOf(f.t, Value(l, Cols(56, 6), {"999"}));
+            f.lat = Value(l, Cols(96, 10));
+            f.lon = Value(l, Cols(84, 11));
             if (Has(f.z)) {
                 f.dir = Value(l, Cols(63, 6), {"999"});
                 f.kt = Value(l, Cols(70, 6), {"999"}) / kKnot;
@@ -677,24 +718,28 @@ Reader Gaus() {
 // 82-87 (m/s), longitude 95-102, latitude 103-110, ozone 127-132 (mPa); no missing mark.
 std::string OzoneLine(int i, const Level& l) {
     return Columns({{1, R(i + 1, 4, 0)}, {5, R(i * 60.0, 13, 1)}, {18, R(l.t, 6, 1)}, {24, R(l.rh, 6, 1)}, {54, R(l.z, 6, 0)}, {60, R(l.p, 6, 1)},
-                    {66, R(l.td, 6, 1)}, {79, R(l.dir, 3, 0)}, {82, R(kMs[i], 6, 2)}, {95, R(-97.44, 8, 3)}, {103, R(35.18, 8, 3)},
+                    {66, R(l.td, 6, 1)}, {79, R(l.dir, 3, 0)}, {82, R(kMs[i], 6, 2)}, {95, R(-97.44 + 0.02 * i, 8, 3)}, {103, R(35.18 + 0.01 * i, 8, 3)},
                     {127, R(5.0 + i, 6, 2)}});
 }
 
 Reader Ozone() {
     Reader r = Make("Vaisala Ozozne", "ozone.txt");
+    r.track = true;
     r.lines = {"PTU and CALC_OZONE data of the flight", "Launch date and time : 2011-05-22T12:00:00", "  No   Time    Temp  RH   Alt  Press Dewp Dir Speed",
                "       s       C     %    m    hPa   C   deg m/s"};
     for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(OzoneLine(static_cast<int>(i), kLevels[i]));
     // The 700 hPa record without its position, as a GPS dropout leaves it.
     r.lines[7] = Put(Put(r.lines[7], Cols(95, 8), ""), Cols(103, 8), "");
-    r.at = {{Q::T, Cols(18, 6)}, {Q::Dew, Cols(66, 6)}, {Q::Dir, Cols(79, 3)}, {Q::Speed, Cols(82, 6)}, {Q::Height, Cols(54, 6)}};
+    r.at = {{Q::T, Cols(18, 6)}, {Q::Dew, Cols(66, 6)}, {Q::Dir, Cols(79, 3)}, {Q::Speed, Cols(82, 6)}, {Q::Height, Cols(54, 6)},
+            {Q::Lat, Cols(103, 8)}, {Q::Lon, Cols(95, 8)}};
     r.read = [](const std::vector<std::string>& file) {
         std::vector<FileLevel> out;
         for (std::size_t i = 4; i < file.size(); ++i) {
             const std::string& l = file[i];
             FileLevel f = Line(static_cast<int>(i + 1), Value(l, Cols(60, 6)), Value(l, Cols(54, 6)), Value(l, Cols(18, 6)));
             f.td = Has(f.t) ? Value(l, Cols(66, 6)) : kNone;
+            f.lat = Value(l, Cols(103, 8));
+            f.lon = Value(l, Cols(95, 8));
             if (Has(f.z)) {
                 f.dir = Value(l, Cols(79, 3));
                 f.kt = Value(l, Cols(82, 6)) / kKnot;
@@ -721,11 +766,12 @@ Reader Ozone() {
 std::string EolLine(int i, const Level& l) {
     return Columns({{1, R(i * 60.0, 7, 1)}, {9, "12 0" + std::to_string(i) + " 00.00"}, {21, R(l.p, 7, 2)}, {29, R(l.t, 7, 2)}, {37, R(l.td, 7, 2)},
                     {45, R(l.rh, 7, 2)}, {53, R(1.0, 7, 2)}, {61, R(2.0, 7, 2)}, {69, R(kMs[i], 7, 2)}, {77, R(l.dir, 7, 2)}, {85, R(5.0, 7, 2)},
-                    {93, R(l.z, 7, 1)}, {101, R(-97.44, 11, 5)}, {113, R(35.18, 10, 5)}, {124, R(l.z, 8, 1)}});
+                    {93, R(l.z, 7, 1)}, {101, R(-97.44 + 0.02 * i, 11, 5)}, {113, R(35.18 + 0.01 * i, 10, 5)}, {124, R(l.z, 8, 1)}});
 }
 
 Reader Eol() {
     Reader r = Make("Vaisala EOL", "eol.txt");
+    r.track = true;
     r.lines = {"Data Type:                         EOL Sounding Format/Ascending", "Project ID:                        TEST",
                "Release Site Type/Site ID:         Norman", "Launch Site:                       Norman, OK",
                "Launch Location (lon,lat,alt):     097 26.40'W -97.44, 35 10.80'N 35.18, 345.0",
@@ -737,8 +783,10 @@ Reader Eol() {
     for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(EolLine(static_cast<int>(i), kLevels[i]));
     // The 700 hPa line without its position, as a GPS dropout leaves it (-999, its point kept).
     r.lines[17] = Put(Put(r.lines[17], Cols(101, 11), "-999.00000"), Cols(113, 10), "-999.00000");
-    r.at = {{Q::T, Cols(29, 7)}, {Q::Dew, Cols(37, 7)}, {Q::Dir, Cols(77, 7)}, {Q::Speed, Cols(69, 7)}, {Q::Height, Cols(93, 7)}};
-    r.missing = {{Q::T, "-999.00"}, {Q::Dew, "-999.00"}, {Q::Dir, "-999.00"}, {Q::Speed, "-999.00"}, {Q::Height, "-999.0"}};
+    r.at = {{Q::T, Cols(29, 7)}, {Q::Dew, Cols(37, 7)}, {Q::Dir, Cols(77, 7)}, {Q::Speed, Cols(69, 7)}, {Q::Height, Cols(93, 7)},
+            {Q::Lat, Cols(113, 10)}, {Q::Lon, Cols(101, 11)}};
+    r.missing = {{Q::T, "-999.00"}, {Q::Dew, "-999.00"}, {Q::Dir, "-999.00"}, {Q::Speed, "-999.00"}, {Q::Height, "-999.0"},
+                 {Q::Lat, "-999.00000"}, {Q::Lon, "-999.00000"}};
     r.read = [](const std::vector<std::string>& file) {
         std::vector<FileLevel> out;
         const std::vector<std::string> m = {"-999.00", "-999.0"};
@@ -746,6 +794,8 @@ Reader Eol() {
             const std::string& l = file[i];
             FileLevel f = Line(static_cast<int>(i + 1), Value(l, Cols(21, 7), m), Value(l, Cols(93, 7), m), Value(l, Cols(29, 7), m));
             f.td = Has(f.t) ? Value(l, Cols(37, 7), m) : kNone;
+            f.lat = Value(l, Cols(113, 10), {"-999.00000"});
+            f.lon = Value(l, Cols(101, 11), {"-999.00000"});
             if (Has(f.z)) {
                 f.dir = Value(l, Cols(77, 7), m);
                 f.kt = Value(l, Cols(69, 7), m) / kKnot;
@@ -758,6 +808,8 @@ Reader Eol() {
     r.aloft = 16;
     r.surface = 14;
     r.above = {16, 17, 18};
+    r.stationLat = 35.18;  // the launch location's
+    r.stationLon = -97.44;
     r.elevation = 345;
     r.named = {{"blank temperature", {{"line 17: no wind at 1484.0 m", "a line without its temperature is passed over whole, as the "
                                                                         "layout's missing temperature -999 is"}}},

@@ -40,6 +40,8 @@ inline std::string Num(double v) { return Has(v) ? R(v, 0, 1) : "-"; }
 struct FileLevel {
     int line = 0;
     double p = kNone, z = kNone, t = kNone, td = kNone, dir = kNone, kt = kNone;
+    // The sonde's position the line gives (signed degrees, south and west negative).
+    double lat = kNone, lon = kNone;
 };
 
 inline FileLevel Line(int line, double p = kNone, double z = kNone, double t = kNone, double td = kNone) {
@@ -195,7 +197,7 @@ inline double DewPointOf(double t, double rh) {
 
 // ---- The readers -------------------------------------------------------------------------
 
-enum class Q { T, Dew, Dir, Speed, Height };
+enum class Q { T, Dew, Dir, Speed, Height, Lat, Lon };
 
 // One reader's file: its lines, the independent reading, where each value of a level line
 // stands and the layout's mark for a missing value of it ("" where a blank is the only one).
@@ -211,6 +213,12 @@ struct Reader {
     std::map<Q, Place> at;
     std::map<Q, std::string> missing;
     double elevation = kNone;        // the station elevation the file gives, checked on every shape
+    // The station position the file's header gives (signed degrees), or the station list's for
+    // its station; kNone where the header gives none.
+    double stationLat = kNone, stationLon = kNone;
+    // The reader keeps the balloon's track of positions, level by level, for the Google Earth
+    // file.
+    bool track = false;
     // Shapes the layout cannot have, with the reason.
     std::map<std::string, std::string> without;
     // Differences every shape shows (with "*") or one shape shows, with the reader's reason.

@@ -20,8 +20,11 @@
 #include "core/TextSplit.h"
 #include "decoders/DecoderFind.h"
 #include "decoders/tests/ReaderShapes.h"
+#include "mainwindow/GoogleEarthView.h"
 #include "platform/Prompts.h"
+#include "sounding/Coordinates.h"
 #include "sounding/FormatRecognition.h"
+#include "sounding/LevelPositions.h"
 #include "sounding/SoundingIndex.h"
 
 namespace velt::test {
@@ -69,6 +72,8 @@ const char* Name(Q q) {
         case Q::Dir: return "direction";
         case Q::Speed: return "speed";
         case Q::Height: return "height";
+        case Q::Lat: return "latitude";
+        case Q::Lon: return "longitude";
     }
     return "";
 }
@@ -119,6 +124,139 @@ std::vector<Shape> Shapes(const Reader& r, std::vector<std::string>& notMade) {
         l[r.surface] = Put(Put(l[r.surface], r.at.at(Q::Dir), mark(Q::Dir)), r.at.at(Q::Speed), mark(Q::Speed));
         return true;
     });
+    // A GPS dropout: the line keeps its pressure, temperature and humidity without its position.
+    // Only a layout with a position on its level lines has these shapes, and a reader that keeps
+    // a track is held to name its position fields.
+    if ((has(Q::Lat) && has(Q::Lon)) || r.track) {
+        const auto unplaced = [&](std::size_t line) {
+            return [&, line](std::vector<std::string>& l) {
+                if (!has(Q::Lat) || !has(Q::Lon)) return false;
+                l[line] = Put(Put(l[line], r.at.at(Q::Lat), mark(Q::Lat)), r.at.at(Q::Lon), mark(Q::Lon));
+                return true;
+            };
+        };
+        make("no position", unplaced(r.aloft));
+        make("surface without position", unplaced(r.surface));
+    }
+    return out;
+}
+
+
+// ---- The track of positions ------------------------------------------------------------------
+
+// The track's mark of a level without a position.
+constexpr double kNoFix = -999;
+constexpr double kDegrees = 0.0005;
+
+std::string Position(double lat, double lon) { return R(lat, 0, 5) + "/" + R(lon, 0, 5); }
+
+bool HasFields(const Reader& r) { return r.at.count(Q::Lat) && r.at.count(Q::Lon); }
+
+// The positions the file gives, each a line's or the header's.
+std::vector<std::pair<double, double>> FilePositions(const Reader& r, const std::vector<FileLevel>& file) {
+    std::vector<std::pair<double, double>> out;
+    if (Has(r.stationLat)) out.emplace_back(r.stationLat, r.stationLon);
+    for (const FileLevel& l : file)
+        if (Has(l.lat) && Has(l.lon)) out.emplace_back(l.lat, l.lon);
+    return out;
+}
+
+bool OneOf(const std::vector<std::pair<double, double>>& positions, double lat, double lon, double tolerance) {
+    for (const auto& [a, b] : positions)
+        if (std::fabs(a - lat) <= tolerance && std::fabs(b - lon) <= tolerance) return true;
+    return false;
+}
+
+// Each level's position in the track against its line's: the file's where the line gives one,
+// the missing mark where it gives none, never 0 N 0 E.
+std::vector<std::string> TrackDifferences(const Reader& r, const std::vector<FileLevel>& file) {
+    std::vector<std::string> out;
+    const LevelPositions& t = LevelTrack;
+    if (!t.HasLevelPositions) {
+        if (r.track) out.push_back("no track of positions kept");
+        return out;
+    }
+    if (!r.track) out.push_back("a track of positions kept that the row does not name");
+    const long n = Snd.PresLvl;
+    const auto holds = [n](const vb::Array<double>& a) { return a.allocated() && a.ubound() >= n; };
+    if (!holds(t.LevelLat) || !holds(t.LevelLon)) {
+        out.push_back("a track shorter than its " + std::to_string(n) + " levels");
+        return out;
+    }
+    std::vector<bool> used(static_cast<std::size_t>(n) + 1);
+    for (const FileLevel& l : file) {
+        if (!Has(l.p) || !Has(l.t)) continue;
+        long k = 1;
+        while (k <= n && (used[static_cast<std::size_t>(k)] || std::fabs(Snd.PRS(k) - l.p) >= 0.05)) ++k;
+        if (k > n) continue;  // the lost level is told by the level differences
+        used[static_cast<std::size_t>(k)] = true;
+        const bool placed = Has(l.lat) && Has(l.lon);
+        const double lat = placed ? l.lat : kNoFix, lon = placed ? l.lon : kNoFix;
+        if (std::fabs(t.LevelLat(k) - lat) > kDegrees || std::fabs(t.LevelLon(k) - lon) > kDegrees)
+            out.push_back("line " + std::to_string(l.line) + ": position " + Position(lat, lon) + " in the track " +
+                          Position(t.LevelLat(k), t.LevelLon(k)));
+    }
+    for (long k = 1; k <= n; ++k)
+        if (!used[static_cast<std::size_t>(k)] && t.LevelLat(k) == 0 && t.LevelLon(k) == 0)
+            out.push_back("the level at " + Num(Snd.PRS(k)) + " hPa stands at 0 N 0 E in the track");
+    return out;
+}
+
+// The station's position: the header's, or the lowest level's that has one; never a level's
+// without one.
+std::vector<std::string> StationDifferences(const Reader& r, const std::vector<FileLevel>& file) {
+    if (!HasFields(r)) return {};
+    std::vector<std::pair<double, double>> allowed;
+    if (Has(r.stationLat)) allowed.emplace_back(r.stationLat, r.stationLon);
+    const FileLevel* lowest = nullptr;
+    for (const FileLevel& l : file)
+        if (Has(l.p) && Has(l.t) && Has(l.lat) && Has(l.lon) && (!lowest || l.p > lowest->p)) lowest = &l;
+    if (lowest) allowed.emplace_back(lowest->lat, lowest->lon);
+    const bool known = HemisphereKnown(Snd.LatHem) && HemisphereKnown(Snd.LonHem);
+    const double lat = Snd.LatHem == "S" ? -Snd.LatDM : Snd.LatDM, lon = Snd.LonHem == "W" ? -Snd.LonDM : Snd.LonDM;
+    if (allowed.empty()) return {};
+    if (!known) return {"no station position for the file's " + Position(allowed.front().first, allowed.front().second)};
+    if (OneOf(allowed, lat, lon, 0.0051)) return {};
+    return {"station at " + Position(lat, lon) + " for the file's " + Position(allowed.front().first, allowed.front().second)};
+}
+
+// The Google Earth file the program writes of the sounding: every point of its track and the
+// camera stand at one of the file's positions, never at 0 N 0 E or at the missing mark.
+std::vector<std::string> KmlDifferences(const Reader& r, const std::vector<FileLevel>& file, const std::string& folder) {
+    std::vector<std::string> out;
+    if (!LevelTrack.HasLevelPositions) return out;
+    const std::vector<std::pair<double, double>> positions = FilePositions(r, file);
+    Words.MSG = "CreateFile";
+    GoogleEarthCommand();
+    Words.MSG.clear();
+    const std::string path = folder + kGoogleEarthFile;
+    const std::vector<std::string> kml = SplitLines(ReadAll(path));
+    std::remove(path.c_str());
+    bool in = false;
+    std::size_t points = 0;
+    const auto value = [](const std::string& l, const std::string& tag) {
+        const std::string open = "<" + tag + ">";
+        const std::size_t a = l.find(open), b = l.find("</" + tag + ">");
+        return a == std::string::npos || b == std::string::npos ? std::string() : l.substr(a + open.size(), b - a - open.size());
+    };
+    std::string cameraLon;
+    for (const std::string& l : kml) {
+        if (vb::Trim(l) == "</coordinates>") in = false;
+        if (in) {
+            ++points;
+            const std::vector<std::string> c = Split(vb::Trim(l), ',');
+            const double lon = std::stod(c.at(0)), lat = std::stod(c.at(1));
+            if (!OneOf(positions, lat, lon, kDegrees)) out.push_back("Google Earth track point " + vb::Trim(l) + " is no position of the file");
+        }
+        if (vb::Trim(l) == "<coordinates>") in = true;
+        if (!value(l, "longitude").empty()) cameraLon = value(l, "longitude");
+        if (!value(l, "latitude").empty() && !cameraLon.empty() &&
+            !OneOf(positions, std::stod(value(l, "latitude")), std::stod(cameraLon), kDegrees))
+            out.push_back("Google Earth camera at " + value(l, "latitude") + "/" + cameraLon + ", no position of the file");
+    }
+    bool anyLevelPlaced = false;
+    for (const FileLevel& l : file) anyLevelPlaced = anyLevelPlaced || (Has(l.lat) && Has(l.p) && Has(l.t));
+    if (anyLevelPlaced && points == 0) out.push_back("Google Earth file without a track point");
     return out;
 }
 
@@ -163,7 +301,12 @@ protected:
                 for (const auto& n : r.named.at(key)) named.insert(n.first);
         if (r.unseen.count(s.name))
             for (const std::string& d : r.unseen.at(s.name)) named.erase(d);
-        for (const std::string& d : Differences(r.read(s.lines), MergedLevels(), r.tol))
+        const std::vector<FileLevel> file = r.read(s.lines);
+        std::vector<std::string> found = Differences(file, MergedLevels(), r.tol);
+        for (auto more : {TrackDifferences(r, file), StationDifferences(r, file)}) found.insert(found.end(), more.begin(), more.end());
+        // After the boxes are counted: a track that does not drift has its own notice.
+        for (const std::string& d : KmlDifferences(r, file, Paths.DriveUser)) found.push_back(d);
+        for (const std::string& d : found)
             if (!named.erase(d)) failures.push_back(who + d);
         for (const std::string& d : named) failures.push_back(who + "not seen: " + d);
         return failures;

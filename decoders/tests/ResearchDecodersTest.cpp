@@ -400,8 +400,12 @@ TEST_F(ResearchDecodersTest, HdTableWithTheTypedElevation) {
     EXPECT_EQ(Heights(), (std::vector<double>{0, 200, 300, 500}));
     EXPECT_EQ(Directions(), (std::vector<int>{360, 360, 360, 220}));
     EXPECT_EQ(Speeds(), (std::vector<float>{9.7f, 19.4f, 23.3f, 27.2f}));
-    EXPECT_DOUBLE_EQ(LevelTrack.LevelLat(4), 39.5);
-    EXPECT_DOUBLE_EQ(LevelTrack.LevelSeconds(4), 40);
+    // The track moves up with the levels: the 980 hPa level (4) keeps its line's position and
+    // time, the added surface level has no position of its own.
+    EXPECT_DOUBLE_EQ(LevelTrack.LevelLat(4), 39.4);
+    EXPECT_DOUBLE_EQ(LevelTrack.LevelSeconds(4), 30);
+    EXPECT_DOUBLE_EQ(LevelTrack.LevelLat(5), 39.5);
+    EXPECT_DOUBLE_EQ(LevelTrack.LevelLat(1), -999);
     EXPECT_DOUBLE_EQ(Snd.LatDM, 39.1);
     EXPECT_EQ(Snd.LonHem, "W");
     EXPECT_EQ(Snd.VELTINFO, "");
@@ -534,10 +538,11 @@ TEST_F(ResearchDecodersTest, EolAscendingSounding) {
     EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2008-05-20 11:00:07");
     EXPECT_EQ(std::vector<int>({Snd.SndYear, Snd.SndMonth, Snd.SndDay, Snd.SndHour}), std::vector<int>({2008, 5, 20, 11}));
     // A repeated pressure gives no level; -999 temperature skips its line; a level without a
-    // fix keeps its pressure and temperature, its position unknown.
+    // fix keeps its pressure and temperature, its position missing (never 0 N 0 E).
     EXPECT_EQ(Pressures(), (std::vector<float>{1000, 990, 980, 970, 960, 940, 930, 920}));
     EXPECT_FLOAT_EQ(Snd.DPT(2), kMissingDewPoint);
-    EXPECT_DOUBLE_EQ(LevelTrack.LevelLat(4), 0);
+    EXPECT_DOUBLE_EQ(LevelTrack.LevelLat(4), -999);
+    EXPECT_DOUBLE_EQ(LevelTrack.LevelLon(4), -999);
     EXPECT_DOUBLE_EQ(LevelTrack.LevelLat(5), 40.5833);
     EXPECT_EQ(Seconds(), (std::vector<double>{0, 2, 3, 4, 5, 7, 8, 9}));
     // A height that does not rise, a missing altitude, speed or direction: no wind level.

@@ -683,7 +683,12 @@ TEST_F(SondeFileDecodersTest, SkySondeCsvFile) {
     EXPECT_FLOAT_EQ(Snd.DPT(5), Dew(815, 18, 70));
     EXPECT_FLOAT_EQ(Snd.DPT(6), kMissingDewPoint);  // 104 %
     EXPECT_DOUBLE_EQ(LevelTrack.LevelSeconds(4), 90);
-    EXPECT_DOUBLE_EQ(LevelTrack.LevelLat(2), 0);  // a level without wind has no position
+    // A level below the first measured wind keeps its line's position, the station level the
+    // header's: never 0 N 0 E.
+    EXPECT_DOUBLE_EQ(LevelTrack.LevelLat(2), 39.121);
+    EXPECT_DOUBLE_EQ(LevelTrack.LevelLon(2), -104.511);
+    EXPECT_DOUBLE_EQ(LevelTrack.LevelLat(1), 39.12);
+    EXPECT_DOUBLE_EQ(LevelTrack.LevelLon(1), -104.51);
     EXPECT_DOUBLE_EQ(LevelTrack.LevelLon(4), -104.513);
     EXPECT_FLOAT_EQ(Snd.ElevM, 1612);
     EXPECT_DOUBLE_EQ(Snd.LonDM, 104.51);

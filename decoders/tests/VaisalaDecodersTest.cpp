@@ -412,7 +412,11 @@ TEST_F(VaisalaDecodersTest, EdtListing) {
     EXPECT_FLOAT_EQ(Snd.ElevF, 5249);
     EXPECT_EQ(Snd.VELTINFO, "X1234");
     EXPECT_DOUBLE_EQ(LevelTrack.LevelSeconds(3), 5);
-    EXPECT_EQ(LevelTrack.HasLevelPositions, 0);  // a level without position
+    // A level without its position (32768) has the track's missing mark; the track stays.
+    EXPECT_DOUBLE_EQ(LevelTrack.LevelLat(3), -999);
+    EXPECT_DOUBLE_EQ(LevelTrack.LevelLon(3), -999);
+    EXPECT_DOUBLE_EQ(LevelTrack.LevelLat(1), 40.5);
+    EXPECT_EQ(LevelTrack.HasLevelPositions, -1);
     EXPECT_EQ(LevelTrack.LevelTimeMode, 2);
     EXPECT_EQ(Snd.CSVLevelSource, 2);
 
