@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "core/GoogleEarth.h"
 #include "core/ItemFile.h"
@@ -89,10 +90,23 @@ long CameraLevel() {
     return 0;
 }
 
-long CameraRange() {
+// The first and the last level that have a position; 0 and 0 when none has one.
+std::pair<long, long> PlacedEnds() {
     const long n = Snd.PresLvl;
+    long first = 1, last = n;
+    while (first <= n && !HasPosition(first)) ++first;
+    while (last >= first && !HasPosition(last)) --last;
+    return first > n ? std::pair<long, long>{0, 0} : std::pair<long, long>{first, last};
+}
+
+// The range grows with the drift from the first position of the track to its last: a level
+// without a position at either end is no end of the track (its mark, taken for a position, gave
+// a drift of thousands of miles), and a single position has no drift.
+long CameraRange() {
+    const auto [first, last] = PlacedEnds();
+    if (first == 0 || first == last) return kRangeUnknown;
     const LevelPositions& t = LevelTrack;
-    const float miles = CoordinateCheck(t.LevelLat(1), t.LevelLon(1), t.LevelLat(n), t.LevelLon(n));
+    const float miles = CoordinateCheck(t.LevelLat(first), t.LevelLon(first), t.LevelLat(last), t.LevelLon(last));
     if (miles == kNoDistance) return kRangeUnknown;
     return kRangeBase + kRangePerMile * static_cast<long>(miles);
 }
@@ -114,16 +128,18 @@ std::string PointForm() {
 }
 
 // The track points: the first level with a position, every later one at least 30 s after the
-// point written last, and the last level; levels without a position are never points.
+// point written last, and the last level with a position (the track ends where the balloon was
+// last placed, not 30 s before it); levels without a position, either half of it missing, are
+// never points.
 std::string TrackPoints() {
-    const long n = Snd.PresLvl;
+    const long end = PlacedEnds().second;
     std::string t;
     bool written = false;
     float last = 0;
-    for (long i = 1; i <= n; ++i) {
-        if (LevelTrack.LevelLat(i) == kMissing) continue;
+    for (long i = 1; i <= end; ++i) {
+        if (!HasPosition(i)) continue;
         const float seconds = static_cast<float>(LevelTrack.LevelSeconds(i));
-        if (!(i == 1 || i == n || !written || seconds >= last + kTrackSpacing)) continue;
+        if (!(!written || i == end || seconds >= last + kTrackSpacing)) continue;
         double h = (static_cast<double>(Analysis.LvlHgt(i)) - Snd.ElevF) * 0.3048;
         if (h < 0) h = 0;
         t += "    " + Number(LevelTrack.LevelLon(i)) + "," + Number(LevelTrack.LevelLat(i)) + "," + Number(h) + kCrLf;

@@ -165,6 +165,49 @@ TEST_F(GoogleEarthTest, TheCameraLevelAndRange) {
     EXPECT_EQ(KmlLines(KmlText())[10], "    <range>290000</range>");
 }
 
+// Levels without a position at the ends of the track, or with half of it: the track starts and
+// ends at the balloon's first and last positions, its range is their drift, and no point or
+// camera stands at the missing mark.
+TEST_F(GoogleEarthTest, ATrackWhoseEndsHaveNoPosition) {
+    struct Case {
+        const char* name;
+        std::vector<long> unplaced;  // levels without a position
+        long lonOnly;                // a level without its longitude alone, 0 for none
+        std::vector<std::string> points;
+        const char* range;
+    } cases[] = {
+        // 0, 10, ... 110 s; the first and the last level without a position: the points at 10,
+        // 40, 70 and 100 s, the last one the last placed level; 100 nm from level 2 to level 11.
+        {"both ends", {1, 12}, 0,
+         {"    -99.998,40.5,30.48", "    -99.995,42.1666666666667,121.92", "    -99.992,42.1666666666667,213.36",
+          "    -99.989,42.1666666666667,304.8"},
+         "    <range>290000</range>"},
+        // A level with its latitude but not its longitude (level 4, at 30 s) is no point
+        // either, and the track ends at its last position, 80 s, 10 s after the point before it.
+        {"half a position", {10, 11, 12}, 4,
+         {"    -99.999,40.5,0", "    -99.995,42.1666666666667,121.92", "    -99.992,42.1666666666667,213.36",
+          "    -99.991,42.1666666666667,243.84"},
+         "    <range>290000</range>"},
+        // A single position has no drift.
+        {"one position", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12}, 0, {"    -99.989,42.1666666666667,304.8"}, "    <range>120000</range>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Track(12);
+        Snd.ElevF = 300;
+        for (long i = 2; i <= 12; ++i) LevelTrack.LevelLat(i) = 40.5 + 100.0 / 60;  // 100 nm north of level 1
+        LevelTrack.LevelLat(2) = 40.5;
+        for (long i : c.unplaced) LevelTrack.LevelLat(i) = LevelTrack.LevelLon(i) = -999;
+        if (c.lonOnly) LevelTrack.LevelLon(c.lonOnly) = -999;
+        const std::string text = KmlText();
+        EXPECT_EQ(TrackPoints(text), c.points) << text;
+        const std::vector<std::string> l = KmlLines(text);
+        EXPECT_EQ(l[10], c.range);
+        EXPECT_EQ(l[8].find("-999"), std::string::npos) << l[8];
+        EXPECT_EQ(l[9].find("-999"), std::string::npos) << l[9];
+    }
+}
+
 TEST_F(GoogleEarthTest, AnyNameMakesAValidUtf8File) {
     Snd.VELTNAME = "A&B <1>";
     Snd.VELTINFO = "Temp 12\xB0" "C \"quoted\"";  // the degree sign as the single Windows-1252 byte
