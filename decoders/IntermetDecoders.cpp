@@ -47,7 +47,7 @@ void PlaceColumns(TableLayout& t, const SixColumns& at, const SixColumns& width)
 
 bool ReadTable(const std::vector<std::string>& lines, long dataStart, const TableLayout& t) {
     double lastPressure = 99999, lastHeight = -1;
-    bool paired = true;
+    bool paired = true, stationPlaced = false;
     const long n = static_cast<long>(lines.size());
     for (long k = dataStart + 1; k <= n; ++k) {
         const std::string& line = lines[static_cast<std::size_t>(k - 1)];
@@ -96,16 +96,20 @@ bool ReadTable(const std::vector<std::string>& lines, long dataStart, const Tabl
             Snd.TMP(i) = vb::CSng(temperature);
             Snd.DPT(i) = dew;
             if (t.track) {
-                // The first level's hemisphere letters serve every later level.
-                if (i == 1) {
+                // The first level's hemisphere letters serve every later level; a level without
+                // its position keeps the track's missing mark, and the first level that has one
+                // places the station (a first level without one left the letters empty, and
+                // every later position in the southern and western hemispheres).
+                if (at.placed && !stationPlaced) {
                     Snd.LatHem = at.latHem;
                     Snd.LatDM = at.lat;
                     Snd.LonHem = at.lonHem;
                     Snd.LonDM = at.lon;
+                    stationPlaced = true;
                 }
                 LevelTrack.LevelSeconds(i) = at.seconds;
-                LevelTrack.LevelLat(i) = Snd.LatHem == "N" ? at.lat : -at.lat;
-                LevelTrack.LevelLon(i) = Snd.LonHem == "E" ? at.lon : -at.lon;
+                LevelTrack.LevelLat(i) = !at.placed ? frame::kNoFix : Snd.LatHem == "N" ? at.lat : -at.lat;
+                LevelTrack.LevelLon(i) = !at.placed ? frame::kNoFix : Snd.LonHem == "E" ? at.lon : -at.lon;
             }
         }
         if (!wind) continue;
@@ -267,6 +271,11 @@ imet::TrackPoint SpotTrack(const std::string& line) {
     imet::TrackPoint p;
     p.seconds = vb::CLng(vb::CDbl(vb::Mid(line, 38, 10)));
     const std::string lat = vb::Mid(line, 170, 11), lon = vb::Right(line, 12);
+    // Without its degree signs the line gives no position: read as one it ended the table.
+    if (vb::InStr(lat, "\xB0") == 0 || vb::InStr(lon, "\xB0") == 0) {
+        p.placed = false;
+        return p;
+    }
     p.lat = DegreesMinutes(lat);
     p.lon = DegreesMinutes(lon);
     p.latHem = vb::Right(lat, 1);

@@ -49,8 +49,14 @@ imet::TrackPoint HighDensityTrack(const std::string& line) {
     imet::TrackPoint p;
     p.seconds = vb::CLng(vb::CDbl(vb::Trim(vb::Left(line, 16))));
     const long d1 = vb::InStr(line, "\xB0");
+    const long d2 = d1 > 0 ? vb::InStr(d1 + 2, line, "\xB0") : 0;
+    // The positions are found by their degree signs: a line without both gives none (a GPS
+    // dropout leaves them blank), where read as one it ended the table.
+    if (d2 == 0) {
+        p.placed = false;
+        return p;
+    }
     const std::string lon = frame::Span(line, d1 - 3, 13);
-    const long d2 = vb::InStr(d1 + 2, line, "\xB0");
     const std::string lat = frame::Span(line, d2 - 2, 12);
     p.lat = DegreesMinutesSeconds(lat);
     p.lon = DegreesMinutesSeconds(lon);

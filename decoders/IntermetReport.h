@@ -18,11 +18,13 @@ struct Column {
 };
 
 // A level's place and time from the GPS columns of its line: seconds since launch, unsigned
-// degrees and the hemisphere letters the line gives.
+// degrees and the hemisphere letters the line gives; `placed` false for a line without its
+// position (a GPS dropout leaves the columns blank).
 struct TrackPoint {
     double seconds = 0;
     double lat = 0, lon = 0;
     std::string latHem, lonHem;
+    bool placed = true;
 };
 
 struct TableLayout {

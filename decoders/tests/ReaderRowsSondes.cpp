@@ -448,6 +448,133 @@ Reader IntermetHd() {
     return r;
 }
 
+// The InterMet GPS layouts' positions: whole degrees, the degree sign (the file's one byte),
+// then minutes (the spot-time report) or minutes and seconds (the high-density report), and the
+// hemisphere's letter.
+const std::string kDegreeSign = "\xB0";
+std::string DegreesMinutesText(double v, char positive, char negative) {
+    const double a = std::fabs(v);
+    const double whole = std::floor(a);
+    char b[32];
+    std::snprintf(b, sizeof b, "%.0f%s%06.3f%c", whole, kDegreeSign.c_str(), (a - whole) * 60, v < 0 ? negative : positive);
+    return b;
+}
+std::string DegreesMinutesSecondsText(double v, char positive, char negative) {
+    const double a = std::fabs(v);
+    const long seconds = std::lround(a * 3600);
+    char b[40];
+    std::snprintf(b, sizeof b, "%ld%s%02ld'%04.1f\"%c", seconds / 3600, kDegreeSign.c_str(), seconds / 60 % 60, static_cast<double>(seconds % 60),
+                  v < 0 ? negative : positive);
+    return b;
+}
+// The signed degrees of such a text; none for a text without its degree sign.
+double AngleOf(const std::string& text, bool withSeconds) {
+    const std::size_t d = text.find(kDegreeSign);
+    if (d == std::string::npos) return kNone;
+    const double degrees = std::stod(text.substr(0, d));
+    const std::string rest = text.substr(d + 1);
+    const double minutes = withSeconds ? std::stod(rest.substr(0, 2)) + std::stod(rest.substr(3, 4)) / 60 : std::stod(rest.substr(0, 6));
+    const double v = degrees + minutes / 60;
+    const char letter = vb::Trim(text).back();
+    return letter == 'S' || letter == 'W' ? -v : v;
+}
+
+// A "SPOT TIME VALUES" line of the GPS layout: height 9-15 (m above sea level), seconds 38-47,
+// pressure 54-60, temperature 69-75, humidity 85-90 (%), speed 101-105 (m/s), direction 118-120,
+// latitude 170-180 and the longitude in the line's last 12 characters.
+const Place kSpotLat = Cols(170, 11), kSpotLon = Cols(182, 12);
+std::string SpotGpsLine(int i, const Level& l, double ms) {
+    const double step = static_cast<double>(i);
+    std::string line = Columns({{1, "  0:00"}, {9, R(l.z, 7, 0)}, {38, R(step * 30, 10, 0)}, {54, R(l.p, 7, 1)}, {69, R(l.t, 7, 1)}, {85, R(l.rh, 6, 1)},
+                                {101, R(ms, 5, 1)}, {118, R(l.dir, 3, 0)}});
+    line = Put(line, kSpotLat, DegreesMinutesText(35.18 + 0.01 * step, 'N', 'S'));
+    return Put(line, kSpotLon, DegreesMinutesText(-97.44 + 0.02 * step, 'E', 'W'));
+}
+
+Reader IntermetSpotTimeGps() {
+    Reader r = Make("IMET SpotTime", "spot_gps.txt");
+    r.track = true;
+    r.lines = {"SPOT TIME VALUES", "================", "DATA FOR SOUNDING \"NORMAN\"", "Launched: 5/22/2011 12:00:00 PM", "Station Name: KOUN",
+               "WMO Num: 72357", "Latitude and Longitude per level from GPS", "Altitude: 345 m",
+               Columns({{1, "Time"}, {9, "Height"}, {38, "Seconds"}, {54, "Pres"}, {69, "Temp"}, {85, "RelHum"}, {101, "Speed"}, {118, "Dir"},
+                        {170, "Latitude"}, {185, "Longitude"}}),
+               Columns({{1, "min"}, {9, "m"}, {38, "s"}, {53, "  hPa  "}, {69, "C"}, {85, "%"}, {101, "m/s"}, {118, "deg"}}), std::string(193, '-')};
+    for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(SpotGpsLine(static_cast<int>(i), kLevels[i], kMs[i]));
+    r.at = {{Q::T, Cols(69, 7)}, {Q::Dew, Cols(85, 6)}, {Q::Dir, Cols(118, 3)}, {Q::Speed, Cols(101, 5)}, {Q::Height, Cols(9, 7)},
+            {Q::Lat, kSpotLat}, {Q::Lon, kSpotLon}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        for (std::size_t i = 11; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Cols(54, 7)), Value(l, Cols(9, 7)), Value(l, Cols(69, 7)));
+            f.td = DewPointOf(f.t, Value(l, Cols(85, 6)));
+            f.lat = AngleOf(Text(l, kSpotLat), false);
+            f.lon = AngleOf(Text(l, kSpotLon), false);
+            if (Has(f.z)) {
+                f.dir = Value(l, Cols(118, 3));
+                f.kt = KnotsOf(Value(l, Cols(101, 5)));
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    r.tol.windZ = r.tol.z;
+    r.aloft = 13;
+    r.surface = 11;
+    r.above = {13, 14, 15};
+    r.elevation = 345;
+    return r;
+}
+
+// A high-density report line of the GPS layout: seconds 1-16, height 20-30 (m above sea level),
+// longitude 33-45 and latitude 48-59 (found by their degree signs), pressure 69-75, temperature
+// 83-90, speed 115-120 (m/s), direction 133-135, dew point 160-165.
+const Place kHdLon = Cols(33, 13), kHdLat = Cols(48, 12);
+std::string HighDensityGpsLine(int i, const Level& l, double ms) {
+    const double step = static_cast<double>(i);
+    std::string line = Columns({{1, R(step * 30, 16, 0)}, {20, R(l.z, 11, 0)}, {69, R(l.p, 7, 1)}, {83, R(l.t, 8, 1)}, {115, R(ms, 6, 1)},
+                                {133, R(l.dir, 3, 0)}, {160, R(l.td, 6, 2)}});
+    line = Put(line, kHdLon, DegreesMinutesSecondsText(-97.44 + 0.02 * step, 'E', 'W'));
+    return Put(line, kHdLat, DegreesMinutesSecondsText(35.18 + 0.01 * step, 'N', 'S'));
+}
+
+Reader IntermetHdGps() {
+    Reader r = Make("IMET HD", "hd_gps.txt");
+    r.track = true;
+    r.lines = {"Station Name: KOUN", "WMO Num: 72357", "Launched: 5/22/2011 12:00:00 PM", "Altitude: 345 m", "DATA FOR SOUNDING \"NORMAN\"",
+               "Radiosonde iMet-1", "Software version 3", "", "", "Sonde 12345",
+               Columns({{1, "  Time"}, {20, "     Height"}, {33, "Lon/"}, {48, "Lat/"}, {69, "  Press"}, {83, "    Temp"}, {115, " Speed"},
+                        {133, "Dir"}, {160, " DewPt"}}),
+               Columns({{1, "     s"}, {20, "          m"}, {33, "deg"}, {48, "deg"}, {69, "    hPa"}, {83, "       C"}, {115, "   m/s"}, {133, "deg"},
+                        {160, "     C"}}),
+               std::string(165, '-')};
+    for (std::size_t i = 0; i < kLevels.size(); ++i) r.lines.push_back(HighDensityGpsLine(static_cast<int>(i), kLevels[i], kMs[i]));
+    r.at = {{Q::T, Cols(83, 8)}, {Q::Dew, Cols(160, 6)}, {Q::Dir, Cols(133, 3)}, {Q::Speed, Cols(115, 6)}, {Q::Height, Cols(20, 11)},
+            {Q::Lat, kHdLat}, {Q::Lon, kHdLon}};
+    r.read = [](const std::vector<std::string>& file) {
+        std::vector<FileLevel> out;
+        for (std::size_t i = 13; i < file.size(); ++i) {
+            const std::string& l = file[i];
+            FileLevel f = Line(static_cast<int>(i + 1), Value(l, Cols(69, 7)), Value(l, Cols(20, 11)), Value(l, Cols(83, 8)));
+            f.td = Has(f.t) ? Value(l, Cols(160, 6)) : kNone;
+            f.lat = AngleOf(Text(l, kHdLat), true);
+            f.lon = AngleOf(Text(l, kHdLon), true);
+            if (Has(f.z)) {
+                f.dir = Value(l, Cols(133, 3));
+                f.kt = KnotsOf(Value(l, Cols(115, 6)));
+            }
+            out.push_back(f);
+        }
+        return out;
+    };
+    r.tol.windZ = r.tol.z;
+    r.aloft = 15;
+    r.surface = 13;
+    r.above = {15, 16, 17};
+    r.elevation = 345;
+    return r;
+}
+
 // An InterMet log line: fifteen numbers each with its decimal point and an "F": temperature,
 // two more, humidity (%), pressure, height (m above sea level), two more, the direction in
 // radians, the speed, one more, latitude and longitude, three more. The fields stand around
@@ -1375,7 +1502,7 @@ Reader Hd() {
 
 std::vector<Reader> RowsSondes() {
     return {Meteomodem(), MeiseiRs06(), MeiseiSnj(), MeiseiCsv(), FlightReport(), Catalonia(), IntermetPhysical(), Intermet2(),
-            IntermetSpotTime(), IntermetHd(), IntermetLog(), IntermetOzone(), IntermetSlw(), PtuOzone(), SippicanRtso(), SippicanDgps(),
+            IntermetSpotTime(), IntermetSpotTimeGps(), IntermetHd(), IntermetHdGps(), IntermetLog(), IntermetOzone(), IntermetSlw(), PtuOzone(), SippicanRtso(), SippicanDgps(),
             LockheedPtuFile(), LockheedWindFile(), SkySondeTxt(), SkyProbe(), GrawTable(), Ensci(), Komoline(), Pisharoty(), Radiometer(),
             Shuttle(), Hd()};
 }
