@@ -267,6 +267,12 @@ std::map<std::string, FileOf> Files() {
 }
 
 // The selector where nobody chooses: it records what it was asked, and answers with no sounding.
+// The prompts of a run nobody watches.
+struct NobodyAnswers : platform::ScriptedPrompts {
+    NobodyAnswers() : ScriptedPrompts(false) {}
+    bool PersonAnswers() const override { return false; }
+};
+
 struct NobodyChooses : SoundingSelector {
     struct Question {
         std::string form;
@@ -309,7 +315,7 @@ protected:
     std::vector<NobodyChooses::Question> Open(const ListedFile& file) {
         Snd = {};
         Index = {};
-        platform::ScriptedPrompts nobody(false);
+        NobodyAnswers nobody;
         platform::ScopedPrompts promptScope(nobody);
         nobody.answerFiles({dir.write(file.name, Join(file.lines))});
         NobodyChooses chooser;

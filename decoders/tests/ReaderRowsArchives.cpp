@@ -894,6 +894,7 @@ Reader Virtual() {
     r.surface = 4;
     r.above = {6, 7, 8};
     r.elevation = 345;
+    r.listed = true;
     return r;
 }
 

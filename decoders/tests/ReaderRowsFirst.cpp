@@ -281,6 +281,7 @@ Reader German() {
     r.elevation = 345;
     const std::string why = "the layout has no wind";
     r.without = {{"blank direction", why}, {"blank speed", why}, {"north", why}, {"calm", why}, {"no wind", why}, {"surface without wind", why}};
+    r.listed = true;
     return r;
 }
 

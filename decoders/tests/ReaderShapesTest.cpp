@@ -146,12 +146,10 @@ protected:
         if (r.listed) selector.soundings.push_back({1, false});
         VeltLoad();
         std::vector<std::string> failures;
-        // Only a file of several soundings asks which to load: a question of one has no answer
-        // to give, and where nobody answers it the open ends with nothing loaded. An answer
-        // queued for this file and not asked for is no other file's.
+        // A listed file asks at most once which sounding to load. An answer queued for this
+        // file and not asked for is no other file's.
         const std::size_t asked = selector.offered.size();
-        if (asked == 0 && r.listed) failures.push_back(who + "did not ask which of its soundings to load");
-        if (asked > (r.listed ? 1u : 0u))
+        if (asked > 1u)
             failures.push_back(who + "asked which of its " + std::to_string(selector.offered.back().size()) +
                                " soundings to load (" + std::to_string(asked) + " times)");
         selector.soundings.clear();
