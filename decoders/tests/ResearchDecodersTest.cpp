@@ -332,10 +332,10 @@ TEST_F(ResearchDecodersTest, NasaShuttleTable) {
     EXPECT_EQ(Snd.StationID, "KXMR");
     EXPECT_EQ(Pressures(), (std::vector<float>{1015.25f, 1012.0f, 998.0f, 980.5f}));
     EXPECT_FLOAT_EQ(Snd.DPT(1), kMissingDewPoint);
-    // Direction 999 on the first line: the station is the next line with a wind.
-    EXPECT_FLOAT_EQ(Snd.ElevF, 100);
-    EXPECT_FLOAT_EQ(Snd.ElevM, 30);
-    EXPECT_EQ(Heights(), (std::vector<double>{0, 121.9, 274.3}));
+    // Direction 999 on the first line: the station still stands at that lowest line, 15 ft.
+    EXPECT_FLOAT_EQ(Snd.ElevF, 15);
+    EXPECT_FLOAT_EQ(Snd.ElevM, 5);
+    EXPECT_EQ(Heights(), (std::vector<double>{25.9, 147.8, 300.2}));
     EXPECT_EQ(Directions(), (std::vector<int>{270, 360, 280}));
     EXPECT_EQ(Snd.CSVLevelSource, 2);
     EXPECT_EQ(Snd.WindLvlBase, 0);
