@@ -472,7 +472,7 @@ TEST_F(ResearchDecodersTest, GermanLayoutOneSoundingsFromTheListing) {
 }
 
 TEST_F(ResearchDecodersTest, GermanLayoutTwoAndTheTitleRule) {
-    // A file of one sounding: read without a question.
+    selector.soundings.push_back({1, false});
     Open("german_layout2.txt");
     EXPECT_EQ(GermanLayout(), 2);
     EXPECT_EQ(Pressures(), (std::vector<float>{1013, 1000, 950}));
@@ -500,7 +500,7 @@ TEST_F(ResearchDecodersTest, GermanLayoutTwoAndTheTitleRule) {
 }
 
 TEST_F(ResearchDecodersTest, GermanFaultsLeaveNoLevel) {
-    // A file of one sounding: read without a question.
+    selector.soundings.push_back({1, false});
     Open("german_layout2.txt");
     ASSERT_EQ(Snd.PresLvl, 3);
     // A humidity below 0 has no dew point (DewPointCalc warns and answers -999): missing.
