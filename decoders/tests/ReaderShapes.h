@@ -226,6 +226,8 @@ struct Reader {
     // Differences of every shape that one shape does not show.
     std::map<std::string, std::vector<std::string>> unseen;
     Tolerances tol{};
+    // The file lists several soundings (a Tephis file always its 17 forecast hours): the open
+    // asks which, and the row's sounding is the first.
     bool listed = false;
     int boxes = 0;
 };

@@ -278,16 +278,23 @@ protected:
         platform::ScriptedPrompts prompts(false);
         platform::ScopedPrompts scope(prompts);
         prompts.answerFiles({dir.write(r.fileName, Join(s.lines))});
+        selector.offered.clear();
         if (r.listed) selector.soundings.push_back({1, false});
         VeltLoad();
         std::vector<std::string> failures;
+        // A listed file asks at most once which sounding to load. An answer queued for this
+        // file and not asked for is no other file's.
+        const std::size_t asked = selector.offered.size();
+        if (asked > 1u)
+            failures.push_back(who + "asked which of its " + std::to_string(selector.offered.back().size()) +
+                               " soundings to load (" + std::to_string(asked) + " times)");
+        selector.soundings.clear();
         // A box by its first line.
         const auto box = [&] { return prompts.messages().empty() ? std::string("no box") : SplitLines(prompts.messages().back()).front(); };
         const std::string form = r.form.empty() ? r.member : r.form;
         if (Paths.DataFileName.empty() || Snd.DataForm_s != form) {
             failures.push_back(who + "not loaded as " + form + " (loaded as \"" + Snd.DataForm_s + "\"; " +
                                box() + ")");
-            selector.soundings.clear();
             return failures;
         }
         VeltCalc(0);
