@@ -29,6 +29,7 @@
 #include "platform/Prompts.h"
 #include "platform/Services.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/LevelPositions.h"
 
 namespace velt {
 
@@ -113,16 +114,30 @@ std::vector<vb::Array<float>*> LevelColumns(bool pressureLevels, long count) {
     return held;
 }
 
+// The balloon's position and time of each pressure level, where the sounding has a track: a
+// level keeps its own when one is added or deleted below it, and a level the user adds has none
+// (the mark, never 0 N 0 E).
+std::vector<vb::Array<double>*> TrackColumns(bool pressureLevels, long count) {
+    std::vector<vb::Array<double>*> held;
+    if (!pressureLevels) return held;
+    for (vb::Array<double>* column : {&LevelTrack.LevelLat, &LevelTrack.LevelLon, &LevelTrack.LevelSeconds})
+        if (HoldsLevels(*column, count)) held.push_back(column);
+    return held;
+}
+
 void InsertLevelInColumns(bool pressureLevels, long count, long at) {
     // The pressure of a coded wind level, kept beside it until the first analysis; 0 is none.
     const bool ht = !pressureLevels && HoldsLevels(Snd.HT, count);
     for (vb::Array<float>* column : LevelColumns(pressureLevels, count)) InsertInColumn(*column, count, at, kMissing);
+    for (vb::Array<double>* column : TrackColumns(pressureLevels, count))
+        InsertInColumn(*column, count, at, kNoTrackValue);
     if (ht) InsertInColumn(Snd.HT, count, at, 0.0);
 }
 
 void DeleteLevelFromColumns(bool pressureLevels, long count, long at) {
     const bool ht = !pressureLevels && HoldsLevels(Snd.HT, count);
     for (vb::Array<float>* column : LevelColumns(pressureLevels, count)) DeleteFromColumn(*column, count, at);
+    for (vb::Array<double>* column : TrackColumns(pressureLevels, count)) DeleteFromColumn(*column, count, at);
     if (ht) DeleteFromColumn(Snd.HT, count, at);
 }
 

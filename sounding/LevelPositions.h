@@ -25,4 +25,7 @@ struct LevelPositions {
 };
 inline LevelPositions LevelTrack;
 
+// The mark of a level without a position (or time) in LevelLat, LevelLon and LevelSeconds.
+inline constexpr double kNoTrackValue = -999;
+
 }  // namespace velt

@@ -15,12 +15,14 @@
 #include "core/settings/SystemConfig.h"
 #include "diagram/tests/DiagramFixture.h"
 #include "mainwindow/FileOpen.h"
+#include "mainwindow/GoogleEarthView.h"
 #include "mainwindow/LevelEdits.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/Readouts.h"
 #include "platform/Prompts.h"
 #include "platform/Services.h"
+#include "sounding/LevelPositions.h"
 #include "sounding/RawFile.h"
 
 namespace velt {
@@ -35,6 +37,7 @@ protected:
         Readout = {};
         LevelEditWindow = {};
         Kept = {};
+        LevelTrack = {};
         Cfg.AutoMBSelect = 0;
     }
     void TearDown() override {
@@ -42,6 +45,7 @@ protected:
         Readout = {};
         LevelEditWindow = {};
         Kept = {};
+        LevelTrack = {};
         DiagramTest::TearDown();
     }
 
@@ -236,6 +240,52 @@ TEST_F(LevelEditsTest, TheKeptCopyFollowsTheLevelsAndKeepsTheSurfaceAsLoaded) {
     EXPECT_EQ(Kept.KeptPRS(2), 775);
     EXPECT_EQ(Kept.KeptPRS(4), 500);
     for (const vb::Array<float>* c : {&Kept.KeptPRS, &Kept.KeptTMP, &Kept.KeptDPT}) EXPECT_EQ(c->ubound(), 4);
+}
+
+// A balloon's track: each level keeps its own position through a deletion below it, and a level
+// the user adds has none, so the Google Earth track holds the measured positions only.
+TEST_F(LevelEditsTest, TheTrackMovesWithItsLevelsAndANewLevelHasNoPosition) {
+    Small();
+    const double lat[] = {45, 45.25, 45.5, 45.75}, lon[] = {-90, -90.25, -90.5, -90.75};
+    LevelPositions& t = LevelTrack;
+    t.LevelLat.redim(4), t.LevelLon.redim(4), t.LevelSeconds.redim(4);
+    for (long i = 1; i <= 4; ++i) {
+        t.LevelLat(i) = lat[i - 1];
+        t.LevelLon(i) = lon[i - 1];
+        t.LevelSeconds(i) = 60.0 * static_cast<double>(i - 1);
+    }
+    t.HasLevelPositions = -1;
+    auto points = [] {
+        // "lon,lat" of every track point of the Google Earth file.
+        std::vector<std::string> out;
+        const std::string k = KmlText();
+        for (std::size_t at = k.find("    <coordinates>\r\n"); at != std::string::npos;) {
+            at = k.find("\r\n", at) + 2;
+            const std::size_t end = k.find("\r\n", at);
+            const std::string l = k.substr(at, end - at);
+            if (l == "    </coordinates>") break;
+            out.push_back(l.substr(4, l.rfind(',') - 4));
+        }
+        return out;
+    };
+    ASSERT_EQ(points(), (std::vector<std::string>{"-90,45", "-90.25,45.25", "-90.5,45.5", "-90.75,45.75"}));
+
+    // 700 mb goes with its position; 500 mb keeps its own.
+    Readout.CursorLevel = 3;
+    Readout.CursorOnLevel = -1;
+    DeleteTemp(3000, 2000);
+    ASSERT_EQ(Snd.PresLvl, 3);
+    EXPECT_EQ(points(), (std::vector<std::string>{"-90,45", "-90.25,45.25", "-90.75,45.75"}));
+    // A new level at 775 mb was never placed: no point, no 0 N 0 E, the others as measured.
+    Readout.CursorPres = 775;
+    Readout.CursorTemp = 8;
+    AddTemp();
+    ASSERT_EQ(Snd.PresLvl, 4);
+    ASSERT_EQ(Snd.PRS(3), 775);
+    EXPECT_EQ(t.LevelLat(3), -999);
+    EXPECT_EQ(t.LevelLon(3), -999);
+    EXPECT_EQ(t.LevelLat(4), 45.75);
+    EXPECT_EQ(points(), (std::vector<std::string>{"-90,45", "-90.25,45.25", "-90.75,45.75"}));
 }
 
 TEST_F(LevelEditsTest, TheExtraColumnsMoveWithTheirLevelsAndAreSavedSo) {
