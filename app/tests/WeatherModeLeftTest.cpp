@@ -37,6 +37,7 @@
 #include "tools/printing/PrintDevice.h"
 #include "tools/printing/PrintPlotState.h"
 #include "tools/text/ui/NotePadWindow.h"
+#include "xsection/ui/CrossSectionForm.h"
 
 namespace velt {
 namespace {
@@ -190,6 +191,7 @@ TEST_F(WeatherModeLeftTest, ARoadAfterAWeatherDisplayDrawsAsAfterTheSoundingDisp
         {"Mountain Wave, Full Sounding", false, [] { Handover("mnuWave", kMountainWaveForm, "mnuFull"); }},
         {"Soundingram, Main Sounding Diagram", false, [] { Handover("mnuGram", kGramFormName, "mnuMain"); }},
         {"Custom View, Sounding Diagram", false, [] { Handover("mnuCustom", kFusionFormName, "mnuSoundingMain"); }},
+        {"Cross-Sections, Sounding Main Diagram", false, [] { Handover("mnuCross", kSectionFormName, "mnuXSounding"); }},
     };
     const char* weather[] = {"mnuSevereWx", "mnuWinter", "mnuFire", "mnuTropical"};
     for (const Road& road : roads)
