@@ -20,6 +20,10 @@ struct DiagramDisplay {
     // the sequencer's ("Main" or a weather mode).
     std::string DisplayMode_s = "Sounding";
     std::string DisplayModeSeq_s = "Main";
+    // The diagram display the user last chose ("Sounding" or a weather mode): the expand box of
+    // the hodograph, the scanner and the sequencer goes back to it. The display mode itself goes
+    // when another display is chosen.
+    std::string ReturnMode_s = "Sounding";
     std::string SoundingOpener_s;  // the window that drives the sounding display ("xsection...")
     // -1 while the sounding diagram is drawn in another window (a Custom View panel, the
     // cross-section window's wide skew-T).

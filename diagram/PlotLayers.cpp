@@ -902,10 +902,12 @@ namespace {
 constexpr double kStationRowStep = 100, kSmallestStationType = 5;
 
 void SurfaceLine(bool lineOnly) {
-    // Winds whose first level is above the ground give no ground; a sounding of winds only
-    // stands on the pressure the build gave its station.
+    // A sounding of winds alone whose first wind is above the ground gives no ground; one from
+    // the ground up stands on the pressure the build gave its station. A sounding of pressure
+    // levels stands on its first level whatever its winds: a surface level without a wind (the
+    // first wind aloft) is still the ground, with its line, the station's labels and its y.
     const bool elevatedWinds = Snd.WindLvl > 0 && Snd.HGT(1) != 0;
-    if (elevatedWinds) return;
+    if (elevatedWinds && Snd.PresLvl <= 0) return;
     if (Snd.PresLvl <= 0 && Snd.WindLvl <= 0) return;
     if (On(PlotState.CompareFirst) || Modes.ScanMode || On(PlotState.OverlayDrawing) || Modes.OverlayMode ||
         Modes.MiniSoundingMode || On(Layout.LayerAnalyzerOn))

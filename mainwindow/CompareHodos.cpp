@@ -16,6 +16,7 @@
 #include "diagram/HodoPlot.h"
 #include "diagram/HodoPoints.h"
 #include "diagram/HodoState.h"
+#include "diagram/HodoTable.h"
 #include "diagram/PlotLayers.h"
 #include "diagram/StormMotionBox.h"
 #include "diagram/WindProfile.h"
@@ -92,6 +93,15 @@ void CompareHodos() {
     Box(0, 0, g.HodoBoxRight + 50, g.HodoBoxTop - 10);
     Box(0, 0, g.HodoBoxLeft - 10, 4650);
     Box(0, g.HodoBoxBottom + 10, g.HodoBoxRight + 50, 4680);
+    // What the hodograph display drew beside its hodograph can reach further right than these
+    // margins, up to the pressure scale (its method line and legend, the cursor box): the strip
+    // up to the scale's line goes too, and the scale is drawn again over it, in its own type.
+    {
+        const platform::Font font = ScreenSurface().Font();
+        Box(g.HodoBoxRight + 50, 0, HodoPressureScaleX(), 4680);
+        HodoPressureScale();
+        Fontz(font);
+    }
     Prints(100, 50, "#1 - " + Snd.VELTNAME + " // " + Snd.VELTINFO, kFirst);
     StormMotionBox(1);
     std::string indexText;

@@ -362,6 +362,13 @@ void DisplaysCheck(const std::string& argument) {
     const bool leavingScan = Modes.ScanMode != 0;
     Modes.ScanMode = 0;
     Display.WxDisplay = 0;
+    // The weather display goes with its words: left set, every later build of the diagram in
+    // another display (the Soaring window, the scanner, the Layer Analyzer, a redraw after an
+    // Apply, an open or a Clear Screen) would draw the weather panels, and lay the diagram out
+    // beside them, over what that display shows.
+    MainWin.WxModeOn = 0;
+    Display.DisplayMode_s = "Sounding";
+    Display.DisplayModeSeq_s = "Main";
     w.WindEditMode = w.WindDrag = 0;
     w.UVWdisplay = 0;
     // The 2-D hodograph is the view word again, for the hodograph inset the diagram draws too.

@@ -88,6 +88,7 @@ void SetWeatherDisplayWords(const std::string& word) {
     MainWin.WxModeOn = -1;
     Display.DisplayMode_s = word;
     Display.DisplayModeSeq_s = word;
+    Display.ReturnMode_s = word;
 }
 
 void mnuSounding_Click() {
@@ -101,6 +102,7 @@ void mnuSounding_Click() {
     MainWin.WxModeOn = 0;
     Display.DisplayMode_s = "Sounding";
     Display.DisplayModeSeq_s = "Main";
+    Display.ReturnMode_s = "Sounding";
     RedrawMode();
     SetMainWindowPointer(0);
 }
@@ -234,7 +236,13 @@ void mnuSequencer_Click() {
         if (MainView.ResolutionFind) MainView.ResolutionFind();
     }
     HodoAnalOFF();
+    // The sequence plays in the display it was started from: a weather display's sequence keeps
+    // its words over the display reset.
+    const std::string keptSequenceMode = seq;
+    const int16_t keptWeather = w.WxModeOn;
     DisplaysCheck("NoConfig");
+    seq = keptSequenceMode;
+    w.WxModeOn = keptWeather;
     Sequencing.HodoSequencer = 0;
     HodoView.HodoSequenceMode = 0;
     Menus().Check("mnuSequencer");

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 #include <sstream>
 
 #include "analysis/AlertCheck.h"
@@ -41,6 +42,7 @@
 #include "diagram/HodoState.h"
 #include "diagram/ReferenceCurves.h"
 #include "mainwindow/DisplayCommands.h"
+#include "mainwindow/DisplayModes.h"
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/FilterRun.h"
 #include "mainwindow/MainWindowState.h"
@@ -395,16 +397,18 @@ void ClearScreen() {
     Words.MSG.clear();
     Grapher(false);
     Menus().Check("mnuAutoLoad", false);
-    const bool weather = w.WxModeOn != 0;
+    // Cleared in a weather display (or in the sequence of one), the window stays in it, with its
+    // words and its item: the next sounding opened is drawn as that display draws it.
+    const std::pair<const char*, const char*> weatherItems[] = {
+        {"Severe", "mnuSevereWx"}, {"Winter", "mnuWinter"}, {"Fire", "mnuFire"}, {"Tropical", "mnuTropical"}};
+    const std::pair<const char*, const char*>* weather = nullptr;
+    for (const std::string* word : {&Display.DisplayMode_s, &Display.DisplayModeSeq_s})
+        for (const auto& entry : weatherItems)
+            if (w.WxModeOn && !weather && *word == entry.first) weather = &entry;
     DisplaysCheck("");
     if (weather) {
-        w.WxModeOn = -1;
-        const std::string& mode = Pgm.DefaultDiagram_s;
-        if (mode == "Severe") Menus().Check("mnuSevereWx");
-        else if (mode == "Winter") Menus().Check("mnuWinter");
-        else if (mode == "Fire") Menus().Check("mnuFire");
-        else if (mode == "Tropical") Menus().Check("mnuTropical");
-        else Menus().Check("mnuSounding");
+        SetWeatherDisplayWords(weather->first);
+        Menus().Check(weather->second);
     } else {
         Menus().Check("mnuSounding");
     }

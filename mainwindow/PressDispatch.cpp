@@ -178,7 +178,8 @@ bool LeftRegions(double y) {
         if (Hot.SetPointer) Hot.SetPointer(0, {});
         HideHelp();
         Cfg.MBLimit = Cfg.MBLimitSaved;
-        std::string& mode = Display.DisplayMode_s;
+        // The display the view was entered from, a weather display among them.
+        std::string& mode = Display.ReturnMode_s;
         if (mode.empty()) {
             const std::string& first = Pgm.DefaultDiagram_s;
             mode = first == "Severe" || first == "Winter" || first == "Fire" || first == "Tropical" ? first : "Sounding";

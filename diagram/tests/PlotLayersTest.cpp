@@ -413,6 +413,58 @@ TEST_F(PlotLayersTest, TheSurfaceLineLabelsTheStationAndStandsOnTheLoadedGround)
     EXPECT_EQ(Snd.PRS(1), 950);
 }
 
+// A sounding's ground is its first pressure level, whether or not that level has a wind: a
+// missing surface wind (the first wind aloft) keeps the line, the station's labels and the
+// ground's y. Only a sounding of winds alone whose first wind is aloft has no ground to show.
+TEST_F(PlotLayersTest, TheGroundOfASoundingWhoseWindsStartAloftStaysOnItsFirstLevel) {
+    SetFonts();
+    Cfg.ThermoUnits_s = "M";
+    Cfg.ShadeGroundBlock = -1;
+    Pgm.ScreenColor = 15;
+    struct Case {
+        const char* what;
+        bool pressureLevels;
+        int32_t firstWindHeight;  // metres above the ground
+        bool ground;
+    };
+    for (const Case c : {Case{"surface wind", true, 0, true}, Case{"first wind 300 m up", true, 300, true},
+                         Case{"winds alone, the first 300 m up", false, 300, false}}) {
+        SCOPED_TRACE(c.what);
+        screen.clearCalls();
+        Snd = {};
+        Analysis = {};
+        if (c.pressureLevels) {
+            SmallSounding({950, 900, 800}, {1770, 3200, 6500});
+        } else {
+            Snd.VELTNAME = "WINDS.TXT";
+            Snd.PRS.redim(0);
+        }
+        Snd.ElevM = 539.5f;
+        Snd.ElevF = 1770;
+        Snd.WindLvl = 2;
+        Snd.HGT.redim(2);
+        Snd.DIR.redim(2);
+        Snd.SPD.redim(2);
+        Snd.HGT(1) = static_cast<float>(c.firstWindHeight);
+        Snd.HGT(2) = 3000;
+        Layout.SurfaceY = -1;
+        SurfaceLinePlot();
+        const std::vector<std::string> texts = test::Texts(screen);
+        long brown = 0;
+        for (const test::LineCall& l : test::LineCalls(screen))
+            brown += l.shape != "FilledBox" && std::abs(l.y1 - Skew(950, "")) < 0.5 && std::abs(l.y2 - l.y1) < 0.5;
+        if (c.ground) {
+            ASSERT_FALSE(texts.empty());
+            EXPECT_EQ(texts.front(), "Stn Elev: 540 m");
+            EXPECT_FLOAT_EQ(Layout.SurfaceY, static_cast<float>(Skew(950, "")));
+            EXPECT_GE(brown, 1) << "no surface line";
+        } else {
+            EXPECT_TRUE(texts.empty());
+            EXPECT_EQ(Layout.SurfaceY, -1);
+        }
+    }
+}
+
 // A sounding of winds only, from the ground up: it has no first pressure level, so the labels
 // say only what the station gives (its elevation, an estimated one marked), nothing computed
 // from a surface pressure or dew point it does not have; the ground stands on the pressure the

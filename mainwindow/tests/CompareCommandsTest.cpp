@@ -44,6 +44,7 @@
 #include "diagram/DiagramLayers.h"
 #include "diagram/DrawText.h"
 #include "diagram/FontPalette.h"
+#include "diagram/HodoTable.h"
 #include "diagram/PlotLayers.h"
 #include "diagram/ReferenceCurves.h"
 #include "diagram/Transforms.h"
@@ -53,6 +54,7 @@
 #include "mainwindow/CompareCommands.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/FileOpen.h"
+#include "mainwindow/HodoOptions.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/MenuTree.h"
@@ -1032,6 +1034,53 @@ TEST_F(CompareCommandsTest, TheHodographComparisonsTableHoldsAColumnForEachSound
     };
     EXPECT_TRUE(arrow(left, left + 400, red));
     EXPECT_TRUE(arrow(left + 1500, left + 1900, blue)) << "no light-blue arrow";
+}
+
+// The comparison starts over the hodograph display's picture: nothing that display drew beside
+// its hodograph (its storm-motion header, method line and legend, the cursor box) stays in the
+// comparison. Between the hodograph's frame and the pressure scale's line only the scale's
+// labels and unit are left: the sample sounding at the opening size, where the display's method
+// line runs past the frame.
+TEST_F(CompareCommandsTest, TheHodographComparisonKeepsNothingOfTheDisplaysBoxBesideTheHodograph) {
+    VELT_REQUIRE_SAMPLE(norman, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = Open();
+    OpenFile(w, Paths.DriveP + "SAMPLE.RAW");
+    Item(w, "mnuHodograph")->trigger();
+    ASSERT_EQ(Layout.HodoShown, -1);
+    // The display drawn again with its storm-motion box, as after an Apply in its options.
+    Cfg.PlotStormMotion = -1;
+    GraphitHodo();
+    prompts.answerFiles({norman});
+    w.RunCommand("mnuCompare");
+    ASSERT_EQ(Comparing.ComparisonShown, -1);
+    const QImage picture = w.diagram()->surface().image();
+    const platform::Surface& s = w.diagram()->surface();
+    const HodoGeometryState& g = HodoGeo;
+    const int left = static_cast<int>(std::ceil(s.ToPixelXF((g.HodoBoxRight + 50) / Screen.ws)));
+    const int line = static_cast<int>(s.ToPixelXF(HodoPressureScaleX() / Screen.ws));
+    ASSERT_LT(left + 10, line);
+    // The rows of the scale's labels (every 100 mb) and of its unit below the scale.
+    std::vector<std::pair<int, int>> rows;
+    for (int p = 100; p <= 1000; p += 100) {
+        const int y = static_cast<int>(s.ToPixelYF(Skew(p, "")));
+        rows.push_back({y - 8, y + 8});
+    }
+    rows.push_back({static_cast<int>(s.ToPixelYF(Layout.DiagBottom)), picture.height()});
+    const QRgb back = picture.pixel(left, static_cast<int>(s.ToPixelYF((g.HodoBoxTop + g.HodoBoxBottom) / 2.0)));
+    int stray = 0;
+    QRect where;
+    for (int y = 0; y < picture.height(); ++y) {
+        bool labels = false;
+        for (const auto& r : rows) labels = labels || (y >= r.first && y <= r.second);
+        if (labels) continue;
+        for (int x = left; x < line - 1; ++x)
+            if (picture.pixel(x, y) != back) {
+                ++stray;
+                where |= QRect(x, y, 1, 1);
+            }
+    }
+    EXPECT_EQ(stray, 0) << "left over between (" << where.left() << ", " << where.top() << ") and (" << where.right()
+                        << ", " << where.bottom() << "), the scale's line at " << line;
 }
 
 }  // namespace

@@ -946,11 +946,9 @@ TEST_F(FileCommandsTest, EditorsOptionsListingsAndAutoLoadAnswerAsTheyShould) {
     EXPECT_FLOAT_EQ(Snd.TMP(1), 31);
     EXPECT_EQ(FileCmd.ToolboxRebuild, -1);
 
-    // Clear Screen in the Winter mode keeps Winter checked.
-    Pgm.DefaultDiagram_s = "Winter";
-    MainWin.WxModeOn = -1;
-    MainView.Menus.Check("mnuSounding", false);
-    MainView.Menus.Check("mnuWinter");
+    // Clear Screen in the Winter display keeps Winter checked, whatever the first display.
+    w.RunCommand("mnuWinter");
+    ASSERT_TRUE(MainView.Menus.Checked("mnuWinter"));
     w.RunCommand("mnuClearScreen");
     EXPECT_TRUE(Snd.VELTNAME.empty());
     EXPECT_EQ(Index.NumVelts, 0);

@@ -971,6 +971,7 @@ void SoundingWindow::ApplyDisplayModeMarks() {
         m.Check("mnuSounding");
         MainWin.WxModeOn = 0;
     }
+    Display.ReturnMode_s = mode;
 }
 
 bool SoundingWindow::ApplyWindowStateFile() {
@@ -1215,7 +1216,10 @@ void SoundingWindow::Form_Load() {
             m.Check("mnuSounding");
         }
     }
-    if (!w.WxModeOn) m.Check("mnuSounding");
+    if (!w.WxModeOn) {
+        m.Check("mnuSounding");
+        Display.ReturnMode_s = "Sounding";
+    }
     // 16.
     LogCheck("Sounding/Load:190");
     if (Start.LoadQueue.empty() && !w.StepAtEnd) {

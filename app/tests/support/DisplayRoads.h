@@ -27,6 +27,7 @@
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/HodographSettings.h"
 #include "core/settings/ProgramPreferences.h"
+#include "diagram/FrontSymbols.h"
 #include "diagram/HodoState.h"
 #include "mainwindow/CompareCommands.h"
 #include "mainwindow/MainWindowState.h"
@@ -212,6 +213,7 @@ protected:
         Scanning = {};
         Sequencing = {};
         Comparing = {};
+        FrontSymbols = {};
         std::filesystem::remove_all(Paths.DriveUser);
         std::filesystem::create_directories(Paths.DriveUser);
         Paths.SettingsWritable = -1;
