@@ -1,6 +1,8 @@
 #include "analysis/DowndraftCape.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 #include <optional>
 #include <vector>
 
@@ -135,11 +137,86 @@ void Descend(const std::vector<long>& sources, long b, DescentProgress& progress
     }
 }
 
+// A digest (64-bit FNV-1a) of everything the descents read.
+class Digest {
+public:
+    template <class T>
+    void Add(const T& v) {
+        const auto* b = reinterpret_cast<const unsigned char*>(&v);
+        for (std::size_t i = 0; i < sizeof(T); ++i) h_ = (h_ ^ b[i]) * 1099511628211ULL;
+    }
+    void Add(const std::string& s) {
+        Add(s.size());
+        for (const char c : s) Add(c);
+    }
+    template <class A>
+    void AddArray(const A& a) {
+        if (!a.allocated()) return Add(-1L);
+        Add(a.lbound());
+        Add(a.ubound());
+        for (long i = a.lbound(); i <= a.ubound(); ++i) Add(a(i));
+    }
+    uint64_t value() const { return h_; }
+
+private:
+    uint64_t h_ = 14695981039346656037ULL;
+};
+
+uint64_t DowndraftInputs() {
+    const auto& a = Analysis;
+    Digest d;
+    const long n = Snd.PresLvl;
+    d.Add(n);
+    for (long i = 0; i <= n && i <= Snd.PRS.ubound(); ++i) d.Add(Snd.PRS(i));
+    for (long i = 1; i <= n; ++i) {
+        d.Add(a.WetBulbT.allocated() && i <= a.WetBulbT.ubound() ? a.WetBulbT(i) : 0.0f);
+        d.Add(a.Density.allocated() && i <= a.Density.ubound() ? a.Density(i) : 0.0f);
+    }
+    d.AddArray(a.EnvTmb);
+    d.AddArray(a.EnvTvmb);
+    d.Add(Engine.LPLindex);
+    d.Add(Snd.ElevM);
+    d.Add(GetPRESS(Pgm.DCAPEdepth * 1000.0 + Snd.ElevM));
+    d.Add(Pgm.DCAPEdepth);
+    d.Add(Pgm.DCAPEmode_s);
+    d.Add(Pgm.CAPETempBase);
+    d.Add(!Modes.ScrollKey.empty() && !Modes.ExportRun);
+    return d.value();
+}
+
+void ComputeDCAPE();
+
 }  // namespace
 
 void DCAPEcalc() {
     auto& a = Analysis;
     if (Engine.DCAPEhold == -1 || Engine.ParcelPass > 1) return;
+    const uint64_t inputs = DowndraftInputs();
+    ComputeDCAPE();
+    auto& k = Engine.Downdraft;
+    k.held = true;
+    k.inputs = inputs;
+    k.DCAPE = a.DCAPE;
+    k.DCIN = a.DCIN;
+    k.trace.assign(a.DCAPEtrace.begin(), a.DCAPEtrace.end());
+}
+
+void KeptDCAPE() {
+    auto& a = Analysis;
+    if (Engine.DCAPEhold == -1 || Engine.ParcelPass > 1) return;
+    const auto& k = Engine.Downdraft;
+    if (!k.held || k.inputs != DowndraftInputs()) return DCAPEcalc();
+    a.DCAPE = k.DCAPE;
+    a.DCIN = k.DCIN;
+    if (k.trace.empty()) return a.DCAPEtrace.erase();
+    a.DCAPEtrace.redim(static_cast<long>(k.trace.size()) - 1);
+    std::copy(k.trace.begin(), k.trace.end(), a.DCAPEtrace.begin());
+}
+
+namespace {
+
+void ComputeDCAPE() {
+    auto& a = Analysis;
     const long top = Snd.PresLvl;
     a.DCAPEtrace.redim(std::max<long>(kTraceSize, vb::CInt(Snd.PRS(1))));
 
@@ -185,6 +262,8 @@ void DCAPEcalc() {
     a.DCAPE = best.DCAPE;
     a.DCIN = best.DCIN;
 }
+
+}  // namespace
 
 DowndraftEnergy BestOfTwoSources(int32_t cape, int32_t cin, DowndraftEnergy warmest) {
     if (vb::CSng(0.25 * cape) > warmest.DCAPE)

@@ -14,6 +14,10 @@ namespace velt {
 // listings' index comparison holds the full analysis's values (DCAPEhold). Needs the
 // per-millibar environment of the pass (PreCAPE).
 void DCAPEcalc();
+// The same for a quick rerun: the results of the last computation come back while everything
+// they were computed from (levels, wet-bulb temperatures, densities, the pass's environment,
+// the parcel's start, the settings) is as it was then; otherwise they are computed again.
+void KeptDCAPE();
 
 // The "best" combination of the coldest source's result, rounded to whole J/kg (cape, cin), with
 // the warmest source's: a warm result below a quarter of the cold one is not believed and 90 % of

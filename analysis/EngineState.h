@@ -3,8 +3,10 @@
 // scratch cells that some routines read as input, and the engine's own option words. A
 // sounding reset (ClearData) leaves all of it alone; tests reset it with `Engine = {}`.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velt {
 
@@ -51,6 +53,15 @@ struct EngineState {
     // -1 while the listings' index comparison re-runs the parcels: the downdraft results of
     // the full analysis stay.
     int16_t DCAPEhold = 0;
+    // The downdraft results of the last run that computed them, with a digest of everything
+    // they were computed from: a quick rerun, which leaves the descents out, takes them back
+    // while those inputs stand, and computes them again when they changed.
+    struct KeptDowndraft {
+        bool held = false;
+        uint64_t inputs = 0;
+        float DCAPE = 0, DCIN = 0;
+        std::vector<float> trace;  // DCAPEtrace from element 0
+    } Downdraft;
     // -1 while a click on the diagram or the maximum-temperature forecast mixes the sounding:
     // the mixing redraws the diagram itself at its end.
     int16_t MixRedraw = 0;

@@ -37,6 +37,8 @@ float MoistVirtualTemperature(float T, float w) {
     return vb::CSng(Tk * (1 + x / kEpsilon) / (1 + x));
 }
 
+double AirDensity(double P, double Tv) { return P / Tv * 0.348371; }
+
 float LevelVirtualTemperature(float P, float T, float Td) {
     if (Td == kMissingDewPoint) return DryVirtualTemperature(T);
     return MoistVirtualTemperature(T, LevelMixingRatio(P, VaporOver(Td, false)));

@@ -20,6 +20,9 @@ float MoistVirtualTemperature(float T, float w);
 // The virtual temperature the height integration takes for a level at P with temperature T and
 // dew point Td (deg C, 999.9 for none): one of the two above.
 float LevelVirtualTemperature(float P, float T, float Td);
+// The density (kg/m3) of air at P (mb) with virtual temperature Tv (K), as the level arrays have
+// it: P / Tv times 100 / Rd.
+double AirDensity(double P, double Tv);
 
 // The thickness (feet) of the layer from a level at Pbelow up to one at P (mb), the levels'
 // virtual temperatures TvBelow and Tv (K): 221.266 ft/K times their mean times log10(Pbelow/P).

@@ -463,7 +463,9 @@ PassEnd RunPass(int16_t quick) {
     // The overshoot describes this pass's parcel, none without CAPE.
     if (a.CAPEplus > 0) CapeIndices(mode);
     else a.MPLhgt = 0;
+    // A quick rerun leaves the descents out: it keeps the last results while their inputs stand.
     if (quick == 0) Call("DCAPEcalc", DCAPEcalc);
+    else Call("KeptDCAPE", KeptDCAPE);
     a.EHI = a.SRHehi * a.CAPEplus / kEhiScale;
     BRNnbr();
     a.BRN = a.BRNshear > 0 ? a.CAPEplus / a.BRNshear : 0;

@@ -7,6 +7,7 @@
 #include "analysis/BatteryNeighbours.h"
 #include "analysis/ClassicIndices.h"
 #include "analysis/Constants.h"
+#include "analysis/Hypsometric.h"
 #include "analysis/Moisture.h"
 #include "analysis/ProfileLookups.h"
 #include "core/Procedure.h"
@@ -41,20 +42,24 @@ struct Sums {
     double t = 0, dpd = 0, rh = 0, tv = 0, rho = 0;
     long nt = 0, nh = 0;
 
-    // A value looked up at pressure p.
+    // A value looked up at pressure p. Air without a dew point counts in the virtual temperature
+    // and density with its dry values, as the height integration takes it.
     void addAt(const ProfileLookup& at, double p) {
         const double T = at(p, quantity::Temperature);
-        const double Td = at(p, quantity::DewPoint);
-        const double Tv = at(p, quantity::VirtualTemp);
-        const double rhoP = at(p, quantity::Density);
         if (MissingTemp(T)) return;
         t += T;
         ++nt;
-        if (MissingDew(Td)) return;
+        const double Td = at(p, quantity::DewPoint);
+        if (MissingDew(Td)) {
+            const double dry = DryVirtualTemperature(static_cast<float>(T));
+            tv += dry;
+            rho += AirDensity(p, dry);
+            return;
+        }
         dpd += T - Td;
         rh += RememberedVapor(Td) / RememberedVapor(T);
-        tv += Tv;
-        rho += rhoP;
+        tv += at(p, quantity::VirtualTemp);
+        rho += at(p, quantity::Density);
         ++nh;
     }
 };
@@ -76,7 +81,12 @@ LayerMean MeanDPDRH(double bottom, double top) {
             last = i;
             s.t += Snd.TMP(i);
             ++s.nt;
-            if (Snd.DPT(i) == kMissingDewPoint) continue;
+            if (Snd.DPT(i) == kMissingDewPoint) {
+                // The level arrays hold the dry virtual temperature, and no density, of such a level.
+                s.tv += a.VirtTemp(i);
+                s.rho += AirDensity(p, a.VirtTemp(i));
+                continue;
+            }
             s.dpd += Snd.TMP(i) - Snd.DPT(i);
             s.rh += a.RHpct(i);
             s.tv += a.VirtTemp(i);
@@ -88,12 +98,14 @@ LayerMean MeanDPDRH(double bottom, double top) {
     } else {
         for (long p = vb::CLng(bot); p >= vb::CLng(top); --p) s.addAt(at, static_cast<double>(p));
     }
-    if (s.nt > 0) m.T = static_cast<float>(s.t / s.nt);
+    if (s.nt > 0) {
+        m.T = static_cast<float>(s.t / s.nt);
+        m.Tv = static_cast<float>(s.tv / s.nt);
+        m.Density = static_cast<float>(s.rho / s.nt);
+    }
     if (s.nh > 0) {
         m.DPD = static_cast<float>(s.dpd / s.nh);
         m.RH = static_cast<float>(vb::CLng(100 * s.rh / s.nh));
-        m.Tv = static_cast<float>(s.tv / s.nh);
-        m.Density = static_cast<float>(s.rho / s.nh);
     }
     return m;
 }

@@ -16,7 +16,9 @@ struct LayerMean {
 };
 // Means over the layer between two pressures (mb, either order). While a sounding is stepped
 // through (Modes.ScrollKey set) only the reported levels are averaged, otherwise every whole
-// millibar. The humidity means count only where a dew point exists; -999 where nothing counted.
+// millibar. The humidity means count only where a dew point exists; the virtual temperature and
+// density wherever there is a temperature, with the dry air's values where there is no dew
+// point; -999 where nothing counted.
 LayerMean MeanDPDRH(double bottom, double top);
 
 // MeanDPD and MeanRH from the surface to 750 mb, Tdiff3000ft, RH3000ft and ThetaE4000ft.

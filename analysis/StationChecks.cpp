@@ -100,15 +100,24 @@ StageEnd CheckElevation() {
     const double d = std::fabs(vb::RoundEven(GPM(P1, 0)) - Snd.ElevM);
     if (!(d > kMaxElevationMismatch || P1 < kLowestSurface || P1 > kHighestSurface)) return StageEnd::Continue;
 
-    if (ChecksKeepTheirReasons()) {
+    if (Modes.TimerMode) {
         Words.StoredError = "Surface pressure or elevation is too high.";
         return RejectElevation();
     }
     if (Modes.ForecastMode || Modes.MultiFileRun) {
-        Words.ErrorMSG = std::string(word::Error);
+        // Where nobody answers the run keeps the reason instead of the outcome word.
+        if (ChecksKeepTheirReasons()) Words.StoredError = "Surface pressure or elevation is too high.";
+        else Words.ErrorMSG = std::string(word::Error);
         return RejectElevation();
     }
-    if (Snd.DataForm_s == "ACARS") return StageEnd::Continue;  // aircraft profiles start aloft
+    // Aircraft profiles start aloft: accepted without a question, also where nobody would answer
+    // one.
+    if (Snd.DataForm_s == "ACARS") return StageEnd::Continue;
+    // The question nobody can answer is not asked: its refusal stands in its place.
+    if (ChecksKeepTheirReasons()) {
+        Words.StoredError = "Surface pressure or elevation is too high.";
+        return RejectElevation();
+    }
     Words.MSG = "The Station Elevation and Surface Pressure relationship is abnormal." + Para() +
                 "Station elevation  = " + vb::CStr(Snd.ElevM) + "  meters." + "\r" + "Surface pressure  = " +
                 vb::CStr(P1) + "  " + Pgm.PressureUnits_s + "." + Para() +

@@ -211,8 +211,12 @@ void TornadoTCCalc() {
         B = a.ShearLyr3 * 0.514444 / 11;
         e2 = a.ShearLyr3 / 75.0;
     }
+    // The mean humidity 2 to 4 km above the station; where no dew point lies there the
+    // parameter has no humidity factor and its companion score no humidity term (the mean's
+    // missing mark is no humidity).
     const double r = MeanDPDRH(GetPRESS(Snd.ElevM + 2000), GetPRESS(Snd.ElevM + 4000)).RH;
-    const double c = r / 80, e3 = r / 100;
+    const bool humid = r >= 0;
+    const double c = humid ? r / 80 : 0, e3 = humid ? r / 100 : 0;
     a.TCTP = Whole(B * A * c);
     const double y = std::min<double>(a.TCTP, 35) * 100 / 35;
     const double z = std::min((e2 + e1 + e3) * 100 / 3, 100.0);

@@ -81,10 +81,13 @@ StageEnd InsufficientData() {
         if (!Modes.MultiFileRun) Paths.DataFileName.clear();
         return StageEnd::Return;
     }
-    if (!Modes.ForecastMode && !Snd.VELTINFO.empty() && !Modes.SectionBuild && !Modes.MultiSelectLoad) {
+    // A sounding without an information line (a listing saved without its title) is named by
+    // its file: the reason is given for it as for any other.
+    const std::string named = Snd.VELTINFO.empty() ? Snd.VELTNAME : Snd.VELTINFO;
+    if (!Modes.ForecastMode && !named.empty() && !Modes.SectionBuild && !Modes.MultiSelectLoad) {
         platform::SetProgramPointer(platform::kDefaultPointer);
         const std::string para(vb::CrLf2);
-        AnalysisBox("Insufficient data found for " + Snd.VELTINFO + para + "VELT thinks this data format is:  " +
+        AnalysisBox("Insufficient data found for " + named + para + "VELT thinks this data format is:  " +
                         Snd.DataForm_s + para +
                         "Upon clicking Ok, you will be able to view the data in its DeCoded and Source data modes "
                         "in an effort to better determine and possibly fix the problem." +

@@ -322,6 +322,7 @@ int SayWhatTheMainWindowShowed(velt::SoundingWindow& window, const std::string& 
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::LetWritesPastTheFileSizeLimitFail();
     const bool noDisplay = platform::PrepareDisplay();
     if (noDisplay) platform::KeepPlatformNoticesQuiet();
     platform::Application app(argc, argv);
@@ -359,6 +360,13 @@ int main(int argc, char** argv) {
     const platform::ScopedPointerDisplay pointer(platform::SetScreenPointer);
 
     velt::InstallProgramWindows(headless, Unattended);
+    // A batch line refused for its form is a command-line error: shown in its box where a person
+    // sees the screen, as the errors of the command line's own words are.
+    if (!headless)
+        velt::BatchWindows.CommandLineErrorBox = [&dialogs](const std::string& text, int style,
+                                                            const std::string& title) {
+            dialogs.MsgBox(text, style, title);
+        };
     // Nobody can click a window that nobody sees: the grid map of a GRIB or netCDF grid is not
     // shown there.
     const bool reportsAtEnd = headless && !platform::StayOpenWhenHeadless();
@@ -528,6 +536,10 @@ int main(int argc, char** argv) {
             }
             // Nobody reads a box over a window that closes at once.
             if (headless || endsProgram) return;
+            // The run's work is done and its window stays for the user: from here on its
+            // questions and messages are the user's, shown in their boxes.
+            velt::Start.Unattended = false;
+            platform::SetPrompts(&dialogs);
             std::string notices;
             for (const auto* list :
                  {&velt::RunOutputs.NotRead, &velt::RunOutputs.NotWritten, &velt::RunOutputs.NotAskedFor})
@@ -575,6 +587,7 @@ int main(int argc, char** argv) {
     // Windows still loaded, shown or not (the start-up's empty MessagePix), end with the run.
     platform::Forms::UnloadAll(platform::unloadmode::AppWindows);
     velt::MainView.BatchOver = nullptr;
+    velt::BatchWindows.CommandLineErrorBox = nullptr;
     velt::MainView.EndProgram = nullptr;
     velt::Progress.ProgressForm = nullptr;
     velt::Flood.ScreenPointer = nullptr;

@@ -39,7 +39,9 @@ struct PrintSourceSet {
     // Drawing jobs by caller word: each draws its window's display on the current drawing
     // target and leaves "error" in MSG when it cannot.
     std::map<std::string, std::function<void()>> DrawingJobs;
-    // Texts of the text windows by name ("NotePad", "Notes", "WaveListing"), and what the data
+    // Texts of the text windows by name ("NotePad", "Notes", "WaveListing", and "NoteRawInfo",
+    // the raw data editor's information line) as the printer's text output shows them:
+    // Windows-1252, a character the code page lacks kept as its UTF-8 bytes; and what the data
     // text editor shows ("NotePadTag": "VELT.STN" or "VELT.MTN" for the station or mountain
     // list, which print as one block, "EntireFile" for a whole data file, else empty).
     std::map<std::string, std::function<std::string()>> Texts;

@@ -4,6 +4,7 @@
 // The owners of these groups add their members here as they need them.
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,7 +27,9 @@ inline constexpr std::string_view TextEditorName = "VELT's text editor";
 // settings asked it not to write, and the files it was given that it could not read (each with
 // why): the run names them when it ends, and ends with a status that says whether it could read
 // its input and make all it was asked for. A reason given twice (the same settings for each of
-// several inputs) is named once.
+// several inputs) is named once; a failure that came again is named once too, with the
+// soundings of the file it came for ("(soundings 11 to 40)") or, where its inputs held one
+// sounding each, how many times it came ("(3 times)").
 struct RunOutputRecord {
     std::vector<std::string> Written;
     std::vector<std::string> Sent;
@@ -36,7 +39,7 @@ struct RunOutputRecord {
     void Wrote(const std::string& path) { Written.push_back(path); }
     // "the run uploaded <file> to <host>", "the run mailed its alert to <address>", ...
     void Handed(const std::string& line) { Sent.push_back(line); }
-    void DidNotWrite(const std::string& why) { Once(NotWritten, why); }
+    void DidNotWrite(const std::string& why);
     void NotAsked(const std::string& why) { Once(NotAskedFor, why); }
     void CouldNotRead(const std::string& why) { Once(NotRead, why); }
 
@@ -46,6 +49,14 @@ private:
             if (known == why) return;
         list.push_back(why);
     }
+    // Each failure of NotWritten as it was given: the line it stands as now, how many times it
+    // came and the soundings (of a file of several) it came for.
+    struct Repeats {
+        std::string shown;
+        long times = 0;
+        std::vector<long> soundings;
+    };
+    std::map<std::string, Repeats> repeats_;
 };
 inline RunOutputRecord RunOutputs;
 

@@ -67,20 +67,27 @@ void Decode(long& complete) {
         const std::string& line = lines[static_cast<std::size_t>(n)];
         const double pressure = vb::Val(frame::Span(line, 8 + c, 4));
         if (!(pressure > kLowestPressure && pressure < kHighestPressure)) break;
-        const long p = AddLevel(Snd.PresLvl);
-        Snd.PRS(p) = static_cast<float>(pressure);
-        Snd.TMP(p) = Number(line, 13 + c, 5);
-        const std::string dew = frame::Span(line, 19 + c, 5);
-        Snd.DPT(p) = vb::Trim(dew) == "-----" ? 999.9f : Number(line, 19 + c, 5);
-        // Of two reports at one pressure the later stands.
-        if (p >= 2 && Snd.PRS(p) == Snd.PRS(p - 1)) {
-            Snd.PRS(p - 1) = Snd.PRS(p);
-            Snd.TMP(p - 1) = Snd.TMP(p);
-            Snd.DPT(p - 1) = Snd.DPT(p);
-            --Snd.PresLvl;
+        // A blank field is no value: the report loses what it carried (its level, its dew point,
+        // its wind) and keeps the rest; read strictly it ended the profile and nothing loaded.
+        const auto blank = [&](long start, long width) { return frame::BlankField(line, start, width); };
+        const bool level = !blank(13 + c, 5);
+        if (level) {
+            const long p = AddLevel(Snd.PresLvl);
+            Snd.PRS(p) = static_cast<float>(pressure);
+            Snd.TMP(p) = Number(line, 13 + c, 5);
+            const std::string dew = frame::Span(line, 19 + c, 5);
+            Snd.DPT(p) = vb::Trim(dew) == "-----" || blank(19 + c, 5) ? 999.9f : Number(line, 19 + c, 5);
+            // Of two reports at one pressure the later stands.
+            if (p >= 2 && Snd.PRS(p) == Snd.PRS(p - 1)) {
+                Snd.PRS(p - 1) = Snd.PRS(p);
+                Snd.TMP(p - 1) = Snd.TMP(p);
+                Snd.DPT(p - 1) = Snd.DPT(p);
+                --Snd.PresLvl;
+            }
         }
-        if (vb::Trim(frame::Span(line, 28 + c, 3)) == "---") {
-            ++complete;
+        if (vb::Trim(frame::Span(line, 28 + c, 3)) == "---" || blank(28 + c, 3) || blank(33 + c, 3) || blank(1, 6)) {
+            // A report that gave neither a level nor a wind is no report of the profile.
+            if (level) ++complete;
             continue;
         }
         const long w = AddLevel(Snd.WindLvl);
@@ -101,7 +108,8 @@ void Decode(long& complete) {
     Snd.PresLvlX = 0;
     frame::TrimLevels(frame::PT | frame::Winds);
     Snd.HT.redim(1);
-    Snd.LaunchHeight = vb::CInt(Snd.HGT(1));
+    // The launch height is the first wind's: reports without their winds give none.
+    Snd.LaunchHeight = Snd.WindLvl > 0 ? vb::CInt(Snd.HGT(1)) : 0;
     Snd.CSVLevelSource = 1;
 }
 

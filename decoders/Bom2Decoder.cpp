@@ -115,7 +115,13 @@ std::vector<std::string> SoundingRows(const std::vector<std::string>& lines) {
     return rows;
 }
 
-void Row(const std::string& row) {
+// The height of the sounding's first row (its surface) when the row gives one.
+struct Surface {
+    bool read = false, given = false;
+    double height = 0;
+};
+
+void Row(const std::string& row, Surface& surface) {
     const std::string pressureText = FieldOf(row, Bom2Pressure);
     const double pressure = Blank(pressureText) ? 0.0 : vb::CDbl(pressureText);
     const std::string temperature = FieldOf(row, Bom2Temperature);
@@ -134,6 +140,11 @@ void Row(const std::string& row) {
         }
     }
     const std::string heightText = FieldOf(row, Bom2Height);
+    if (!surface.read) {
+        surface.read = true;
+        surface.given = !Blank(heightText);
+        if (surface.given) surface.height = vb::CLng(vb::CDbl(heightText));
+    }
     double height = 0;
     if (!Blank(heightText)) height = vb::CLng(vb::CDbl(heightText));
     else if (pressure > 0) height = vb::RoundEven(GPM(static_cast<float>(pressure), 0.0f));
@@ -188,8 +199,15 @@ void LoadBOMII() {
     retrieve.printLine(raw);
     retrieve.save(Paths.DriveUser + std::string(kRetrieveFileName));
 
-    for (const std::string& r : rows) Row(r);
-    if (Snd.WindLvl == 0) {
+    Surface surface;
+    for (const std::string& r : rows) Row(r, surface);
+    // The station stands at the surface row's height whatever its wind; at the first wind's
+    // where that row gives no height.
+    if (surface.given) {
+        Snd.ElevM = static_cast<float>(surface.height);
+        Snd.ElevUnknown = 0;
+        for (long k = 1; k <= Snd.WindLvl; ++k) Snd.HGT(k) -= Snd.ElevM;
+    } else if (Snd.WindLvl == 0) {
         Snd.ElevM = 0;
         Snd.ElevUnknown = 1;
     } else {

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
@@ -62,10 +63,19 @@ BomHeader ScanHeader() {
     return h;
 }
 
+// A record's values; NaN where its field is empty.
 struct BomRecord {
-    float pressure, temperature, dewPoint, speed;
-    int16_t direction;
+    double pressure, height, temperature, dewPoint, direction, speed;
 };
+
+bool Given(double v) { return !std::isnan(v); }
+
+// The next field of the table: an empty one is no value (read as 0 it was a 0 deg C level, a
+// saturated dew point, a calm); any other text is read strictly.
+double Field(vb::ItemReader& in) {
+    const std::string text = vb::Trim(in.readString());
+    return text.empty() ? std::nan("") : vb::CDbl(text);
+}
 
 // The declared number of seven-field records after the table line, read across line ends. The
 // records are kept as they arrive, so a damaged count asks for no room that the file does not
@@ -77,20 +87,21 @@ void ReadTable(const BomHeader& h, std::vector<BomRecord>& records) {
     for (long k = 1; k <= h.declared; ++k) {
         if (k > kMostLevels) vb::Raise(vb::err::Overflow, "BOM level count");
         BomRecord r{};
-        r.pressure = in.readSingle();
-        in.readDouble();  // geopotential height: not used
-        r.temperature = in.readSingle();
-        r.dewPoint = in.readSingle();
-        r.direction = in.readInteger();
-        r.speed = in.readSingle();
+        r.pressure = Field(in);
+        r.height = Field(in);
+        r.temperature = Field(in);
+        r.dewPoint = Field(in);
+        r.direction = Field(in);
+        if (Given(r.direction)) r.direction = vb::CInt(r.direction);  // a 16-bit whole number: beyond it the reading stops
+        r.speed = Field(in);
         in.readDouble();
         records.push_back(r);
     }
 }
 
-void StationFromList() {
+bool StationFromList() {
     const auto s = FindStationNumbered(Snd.WMO_s);
-    if (!s) return;
+    if (!s) return false;
     Snd.StationID = s->id;
     Snd.ElevM = s->elevM;
     Snd.LatDM = s->lat;
@@ -98,6 +109,7 @@ void StationFromList() {
     Snd.LonDM = s->lon;
     Snd.LonHem = s->lonHem;
     ConvertCoord2();
+    return true;
 }
 
 void DateTimeText() {
@@ -132,25 +144,41 @@ void LoadBOM() {
     Snd.DIR.redim(n);
     Snd.HGT.redim(0);
     Snd.HT.redim(0);
-    for (long k = 1; k <= n; ++k) {
-        const BomRecord& r = records[static_cast<std::size_t>(k - 1)];
-        Snd.PRS(k) = r.pressure;
-        Snd.TMP(k) = r.temperature;
-        Snd.DPT(k) = r.dewPoint;
-        Snd.DIR(k) = r.direction;  // a direction of 0 stays 0: every wind sits on its level
-        Snd.SPD(k) = r.speed;
-        Snd.PWindPRS(k) = r.pressure;
-        Snd.PWindDIR(k) = r.direction;
-        Snd.PWindSPD(k) = r.speed;
+    // A record without its pressure or temperature gives no level, one without its direction or
+    // speed no wind; a wind stands on its record's level. A direction of 0 is north with its
+    // speed, and with a speed of 0 a calm (kept as 0 it was no wind at all).
+    long levels = 0, winds = 0;
+    const BomRecord* lowest = nullptr;  // the record of the highest pressure that gives its height
+    for (const BomRecord& r : records) {
+        if (Given(r.pressure) && Given(r.height) && (!lowest || r.pressure > lowest->pressure)) lowest = &r;
+        if (Given(r.pressure) && Given(r.temperature)) {
+            const long k = ++levels;
+            Snd.PRS(k) = static_cast<float>(r.pressure);
+            Snd.TMP(k) = static_cast<float>(r.temperature);
+            Snd.DPT(k) = Given(r.dewPoint) ? static_cast<float>(r.dewPoint) : kMissingDewPoint;
+        } else {
+            continue;
+        }
+        if (Given(r.direction) && Given(r.speed)) {
+            const long w = ++winds;
+            const int16_t dir = static_cast<int16_t>(r.direction == 0 ? 360 : r.direction);
+            Snd.DIR(w) = dir;
+            Snd.SPD(w) = static_cast<float>(r.speed);
+            Snd.PWindPRS(w) = static_cast<float>(r.pressure);
+            Snd.PWindDIR(w) = dir;
+            Snd.PWindSPD(w) = static_cast<float>(r.speed);
+        }
     }
-    Snd.PresLvl = static_cast<int16_t>(n);
+    Snd.PresLvl = static_cast<int16_t>(levels);
+    if (levels == 0) return;
     try {
-        StationFromList();
+        // A station the list does not know stands at the height of the sounding's lowest line.
+        if (!StationFromList() && lowest) Snd.ElevM = static_cast<float>(lowest->height);
         DateTimeText();
     } catch (const vb::RuntimeError&) {
         // An unreadable station list or time: the sounding stays without them.
     }
-    Snd.PresLvlX = Snd.PresLvl;
+    Snd.PresLvlX = static_cast<int16_t>(winds);
     Snd.WindLvl = 0;
     Snd.WindLvlBase = 0;
     Snd.WindLvlSave = 0;

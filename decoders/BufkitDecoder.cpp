@@ -49,17 +49,24 @@ private:
     std::size_t next_ = 0;
 };
 
-// Field n (1-based) of a record line: fields end at the first blank, so two blanks in a row
-// give an empty field, which reads 0 as a field past the end of the line does.
-double Field(const std::string& line, long n) {
+// The text of field n (1-based) of a record line: fields end at the first blank, so two blanks
+// in a row give an empty field, as a field past the end of the line is.
+std::string_view FieldText(const std::string& line, long n) {
     std::size_t p = 0;
     for (long k = 1; k < n; ++k) {
         const std::size_t blank = line.find(' ', p);
-        if (blank == std::string::npos) return 0;
+        if (blank == std::string::npos) return {};
         p = blank + 1;
     }
     const std::size_t blank = line.find(' ', p);
-    return vb::Val(std::string_view(line).substr(p, blank == std::string::npos ? std::string::npos : blank - p));
+    return std::string_view(line).substr(p, blank == std::string::npos ? std::string::npos : blank - p);
+}
+
+// Field n as a number. An empty field is no value, as the missing code is: read as 0 it was a
+// 0 deg C level, a saturated dew point, a north wind or a calm, or a height at sea level.
+double Field(const std::string& line, long n) {
+    const std::string_view text = FieldText(line, n);
+    return text.empty() ? kMissingCode : vb::Val(text);
 }
 
 void SizeColumns(long n, bool keep) {
@@ -79,8 +86,20 @@ void SizeColumns(long n, bool keep) {
 void ReadPosition(const std::string& line) {
     const long slon = vb::InStr(line, "SLON"), selv = vb::InStr(line, "SELV");
     if (slon == 0 || selv == 0) vb::Raise(vb::err::InvalidCall, "BUFKIT position line");
-    frame::SetLatitude(vb::Val(frame::Span(line, 7, slon - 7)));
-    frame::SetLongitude(vb::Val(vb::Mid(line, slon + 6)));
+    // The layout's missing value -9999.00 is no position: the hemisphere stays empty.
+    const double lat = vb::Val(frame::Span(line, 7, slon - 7)), lon = vb::Val(vb::Mid(line, slon + 6));
+    if (lat == kMissingCode) {
+        Snd.LatDM = 0;
+        Snd.LatHem.clear();
+    } else {
+        frame::SetLatitude(lat);
+    }
+    if (lon == kMissingCode) {
+        Snd.LonDM = 0;
+        Snd.LonHem.clear();
+    } else {
+        frame::SetLongitude(lon);
+    }
     Snd.ElevM = static_cast<float>(vb::RoundEven(vb::Val(vb::Mid(line, selv + 7))));
 }
 
@@ -145,7 +164,7 @@ void ReadRecords(LineCursor& in, Decoded& out, bool cloudFrac, int16_t& t, int16
             capacity += kGrowth;
             SizeColumns(capacity, true);
         }
-        Snd.PRS(t) = static_cast<float>(frame::Rounded(Field(first, 1), 2));
+        Snd.PRS(t) = static_cast<float>(frame::Rounded(vb::Val(FieldText(first, 1)), 2));
         Snd.TMP(t) = static_cast<float>(frame::Rounded(Field(first, 2), 1));
         const double dew = Field(first, 4);
         Snd.DPT(t) = dew == kMissingCode ? kMissingDewPoint : static_cast<float>(frame::Rounded(dew, 1));
@@ -158,8 +177,10 @@ void ReadRecords(LineCursor& in, Decoded& out, bool cloudFrac, int16_t& t, int16
             Snd.CLOUDFRAC(t) = static_cast<float>(frame::Rounded(Field(second, 1), 1));
             height = Field(second, 2);
         } else {
-            height = vb::Val(second);
+            height = vb::Trim(second).empty() ? kMissingCode : vb::Val(second);
         }
+        // A record without its height is placed as one whose height line is missing.
+        if (height == kMissingCode) heightGiven = false;
         if (!heightGiven) {
             // Placed above the record below by the standard atmosphere's thickness between the
             // two pressures; without a record below, the level is left out.

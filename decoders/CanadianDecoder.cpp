@@ -43,6 +43,10 @@ const std::string& At(const std::vector<std::string>& fields, std::size_t k) {
 // a blank temperature as 0 C).
 double Strict(const std::string& field) { return vb::CDbl(vb::Trim(field)); }
 
+// A blank field is no value: the line loses what it carried (its level, its dew point, its
+// wind) and keeps the rest. Anything else is read strictly.
+bool Blank(const std::string& field) { return vb::Trim(field).empty(); }
+
 // Line 1: the station number (the first field when it has five characters, else the second),
 // the station text after it and the validity text.
 void Header(const std::string& line) {
@@ -70,19 +74,26 @@ void StationPosition() {
 // The level lines from line 5 on, up to a short line or the header of a next sounding.
 void Levels(const std::vector<std::string>& lines) {
     long i = 0, j = 0;
+    bool read = false;  // a level line was read: the first gives the station elevation
     for (std::size_t n = 4; n < lines.size(); ++n) {
         const std::string& line = lines[n];
         if (i > 1 && (vb::Len(line) < 25 || Contains(line, "valid"))) break;
         const long commas = FindCharacters(line, ",");
         if (commas < 6) continue;
         const std::vector<std::string> f = Fields(line);
-        ++i;
-        const double height = vb::CLng(Strict(At(f, 2)));
-        Snd.PRS(i) = static_cast<float>(Strict(At(f, 1)));
-        Snd.TMP(i) = static_cast<float>(Strict(At(f, 5)));
-        Snd.DPT(i) = static_cast<float>(Snd.TMP(i) - Strict(At(f, 6)));
-        if (i == 1) Snd.ElevM = static_cast<float>(height);
-        if (commas == 10) {
+        const bool first = !read;
+        read = true;
+        const bool heightGiven = !Blank(At(f, 2));
+        const double height = heightGiven ? vb::CLng(Strict(At(f, 2))) : 0;
+        if (first && heightGiven) Snd.ElevM = static_cast<float>(height);
+        const bool level = !Blank(At(f, 1)) && !Blank(At(f, 5));
+        if (level) {
+            ++i;
+            Snd.PRS(i) = static_cast<float>(Strict(At(f, 1)));
+            Snd.TMP(i) = static_cast<float>(Strict(At(f, 5)));
+            Snd.DPT(i) = Blank(At(f, 6)) ? kMissingDewPoint : static_cast<float>(Snd.TMP(i) - Strict(At(f, 6)));
+        }
+        if (commas == 10 && heightGiven && !Blank(At(f, 9)) && !Blank(At(f, 10))) {
             int16_t dir = vb::CInt(Strict(At(f, 9)));
             if (dir > -1) {
                 if (dir == 0) dir = 360;
@@ -93,7 +104,7 @@ void Levels(const std::vector<std::string>& lines) {
             }
         }
         // A repeated pressure adds no level; the wind its line gave stays.
-        for (long k = 1; k < i; ++k)
+        for (long k = 1; level && k < i; ++k)
             if (Snd.PRS(k) == Snd.PRS(i)) {
                 --i;
                 break;

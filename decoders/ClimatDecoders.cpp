@@ -220,21 +220,23 @@ void LoadClimatTempSurface(const std::string& obsPoint) {
     // A cell: the seven characters from 34 + 8c, trimmed.
     auto cell = [&](std::size_t row, long c) { return vb::Trim(vb::Mid(lines[row], 34 + 8 * c, 7)); };
 
+    // An empty cell is no value: a column without its pressure or temperature gives no level
+    // (an empty temperature ended the block, every level above lost), one without its speed or
+    // direction no wind (an empty one was a fault that refused the file), one without its
+    // depression no dew point. A wind stands on its level.
     long n = 0;
+    bool everyWind = true;
+    std::vector<float> windPressure, windDirection, windSpeed;
     std::vector<std::size_t> rows = rowsFrom(1);
     for (int block = 1; block <= 2; ++block) {
         if (block == 2) rows = rowsFrom(rows[Direction] + 2);
-        const std::string firstHeight = cell(rows[Height], 1);
         for (long c = 1; c <= 13; ++c) {
-            if (firstHeight.empty()) continue;
-            ++n;
             const bool surface = block == 1 && c == 1;
-            Snd.PRS(n) = static_cast<float>(Number(surface ? firstHeight : cell(rows[Pressure], c)));
+            const std::string p = surface ? cell(rows[Height], 1) : cell(rows[Pressure], c);
             const std::string t = cell(rows[Temperature], c);
-            if (t.empty()) {
-                --n;
-                break;
-            }
+            if (p.empty() || t.empty()) continue;
+            ++n;
+            Snd.PRS(n) = static_cast<float>(Number(p));
             Snd.TMP(n) = static_cast<float>(Number(t));
             const std::string d = rows[Dew] != 0 ? cell(rows[Dew], c) : std::string();
             if (!d.empty()) {
@@ -243,15 +245,50 @@ void LoadClimatTempSurface(const std::string& obsPoint) {
             } else {
                 Snd.DPT(n) = kMissingDewPoint;
             }
-            Snd.SPD(n) = static_cast<float>(Number(cell(rows[Speed], c)) / kKnot);
-            Snd.DIR(n) = vb::CInt(Number(cell(rows[Direction], c)));
-            Snd.HGT(n) = surface ? 0.0 : static_cast<double>(vb::CLng(Number(cell(rows[Height], c))));
+            const std::string h = cell(rows[Height], c), speed = cell(rows[Speed], c), direction = cell(rows[Direction], c);
+            Snd.HGT(n) = surface || h.empty() ? 0.0 : static_cast<double>(vb::CLng(Number(h)));
+            if (speed.empty() || direction.empty()) {
+                everyWind = false;
+                continue;
+            }
+            Snd.SPD(n) = static_cast<float>(Number(speed) / kKnot);
+            // 0 degrees is north with its speed, and with none a calm (kept as 0 it was no wind).
+            Snd.DIR(n) = vb::CInt(Number(direction));
+            if (Snd.DIR(n) == 0) Snd.DIR(n) = 360;
+            windPressure.push_back(Snd.PRS(n));
+            windDirection.push_back(Snd.DIR(n));
+            windSpeed.push_back(Snd.SPD(n));
         }
     }
     Snd.PresLvl = static_cast<int16_t>(n);
     Snd.WindLvl = static_cast<int16_t>(n);
     CutLevels(n);
-    CommonLevelsWinds();
+    if (everyWind) {
+        CommonLevelsWinds();
+        return;
+    }
+    // Not every level has its wind: the winds alone, each on its level's pressure, as the
+    // common levels give them.
+    const long w = static_cast<long>(windPressure.size());
+    Snd.WindLvl = Snd.WindLvlBase = Snd.WindLvlSave = Snd.PresLvlX = static_cast<int16_t>(w);
+    Snd.PWindPRS.redim(w);
+    Snd.PWindDIR.redim(w);
+    Snd.PWindSPD.redim(w);
+    Snd.HT.redim(w);
+    long k = 0;
+    for (long i = 1; i <= n && k < w; ++i) {
+        if (Snd.PRS(i) != windPressure[static_cast<std::size_t>(k)]) continue;
+        ++k;
+        Snd.HGT(k) = Snd.HGT(i);
+        Snd.DIR(k) = static_cast<int16_t>(windDirection[static_cast<std::size_t>(k - 1)]);
+        Snd.SPD(k) = windSpeed[static_cast<std::size_t>(k - 1)];
+        Snd.HT(k) = Snd.PWindPRS(k) = windPressure[static_cast<std::size_t>(k - 1)];
+        Snd.PWindDIR(k) = windDirection[static_cast<std::size_t>(k - 1)];
+        Snd.PWindSPD(k) = windSpeed[static_cast<std::size_t>(k - 1)];
+    }
+    Snd.HGT.redimPreserve(w);
+    Snd.DIR.redimPreserve(w);
+    Snd.SPD.redimPreserve(w);
 }
 
 }  // namespace velt

@@ -104,6 +104,7 @@ void LoadWDT() {
     Snd.VaporDensityFlag = -1;
 
     bool whole = true;
+    bool elevation = false;  // the first line with a height gives the station's
     try {
         for (std::size_t n = 0; n < block.size(); ++n) {
             if (n == 0) {
@@ -112,23 +113,30 @@ void LoadWDT() {
             }
             if (n == 1) continue;  // the column header
             const std::vector<std::string> f = DataFields(block[n]);
-            const double height = vb::CLng(vb::CDbl(f[1]));
-            const double p = vb::CDbl(f[2]);
-            const double t = vb::CDbl(f[3]);
-            const double td = vb::CDbl(f[4]);
-            const double liquid = vb::CDbl(f[9]);
-            const double vapour = vb::CDbl(f[10]);
-            const double dir = vb::CInt(vb::CDbl(f[11]));
-            const double spd = vb::CLng(vb::CDbl(f[12]));
-            if (Snd.PresLvl == 32767) vb::Raise(vb::err::Overflow, "composite levels");  // 16-bit counts
-            const long k = ++Snd.PresLvl;
-            if (k == 1) Snd.ElevM = static_cast<float>(height);
-            Snd.PRS(k) = Tenths(p);
-            Snd.TMP(k) = Tenths(t - kKelvin);
-            Snd.DPT(k) = Tenths(td - kKelvin);
-            Snd.LIQW(k) = static_cast<float>(liquid);
-            Snd.VDEN(k) = static_cast<float>(vapour);
-            if (dir == kNoWind || spd == kNoWind) continue;
+            // An empty field is no value: the line loses what it carried (its level, its dew
+            // point, its wind) and keeps the rest; read as a fault it ended the sounding there.
+            const auto given = [&](std::size_t k) { return !f[k].empty(); };
+            const double height = given(1) ? vb::CLng(vb::CDbl(f[1])) : 0;
+            const double dir = given(11) ? vb::CInt(vb::CDbl(f[11])) : kNoWind;
+            const double spd = given(12) ? vb::CLng(vb::CDbl(f[12])) : kNoWind;
+            if (!elevation && given(1)) {
+                Snd.ElevM = static_cast<float>(height);
+                elevation = true;
+            }
+            if (given(2) && given(3)) {
+                const double p = vb::CDbl(f[2]);
+                const double t = vb::CDbl(f[3]);
+                const double liquid = vb::CDbl(f[9]);
+                const double vapour = vb::CDbl(f[10]);
+                if (Snd.PresLvl == 32767) vb::Raise(vb::err::Overflow, "composite levels");  // 16-bit counts
+                const long k = ++Snd.PresLvl;
+                Snd.PRS(k) = Tenths(p);
+                Snd.TMP(k) = Tenths(t - kKelvin);
+                Snd.DPT(k) = given(4) ? Tenths(vb::CDbl(f[4]) - kKelvin) : kMissingDewPoint;
+                Snd.LIQW(k) = static_cast<float>(liquid);
+                Snd.VDEN(k) = static_cast<float>(vapour);
+            }
+            if (dir == kNoWind || spd == kNoWind || !given(1)) continue;
             const long w = ++Snd.WindLvl;
             Snd.HGT(w) = height - Snd.ElevM;
             Snd.DIR(w) = static_cast<int16_t>(dir == 0 ? 360 : dir);

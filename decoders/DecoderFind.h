@@ -149,6 +149,8 @@ struct VaisalaMatch {
     int mode = 0;
 };
 VaisalaMatch FindVaisalaFormat(const FileHeadView& head);
+// The tests of the second recogniser, in their order.
+const std::vector<FinderTest>& VaisalaTable();
 
 // The words the key-test tables are written in.
 namespace finder {

@@ -95,6 +95,18 @@ void TrimLevels(unsigned groups) {
     if (groups & Ozone) Snd.OZONE.redimPreserve(p);
 }
 
+void DropMarkedWinds(const std::vector<bool>& noWind) {
+    long w = 0;
+    for (long i = 1; i <= Snd.WindLvl; ++i) {
+        if (static_cast<std::size_t>(i) < noWind.size() && noWind[static_cast<std::size_t>(i)]) continue;
+        ++w;
+        Snd.HGT(w) = Snd.HGT(i);
+        Snd.DIR(w) = Snd.DIR(i);
+        Snd.SPD(w) = Snd.SPD(i);
+    }
+    Snd.WindLvl = static_cast<int16_t>(w);
+}
+
 bool LevelLimitReached() {
     if (Snd.PresLvl < kLevelLimit) return false;
     DecoderNotice("Data exceeds 10,000 levels." + std::string(vb::CrLf2) + "Send datafile to NIV for assistance.",

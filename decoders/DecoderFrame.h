@@ -76,6 +76,12 @@ void Enter(const char* name);
 void SizeLevels(long n, unsigned groups);
 // The groups cut to the final counts, their contents kept.
 void TrimLevels(unsigned groups);
+// For the decoders that give one level of each kind per line (WindLvl = PresLvl, the wind of
+// level k in slot k): the wind levels whose line gave no wind, or no height for it, taken out,
+// the others closing up in order (WindLvl their count). The PT levels stay: a line keeps its
+// pressure, temperature and humidity whatever its wind lacks. `noWind` is indexed by level
+// (1..WindLvl); a level past its end keeps its wind.
+void DropMarkedWinds(const std::vector<bool>& noWind);
 // Before a new PT level of a decoder sized to kLevelLimit: true when PresLvl already holds the
 // limit, after telling the user ("Data problem"); the decoder then stops reading and keeps its
 // levels.

@@ -22,6 +22,7 @@ namespace velt {
 namespace {
 
 double Column(const std::string& line, long start, long count) { return vb::CDbl(vb::Trim(frame::Span(line, start, count))); }
+bool Blank(const std::string& line, long start, long count) { return vb::Trim(frame::Span(line, start, count)).empty(); }
 
 // "20yy-mm-dd hh:nn:00" from the date line; the month name in any case.
 std::string DateGroup(const std::string& line) {
@@ -63,19 +64,26 @@ void Decode() {
     frame::SizeProfilerWinds(count);
     for (long n = first; n <= last; ++n) {
         const std::string& line = lines[static_cast<std::size_t>(n - 1)];
+        // A gate whose height, direction or speed is blank gives no wind (read as 0 it was a
+        // wind at the ground, a north wind or a calm the file never gave).
+        if (Blank(line, 1, 6) || Blank(line, 8, 3) || Blank(line, 13, 4)) continue;
         const long w = Snd.WindLvl + 1;
         Snd.HGT(w) = vb::CInt(Column(line, 1, 6));
         Snd.DIR(w) = static_cast<int16_t>(frame::Direction360(vb::CInt(Column(line, 8, 3))));
         Snd.SPD(w) = static_cast<float>(frame::Knots(Column(line, 13, 4)));
-        Snd.VVEL(w) = static_cast<float>(frame::Knots(Column(line, 22, 7)));
+        Snd.VVEL(w) = Blank(line, 22, 7) ? 0.0f : static_cast<float>(frame::Knots(Column(line, 22, 7)));
         Snd.WindLvl = static_cast<int16_t>(w);
     }
-    // A lowest gate at 10 m or below stands for the surface: a level at its height with half
-    // its speed and no vertical wind goes under it.
-    if (Snd.HGT(1) <= 10) {
-        frame::InsertSurfaceWind(100);
-        Snd.HGT(1) = Snd.HGT(2);
-        Snd.SPD(1) = Snd.SPD(2) / 2;
+    // A lowest gate at 10 m or below stands for the surface: a level at the ground with half
+    // its speed and no vertical wind goes under it. At the gate's own height the added level
+    // was a second wind there, and the measured one was the wind dropped; a gate at the ground
+    // is the surface itself.
+    if (Snd.WindLvl > 0 && Snd.HGT(1) <= 10) {
+        if (Snd.HGT(1) > 0) {
+            frame::InsertSurfaceWind(100);
+            Snd.HGT(1) = 0;
+            Snd.SPD(1) = Snd.SPD(2) / 2;
+        }
     } else {
         Modes.GroundBlockOff = -1;
     }

@@ -39,12 +39,21 @@ void ReadPosition(const std::string& line) {
     frame::SetLongitude(vb::Val(vb::Mid(line, vb::InStr(line, "LON.:") + 5)));
 }
 
-// The data lines of one table, cut at the columns of its first data line.
+// The data lines of one table, cut at the columns of its first data line that holds all six
+// decimal points (a surface line without its wind holds four: its columns taken, every field
+// after the dew point was cut in the wrong place and the table lost).
 class Table {
 public:
     explicit Table(Kind kind) : kind_(kind) {}
 
-    // Adds the data line as the next level; false when the table ends with it.
+    // The line the columns are taken from, before the first data line is added.
+    void layout(const std::string& line) { layout_ = line; }
+
+    // Adds the data line as the next level; false when the table ends with it. A blank field is
+    // no value: a line without its temperature gives no level, and its wind goes with it; one
+    // without its dew point keeps its level without it; one without its height, direction or
+    // speed gives no wind (read as 0 they were a 0 deg C level, a saturated dew point, a north
+    // wind, a calm, or a height that did not rise, which dropped the level).
     bool add(const std::string& line) {
         const long n = ++n_;
         if (n > kTableLevels) {
@@ -52,44 +61,65 @@ public:
             return false;
         }
         if (n == 1) {
-            for (long k = 1; k <= 6; ++k) dot_[k] = frame::NthDot(line, k);
-            twoDots_ = std::count(line.begin(), line.end(), '.') == 2;
+            // The layout line's columns serve only a first line each of whose own points stands
+            // at one of the layout's (a first line written otherwise keeps its own).
+            const long points = std::count(line.begin(), line.end(), '.');
+            bool same = !layout_.empty() && points > 2 && points < 6;
+            for (long k = 1; same && k <= points; ++k) {
+                const long at = frame::NthDot(line, k);
+                same = at <= vb::Len(layout_) && layout_[static_cast<std::size_t>(at - 1)] == '.';
+            }
+            const std::string& columns = same ? layout_ : line;
+            for (long k = 1; k <= 6; ++k) dot_[k] = frame::NthDot(columns, k);
+            twoDots_ = std::count(columns.begin(), columns.end(), '.') == 2;
         }
         Snd.PRS(n) = static_cast<float>(vb::Val(frame::Span(line, dot_[1] - 4, 6)));
-        if (kind_ == Kind::Forecast && Snd.PRS(n) == Snd.PRS(n - 1)) return drop();
+        if (kind_ == Kind::Forecast && n > 1 && Snd.PRS(n) == Snd.PRS(n - 1)) return drop();
         if (Snd.PRS(n) < 1) {
             --n_;
             return false;
         }
-        const double height = vb::Val(frame::Span(line, dot_[2] - 5, 6));
-        if (n == 1) {
+        const bool ready = kind_ == Kind::Ready;
+        const auto field = [&](long dot, long back, long width) { return frame::Span(line, dot - back, width); };
+        const std::string heightText = field(dot_[2], 5, 6), tText = field(dot_[3], 3, ready ? 6 : 5),
+                          dewText = field(dot_[4], 4, ready ? 7 : 6), dirText = field(dot_[5], 3, 5), speedText = field(dot_[6], 3, 5);
+        const bool heightGiven = !frame::BlankField(heightText) || !based_;
+        const double height = vb::Val(heightText);
+        double above = 0;
+        if (!based_) {
             Snd.ElevUnknown = 0;
             if (Snd.ElevM == kUnsetElevation) Snd.ElevM = static_cast<float>(height);
             Snd.ElevF = vb::CInt(Snd.ElevM / 0.3048);
-            Snd.HGT(1) = 0;
             firstHeight_ = height;
-        } else {
-            Snd.HGT(n) = height - firstHeight_;
-            if (Snd.HGT(n) <= Snd.HGT(n - 1)) {
+            based_ = true;
+        } else if (heightGiven) {
+            above = height - firstHeight_;
+            if (above <= lastHeight_) {
                 DecoderWarning("Level #" + vb::Str(n) + " is vertically inconsistent and will be skipped.",
                               platform::style::OKOnly, "Height problem . . .");
                 return drop();
             }
         }
-        if (twoDots_) return drop();
-        const bool ready = kind_ == Kind::Ready;
-        const double t = vb::Val(frame::Span(line, dot_[3] - 3, ready ? 6 : 5));
+        if (twoDots_ || frame::BlankField(tText)) return drop();
+        if (heightGiven) lastHeight_ = above;
+        const double t = vb::Val(tText);
         Snd.TMP(n) = static_cast<float>(ready ? frame::Rounded(t, 1) : t);
-        const std::string dewText = frame::Span(line, dot_[4] - 4, ready ? 7 : 6);
         const double dew = vb::Val(dewText);
-        if ((!ready && vb::Trim(dewText) == "NaN") || dew <= -273) Snd.DPT(n) = kMissingDewPoint;
+        if ((!ready && vb::Trim(dewText) == "NaN") || frame::BlankField(dewText) || dew <= -273) Snd.DPT(n) = kMissingDewPoint;
         else Snd.DPT(n) = static_cast<float>(ready ? frame::Rounded(dew, 1) : dew);
-        Snd.DIR(n) = vb::CInt(vb::Val(frame::Span(line, dot_[5] - 3, 5)));
-        Snd.SPD(n) = vb::CInt(vb::Val(frame::Span(line, dot_[6] - 3, 5)) * kKnotsPerMs);
-        if (Snd.SPD(n) == 0 || Snd.DIR(n) == 0) Snd.DIR(n) = 360;
+        if (!heightGiven || frame::BlankField(dirText) || frame::BlankField(speedText)) return true;
+        const long w = ++w_;
+        Snd.HGT(w) = above;
+        Snd.DIR(w) = vb::CInt(vb::Val(dirText));
+        Snd.SPD(w) = vb::CInt(vb::Val(speedText) * kKnotsPerMs);
+        if (Snd.SPD(w) == 0 || Snd.DIR(w) == 0) Snd.DIR(w) = 360;
+        windPressure_.push_back(Snd.PRS(n));
         return true;
     }
     long count() const { return n_; }
+    long winds() const { return w_; }
+    // The pressure of each wind's level.
+    const std::vector<float>& windPressures() const { return windPressure_; }
 
 private:
     bool drop() {
@@ -97,11 +127,21 @@ private:
         return true;
     }
     Kind kind_;
-    long n_ = 0;
+    std::string layout_;
+    long n_ = 0, w_ = 0;
     long dot_[7] = {};
-    bool twoDots_ = false;
-    double firstHeight_ = 0;
+    bool twoDots_ = false, based_ = false;
+    double firstHeight_ = 0, lastHeight_ = -1;
+    std::vector<float> windPressure_;
 };
+
+// The first line of the table from `from` on that holds the six decimal points of its columns;
+// empty when none does.
+std::string LayoutLine(const std::vector<std::string>& lines, std::size_t from) {
+    for (std::size_t i = from; i < lines.size(); ++i)
+        if (std::count(lines[i].begin(), lines[i].end(), '.') >= 6) return lines[i];
+    return {};
+}
 
 // The decoded text: each line followed by a carriage return.
 void AddLine(std::string& text, const std::string& line) {
@@ -164,21 +204,23 @@ void ForecastDate() {
                                        vb::Format(Snd.SndDay, "00") + " " + vb::Format(Snd.SndHour, "00") + ":00:00");
 }
 
-// The second level set: every level also registered as a wind by pressure.
-void CopyToSecondSet(long n) {
+// The second level set: every wind also registered by its level's pressure.
+void CopyToSecondSet(const Table& table) {
+    const long n = table.winds();
     Snd.PresLvlX = Snd.WindLvlBase = static_cast<int16_t>(n);
     Snd.PWindPRS.redim(n);
     Snd.PWindDIR.redim(n);
     Snd.PWindSPD.redim(n);
     for (long i = 1; i <= n; ++i) {
-        Snd.PWindPRS(i) = Snd.PRS(i);
+        Snd.PWindPRS(i) = table.windPressures()[static_cast<std::size_t>(i - 1)];
         Snd.PWindDIR(i) = Snd.DIR(i);
         Snd.PWindSPD(i) = Snd.SPD(i);
     }
 }
 
-void SetCounts(long n) {
-    Snd.PresLvl = Snd.WindLvl = static_cast<int16_t>(n);
+void SetCounts(const Table& table) {
+    Snd.PresLvl = static_cast<int16_t>(table.count());
+    Snd.WindLvl = static_cast<int16_t>(table.winds());
     Snd.HT.redim(0);
     frame::TrimLevels(frame::PT | frame::Winds);
 }
@@ -225,13 +267,13 @@ void LoadFCST() {
             } else if (Contains(*line, "PRESS HGT")) {
                 inTable = true;
                 skip = 3;
+                table.layout(LayoutLine(in.lines, i + 4));
             } else if (inTable && !table.add(*line)) {
                 break;
             }
         }
-        const long n = table.count();
-        SetCounts(n);
-        CopyToSecondSet(n);
+        SetCounts(table);
+        CopyToSecondSet(table);
         if (Snd.LatHem.empty() && Contains(fallback, "LAT.:") && Contains(fallback, "LON.:")) ReadPosition(fallback);
         frame::WriteRetrieveJoined(text);
         ForecastDate();
@@ -253,7 +295,8 @@ void LoadNOAAREADY() {
         Table table(Kind::Ready);
         long skip = 0;
         bool inTable = false;
-        for (const std::string& line : lines) {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::string& line = lines[i];
             if (skip > 0) {
                 --skip;
                 continue;
@@ -269,11 +312,12 @@ void LoadNOAAREADY() {
             } else if (Contains(line, "PRESS HGT")) {
                 inTable = true;
                 skip = 2;
+                table.layout(LayoutLine(lines, i + 3));
             } else if (inTable && !table.add(line)) {
                 break;
             }
         }
-        SetCounts(table.count());
+        SetCounts(table);
         Snd.LatDMS = MinSec(kLatitude, Snd.LatDM);
         Snd.LonDMS = MinSec(kLongitude, Snd.LonDM);
         // "DATE/TIME:yymmdd hhmm": the century is always 20.

@@ -26,6 +26,9 @@ constexpr const char* kQuickCopyName = "FSLtemp.dat";
 
 bool MissingCode(double v) { return v == 32767 || v == 99999; }
 double Whole(const std::string& text) { return vb::RoundEven(vb::CDbl(text)); }
+// A data field: a blank one is missing, as the layout's codes are (read strictly it refused the
+// whole file); any other text is read strictly.
+double Code(const std::string& text) { return vb::Trim(text).empty() ? 99999 : Whole(text); }
 
 // The lines of sounding n in the line buffer: from its first line to the line before the next
 // sounding, the last sounding to one line past the buffer (read as empty, which ends the data).
@@ -80,8 +83,8 @@ public:
 
     void Line(const std::string& t, double type, double p) {
         if (type == 9) old_ = p < 2000;
-        const double temperature = Whole(vb::Mid(t, 18, 5));
-        const double dew = Whole(vb::Mid(t, 25, 5));
+        const double temperature = Code(vb::Mid(t, 18, 5));
+        const double dew = Code(vb::Mid(t, 25, 5));
         bool withTemperature = false;
         if (!MissingCode(temperature)) {
             const long k = ++Snd.PresLvl;
@@ -95,15 +98,16 @@ public:
                 else if (Snd.PRS(k) < Snd.PRS(k - 1)) falling_ = true;
             }
         }
-        double direction = Whole(vb::Mid(t, 32, 5));
-        double speed = Whole(vb::Mid(t, 39, 5));
+        double direction = Code(vb::Mid(t, 32, 5));
+        double speed = Code(vb::Mid(t, 39, 5));
+        const std::string height = vb::Mid(t, 10, 6);
         if (MissingCode(direction) || MissingCode(speed)) return;
+        if (!withTemperature && type != 9 && vb::Trim(height).empty()) return;  // a wind without its height has no place
         if (ms_) speed = vb::RoundEven(speed * kTenthsMsToKnots);
         if (direction == 0) direction = 360;
         if (speed == 0 && direction > 360) direction = 360;
         if (!withTemperature) {
-            double h = vb::CDbl(vb::Mid(t, 10, 6));
-            if (type == 9) h = elevation_;
+            const double h = type == 9 ? elevation_ : vb::CDbl(height);
             const long k = ++Snd.WindLvl;
             Snd.HGT(k) = h - elevation_;
             Snd.DIR(k) = vb::CInt(direction);
@@ -132,17 +136,26 @@ private:
 };
 
 // Latitude and longitude from the header: signed numbers with or without hemisphere letters;
-// without letters, positive longitudes are west.
+// without letters, positive longitudes are west. Both 0.00 without letters is how the GSD
+// encoder writes a sounding without a position (blanks where the letters stand): no place,
+// rather than the equator on the prime meridian.
 void PositionFrom(const std::string& header, const HeaderPositions& h) {
     const std::string latLetter = vb::Mid(header, h.p1 + 3, 1);
     const double lat = vb::CDbl(vb::Mid(header, h.p1 - 4, 7));
     const bool latLettered = latLetter == "N" || latLetter == "S";
-    Snd.LatHem = latLettered ? latLetter : (lat >= 0 ? "N" : "S");
-    Snd.LatDM = std::abs(lat);
     std::string lonText = vb::Mid(header, h.p2 - 4, 7);
     if (latLettered) lonText = vb::Replace(lonText, latLetter, " ");
     const double lon = vb::CDbl(lonText);
     const std::string lonLetter = vb::Mid(header, h.p2 + 3, 1);
+    if (!latLettered && lonLetter != "E" && lonLetter != "W" && lat == 0 && lon == 0) {
+        Snd.LatHem.clear();
+        Snd.LonHem.clear();
+        Snd.LatDM = Snd.LonDM = 0;
+        Snd.LatLonFormat = "dec";
+        return;
+    }
+    Snd.LatHem = latLettered ? latLetter : (lat >= 0 ? "N" : "S");
+    Snd.LatDM = std::abs(lat);
     Snd.LonHem = lonLetter == "E" || lonLetter == "W" ? lonLetter : (lon >= 0 ? "W" : "E");
     Snd.LonDM = std::abs(lon);
     Snd.LatLonFormat = "dec";

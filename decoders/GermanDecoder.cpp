@@ -35,6 +35,9 @@ constexpr Columns kLayout1{18, 18, 35, 18, 52, 18, 69, 16};
 constexpr Columns kLayout2{42, 8, 35, 8, 50, 8, 58, 6};
 
 double Field(const std::string& line, long start, long width) { return vb::CDbl(vb::Trim(vb::Mid(line, start, width))); }
+// A blank field is no value: a line without its pressure or temperature gives no level, one
+// without its humidity a level without its dew point.
+bool Blank(const std::string& line, long start, long width) { return vb::Trim(vb::Mid(line, start, width)).empty(); }
 
 // A title "dd.mm.yyyy hh.mm" (16 characters) becomes "DTG: yyyy-mm-dd hh:mm:00", in VELTINFO
 // and SoundingDTG2; any other title stays.
@@ -63,16 +66,24 @@ void Decode(int16_t layout) {
     Snd.SPD.redim(0);
     // The data file itself must still be there, though the lines come from the listing.
     if (!vb::FileExists(vb::ResolvePath(Paths.DriveFileName))) vb::Raise(vb::err::FileNotFound, Paths.DriveFileName);
+    bool first = true;
     for (const std::string& line : lines) {
         if (vb::Len(line) < kDataLineLength) break;
+        // The first line is the station's, whatever it lacks.
+        if (first && !Blank(line, c.height, c.heightWidth)) Snd.ElevM = vb::CInt(Field(line, c.height, c.heightWidth));
+        first = false;
+        raw += line + "\r";
+        if (Blank(line, c.pressure, c.pressureWidth) || Blank(line, c.temperature, c.temperatureWidth)) continue;
         const long p = AddLevel(Snd.PresLvl);
         Snd.PRS(p) = vb::CSng(Field(line, c.pressure, c.pressureWidth));
         Snd.TMP(p) = vb::CSng(Field(line, c.temperature, c.temperatureWidth));
+        if (Blank(line, c.humidity, c.humidityWidth)) {
+            Snd.DPT(p) = kMissingDewPoint;
+            continue;
+        }
         double humidity = Field(line, c.humidity, c.humidityWidth);
         if (humidity > 100) humidity = 100;
         Snd.DPT(p) = frame::DewPointFromRH(Snd.PRS(p), Snd.TMP(p), humidity, true);
-        if (p == 1) Snd.ElevM = vb::CInt(Field(line, c.height, c.heightWidth));
-        raw += line + "\r";
     }
     SortData("");
     frame::TrimLevels(frame::PT);

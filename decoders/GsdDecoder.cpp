@@ -32,6 +32,11 @@ constexpr double kTenthsMsToKnots = 1.943846 / 10;
 
 double Number(const std::string& text) { return vb::CDbl(text); }
 double Whole(const std::string& text) { return vb::RoundEven(vb::CDbl(text)); }
+// A data field: a blank one is missing, as the layout's 99999 is (read strictly it refused the
+// whole file as bad data); any other text is read strictly.
+bool Blank(const std::string& text) { return vb::Trim(text).empty(); }
+double Field(const std::string& text) { return Blank(text) ? kMissingField : Number(text); }
+double WholeField(const std::string& text) { return Blank(text) ? kMissingField : Whole(text); }
 
 // The next line of sounding n from the line buffer the page scan filled; past the buffer's end
 // is the read fault of a file that ends too soon.
@@ -325,10 +330,10 @@ void ReadGsdSounding() {
         if (p == previous) continue;
         previous = p;
 
-        if (const double h = Number(vb::Mid(line, 10, 6)); p != kMissingField && h != kMissingField)
+        if (const double h = Field(vb::Mid(line, 10, 6)); p != kMissingField && h != kMissingField)
             placed.heights.push_back({p, h});
-        const double t = Whole(vb::Mid(line, 18, 5));
-        const double d = Whole(vb::Mid(line, 25, 5));
+        const double t = WholeField(vb::Mid(line, 18, 5));
+        const double d = WholeField(vb::Mid(line, 25, 5));
         bool temperature = false;
         if (t != kMissingField && Snd.PresLvl < kMostLevels) {
             const long k = ++Snd.PresLvl;
@@ -338,8 +343,8 @@ void ReadGsdSounding() {
             if (Snd.DPT(k) != kMissingDewPoint && Snd.DPT(k) > Snd.TMP(k)) Snd.DPT(k) = Snd.TMP(k);
             temperature = true;
         }
-        double direction = Whole(vb::Mid(line, 32, 5));
-        double speed = Whole(vb::Mid(line, 39, 5));
+        double direction = WholeField(vb::Mid(line, 32, 5));
+        double speed = WholeField(vb::Mid(line, 39, 5));
         if (direction == kMissingField || speed == kMissingField) {
             // An aircraft level needs both.
             if (kind == "ACARS" && temperature) --Snd.PresLvl;
@@ -347,7 +352,7 @@ void ReadGsdSounding() {
         }
         if (ms) speed = vb::RoundEven(speed * kTenthsMsToKnots);
         if (direction == 0) direction = 360;
-        const double height = Number(vb::Mid(line, 10, 6));
+        const double height = Field(vb::Mid(line, 10, 6));
         if (!temperature) {
             if (Snd.WindLvl >= kMostLevels) continue;
             // A wind line that gives its pressure and no height is placed by its pressure once
@@ -371,7 +376,13 @@ void ReadGsdSounding() {
     }
     PlaceByPressure(placed, elevation);
 
-    if (kind != "RADIO" && kind != "ACARS") Snd.WMO_s = vb::Trim(vb::Mid(vb::Trim(stationLine), 11, 5));
+    // 99999 is the layout's missing value, and what the GSD writer gives a sounding without a
+    // station number: a placeholder names no station (as the FSL reader of the same layout takes
+    // it), so that nothing downstream takes it for one.
+    if (kind != "RADIO" && kind != "ACARS") {
+        const std::string wmo = vb::Trim(vb::Mid(vb::Trim(stationLine), 11, 5));
+        Snd.WMO_s = wmo == "99999" ? std::string() : wmo;
+    }
     const GsdHeader header = GSDheader(title, dateLine, HeaderKind(kind, title, dateLine),
                                        kind == "ACARS" ? title : std::string(), false, stationLine);
     Snd.VELTINFO = header.line;

@@ -36,8 +36,12 @@ constexpr double kNotReported = -8888;  // removed by quality control
 
 bool Missing(double v) { return v == kNoValue || v == kNotReported; }
 
-// A field read strictly: blanks around the number are allowed, anything else is a fault.
-double Field(const std::string& line, long at, long len) { return vb::CDbl(vb::Mid(line, at, len)); }
+// A field read strictly: blanks around the number are allowed, anything else is a fault. A blank
+// field is missing, as -9999 is (read as a fault it ended the sounding at that line).
+double Field(const std::string& line, long at, long len) {
+    const std::string text = vb::Mid(line, at, len);
+    return vb::Trim(text).empty() ? kNoValue : vb::CDbl(text);
+}
 
 // Room for `n` levels in every list the decoder fills, emptied.
 void SizeLists(long n) {
@@ -61,7 +65,7 @@ public:
         const bool hasPressure = pressure != kNoValue;
         if (hasPressure) p_ = vb::Round(pressure / 100, 2);
         const double h = Field(line, c_.height, c_.heightLen);
-        if (minor == 1) Surface(hasPressure);
+        if (minor == 1) Surface(hasPressure, h);
         if (major == 1 || major == 2) {
             const bool temperature = Temperature(line);
             Wind(line, hasPressure, h, temperature);
@@ -71,10 +75,12 @@ public:
     }
 
 private:
-    // A surface line gives the elevation when the station list did not.
-    void Surface(bool hasPressure) {
-        if (Snd.ElevUnknown == 1 && hasPressure) {
-            Snd.ElevM = static_cast<float>(StandardHeight(p_));
+    // A surface line gives the elevation when the station list did not: its own height, or
+    // without one the standard-atmosphere height of its pressure (taken even when the line gave
+    // its height, it put a station at 345 m some 20 m up and every height with it).
+    void Surface(bool hasPressure, double h) {
+        if (Snd.ElevUnknown == 1 && (hasPressure || !Missing(h))) {
+            Snd.ElevM = static_cast<float>(Missing(h) ? StandardHeight(p_) : h);
             Snd.ElevUnknown = 0;
         }
         Snd.ElevF = static_cast<float>(vb::RoundEven(Snd.ElevM / kFeetToMetres));
@@ -118,8 +124,20 @@ private:
                 Snd.PWindSPD(x) = knots;
                 return;
             }
-            // A wind between two temperature levels is a wind level; its pressure (HT) gives it
-            // its height on the temperature profile when the sounding is analysed.
+            // A wind between two temperature levels is a wind level: at the height its line
+            // gives, or without one at its pressure (HT), which gives it its height on the
+            // temperature profile when the sounding is analysed (its own height was passed over
+            // for the profile's, 14 m off where the line's temperature was missing).
+            if (!Missing(h)) {
+                const long k = ++Snd.WindLvl;
+                Snd.DIR(k) = dir;
+                Snd.SPD(k) = knots;
+                Snd.HGT(k) = AboveStation(h);
+                Snd.HT(k) = 0;
+                if (first && Snd.HGT(k) < 0) Snd.HGT(k) = 0;
+                Snd.WindLvlBase = Snd.WindLvl;
+                return;
+            }
             const long k = ++Snd.WindLvl;
             Snd.DIR(k) = dir;
             Snd.SPD(k) = knots;

@@ -40,20 +40,28 @@ std::vector<std::string> Fields(const std::string& line) {
     }
 }
 
-bool IsMissing(const std::string& field) { return field == "M"; }
+// "M" marks a missing value; an empty field is none either.
+bool IsMissing(const std::string& field) { return field == "M" || vb::Trim(field).empty(); }
 
 struct WorkLevels {
     std::vector<float> p, t, td;
     std::vector<double> h;
     std::vector<int16_t> dir;
     std::vector<float> spd;
+    // The height of the sounding's lowest line read so far (the last line of the file), the
+    // station's whatever its wind.
+    double lowest = 0;
+    bool lowestGiven = false;
 
     // One level line: a temperature level unless the temperature is "M", a wind level unless
     // the direction is "M". Numbers are read strictly.
     void Line(const std::string& line) {
         const std::vector<std::string> f = Fields(line);
+        const std::string lineHeight = FieldOf(f, 5);
+        lowestGiven = !IsMissing(lineHeight);
+        if (lowestGiven) lowest = static_cast<double>(vb::CLng(vb::CDbl(lineHeight)));
         const std::string temperature = FieldOf(f, 6);
-        if (!IsMissing(temperature)) {
+        if (!IsMissing(temperature) && !IsMissing(FieldOf(f, 4))) {
             if (static_cast<long>(t.size()) >= kWorkLevels) vb::Raise(vb::err::SubscriptOutOfRange, "Iowa State temperature levels");
             const double tc = vb::CDbl(temperature);
             const std::string dew = FieldOf(f, 7);
@@ -65,11 +73,12 @@ struct WorkLevels {
             p.push_back(static_cast<float>(pc));
         }
         const std::string direction = FieldOf(f, 8);
-        if (!IsMissing(direction)) {
+        if (!IsMissing(direction) && !IsMissing(FieldOf(f, 9)) && !IsMissing(lineHeight)) {
             if (static_cast<long>(dir.size()) >= kWorkLevels) vb::Raise(vb::err::SubscriptOutOfRange, "Iowa State wind levels");
             int16_t d = vb::CInt(vb::CDbl(direction));
             const double s = vb::CDbl(FieldOf(f, 9));
-            if (s == 0) d = 360;
+            // 0 degrees with a speed is a north wind, with none a calm: both 360.
+            if (s == 0 || d == 0) d = 360;
             const double height = static_cast<double>(vb::CLng(vb::CDbl(FieldOf(f, 5))));
             dir.push_back(d);
             spd.push_back(static_cast<float>(s));
@@ -122,7 +131,10 @@ void LoadIOWA() {
     // HT keeps the wind heights in file order; the lowest (last) wind line is the ground.
     Snd.HT.redim(kWorkLevels);
     for (long i = 1; i <= w; ++i) Snd.HT(i) = work.h[static_cast<std::size_t>(i - 1)];
-    Snd.ElevM = static_cast<float>(Snd.HT(w));
+    // The heights stand above the sounding's lowest line, the station, whatever its wind; the
+    // lowest wind line where that line gives no height.
+    const bool fromLowestLine = work.lowestGiven;
+    Snd.ElevM = static_cast<float>(fromLowestLine ? work.lowest : Snd.HT(w));
     Snd.HGT.redim(w);
     Snd.DIR.redim(w);
     Snd.SPD.redim(w);
@@ -145,8 +157,10 @@ void LoadIOWA() {
         Snd.WMO_s = s->number;
         Snd.VELTINFO = Snd.StationID + " - " + s->name;
     } else {
-        Snd.ElevUnknown = 1;
-        Snd.ElevM = 0;
+        // A station the list does not know stands at the file's own lowest height.
+        const bool known = fromLowestLine || w > 0;
+        Snd.ElevUnknown = known ? 0 : 1;
+        if (!known) Snd.ElevM = 0;
         Snd.VELTINFO = Snd.StationID;
     }
     Snd.ElevF = static_cast<float>(Snd.ElevM / kFeetToMetres);

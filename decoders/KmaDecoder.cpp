@@ -43,6 +43,19 @@ std::string Field(const std::string& record, int k) {
 // Read leniently: the leading number of the field, 0 for none.
 double Number(const std::string& record, int k) { return vb::Val(Field(record, k)); }
 
+// An empty field gives no value (read as 0 it was a 0 deg C temperature, a saturated dew
+// point, a calm); a missing mark neither.
+bool Given(const std::string& record, int k) {
+    const std::string f = vb::Trim(Field(record, k));
+    return !f.empty() && !Missing(vb::Val(f));
+}
+
+// A direction of 0 with a speed is a north wind, with none a calm: both are stored as 360.
+int16_t Direction(double degrees) {
+    const int16_t d = vb::CInt(degrees);
+    return d == 0 ? int16_t{360} : d;
+}
+
 // Metres per second as knots with one decimal, as the "##0.0" mask writes them.
 float Knots(double metresPerSecond) {
     return static_cast<float>(vb::Val(vb::Format(metresPerSecond / kKnotsToMetresPerSecond, "##0.0")));
@@ -98,31 +111,27 @@ void SizeLists(long n) {
 }
 
 void WindLevel(const std::string& record) {
+    if (!Given(record, 3) || !Given(record, 4) || !Given(record, 5)) return;
     const long k = AddLevel(Snd.WindLvl);
     Snd.HGT(k) = Number(record, 3);
-    int16_t dir = vb::CInt(Number(record, 4));
-    if (dir == 0) dir = 360;
-    Snd.DIR(k) = dir;
+    Snd.DIR(k) = Direction(Number(record, 4));
     Snd.SPD(k) = Knots(Number(record, 5));
     Snd.HT(k) = 0;
 }
 
 void PressureLevel(const std::string& record) {
+    if (!Given(record, 3)) return;
     const long p = AddLevel(Snd.PresLvl);
     Snd.PRS(p) = static_cast<float>(Number(record, 3) / 10);
-    double t = Number(record, 4);
-    const bool noTemperature = Missing(t);
-    if (noTemperature) t = 9999;
+    const bool noTemperature = !Given(record, 4);
+    const double t = noTemperature ? 9999 : Number(record, 4);
     Snd.TMP(p) = static_cast<float>(t / 10);
-    double d = Number(record, 5);
-    if (Missing(d) || noTemperature) d = 9999;
+    const double d = noTemperature || !Given(record, 5) ? 9999 : Number(record, 5);
     Snd.DPT(p) = static_cast<float>(d / 10);
-    const double direction = Number(record, 6);
-    if (!Missing(direction)) {
+    if (Given(record, 6) && Given(record, 7)) {
         const long k = AddLevel(Snd.WindLvl);
         if (!noTemperature) AddLevel(Snd.PresLvlX);
-        // A direction of 0 stays 0 here: the sort drops such a wind.
-        Snd.DIR(k) = vb::CInt(direction);
+        Snd.DIR(k) = Direction(Number(record, 6));
         Snd.SPD(k) = Knots(Number(record, 7));
         // Above the station when its elevation is known; an unlisted station's -999 is a
         // marker, not a height to subtract. The standard atmosphere only orders the wind: the

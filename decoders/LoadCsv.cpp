@@ -170,10 +170,10 @@ std::string UnquoteItems(const std::string& line) {
     }
 }
 
-std::string CleanLine(std::string line) {
+std::string CleanLine(std::string line, long& removed) {
     if (line.size() >= 2 && line.front() == '"' && line.back() == '"') line = line.substr(1, line.size() - 2);
     const long most = vb::Len(line) - 4;
-    for (long removed = 0; removed < most && !line.empty() && line.back() == ','; ++removed) line.pop_back();
+    for (removed = 0; removed < most && !line.empty() && line.back() == ','; ++removed) line.pop_back();
     line.erase(std::remove(line.begin(), line.end(), '\t'), line.end());
     return line;
 }
@@ -216,10 +216,11 @@ public:
         if (atEnd()) throw ReadFault{};
         return fields_[next_++].text;
     }
-    // The next field as a number: empty reads 0, any other text that is no number is a fault.
-    double number() {
+    // The next field as a number: empty reads `empty`, any other text that is no number is a
+    // fault.
+    double number(double empty = 0) {
         const std::string t = text();
-        if (t.empty()) return 0;
+        if (t.empty()) return empty;
         if (!vb::IsNumeric(t)) throw ReadFault{};
         return vb::Val(t);
     }
@@ -299,8 +300,11 @@ private:
     void sizeArrays();
     void duplicates();
     void placePressureWinds();
+    void listedElevation();
+    void dropRepeatedHeights(bool windsAligned);
 
     std::vector<std::string> lines_;
+    std::vector<long> trailingCommas_;  // the trailing commas the cleaning took from each line
     std::string multiDtg_;
     bool multiDtgTaken_ = false;
     long dataHeader_ = -1;    // line index of "VELT/DATA"
@@ -319,11 +323,17 @@ private:
     std::optional<MeasuredHeightColumn> column_;
     std::vector<HeightAnchor> anchors_;
     std::vector<PressureWind> pressureWinds_;
+    // Whether every line kept gave a temperature level and a wind level together: only then are
+    // wind level i and temperature level i one level of the file.
+    bool windsOnTheirLines_ = true;
     // Columns that received a value other than the missing marker or an empty field.
     bool got_[9] = {};
     // User columns whose name was cut to its 15 characters: their titles keep the whole name.
     bool extraCut_[4] = {};
     std::vector<std::string> afterHeaderFields_;
+    // The ELEV keyword gave the station's elevation (not "ELEVATED", not an empty field): the
+    // heights of the file are measured from it.
+    bool ownElevation_ = false;
 };
 
 void CsvReading::readText() {
@@ -368,7 +378,9 @@ void CsvReading::readText() {
     long blank = 0, filled = 0;
     const std::string retrievePath = Paths.DriveUser + "retrieve.dat";
     for (std::string& line : lines_) {
-        line = CleanLine(UnquoteItems(line));
+        long removed = 0;
+        line = CleanLine(UnquoteItems(line), removed);
+        trailingCommas_.push_back(removed);
         retrieve += line + "\r\n";
         if (line.find('"') != std::string::npos) {
             vb::WriteFileAtomic(retrievePath, retrieve);
@@ -503,6 +515,7 @@ void CsvReading::fieldPass(FieldStream& in) {
                     Snd.ElevatedFlag = -1;
                 } else {
                     Snd.ElevUnknown = 0;
+                    ownElevation_ = !value.empty();
                     if (unit == "F") {
                         Snd.ElevF = static_cast<float>(vb::RoundEven(vb::Val(value)));
                         Snd.ElevM = static_cast<float>(vb::RoundEven(Snd.ElevF * kFeetToMetres));
@@ -775,8 +788,10 @@ void CsvReading::dataPass(FieldStream& in) {
             P = pNumber ? vb::Val(text) : miss;
         }
         if (P == 0 && pNumber) break;
-        const double T = in.number();
-        double M = in.number();
+        // An empty field of a data line is no value, as the missing value is (read as 0 it was
+        // a 0 deg C level, a saturated dew point, a north wind or a calm the file never gave).
+        const double T = in.number(miss);
+        double M = in.number(miss);
         bool storedPressure = false, storedWind = false, candidate = false, pressureWind = false;
         const int16_t pres0 = Snd.PresLvl, wind0 = Snd.WindLvl;
         const std::size_t cand0 = candidates_.size();
@@ -811,9 +826,9 @@ void CsvReading::dataPass(FieldStream& in) {
         // 4. Wind and height.
         double D = miss, S = miss, H = miss;
         if (!threeColumns_) {
-            D = in.number();
-            S = in.number();
-            H = in.number();
+            D = in.number(miss);
+            S = in.number(miss);
+            H = in.number(miss);
             if (k_.gpmFeet && H != miss) H *= kFeetToMetres;
             if (Modes.MergeMode && storedPressure)
                 CsvRead.LvlHgt(Snd.PresLvl) = static_cast<int32_t>(vb::RoundEven(H) - (msl ? Snd.ElevM : 0));
@@ -908,7 +923,8 @@ void CsvReading::dataPass(FieldStream& in) {
                     st::Information, "Elevated Sounding Warning");
                 Snd.HGT(1) = 0;
             } else if (heightGiven) {
-                const double h = vb::RoundEven(H);
+                // Above the station, as the winds' heights are.
+                const double h = vb::RoundEven(H) - (msl ? Snd.ElevM : 0);
                 Snd.HGT(0) = line == 1 ? h : std::min(Snd.HGT(0), h);
             }
         }
@@ -963,6 +979,7 @@ void CsvReading::dataPass(FieldStream& in) {
                 continue;
             }
         }
+        if (storedPressure != storedWind) windsOnTheirLines_ = false;
         if (P != miss && heightGiven && P > 0) anchors_.push_back({line, P, vb::RoundEven(H) - (msl ? Snd.ElevM : 0)});
         // A pressure level with its height: the temperatures by height above it go on from it.
         if (storedPressure && !candidate && heightGiven) {
@@ -1037,6 +1054,80 @@ void CsvReading::duplicates() {
     Snd.WindLvl = static_cast<int16_t>(k);
 }
 
+// The elements 1..count of `a` whose drop mark (0-based) is clear, moved down in their order.
+template <class A>
+void CompactLevels(A& a, const std::vector<bool>& drop, long count) {
+    if (!a.allocated()) return;
+    long k = 0;
+    for (long i = 1; i <= count && i <= a.ubound(); ++i) {
+        if (drop[static_cast<std::size_t>(i - 1)]) continue;
+        a(++k) = a(i);
+    }
+}
+
+// Two lines of temperatures by height alone at one height would be two levels at one pressure
+// that no pressure of the column can tell apart: they are one level, the later line's, as of
+// two equal levels of any sounding, and the user is told. With `windsAligned` each line also
+// stored its wind (and its columns) at its own place, which go with it.
+void CsvReading::dropRepeatedHeights(bool windsAligned) {
+    const std::size_t n = candidates_.size();
+    std::vector<std::size_t> order(n);
+    for (std::size_t i = 0; i < n; ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return candidates_[a].height < candidates_[b].height; });
+    std::vector<bool> drop(n, false);
+    std::string heights;
+    long dropped = 0;
+    for (std::size_t k = 1; k < n; ++k) {
+        const Candidate &earlier = candidates_[order[k - 1]], &later = candidates_[order[k]];
+        if (earlier.height != later.height) continue;
+        // Equal heights stand in file order: the earlier line goes.
+        drop[order[k - 1]] = true;
+        ++dropped;
+        const double asGiven = later.height + (k_.gpmReference == "MSL" ? Snd.ElevM : 0);
+        const std::string text = vb::CStr(asGiven) + " m";
+        if (heights.find(text) == std::string::npos) heights += (heights.empty() ? "" : ", ") + text;
+    }
+    if (dropped == 0) return;
+    std::vector<Candidate> kept;
+    for (std::size_t i = 0; i < n; ++i)
+        if (!drop[i]) kept.push_back(candidates_[i]);
+    candidates_ = std::move(kept);
+    if (windsAligned) {
+        const long count = static_cast<long>(n);
+        CompactLevels(Snd.HGT, drop, count);
+        CompactLevels(Snd.DIR, drop, count);
+        CompactLevels(Snd.SPD, drop, count);
+        CompactLevels(Snd.HT, drop, count);
+        CompactLevels(Snd.VVEL, drop, count);
+        for (auto* a : {&Snd.OZONE, &Snd.OMEGA, &Snd.CLOUDFRAC, &Snd.LIQW, &Snd.VDEN}) CompactLevels(*a, drop, count);
+        for (long e = 1; e <= 3; ++e) CompactLevels(Snd.ExtraData(e), drop, count);
+        Snd.WindLvl = static_cast<int16_t>(Snd.WindLvl - dropped);
+        Snd.PresLvl = static_cast<int16_t>(Snd.PresLvl - dropped);
+    }
+    DecoderWarning("Temperatures are given twice at one height (" + heights + ")." + kCrLf2 +
+                       "VELT keeps the later line of each such height as the level there.",
+                   st::Information, "Repeated height");
+}
+
+// A file that gives no elevation of its own stands on its station's in the station list. The
+// data lines take their heights above sea level to heights above the station, and place the
+// levels of heights alone at the pressures of theirs, as they are read: the elevation must be
+// known before them (learned from the list after them, every height above sea level stood that
+// elevation too high). The list's other station items come after the data, as before.
+void CsvReading::listedElevation() {
+    const std::string wmo = vb::Trim(Snd.WMO_s);
+    if (wmo.empty() || !vb::IsNumeric(wmo)) return;
+    try {
+        if (const std::optional<StationRecord> s = FindStationNumbered(wmo)) {
+            Snd.ElevM = s->elevM;
+            Snd.ElevF = static_cast<float>(vb::CLng(s->elevM / kFeetToMetres));
+        }
+    } catch (const vb::RuntimeError&) {
+        // No usable station list: the station step after the data says so.
+    }
+}
+
 // Arrays cut to their counts (an empty count leaves an empty array).
 template <class A>
 void Cut(A& a, long n) {
@@ -1047,10 +1138,12 @@ void Cut(A& a, long n) {
 void CsvReading::afterData() {
     Check("450");
     // 1. Temperatures by height alone.
-    const long cands = static_cast<long>(candidates_.size());
-    const bool heightTemps = cands > 0 && ((Snd.PresLvl == 0 && Snd.WindLvl == 0) ||
-                                           (Snd.PresLvl == Snd.WindLvl && Snd.WindLvl == cands));
+    long cands = static_cast<long>(candidates_.size());
+    const bool alone = Snd.PresLvl == 0 && Snd.WindLvl == 0;
+    const bool heightTemps = cands > 0 && (alone || (Snd.PresLvl == Snd.WindLvl && Snd.WindLvl == cands));
     if (heightTemps) {
+        dropRepeatedHeights(!alone);
+        cands = static_cast<long>(candidates_.size());
         Snd.LvlCount3 = static_cast<int16_t>(cands);
         Snd.PresLvl = 0;
     }
@@ -1101,10 +1194,12 @@ void CsvReading::afterData() {
             for (long i = 1; i <= n; ++i) {
                 const Candidate& c = candidates_[static_cast<std::size_t>(i - 1)];
                 Snd.TMP(i) = c.t;
-                Snd.DPT(i) = rh && !c.dewPoint ? HumidityDewPoint(c, Scaler(c.height, "METER", "P"), k_.temperature == "K") : c.m;
+                Snd.DPT(i) = rh && !c.dewPoint
+                                 ? HumidityDewPoint(c, Scaler(c.height + Snd.ElevM, "METER", "P"), k_.temperature == "K")
+                                 : c.m;
                 Snd.HGT(i) = c.height;
             }
-            // The lowest level at the standard pressure of its height above the ground; each
+            // The lowest level at the standard pressure of its height above sea level; each
             // level above, in the order of the heights, at the pressure the hypsometric step on
             // the temperatures gives from the one below it, so that the analysis integrates the
             // levels back to their own heights.
@@ -1113,7 +1208,7 @@ void CsvReading::afterData() {
             std::stable_sort(up.begin(), up.end(), [](long a, long b) { return Snd.HGT(a) < Snd.HGT(b); });
             const bool kelvin = k_.temperature == "K";
             const long lowest = up.front();
-            Snd.PRS(lowest) = Scaler(Snd.HGT(lowest), "METER", "P");
+            Snd.PRS(lowest) = Scaler(Snd.HGT(lowest) + Snd.ElevM, "METER", "P");
             MeasuredHeightColumn column(Snd.PRS(lowest), Snd.HGT(lowest), Celsius(Snd.TMP(lowest), kelvin),
                                         DewPointCelsius(Snd.DPT(lowest), kelvin));
             for (std::size_t k = 1; k < up.size(); ++k) {
@@ -1147,9 +1242,10 @@ void CsvReading::afterData() {
     } catch (const vb::RuntimeError&) {
         // A fault here goes on at the Kelvin step.
     }
-    // 5.
+    // 5. The sounding's own levels are written back line by line (wind level i beside temperature
+    // level i) only when each wind came with its level; otherwise the merged levels are.
     Snd.WindLvlSave = Snd.WindLvl;
-    Snd.CSVLevelSource = 2;
+    Snd.CSVLevelSource = windsOnTheirLines_ ? 2 : 1;
     // 6. Kelvin to Celsius.
     if (k_.temperature == "K") {
         for (long i = 1; i <= Snd.PresLvl; ++i) {
@@ -1161,7 +1257,15 @@ void CsvReading::afterData() {
     // 7. The station list gives position and elevation.
     if (!Snd.WMO_s.empty()) {
         const std::string own = Snd.VELTINFO;
+        // The heights above were taken from the file's own elevation: the list's (which may
+        // differ by metres to tens of metres) would move every one of them.
+        const float elevM = Snd.ElevM, elevF = Snd.ElevF;
         Station();
+        if (ownElevation_) {
+            Snd.ElevM = elevM;
+            Snd.ElevF = elevF;
+            Snd.ElevUnknown = 0;
+        }
         if (!(own.empty() && !Snd.VELTINFO.empty())) Snd.VELTINFO = own;
         if (Words.MSG == "error") Words.MSG.clear();
         Mountain();
@@ -1251,16 +1355,33 @@ void CsvReading::afterData() {
     if (multiDtgTaken_) Snd.VELTINFO = multiDtg_;
     else if (!Snd.SoundingDTG2.empty() && vb::Len(Snd.VELTINFO) <= 29)
         Snd.VELTINFO = Snd.VELTINFO + " // " + Snd.SoundingDTG2;
-    // 20.
-    CommonLevelsWinds();
+    // 20. Equal counts make the winds those of the temperature levels only when each came with
+    // its level: a file with as many wind-only lines as lines without a wind would otherwise
+    // have every wind above the first such line moved onto another level (step 5 likewise).
+    if (windsOnTheirLines_) CommonLevelsWinds();
 }
 
 void CsvReading::run() {
     try {
         readText();
         headerPass();
+        // A data line's trailing commas are its empty last fields (a blank height): the fields
+        // are one stream, so without them the next line's pressure would be read as this
+        // line's height and every field after it would shift by one. Only the fields the
+        // column line names come back: a spreadsheet pads every line with commas to its widest
+        // row, and those would shift the stream the other way.
+        if (columnLine_) {
+            const auto fields = [](const std::string& l) { return static_cast<long>(std::count(l.begin(), l.end(), ',')) + 1; };
+            const long columns = fields(lines_[static_cast<std::size_t>(descriptor_)]);
+            for (std::size_t n = static_cast<std::size_t>(descriptor_) + 1; n < lines_.size(); ++n) {
+                if (vb::Trim(lines_[n]).empty()) continue;
+                const long back = std::min(trailingCommas_[n], columns - fields(lines_[n]));
+                if (back > 0) lines_[n] += std::string(static_cast<std::size_t>(back), ',');
+            }
+        }
         FieldStream in(lines_);
         fieldPass(in);
+        if (!ownElevation_) listedElevation();
         if (dataHeader_ >= 0 && !in.atEnd()) {
             if (!columnPass(in)) return;
             columnChecks();

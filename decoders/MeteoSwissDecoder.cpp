@@ -33,8 +33,8 @@ double Number(const std::string& line, long at, long length, double marker) {
 
 // One level line. Columns: end test 1-4, pressure 2-6, height 10-14, temperature 18-22, dew
 // point 25-30, direction 35-37, speed 43-45.
-// False when the line ends the data.
-bool Level(const std::string& line) {
+// False when the line ends the data. `based` is set once a line has given the station's height.
+bool Level(const std::string& line, bool& based) {
     if (Number(line, 1, 4) < 1 && Snd.PresLvl > 1) return false;
     long p = AddLevel(Snd.PresLvl);
     Snd.PRS(p) = static_cast<float>(Number(line, 2, 5));
@@ -44,13 +44,17 @@ bool Level(const std::string& line) {
     if (p > 1 && Snd.PRS(p) == Snd.PRS(p - 1)) p = --Snd.PresLvl;
     if (Snd.TMP(p) >= kNoTemperature || frame::BlankField(line, 2, 5)) --Snd.PresLvl;
 
-    // Heights are taken above the first level that has a wind; a line without a height or a
-    // speed gives no wind.
+    // Heights are taken above the sounding's lowest line, whatever its wind (the first line with
+    // a wind put the station, and every height, a layer too high under a surface without one); a
+    // line without a height or a speed gives no wind.
     const bool noHeight = frame::BlankField(line, 10, 5);
     const double height = Number(line, 10, 5);
+    if (!based && !noHeight) {
+        Snd.ElevM = static_cast<float>(height);
+        based = true;
+    }
     const double direction = noHeight || frame::BlankField(line, 43, 3) ? kNoWind : Number(line, 35, 3, kNoWind);
     const long k = AddLevel(Snd.WindLvl);
-    if (k == 1) Snd.ElevM = static_cast<float>(height);
     Snd.HGT(k) = height - Snd.ElevM;
     if (direction == kNoWind) {
         --Snd.WindLvl;
@@ -108,13 +112,13 @@ void LoadMeteoSwiss() {
     Snd.HGT.redim(n);
     Snd.DIR.redim(n);
     Snd.HT.redim(0);
-    bool started = false;
+    bool started = false, based = false;
     for (const std::string& line : lines) {
         if (!started) {
             started = vb::Left(line, 10) == "----------";
             continue;
         }
-        if (!Level(line)) break;
+        if (!Level(line, based)) break;
     }
     if (Snd.PresLvl == 0) return;
     for (auto* a : {&Snd.PRS, &Snd.TMP, &Snd.DPT}) a->redimPreserve(Snd.PresLvl);

@@ -26,33 +26,39 @@ namespace {
 
 constexpr double kMissing = -9999;
 
-// A number field as the line holds it: blanks around it, and the separator that ends the
-// pressure, are not part of the number. Anything else that is no number is error 13.
+// A number field as the line holds it: blanks around it are not part of the number, and an
+// empty field is no value, as -9999 is. Anything else that is no number is error 13.
 double Number(std::string text) {
     text = vb::Trim(text);
-    if (!text.empty() && text.back() == ',') text.pop_back();
-    return vb::CDbl(text);
+    return text.empty() ? kMissing : vb::CDbl(text);
 }
 
-// Reads the fields of one level line in turn. Each field after the pressure begins at the blank
-// that ended the field before it and ends two characters before the next blank searched from
-// two characters on (the separator before that blank is not part of it).
+// Reads the fields of one level line in turn: the numbers between its commas. (Found by the
+// blanks after the commas, a field written without its blank, such as ",0," for a north wind,
+// or an empty one, made the line unreadable and the file with it.) A line without a blank
+// holds no level.
 class LevelFields {
 public:
-    explicit LevelFields(const std::string& line) : line_(line), at_(vb::InStr(line, " ")) {}
-    bool any() const { return at_ > 0; }
-    double pressure() const { return Number(vb::Left(line_, at_)); }
+    explicit LevelFields(const std::string& line) : any_(vb::InStr(line, " ") > 0) {
+        std::size_t from = 0;
+        for (;;) {
+            const std::size_t comma = line.find(',', from);
+            fields_.push_back(line.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+            if (comma == std::string::npos) break;
+            from = comma + 1;
+        }
+    }
+    bool any() const { return any_; }
+    double pressure() const { return Number(fields_.front()); }
     double next() {
-        const long blank = vb::InStr(at_ + 2, line_, " ");
-        if (blank == 0) vb::Raise(vb::err::InvalidCall, "level field");
-        const std::string text = vb::Mid(line_, at_, blank - at_ - 1);
-        at_ = blank;
-        return Number(text);
+        if (++next_ >= fields_.size()) vb::Raise(vb::err::InvalidCall, "level field");
+        return Number(fields_[next_]);
     }
 
 private:
-    const std::string& line_;
-    long at_;
+    bool any_;
+    std::vector<std::string> fields_;
+    std::size_t next_ = 0;
 };
 
 // The text of a header key: from the second character after it up to two characters before the
@@ -67,6 +73,7 @@ std::string KeyText(const std::string& header, const char* key) {
 }
 
 void Levels(const std::vector<std::string>& lines) {
+    bool first = true;  // the sounding's lowest line: the station stands at its height
     for (std::size_t n = 2; n < lines.size(); ++n) {
         // A line of blanks ends the levels as an empty line does; taken as a level line it
         // added a level of no values before its fault.
@@ -77,6 +84,10 @@ void Levels(const std::vector<std::string>& lines) {
         Snd.PRS(p) = static_cast<float>(frame::Rounded(f.pressure(), 2));
         double height = vb::RoundEven(f.next());
         if (p == 1 && height == kMissing) height = 0;
+        // Whatever its wind (the first line with a wind put the station, and every height, a
+        // layer too high under a surface without one).
+        if (first) Snd.ElevM = static_cast<float>(height);
+        first = false;
         const double temperature = frame::Rounded(f.next(), 1);
         const double dew = frame::Rounded(f.next(), 1);
         // A missing temperature is no temperature level: -9999 deg C would be drawn and
@@ -89,10 +100,12 @@ void Levels(const std::vector<std::string>& lines) {
         }
         const double direction = vb::RoundEven(f.next());
         if (direction == kMissing) continue;
+        // A wind needs its speed and its height too.
+        const double speed = frame::Rounded(f.next(), 1);
+        if (speed == kMissing || height == kMissing) continue;
         const long w = AddLevel(Snd.WindLvl);
         Snd.DIR(w) = static_cast<int16_t>(frame::Direction360(vb::CInt(direction)));
-        Snd.SPD(w) = static_cast<float>(frame::Rounded(f.next(), 1));
-        if (w == 1) Snd.ElevM = static_cast<float>(height);
+        Snd.SPD(w) = static_cast<float>(speed);
         Snd.HGT(w) = height - Snd.ElevM;
     }
 }

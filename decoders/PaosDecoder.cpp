@@ -144,13 +144,6 @@ private:
     std::set<std::pair<float, double>> both_;  // pressure and height of each line with both levels
 };
 
-// A missing dew point between two present ones becomes their mean.
-void FillDewPointGaps() {
-    for (long i = 2; i <= Snd.PresLvl - 1; ++i)
-        if (Snd.DPT(i) == kMissingDewPoint && Snd.DPT(i - 1) != kMissingDewPoint && Snd.DPT(i + 1) != kMissingDewPoint)
-            Snd.DPT(i) = (Snd.DPT(i - 1) + Snd.DPT(i + 1)) / 2;
-}
-
 // The standard date form ends the information line: "hhmmZ dd Mon yy".
 void DateTimeText() {
     const std::string tail = vb::Right(Snd.VELTINFO, 18);
@@ -181,9 +174,11 @@ void LoadPAOS() {
     Snd.HT.redim(0);
     PaosReader reader(std::move(lines));
     reader.Read();
+    // A missing dew point stays missing: the mean of its neighbours was a humidity the line
+    // never gave.
     if (Snd.PresLvl == 0) return;
-    FillDewPointGaps();
-    if (reader.everyWindOnItsLine()) CommonLevelsWinds();
+    const bool common = reader.everyWindOnItsLine();
+    if (common) CommonLevelsWinds();
     if (reader.standardDate()) DateTimeText();
     Mountain();
     for (auto* a : {&Snd.PRS, &Snd.TMP, &Snd.DPT}) a->redimPreserve(Snd.PresLvl);
@@ -191,7 +186,8 @@ void LoadPAOS() {
     Snd.DIR.redimPreserve(Snd.WindLvl);
     Snd.SPD.redimPreserve(Snd.WindLvl);
     Snd.ElevUnknown = 0;
-    Snd.CSVLevelSource = 2;
+    // The levels are written back line by line only when each wind came with its level.
+    Snd.CSVLevelSource = common ? 2 : 1;
 }
 
 }  // namespace velt

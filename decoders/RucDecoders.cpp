@@ -140,7 +140,11 @@ void ReadGridPoint(bool ruc) {
             }
         }
         if (!dropped) {
-            double dir = vb::RoundEven(Number(line, 32, 5)), speed = vb::RoundEven(Number(line, 39, 5));
+            // A blank direction or speed is as missing as 99999 (read strictly it refused the file).
+            const auto strictOr = [&](long from) { return frame::BlankField(line, from, 5) ? kMissing : vb::RoundEven(Number(line, from, 5)); };
+            double dir = strictOr(32), speed = strictOr(39);
+            // A wind-only line without its height has no place (read as 0 it stood under the ground).
+            if (!stored && frame::BlankField(line, 10, 6)) dir = kMissing;
             if (dir != kMissing && speed != kMissing) {
                 if (Snd.WindUnitMS == 1) speed = vb::RoundEven(speed * kKnotsPerMS / 10);
                 dir = frame::Direction360(dir);
@@ -214,6 +218,8 @@ void LoadMAPsRUC() {
     Snd.LatDM = 0;
     Snd.LonDM = 0;
     double base = 0;
+    bool based = false;     // the station and the height base are set
+    bool surface = true;    // the line read is the table's first
     bool lastWind = false;  // the last line of a new pressure gave a wind
     for (long k = first; k <= static_cast<long>(lines.size()); ++k) {
         const std::string& line = lines[static_cast<std::size_t>(k - 1)];
@@ -239,12 +245,16 @@ void LoadMAPsRUC() {
             Snd.DPT(t) = Contains(dew, "*") || frame::BlankField(dew) ? kMissingDewPoint
                                                                      : static_cast<float>(frame::CapDewPoint(vb::Val(dew), Snd.TMP(t)));
         }
+        // The first line is the surface: the station and the height base stand at its altitude
+        // whatever its wind (at the first wind's where it gives none).
+        if (!based && (surface || wind) && !frame::BlankField(line, 1, 6)) {
+            based = true;
+            base = vb::RoundEven(frame::FeetToMetres(vb::Val(vb::Mid(line, 1, 6))));
+            Snd.ElevM = static_cast<float>(base);
+        }
+        surface = false;
         if (wind) {
             const double z = vb::RoundEven(frame::FeetToMetres(vb::Val(vb::Mid(line, 1, 6))));
-            if (w == 1) {
-                Snd.ElevM = static_cast<float>(z);
-                base = z;
-            }
             Snd.HGT(w) = z - base;
             Snd.DIR(w) = static_cast<int16_t>(frame::Direction360(vb::CInt(vb::Val(vb::Mid(line, 17, 3)))));
             Snd.SPD(w) = static_cast<float>(vb::Val(vb::Mid(line, 20, 4)));

@@ -74,15 +74,20 @@ struct SharpRecord {
 std::optional<SharpRecord> ReadSharpRecord(ItemList& in) {
     const std::string& first = in.read();
     if (BeginsWith(first, "%END%")) return std::nullopt;
+    // An empty item is no value, as -999 is (read strictly it ended the load with an error).
+    const auto value = [&] {
+        const std::string& item = in.read();
+        return item.empty() ? kSharpMissing : vb::CDbl(item);
+    };
     SharpRecord r;
     r.pressure = vb::CDbl(first);
-    r.height = in.number();
-    r.temperature = in.number();
-    r.dewPoint = in.number();
+    r.height = value();
+    r.temperature = value();
+    r.dewPoint = value();
     in.read();
     in.read();
-    r.direction = in.number();
-    r.speed = in.number();
+    r.direction = value();
+    r.speed = value();
     return r;
 }
 
@@ -100,7 +105,14 @@ RecordRead ReadNsharpRecord(ItemList& in, bool omega, NsharpRecord& r) {
     if (BeginsWith(first, "%END%")) return RecordRead::End;
     double v[6] = {};
     for (int i = 0; i < 6; ++i) {
-        const std::string item = i == 0 ? first : in.atEnd() ? std::string() : in.read();
+        if (i > 0 && in.atEnd()) return RecordRead::Cut;
+        const std::string item = i == 0 ? first : in.read();
+        // An empty item after the pressure is no value, as -9999 is (taken for a damaged record
+        // it ended the table there, every level above lost).
+        if (i > 0 && item.empty()) {
+            v[i] = -9999;
+            continue;
+        }
         if (!vb::IsNumeric(item)) return RecordRead::Cut;
         v[i] = vb::CDbl(item);
     }
@@ -226,20 +238,27 @@ void LoadSHARP(std::string& stationKey) {
     for (auto* a : {&Snd.PWindPRS, &Snd.PWindDIR, &Snd.PWindSPD}) a->redim(capacity);
     Snd.PresLvl = 0;
     Snd.PresLvlX = 0;
+    bool first = true;
     while (const std::optional<SharpRecord> r = ReadSharpRecord(in)) {
-        const int16_t t = AddLevel(Snd.PresLvl);
-        Room(t, capacity, kStep, true);
-        if (t == 1) {
+        if (first) {
             Snd.ElevM = static_cast<float>(r->height);
             Snd.ElevF = FeetOf(Snd.ElevM);
+            first = false;
         }
+        // A record without its temperature gives no level (-999 deg C was drawn as one), nor
+        // its wind, which stands on the level.
+        if (r->temperature == kSharpMissing) continue;
+        const int16_t t = AddLevel(Snd.PresLvl);
+        Room(t, capacity, kStep, true);
         Snd.PRS(t) = static_cast<float>(r->pressure);
         Snd.TMP(t) = static_cast<float>(r->temperature);
         Snd.DPT(t) = r->dewPoint == kSharpMissing ? kMissingDewPoint : static_cast<float>(r->dewPoint);
-        if (r->direction != kSharpMissing) {
+        // A direction of 0 is north with its speed, and with no speed a calm, as in the wind
+        // section (kept as 0 it was no wind at all); a wind needs its speed.
+        if (r->direction != kSharpMissing && r->speed != kSharpMissing) {
             const int16_t x = AddLevel(Snd.PresLvlX);
             Snd.PWindPRS(x) = Snd.PRS(t);
-            Snd.PWindDIR(x) = vb::CInt(r->direction);
+            Snd.PWindDIR(x) = static_cast<float>(frame::Direction360(vb::CInt(r->direction)));
             Snd.PWindSPD(x) = vb::CInt(r->speed);
         }
     }
@@ -292,6 +311,7 @@ void LoadSHARP_N() {
     frame::SizeLevels(static_cast<long>(lines.size()), frame::PT | frame::Winds);
     Snd.PresLvl = 0;
     Snd.WindLvl = 0;
+    bool based = false;  // the station stands at the first kept level (or wind) with a height
     for (long record = 1;; ++record) {
         NsharpRecord r;
         const RecordRead read = ReadNsharpRecord(in, omega, r);
@@ -319,15 +339,28 @@ void LoadSHARP_N() {
             --Snd.PresLvl;
             continue;
         }
-        if (withTemperature) Snd.DPT(t) = dewPoint <= kSharpMissing ? kMissingDewPoint : static_cast<float>(dewPoint);
-        else --Snd.PresLvl;
+        const double h = vb::RoundEven(height);
+        if (withTemperature) {
+            Snd.DPT(t) = dewPoint <= kSharpMissing ? kMissingDewPoint : static_cast<float>(dewPoint);
+            // The lowest kept level is the surface, whatever its wind (the first kept wind put
+            // the station, and every height, a layer too high under a surface without one).
+            if (!based && height > kSharpMissing) {
+                Snd.ElevM = static_cast<float>(h);
+                based = true;
+            }
+        } else {
+            --Snd.PresLvl;
+        }
+        // A wind needs its direction, its speed and its height.
+        if (direction < -998 || speed <= kSharpMissing || height <= kSharpMissing) continue;
         const int16_t w = AddLevel(Snd.WindLvl);
         Snd.DIR(w) = static_cast<int16_t>(frame::Direction360(vb::CInt(direction)));
         Snd.SPD(w) = static_cast<float>(vb::RoundEven(speed));
-        const double h = vb::RoundEven(height);
-        if (w == 1) Snd.ElevM = static_cast<float>(h);
+        if (!based) {
+            Snd.ElevM = static_cast<float>(h);
+            based = true;
+        }
         Snd.HGT(w) = h - Snd.ElevM;
-        if (direction < -998) --Snd.WindLvl;
     }
     if (Snd.PresLvl == 0) return;
     // The sounding's own date and time: coded messages and the names of the files written from
@@ -422,6 +455,7 @@ void LoadSHARP_N2() {
     frame::SizeLevels(capacity, frame::PT | frame::Winds);
     ItemList in(frame::FileLines(Paths.DriveFileName));
     bool columns = false;
+    bool based = false;  // the station stands at the first level (or wind) line's height
     while (!in.atEnd()) {
         const std::string item = in.read();
         if (Contains(item, " BUFRUA ")) ReadBufruaHeader(item);
@@ -449,6 +483,12 @@ void LoadSHARP_N2() {
                         Snd.PRS(t) = static_cast<float>(pressure);
                         Snd.TMP(t) = static_cast<float>(temperature);
                         Snd.DPT(t) = dewPoint == -9999 ? kMissingDewPoint : static_cast<float>(dewPoint);
+                        // The lowest level is the surface, whatever its wind (the first wind
+                        // put the station a layer too high under a surface without one).
+                        if (!based) {
+                            Snd.ElevM = static_cast<float>(height);
+                            based = true;
+                        }
                     }
                 }
                 if (height > lastHeight) {
@@ -458,7 +498,10 @@ void LoadSHARP_N2() {
                         Room(w, capacity, kStep, false);
                         Snd.DIR(w) = static_cast<int16_t>(frame::Direction360(direction));
                         Snd.SPD(w) = static_cast<float>(speed);
-                        if (w == 1) Snd.ElevM = static_cast<float>(height);
+                        if (!based) {
+                            Snd.ElevM = static_cast<float>(height);
+                            based = true;
+                        }
                         Snd.HGT(w) = height - Snd.ElevM;
                     }
                 }

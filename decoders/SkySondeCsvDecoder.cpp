@@ -82,14 +82,18 @@ Station Header(const std::vector<std::string>& lines) {
 std::string Field(const std::string& line, long n) {
     const long before = frame::NthOf(line, ",", n - 1);
     const long after = frame::NextOf(line, before + 1, ",");
-    return vb::Trim(frame::Span(line, before + 1, after - before - 1));
+    const std::string f = vb::Trim(frame::Span(line, before + 1, after - before - 1));
+    // An empty field is as missing as the code.
+    return f.empty() ? kMissingText : f;
 }
 
 double Number(const std::string& field) { return vb::CDbl(field); }
 
 // A data line at level k; false when it is dropped. Sets `measured` once a wind speed was read
-// and `missing` when the line keeps a level without wind.
-bool DataLine(const std::string& line, long k, long shift, bool ozone, bool& measured, bool& missing) {
+// and `missing` when the line keeps a level without wind under the first measured one; `noWind`
+// when the line keeps its level without a wind above it (its wind or its direction missing).
+bool DataLine(const std::string& line, long k, long shift, bool ozone, bool& measured, bool& missing, bool& noWind) {
+    noWind = false;
     const std::string pressure = Field(line, 24 + shift);
     if (pressure == kMissingText) return false;
     Snd.PRS(k) = vb::CSng(frame::Rounded(Number(pressure), 2));
@@ -109,12 +113,23 @@ bool DataLine(const std::string& line, long k, long shift, bool ozone, bool& mea
         Snd.OZONE(k) = o == kMissingText ? 0.0f : vb::CSng(frame::Rounded(Number(o), 4));
     }
     const std::string altitude = Field(line, 22 + shift);
-    if (altitude == kMissingText) return false;
-    Snd.HGT(k) = frame::Rounded(Number(altitude), 3) * 1000 - static_cast<double>(Snd.ElevM);
-    if (Snd.HGT(k) < 0) return false;
+    if (altitude != kMissingText) {
+        Snd.HGT(k) = frame::Rounded(Number(altitude), 3) * 1000 - static_cast<double>(Snd.ElevM);
+        if (Snd.HGT(k) < 0) return false;
+    }
     const std::string speed = Field(line, 25 + shift);
-    if (speed == kMissingText) {
-        if (measured) return false;
+    if (altitude == kMissingText) {
+        // Without its GPS altitude the level keeps its pressure, temperature and humidity; its
+        // wind has no height to stand at.
+        noWind = true;
+        Snd.SPD(k) = kNoWind;
+        Snd.DIR(k) = static_cast<int16_t>(kNoWind);
+    } else if (speed == kMissingText && measured) {
+        // The level stays with its pressure, temperature and humidity; only its wind is missing.
+        noWind = true;
+        Snd.SPD(k) = kNoWind;
+        Snd.DIR(k) = static_cast<int16_t>(kNoWind);
+    } else if (speed == kMissingText) {
         Snd.SPD(k) = kNoWind;
         Snd.DIR(k) = static_cast<int16_t>(kNoWind);
         LevelTrack.LevelLat(k) = 0;
@@ -122,18 +137,25 @@ bool DataLine(const std::string& line, long k, long shift, bool ozone, bool& mea
         LevelTrack.LevelSeconds(k) = 0;
         missing = true;
         return true;
+    } else {
+        Snd.SPD(k) = vb::CSng(frame::Knots(frame::Rounded(Number(speed), 2)));
+        measured = true;
+        const std::string direction = Field(line, 26 + shift);
+        if (direction == kMissingText) {
+            noWind = true;
+            Snd.SPD(k) = kNoWind;
+            Snd.DIR(k) = static_cast<int16_t>(kNoWind);
+        } else {
+            Snd.DIR(k) = vb::CInt(frame::Direction360(frame::CapDirection(vb::RoundEven(Number(direction)))));
+            // A calm wind is stored with direction 360 in these files.
+            if (Snd.SPD(k) == 0) Snd.DIR(k) = 360;
+        }
     }
-    Snd.SPD(k) = vb::CSng(frame::Knots(frame::Rounded(Number(speed), 2)));
-    measured = true;
-    const std::string direction = Field(line, 26 + shift);
-    if (direction == kMissingText) return false;
-    Snd.DIR(k) = vb::CInt(frame::Direction360(frame::CapDirection(vb::RoundEven(Number(direction)))));
-    // A calm wind is stored with direction 360 in these files.
-    if (Snd.SPD(k) == 0) Snd.DIR(k) = 360;
+    // A missing GPS position leaves the level without its position (0, as an unknown one).
     const std::string lat = Field(line, 20 + shift), lon = Field(line, 21 + shift);
-    if (lat == kMissingText || lon == kMissingText) return false;
-    LevelTrack.LevelLat(k) = Number(lat);
-    LevelTrack.LevelLon(k) = Number(lon);
+    const bool position = lat != kMissingText && lon != kMissingText;
+    LevelTrack.LevelLat(k) = position ? Number(lat) : 0;
+    LevelTrack.LevelLon(k) = position ? Number(lon) : 0;
     const std::string minutes = Field(line, 5);
     if (minutes == kMissingText) return false;
     LevelTrack.LevelSeconds(k) = Number(minutes) * 60;
@@ -171,6 +193,20 @@ void FillMissingWinds(bool missing) {
     }
 }
 
+// The wind levels without the levels whose wind is missing aloft: the winds then stand by their
+// heights beside the pressure levels, each of which keeps its temperature and humidity.
+void DropMissingWinds(const std::vector<bool>& noWind) {
+    long w = 0;
+    for (long i = 1; i <= Snd.WindLvl; ++i) {
+        if (noWind[static_cast<std::size_t>(i)]) continue;
+        ++w;
+        Snd.HGT(w) = Snd.HGT(i);
+        Snd.DIR(w) = Snd.DIR(i);
+        Snd.SPD(w) = Snd.SPD(i);
+    }
+    Snd.WindLvl = static_cast<int16_t>(w);
+}
+
 }  // namespace
 
 void LoadSkySondeCSV() {
@@ -200,6 +236,7 @@ void LoadSkySondeCSV() {
             Snd.HGT(1) = 0;
             int16_t k = s.pressure != kMissingValue ? 1 : 0;
             bool measured = false, missing = false;
+            std::vector<bool> noWind(lines.size() + 2, false);
             for (long n = s.firstData; n <= static_cast<long>(lines.size()); ++n) {
                 const std::string& line = lines[static_cast<std::size_t>(n - 1)];
                 // A line of blanks is no data line either: read as one it lost the sounding.
@@ -209,13 +246,19 @@ void LoadSkySondeCSV() {
                     Snd.VELTINFO += " / " + Snd.SoundingDTG2;
                 }
                 const long at = AddLevel(k);
-                if (!DataLine(line, at, s.shift, ozone, measured, missing)) --k;
+                bool none = false;
+                if (!DataLine(line, at, s.shift, ozone, measured, missing, none)) --k;
+                else noWind[static_cast<std::size_t>(at)] = none;
             }
             Snd.PresLvl = Snd.WindLvl = k;
+            // The levels without a wind aloft are no part of the missing winds at the bottom.
+            for (long i = 1; i <= k; ++i)
+                if (noWind[static_cast<std::size_t>(i)]) Snd.SPD(i) = 0;
             FillMissingWinds(missing);
+            DropMissingWinds(noWind);
             CommonLevelsWinds();
             LevelTrack.HasLevelPositions = -1;
-            LevelTrack.LevelTimeMode = 2;
+            if (Snd.PresLvl == Snd.WindLvl) LevelTrack.LevelTimeMode = 2;
             frame::TrimLevels(frame::PT | frame::Winds | (ozone ? frame::Ozone : 0u));
             Load.TextArray.erase();
         }

@@ -137,11 +137,15 @@ void DecodeTable() {
             ++n;
             const std::string speed = vb::Trim(frame::Span(line, 7, 6)), direction = vb::Trim(frame::Span(line, 14, 4));
             const std::string vertical = vb::Trim(frame::Span(line, 18, 7));
+            // A blank gate height is no height (read as 0 it put the gate's wind at the ground),
+            // a blank speed or direction no wind: such a gate is missing.
+            const bool height = !vb::Trim(frame::Span(line, 1, 5)).empty();
             Snd.HGT(n) = vb::Val(frame::Span(line, 1, 5));
-            Snd.SPD(n) = speed == "99.99" ? static_cast<float>(kMissing) : TableSpeed(vb::CDbl(speed));
-            Snd.DIR(n) = direction == "999" ? static_cast<int16_t>(kMissing)
-                                            : static_cast<int16_t>(frame::Direction360(frame::Rounded(vb::CDbl(direction), 0)));
-            Snd.VVEL(n) = vertical == "99.99" ? 0.0f : TableSpeed(vb::CDbl(vertical));
+            Snd.SPD(n) = !height || speed == "99.99" || speed.empty() ? static_cast<float>(kMissing) : TableSpeed(vb::CDbl(speed));
+            Snd.DIR(n) = direction == "999" || direction.empty()
+                             ? static_cast<int16_t>(kMissing)
+                             : static_cast<int16_t>(frame::Direction360(frame::Rounded(vb::CDbl(direction), 0)));
+            Snd.VVEL(n) = vertical == "99.99" || vertical.empty() ? 0.0f : TableSpeed(vb::CDbl(vertical));
         }
     }
     frame::WriteRetrieveLines(raw);

@@ -79,8 +79,12 @@ void Levels(const std::vector<std::string>& lines, long first) {
         Snd.DPT(p) = rh > 0 && rh <= 100 ? vb::CSng(frame::Rounded(frame::DewPointFromRH(pressure, temperature, rh), 1))
                                          : kMissingDewPoint;
         LevelTrack.LevelSeconds(p) = vb::CLng(vb::CDbl(vb::Mid(line, 1, 6)));
-        const double lon = vb::CDbl(vb::Mid(line, frame::NthDot(line, 8) - 4, 8));
-        const double lat = vb::CDbl(vb::Mid(line, frame::NthDot(line, 9) - 3, 7));
+        // The position is the line's last two numbers, found from its last two decimal points:
+        // counted from its start, a field left blank or written without its point moved them
+        // and the line (and the table after it) was lost.
+        const long latDot = vb::InStrRev(line, "."), lonDot = latDot > 1 ? vb::InStrRev(vb::Left(line, latDot - 1), ".") : 0;
+        const double lon = vb::CDbl(vb::Mid(line, lonDot - 4, 8));
+        const double lat = vb::CDbl(vb::Mid(line, latDot - 3, 7));
         LevelTrack.LevelLat(p) = lat;
         LevelTrack.LevelLon(p) = lon;
         const double height = vb::CLng(frame::LenientOr(line, 67 + q, 7, kMissingAltitude));
@@ -91,7 +95,9 @@ void Levels(const std::vector<std::string>& lines, long first) {
             Snd.ElevM = known ? vb::CSng(height) : 0.0f;
             Snd.ElevUnknown = known ? 0 : 1;
         }
-        classfile::LevelWind(height, vb::Val(vb::Mid(line, 36 + q, 6)), vb::Val(vb::Mid(line, 29 + q, 5)), lastHeight);
+        // A blank speed or direction is missing, as 999 is (read as 0 it was a calm or a north wind).
+        const double speed = frame::LenientOr(line, 36 + q, 6, 999), direction = frame::LenientOr(line, 29 + q, 5, 999);
+        classfile::LevelWind(height, speed, direction, lastHeight);
     }
 }
 

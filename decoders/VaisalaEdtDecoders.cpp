@@ -34,7 +34,12 @@ namespace {
 constexpr double kMissingMark = -32768;
 constexpr double kNoPosition = 32768;
 
-double Field(const std::string& line, long start, long width = 9) { return vb::CDbl(vb::Trim(frame::Span(line, start, width))); }
+// A numeric field; a blank one is the missing mark: no value, where read as a number it failed
+// the whole file.
+double Field(const std::string& line, long start, long width = 9) {
+    const std::string field = frame::Span(line, start, width);
+    return frame::BlankField(field) ? kMissingMark : vb::CDbl(vb::Trim(field));
+}
 
 // The header text after the first colon and the character after it.
 std::string AfterColon(const std::string& line) { return vb::Mid(line, vb::InStr(line, ":") + 2); }
@@ -188,36 +193,54 @@ void LoadVaisalaEDT_GPS() {
         Snd.VELTINFO += " / " + Snd.SoundingDTG2;
         Snd.PresLvlX = 0;
         long k = 0;
+        // A blank field is no value: a line without its temperature or pressure is passed over,
+        // one without its dew point keeps its level without it, and one without its height or
+        // its wind keeps its level without a wind (marked here, taken out at the end). The
+        // height gate runs on the last level that gave one.
+        std::vector<bool> noWind(static_cast<std::size_t>(n) + 2, false);
+        double lastHeight = 0;
         for (long i = header + 2; i <= static_cast<long>(lines.size()); ++i) {
             const std::string& line = lines[static_cast<std::size_t>(i - 1)];
             // A line of blanks carries nothing either; read as a level it failed the load.
             if (vb::Trim(line).empty()) continue;
+            const double pressure = Field(line, 20, 10), temperature = Field(line, 30, 10);
+            if (pressure == kMissingMark || temperature == kMissingMark) continue;
             ++k;
             const double seconds = static_cast<double>(vb::CLng(Field(line, 1, 8)));
             LevelTrack.LevelSeconds(k) = seconds < 0 ? 0 : seconds;
-            const double height = static_cast<double>(vb::CLng(Field(line, 9, 11)));
-            Snd.PRS(k) = vb::CSng(frame::Rounded(Field(line, 20, 10), 2));
-            Snd.TMP(k) = vb::CSng(frame::Rounded(Field(line, 30, 10), 1));
-            Snd.DPT(k) = vb::CSng(frame::CapDewPoint(frame::Rounded(Field(line, 40, 9), 1), Snd.TMP(k)));
-            Snd.SPD(k) = vb::CSng(frame::Knots(Field(line, 58, 7)));
-            Snd.DIR(k) = vb::CInt(frame::Direction360(vb::RoundEven(Field(line, 67, 7))));
-            LevelTrack.LevelLat(k) = Field(line, 79, 11);
-            LevelTrack.LevelLon(k) = Field(line, 94, 12);
-            if (k == 1) {
-                Snd.ElevM = vb::CSng(height);
+            const double given = Field(line, 9, 11);
+            const bool hasHeight = given != kMissingMark;
+            const double height = hasHeight ? static_cast<double>(vb::CLng(given)) : 0;
+            Snd.PRS(k) = vb::CSng(frame::Rounded(pressure, 2));
+            Snd.TMP(k) = vb::CSng(frame::Rounded(temperature, 1));
+            const double dew = Field(line, 40, 9);
+            Snd.DPT(k) = dew == kMissingMark ? kMissingDewPoint : vb::CSng(frame::CapDewPoint(frame::Rounded(dew, 1), Snd.TMP(k)));
+            const double speed = Field(line, 58, 7), dir = Field(line, 67, 7);
+            noWind[static_cast<std::size_t>(k)] = !hasHeight || speed == kMissingMark || dir == kMissingMark;
+            Snd.SPD(k) = speed == kMissingMark ? 0.0f : vb::CSng(frame::Knots(speed));
+            Snd.DIR(k) = dir == kMissingMark ? int16_t{0} : vb::CInt(frame::Direction360(vb::RoundEven(dir)));
+            // A line without its position keeps its level with the position unknown (0).
+            const double lat = Field(line, 79, 11), lon = Field(line, 94, 12);
+            const bool placed = lat != kMissingMark && lon != kMissingMark;
+            LevelTrack.LevelLat(k) = placed ? lat : 0;
+            LevelTrack.LevelLon(k) = placed ? lon : 0;
+            if (k == 1) Snd.ElevM = vb::CSng(height);
+            if (k == 1 && placed) {
                 frame::SetLatitude(LevelTrack.LevelLat(1));
                 frame::SetLongitude(LevelTrack.LevelLon(1));
             }
             Snd.HGT(k) = height - static_cast<double>(Snd.ElevM);
-            if (k > 1 && (Snd.PRS(k) >= Snd.PRS(k - 1) || Snd.HGT(k) <= Snd.HGT(k - 1))) --k;
+            if (k > 1 && (Snd.PRS(k) >= Snd.PRS(k - 1) || (hasHeight && Snd.HGT(k) <= lastHeight))) --k;
+            else if (hasHeight) lastHeight = Snd.HGT(k);
         }
         Snd.PresLvl = Snd.WindLvl = static_cast<int16_t>(k);
+        frame::DropMarkedWinds(noWind);
         frame::TrimLevels(groups);
         CommonLevelsWinds();
     }
     Snd.CSVLevelSource = 2;
     LevelTrack.HasLevelPositions = -1;
-    LevelTrack.LevelTimeMode = 2;
+    if (Snd.PresLvl == Snd.WindLvl) LevelTrack.LevelTimeMode = 2;
     Load.TextArray.erase();
 }
 
@@ -238,18 +261,23 @@ void LoadVaisalaEDT2() {
     for (long i = 1; i <= m; ++i) Load.TextArray(i) = kept[static_cast<std::size_t>(i - 1)];
     const unsigned groups = frame::PT | frame::Winds;
     frame::SizeLevels(m, groups);
+    // The station height: the sounding's lowest line, the first that gives a level or a wind.
+    bool based = false;
     // Without a " Sec " column header there is no data to read.
     for (long i = start; start > 0 && i <= m; ++i) {
         const std::string& line = Load.TextArray(i);
         if (vb::InStr(line, ".") != 22) continue;
         if (Snd.PresLvl > 1 && vb::Len(line) < 13) continue;
         const double pressure = frame::Rounded(Field(line, 18, 6), 2);
-        const float temperature = vb::CSng(frame::Rounded(Field(line, 26, 7), 1));
+        // A blank field is no value: a line without its temperature keeps no level, its wind
+        // still counts; a blank dew point is as missing as its slash.
+        const double given = Field(line, 26, 7);
+        const float temperature = given == kMissingMark ? 0.0f : vb::CSng(frame::Rounded(given, 1));
         const std::string dew = frame::Span(line, 42, 7);
-        const float dewPoint = Contains(dew, "/") ? 999.9f : vb::CSng(vb::CDbl(vb::Trim(dew)));
+        const float dewPoint = Contains(dew, "/") || frame::BlankField(dew) ? 999.9f : vb::CSng(vb::CDbl(vb::Trim(dew)));
         if (Snd.PresLvl > 0 && pressure >= Snd.PRS(Snd.PresLvl)) continue;
         bool added = false;
-        if (pressure > 0) {
+        if (pressure > 0 && given != kMissingMark) {
             const long j = AddLevel(Snd.PresLvl);
             Snd.PRS(j) = vb::CSng(pressure);
             Snd.TMP(j) = temperature;
@@ -258,15 +286,21 @@ void LoadVaisalaEDT2() {
         }
         const double height = Field(line, 8, 6);
         const std::string speed = vb::Trim(frame::Span(line, 61, 6)), dir = vb::Trim(frame::Span(line, 69, 5));
-        const bool rejected = Contains(speed, "/") || Contains(dir, "/") ||
-                              (Snd.PresLvl > 0 && Snd.WindLvl > 0 && height - static_cast<double>(Snd.ElevM) <= Snd.HGT(Snd.WindLvl));
-        if (rejected) {
-            // The line gives nothing: the temperature level it added goes too.
+        // A line without its wind (or its height) keeps its temperature level and gives no wind.
+        const bool wind = height != kMissingMark && !speed.empty() && !dir.empty() && !Contains(speed, "/") && !Contains(dir, "/");
+        // The lowest line is the station height whatever its wind: taken from the first wind it
+        // put a surface without one at the height of the level above.
+        if (!based && height != kMissingMark && (added || wind)) {
+            Snd.ElevM = vb::CSng(height);
+            based = true;
+        }
+        // A line whose height does not rise above the last wind gives nothing.
+        if (height != kMissingMark && Snd.PresLvl > 0 && Snd.WindLvl > 0 && height - static_cast<double>(Snd.ElevM) <= Snd.HGT(Snd.WindLvl)) {
             if (added) --Snd.PresLvl;
             continue;
         }
+        if (!wind) continue;
         const long w = AddLevel(Snd.WindLvl);
-        if (w == 1) Snd.ElevM = vb::CSng(height);
         Snd.HGT(w) = height - static_cast<double>(Snd.ElevM);
         Snd.DIR(w) = vb::CInt(frame::Direction360(vb::RoundEven(vb::CDbl(dir))));
         Snd.SPD(w) = vb::CSng(frame::Rounded(frame::Knots(vb::CDbl(speed)), 1));

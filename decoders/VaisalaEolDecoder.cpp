@@ -7,7 +7,8 @@
 //   elapsed time 1 (7) s; pressure c (7) hPa; temperature c+8 (7) and dew point c+16 (7) deg C;
 //   wind speed c+48 (7) m/s; direction c+56 (7); geopotential altitude c+72 (7) m; longitude
 //   from 4 before the line's 13th "." (11) and latitude from 4 before its 14th "." (11), signed
-//   degrees. -999 marks a missing value.
+//   degrees, counting one fewer for each field of 8 from c to c+72 without its point. -999
+//   marks a missing value.
 // The launch-time line holds the year in characters 44-47, the month in 50-51, the day in 54-55,
 // the hour in 58-59 and ends with the time hh:mm:ss.
 #include <algorithm>
@@ -45,7 +46,9 @@ const std::string& Line(const std::vector<std::string>& lines, long n) {
     return lines[static_cast<std::size_t>(n - 1)];
 }
 
-double Number(const std::string& line, long start, long width) { return vb::Val(vb::Mid(line, start, width)); }
+// A field read leniently; a blank one is the missing value -999: read as 0 it gave a 0 deg C
+// level, a saturated dew point, a north wind or a calm the file did not give.
+double Number(const std::string& line, long start, long width) { return frame::LenientOr(line, start, width, kMissingValue); }
 
 bool Descending(const std::string& first) { return vb::Mid(first, vb::InStrRev(first, "/") + 1, 10) == "Descending"; }
 
@@ -104,16 +107,24 @@ void Level(const std::string& line, long c, Profile& pr) {
     const double dew = Number(line, c + 16, 7);
     Snd.DPT(p) = dew == kMissingValue ? kMissingDewPoint : vb::CSng(dew);
     LevelTrack.LevelSeconds(p) = vb::CLng(vb::CDbl(vb::Mid(line, 1, 7)));
-    const double lat = vb::CDbl(vb::Mid(line, frame::NthDot(line, 14) - 4, 11));
-    const double lon = vb::CDbl(vb::Mid(line, frame::NthDot(line, 13) - 4, 11));
-    LevelTrack.LevelLat(p) = lat;
-    LevelTrack.LevelLon(p) = lon;
-    if (Snd.PresLvl == 1) {
+    // The longitude and latitude stand at the line's 13th and 14th decimal points when every
+    // field has its point; a field of the pressure's to the altitude's written without one (0
+    // for a north wind or a calm) or left blank counts one fewer, else the position was read
+    // from the next field or the data ended there.
+    long lacking = 0;
+    for (long f = c; f <= c + 72; f += 8)
+        if (vb::InStr(vb::Mid(line, f, 7), ".") == 0) ++lacking;
+    const double lat = vb::CDbl(vb::Mid(line, frame::NthDot(line, 14 - lacking) - 4, 11));
+    const double lon = vb::CDbl(vb::Mid(line, frame::NthDot(line, 13 - lacking) - 4, 11));
+    // A level without its position (-999) keeps its pressure, temperature and humidity, the
+    // position unknown (0): overwritten by the next level, it lost them.
+    const bool placed = lat != kMissingValue && lon != kMissingValue;
+    LevelTrack.LevelLat(p) = placed ? lat : 0;
+    LevelTrack.LevelLon(p) = placed ? lon : 0;
+    if (Snd.PresLvl == 1 && placed) {
         frame::SetLatitude(lat);
         frame::SetLongitude(lon);
     }
-    // A level without a position is overwritten by the next one; its wind still counts.
-    if (lat == kMissingValue) --Snd.PresLvl;
     if (Snd.PresLvl == 1) {
         const double elevation = vb::CLng(Number(line, c + 72, 8));
         const bool known = elevation > kMissingValue;
@@ -128,7 +139,8 @@ void Level(const std::string& line, long c, Profile& pr) {
     pr.lastHeight = height;
     const double knots = frame::Rounded(frame::Knots(Number(line, c + 48, 7)), 1);
     const double direction = frame::Direction360(vb::CInt(Number(line, c + 56, 7)));
-    if (knots <= kMissingValue || direction >= kMissingDirection) return;
+    // A missing direction (-999) is no wind either: kept, it drew a wind from -999 degrees.
+    if (knots <= kMissingValue || direction >= kMissingDirection || direction <= kMissingValue) return;
     const long w = AddLevel(Snd.WindLvl);
     Snd.HGT(w) = height - Snd.ElevM;
     Snd.DIR(w) = vb::CInt(direction);

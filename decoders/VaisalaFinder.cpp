@@ -97,10 +97,14 @@ std::vector<FinderTest> BuildVaisalaTable() {
     return t;
 }
 
+}  // namespace
+
 const std::vector<FinderTest>& VaisalaTable() {
     static const std::vector<FinderTest> table = BuildVaisalaTable();
     return table;
 }
+
+namespace {
 
 // Test 15's choice by its marks: without "AscRa" an RS listing with relative humidity, with it a
 // DigiCORA listing, unless the wide column header makes it an RS listing with dew points.

@@ -72,12 +72,12 @@ void ListingHeader(const std::string& line, const Hemispheres& letters) {
     if (Contains(line, "Location :")) LocationLine(line, letters);
 }
 
-Accept AcceptPressure(float pressure, float temperature, float dewPoint) {
+Accept AcceptPressure(float pressure, float temperature, float dewPoint, bool hasTemperature) {
     if (Snd.PresLvl > 1) {
         if (pressure > Snd.PRS(Snd.PresLvl)) return Accept::End;
         if (pressure == Snd.PRS(Snd.PresLvl)) return Accept::Drop;
     }
-    if (pressure < 1) return Accept::NotStored;
+    if (pressure < 1 || !hasTemperature) return Accept::NotStored;
     const long j = AddLevel(Snd.PresLvl);
     Snd.PRS(j) = pressure;
     Snd.TMP(j) = temperature;
@@ -86,6 +86,8 @@ Accept AcceptPressure(float pressure, float temperature, float dewPoint) {
 }
 
 bool IsMissing(const std::string& trimmed, std::initializer_list<const char*> marks) {
+    // A blank field is as missing as the marks: read as a number it failed the file.
+    if (trimmed.empty()) return true;
     for (const char* mark : marks)
         if (trimmed == mark) return true;
     return false;
@@ -99,7 +101,8 @@ void AddWind(double height, double direction, double speed, bool metresPerSecond
 }
 
 float DewPointOfHumidity(const std::string& field, double pressure, double temperature) {
-    if (vb::Right(field, 2) == "//") return kMissingDewPoint;
+    // A blank field is as missing as its slashes: read as 0 % it gave the dew point of dry air.
+    if (vb::Right(field, 2) == "//" || frame::BlankField(field)) return kMissingDewPoint;
     return frame::DewPointFromRH(pressure, temperature, vb::Val(field));
 }
 
@@ -123,5 +126,10 @@ void Finish(unsigned groups) {
 }
 
 double Number(const std::string& field) { return vb::CDbl(vb::Trim(field)); }
+
+std::optional<double> NumberOrBlank(const std::string& field) {
+    if (frame::BlankField(field)) return std::nullopt;
+    return Number(field);
+}
 
 }  // namespace velt::listing

@@ -4,6 +4,7 @@
 // pass reads the lines, header lines recognised anywhere by their key texts, data lines from the
 // table start on. Kept once here for the listing decoders of decoders/.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,18 +53,19 @@ void ListingHeader(const std::string& line, const Hemispheres& letters = {});
 
 // The pressure-level rule of the listings. With more than one level kept a higher pressure ends
 // the reading and an equal one drops the whole line; otherwise a pressure of at least 1 hPa is
-// the next level with its temperature and dew point, a lower one keeps no level.
+// the next level with its temperature and dew point, a lower one keeps no level. A line without
+// its temperature keeps no level either; its wind still counts.
 enum class Accept { Stored, NotStored, Drop, End };
-Accept AcceptPressure(float pressure, float temperature, float dewPoint);
+Accept AcceptPressure(float pressure, float temperature, float dewPoint, bool hasTemperature = true);
 
-// A direction or speed field holding one of the missing marks.
+// A direction or speed field holding one of the missing marks, or left blank.
 bool IsMissing(const std::string& trimmed, std::initializer_list<const char*> marks);
 // The next wind level: height (m above the station), direction (0 stored as 360), speed in
 // knots; a speed in metres per second is converted and rounded to 0.1.
 void AddWind(double height, double direction, double speed, bool metresPerSecond);
 
-// The dew point of a listing's humidity field: 999.9 when its last two characters are "//",
-// else from the leading number of the field as relative humidity.
+// The dew point of a listing's humidity field: 999.9 when its last two characters are "//" or it
+// is blank, else from the leading number of the field as relative humidity.
 float DewPointOfHumidity(const std::string& field, double pressure, double temperature);
 
 // The UTC date rule on a text whose first "UTC" stands at u: the date "dd mmm yy hh:mm" before
@@ -78,5 +80,8 @@ void Finish(unsigned groups);
 
 // A field that must be a number (error 13 otherwise).
 double Number(const std::string& field);
+// The same, or nothing when the layout left the field blank: a blank is no value, and read as a
+// number it failed the whole file.
+std::optional<double> NumberOrBlank(const std::string& field);
 
 }  // namespace velt::listing

@@ -4,6 +4,7 @@
 // units line declares). Their columns are found from the units line under the column header,
 // except the RS92's, which stand fixed.
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,25 +91,39 @@ void LoadVaisalaDigicora() {
             lines.next();
             continue;
         }
-        const float t = vb::CSng(frame::Rounded(Number(temperature.of(*line)), 1));
+        // A blank temperature is none: the line keeps no level, its wind still counts.
+        const std::optional<double> temp = NumberOrBlank(temperature.of(*line));
+        const float t = temp ? vb::CSng(frame::Rounded(*temp, 1)) : 0.0f;
         const float p = vb::CSng(frame::Rounded(Number(pressure.of(*line)), 2));
-        const Accept accepted = AcceptPressure(p, t, DewPointOfHumidity(humidity.of(*line), p, t));
+        const Accept accepted = AcceptPressure(p, t, DewPointOfHumidity(humidity.of(*line), p, t), temp.has_value());
         if (accepted == Accept::End) break;
         if (accepted == Accept::Drop) continue;
-        // The time and position of the last kept level, also from a line that kept none.
+        // The time and position of the last kept level, also from a line below 1 hPa that kept
+        // none (not from one without its temperature, which is no level's).
         const long k = Snd.PresLvl;
-        LevelTrack.LevelSeconds(k) = 60 * Number(minutes.of(*line)) + Number(seconds.of(*line));
-        LevelTrack.LevelLat(k) = Number(lat.of(*line));
-        LevelTrack.LevelLon(k) = Number(lon.of(*line));
-        if (k == 1) {
-            frame::SetLatitude(LevelTrack.LevelLat(1));
-            frame::SetLongitude(LevelTrack.LevelLon(1));
+        if (temp) {
+            LevelTrack.LevelSeconds(k) = 60 * Number(minutes.of(*line)) + Number(seconds.of(*line));
+            // A line without its position keeps its level with the position unknown (0), and
+            // the station keeps the "Location :" line's.
+            const std::optional<double> latitude = NumberOrBlank(lat.of(*line)), longitude = NumberOrBlank(lon.of(*line));
+            const bool placed = latitude && longitude;
+            LevelTrack.LevelLat(k) = placed ? *latitude : 0;
+            LevelTrack.LevelLon(k) = placed ? *longitude : 0;
+            if (k == 1 && placed) {
+                frame::SetLatitude(LevelTrack.LevelLat(1));
+                frame::SetLongitude(LevelTrack.LevelLon(1));
+            }
         }
-        // Hundreds of feet.
-        const double metres = static_cast<double>(vb::CLng(Number(height.of(*line)) * 100 * 0.3048));
+        // Hundreds of feet; a line without its height has no wind to place.
+        const std::optional<double> hundreds = NumberOrBlank(height.of(*line));
         const std::string dir = vb::Trim(direction.of(*line)), spd = vb::Trim(speed.of(*line));
-        if (IsMissing(dir, {"///", "//"}) || IsMissing(spd, {"///", "//"})) continue;
-        AddWind(Snd.WindLvl == 0 ? 0 : metres - static_cast<double>(Snd.ElevM), vb::CDbl(dir), vb::CDbl(spd), false);
+        if (!hundreds || IsMissing(dir, {"///", "//"}) || IsMissing(spd, {"///", "//"})) continue;
+        const double metres = static_cast<double>(vb::CLng(*hundreds * 100 * 0.3048));
+        // The surface line's wind stands at the ground (its height in hundreds of feet may read
+        // below the station's); any other at its height above the station, the first wind too:
+        // put at the ground, the first wind of a surface without one was drawn there.
+        const bool surface = accepted == Accept::Stored && Snd.PresLvl == 1;
+        AddWind(surface ? 0 : metres - static_cast<double>(Snd.ElevM), vb::CDbl(dir), vb::CDbl(spd), false);
     }
     if (Snd.PresLvl == 0) return;
     Finish(groups);
@@ -165,21 +180,25 @@ void LoadVaisalaRS(int mode) {
             lines.next();
             continue;
         }
-        const double h = Number(height.of(*line));
+        // A blank field is no value: a line without its temperature keeps no level, one without
+        // its dew point keeps its level without it, one without its height or wind no wind.
+        const std::optional<double> h = NumberOrBlank(height.of(*line));
         // Heights of five digits push the columns right of them one place.
-        if (mode == 1 && h >= 10000 && !shifted) {
+        if (mode == 1 && h && *h >= 10000 && !shifted) {
             shifted = true;
             for (Field* f : {&temperature, &moisture, &direction, &speed}) ++f->start;
         }
-        const float t = vb::CSng(frame::Rounded(Number(temperature.of(*line)), 1));
+        const std::optional<double> temp = NumberOrBlank(temperature.of(*line));
+        const float t = temp ? vb::CSng(frame::Rounded(*temp, 1)) : 0.0f;
         const float p = vb::CSng(frame::Rounded(Number(pressure.of(*line)), 2));
-        const float td = mode == 1 ? vb::CSng(frame::Rounded(Number(moisture.of(*line)), 1)) : DewPointOfHumidity(moisture.of(*line), p, t);
-        const Accept accepted = AcceptPressure(p, t, td);
+        const std::optional<double> dew = mode == 1 ? NumberOrBlank(moisture.of(*line)) : std::nullopt;
+        const float td = mode == 1 ? (dew ? vb::CSng(frame::Rounded(*dew, 1)) : kMissingDewPoint) : DewPointOfHumidity(moisture.of(*line), p, t);
+        const Accept accepted = AcceptPressure(p, t, td, temp.has_value());
         if (accepted == Accept::End) break;
         if (accepted == Accept::Drop) continue;
         const std::string dir = vb::Trim(direction.of(*line)), spd = vb::Trim(speed.of(*line));
-        if (IsMissing(dir, {"//"}) || IsMissing(spd, {"////"})) continue;
-        AddWind(h - static_cast<double>(Snd.ElevM), vb::CDbl(dir), vb::CDbl(spd), metresPerSecond);
+        if (!h || IsMissing(dir, {"//"}) || IsMissing(spd, {"////"})) continue;
+        AddWind(*h - static_cast<double>(Snd.ElevM), vb::CDbl(dir), vb::CDbl(spd), metresPerSecond);
     }
     if (Snd.PresLvl == 0) return;
     Finish(groups);
@@ -248,16 +267,19 @@ void LoadVaisalaRS92() {
         if (vb::Left(*line, 10) == "----------")
             for (int i = 0; i < 5; ++i) line = &lines.next();
         const float p = vb::CSng(frame::Rounded(Number(frame::Span(*line, 16, 6)), 2));
-        const double t = Number(frame::Span(*line, 25, 6));
-        const float temperature = vb::CSng(frame::Rounded(metric ? t : TempFC(t), 1));
+        // A blank field is no value: a line without its temperature keeps no level, one without
+        // its dew point keeps its level without it, one without its height or wind no wind.
+        const std::optional<double> t = NumberOrBlank(frame::Span(*line, 25, 6));
+        const float temperature = t ? vb::CSng(frame::Rounded(metric ? *t : TempFC(*t), 1)) : 0.0f;
         const std::string dew = vb::Trim(frame::Span(*line, 39, 6));
-        const float dewPoint = dew == "999.9" ? kMissingDewPoint : vb::CSng(metric ? Number(dew) : TempFC(Number(dew)));
-        const Accept accepted = AcceptPressure(p, temperature, dewPoint);
+        const float dewPoint = dew == "999.9" || dew.empty() ? kMissingDewPoint : vb::CSng(metric ? Number(dew) : TempFC(Number(dew)));
+        const Accept accepted = AcceptPressure(p, temperature, dewPoint, t.has_value());
         if (accepted == Accept::End) break;
         if (accepted == Accept::Drop) continue;
-        double h = Number(frame::Span(*line, 1, 10));
+        const std::optional<double> height = NumberOrBlank(frame::Span(*line, 1, 10));
         const std::string dir = vb::Trim(frame::Span(*line, 61, 5)), spd = vb::Trim(frame::Span(*line, 72, 5));
-        if (IsMissing(dir, {"999.9", "/////"}) || IsMissing(spd, {"999.9", "/////"})) continue;
+        if (!height || IsMissing(dir, {"999.9", "/////"}) || IsMissing(spd, {"999.9", "/////"})) continue;
+        double h = *height;
         if (!metric) h *= 0.3048;
         if (!aboveSurface) h -= static_cast<double>(Snd.ElevM);
         AddWind(static_cast<double>(vb::CInt(h)), vb::CDbl(dir), vb::CDbl(spd), metric);

@@ -8,6 +8,7 @@
 // has three-character directions at "Dir", kelvin temperatures and the position at the fixed
 // columns 110 (longitude) and 119 (latitude) of lines at least 125 long. Both are read.
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,10 +56,18 @@ struct ColumnPlan {
 
 double Number(const std::string& field) { return vb::CDbl(vb::Trim(field)); }
 
+// A field's number, or nothing when the layout left it blank: a blank is no value, and read as
+// a number it ended the table there, every level above it lost.
+std::optional<double> Given(const std::string& field) {
+    if (frame::BlankField(field)) return std::nullopt;
+    return Number(field);
+}
+
 // The number whose last character stands at position `end` of the line (the blanks before it
-// end it). Error 13 when there is none.
-double NumberEndingAt(const std::string& line, long end) {
+// end it); nothing when the line is blank there. Error 13 when the column lies past the line.
+std::optional<double> NumberEndingAt(const std::string& line, long end) {
     if (end < 1 || end > vb::Len(line)) vb::Raise(vb::err::TypeMismatch, "column past the end of the line");
+    if (line[static_cast<std::size_t>(end - 1)] == ' ') return std::nullopt;
     long start = end;
     while (start > 1 && line[static_cast<std::size_t>(start - 2)] != ' ') --start;
     return Number(frame::Span(line, start, end - start + 1));
@@ -84,12 +93,15 @@ void ReleaseTime(Layout layout, const std::vector<std::string>& lines, std::size
     Snd.VELTINFO = Snd.SoundingDTG2;
 }
 
-void Position(long k, double lat, double lon) {
-    LevelTrack.LevelLat(k) = lat;
-    LevelTrack.LevelLon(k) = lon;
-    if (k != 1) return;
-    frame::SetLatitude(lat);
-    frame::SetLongitude(lon);
+// A level without its position (a GPS dropout leaves the columns blank) keeps it unknown, 0:
+// read as a number it ended the table there.
+void Position(long k, std::optional<double> lat, std::optional<double> lon) {
+    const bool placed = lat && lon;
+    LevelTrack.LevelLat(k) = placed ? *lat : 0;
+    LevelTrack.LevelLon(k) = placed ? *lon : 0;
+    if (k != 1 || !placed) return;
+    frame::SetLatitude(*lat);
+    frame::SetLongitude(*lon);
 }
 
 // Knots from m/s, rounded to 0.001 before and to 0.1 after.
@@ -101,30 +113,52 @@ void Height(long k, double metres) {
     Snd.HGT(k) = whole - static_cast<double>(Snd.ElevM);
 }
 
-void StoreTabLine(const std::string& line, long k) {
-    const auto field = [&line](long n) { return frame::NthField(line, n, '\t'); };
-    LevelTrack.LevelSeconds(k) = static_cast<double>(vb::CLng(Number(field(2))));
-    Position(k, Number(field(9)), Number(field(10)));
-    Snd.PRS(k) = vb::CSng(frame::Rounded(Number(field(4)), 2));
-    Snd.TMP(k) = vb::CSng(frame::Rounded(Number(field(6)), 1));
-    Snd.DPT(k) = frame::DewPointFromRH(Snd.PRS(k), Snd.TMP(k), Number(field(7)), true);
-    Snd.SPD(k) = Speed(Number(field(12)));
-    const long lastTab = vb::InStrRev(line, "\t");
-    Snd.DIR(k) = vb::CInt(frame::Direction360(frame::Rounded(Number(vb::Mid(line, lastTab + 1)), 0)));
-    Height(k, Number(field(11)));
+// What a data line gave: no level (without its pressure or temperature), or a level, with or
+// without its height and its wind.
+struct Row {
+    bool level = true, height = true, wind = true;
+};
+
+Row StoreTabLine(const std::string& line, long k) {
+    const auto field = [&line](long n) { return Given(frame::NthField(line, n, '\t')); };
+    const std::optional<double> p = field(4), t = field(6);
+    if (!p || !t) return {false, false, false};
+    LevelTrack.LevelSeconds(k) = static_cast<double>(vb::CLng(Number(frame::NthField(line, 2, '\t'))));
+    Position(k, field(9), field(10));
+    Snd.PRS(k) = vb::CSng(frame::Rounded(*p, 2));
+    Snd.TMP(k) = vb::CSng(frame::Rounded(*t, 1));
+    const std::optional<double> rh = field(7);
+    Snd.DPT(k) = rh ? frame::DewPointFromRH(Snd.PRS(k), Snd.TMP(k), *rh, true) : kMissingDewPoint;
+    const std::optional<double> speed = field(12), dir = Given(vb::Mid(line, vb::InStrRev(line, "\t") + 1)), height = field(11);
+    Row row{true, height.has_value(), speed && dir};
+    if (row.wind) {
+        Snd.SPD(k) = Speed(*speed);
+        Snd.DIR(k) = vb::CInt(frame::Direction360(frame::Rounded(*dir, 0)));
+    }
+    if (height) Height(k, *height);
+    return row;
 }
 
-void StoreColumnLine(const std::string& line, long k, const ColumnPlan& c) {
+Row StoreColumnLine(const std::string& line, long k, const ColumnPlan& c) {
+    const std::optional<double> p = Given(frame::Span(line, c.p - 5, 6)), t = Given(frame::Span(line, c.temp - 1, 5));
+    if (!p || !t) return {false, false, false};
     LevelTrack.LevelSeconds(k) = Number(frame::Span(line, 1, 12));
-    Snd.PRS(k) = vb::CSng(frame::Rounded(Number(frame::Span(line, c.p - 5, 6)), 2));
-    Snd.TMP(k) = vb::CSng(frame::Rounded(Kelvin(Number(frame::Span(line, c.temp - 1, 5)), c.celsius), 1));
-    Snd.DPT(k) = vb::CSng(frame::CapDewPoint(frame::Rounded(Kelvin(Number(frame::Span(line, c.dewp - 1, 5)), c.dewCelsius), 1), Snd.TMP(k)));
-    Snd.DIR(k) = vb::CInt(frame::Rounded(NumberEndingAt(line, c.dir + 2), 0));
-    Snd.SPD(k) = Speed(Number(frame::Span(line, c.speed, 5)));
-    if (Snd.DIR(k) == 0 || Snd.SPD(k) == 0) Snd.DIR(k) = 360;
-    if (vb::Len(line) >= 125) Position(k, Number(frame::Span(line, 119, 7)), Number(frame::Span(line, 110, 8)));
+    Snd.PRS(k) = vb::CSng(frame::Rounded(*p, 2));
+    Snd.TMP(k) = vb::CSng(frame::Rounded(Kelvin(*t, c.celsius), 1));
+    const std::optional<double> dew = Given(frame::Span(line, c.dewp - 1, 5));
+    Snd.DPT(k) = dew ? vb::CSng(frame::CapDewPoint(frame::Rounded(Kelvin(*dew, c.dewCelsius), 1), Snd.TMP(k))) : kMissingDewPoint;
+    const std::optional<double> dir = NumberEndingAt(line, c.dir + 2), speed = Given(frame::Span(line, c.speed, 5)),
+                                height = Given(frame::Span(line, c.height, 9));
+    Row row{true, height.has_value(), dir && speed};
+    if (row.wind) {
+        Snd.DIR(k) = vb::CInt(frame::Rounded(*dir, 0));
+        Snd.SPD(k) = Speed(*speed);
+        if (Snd.DIR(k) == 0 || Snd.SPD(k) == 0) Snd.DIR(k) = 360;
+    }
+    if (vb::Len(line) >= 125) Position(k, Given(frame::Span(line, 119, 7)), Given(frame::Span(line, 110, 8)));
     else Position(k, NumberEndingAt(line, c.lat + 2), NumberEndingAt(line, c.lon + 2));
-    Height(k, Number(frame::Span(line, c.height, 9)));
+    if (height) Height(k, *height);
+    return row;
 }
 
 void LoadMw41Text(Layout layout, const char* name, const char* noData) {
@@ -140,6 +174,10 @@ void LoadMw41Text(Layout layout, const char* name, const char* noData) {
     long k = 0;
     bool header = true;
     ColumnPlan plan;
+    // A level without its height or its wind keeps its pressure, temperature and humidity; its
+    // wind slot is taken out at the end. The height gate runs on the last level that gave one.
+    std::vector<bool> noWind(lines.size() + 2, false);
+    double lastHeight = 0;
     for (std::size_t n = 0; n < lines.size(); ++n) {
         const std::string& line = lines[n];
         if (header) {
@@ -154,9 +192,9 @@ void LoadMw41Text(Layout layout, const char* name, const char* noData) {
         }
         if (vb::Len(line) < 10) break;
         ++k;
+        Row row;
         try {
-            if (layout == Layout::Tabs) StoreTabLine(line, k);
-            else StoreColumnLine(line, k, plan);
+            row = layout == Layout::Tabs ? StoreTabLine(line, k) : StoreColumnLine(line, k, plan);
         } catch (const vb::RuntimeError& e) {
             if (e.number() != vb::err::TypeMismatch) throw;
             // A row whose fields are not all numbers (a file cut inside its last row, a damaged
@@ -166,17 +204,28 @@ void LoadMw41Text(Layout layout, const char* name, const char* noData) {
                      ", which is not all numbers");
             break;
         }
+        // A line without its temperature (or pressure) is no level; its wind goes with it.
+        if (!row.level) {
+            --k;
+            continue;
+        }
         // The sonde must climb: pressure falling and height rising from the last kept level.
-        if (k > 1 && (!(Snd.PRS(k) < Snd.PRS(k - 1)) || !(Snd.HGT(k) > Snd.HGT(k - 1)))) --k;
+        if (k > 1 && (!(Snd.PRS(k) < Snd.PRS(k - 1)) || (row.height && !(Snd.HGT(k) > lastHeight)))) {
+            --k;
+            continue;
+        }
+        if (row.height) lastHeight = Snd.HGT(k);
+        noWind[static_cast<std::size_t>(k)] = !row.height || !row.wind;
     }
     Snd.PresLvl = vb::CInt(static_cast<double>(k));  // error 6 past the 16-bit count
     Snd.WindLvl = Snd.PresLvl;
+    frame::DropMarkedWinds(noWind);
     frame::TrimLevels(groups);
     if (Modes.OzoneMergeRun != 0) LevelTrack.MergeTime.redimPreserve(k);
     CommonLevelsWinds();
     Snd.CSVLevelSource = 2;
     LevelTrack.HasLevelPositions = -1;
-    LevelTrack.LevelTimeMode = 2;
+    if (Snd.PresLvl == Snd.WindLvl) LevelTrack.LevelTimeMode = 2;
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 //   elapsed time 5 (13) s; temperature 18 (6) deg C; altitude 54 (6) m; pressure 60 (6) hPa;
 //   dew point 66 (6) deg C; direction 79 (3); speed 82 (6) m/s; longitude 95 (8) and latitude
 //   103 (8), signed degrees; ozone partial pressure 127 (6) mPa.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -44,6 +45,11 @@ namespace {
 constexpr long kMostLines = 32767;
 
 double Number(const std::string& line, long start, long width) { return vb::CDbl(frame::Span(line, start, width)); }
+// The field's number, or `missing` (the layout's own mark) when it is blank: a blank is no value,
+// where read as a number it failed the file or ended its records.
+double NumberOr(const std::string& line, long start, long width, double missing) {
+    return frame::BlankField(line, start, width) ? missing : Number(line, start, width);
+}
 
 const std::string& LineAt(const std::vector<std::string>& lines, long n) {
     if (n < 1 || n > static_cast<long>(lines.size())) vb::Raise(vb::err::InputPastEnd, "line " + std::to_string(n));
@@ -57,16 +63,19 @@ constexpr float kNoTemperature = 99.9f;
 constexpr double kNoDirection = 999;
 
 // The lines that count: the first of every pair when each of the first ten pairs is a line and
-// a blank one, else all of them. Written to retrieve.dat and read back from there.
+// a blank one, else all of them. A file of fewer than twenty lines is tested on the pairs it
+// has (read past its end, a short listing was lost whole without a word). Written to
+// retrieve.dat and read back from there.
 std::vector<std::string> CountedLines() {
     const std::vector<std::string> lines = frame::FileLines(Paths.DriveFileName);
+    const long tested = std::min(kSpacingPairs, static_cast<long>(lines.size()) / 2);
     long pairs = 0;
-    for (long k = 0; k < kSpacingPairs; ++k) {
+    for (long k = 0; k < tested; ++k) {
         const std::string& first = LineAt(lines, 2 * k + 1);
         const std::string& second = LineAt(lines, 2 * k + 2);
         if (!first.empty() && second.empty()) ++pairs;
     }
-    if (pairs == kSpacingPairs) {
+    if (tested > 0 && pairs == tested) {
         std::vector<std::string> single;
         for (std::size_t i = 0; i < lines.size(); i += 2) single.push_back(lines[i]);
         frame::WriteRetrieveLines(single);
@@ -103,31 +112,42 @@ void WmoLaunchTime(const std::string& line) {
     Snd.VELTINFO = Snd.SoundingDTG2;
 }
 
-// A level line into the next free level; a dropped line leaves nothing.
-void WmoLevel(const std::string& line) {
+// The levels of the listing whose line gave no wind (or no height for it), and the height of
+// the last level that gave one, which the next must rise above.
+struct WmoWinds {
+    std::vector<bool> none;
+    double lastHeight = 0;
+};
+
+// A level line into the next free level; a dropped line leaves nothing. A line without its
+// wind or its height keeps its level: dropped whole it lost its temperature, and a surface
+// without its wind put the station at the level above.
+void WmoLevel(const std::string& line, WmoWinds& winds) {
     const long k = Snd.PresLvl + 1;
-    const double height = vb::CLng(Number(line, 1, 14));
-    if (k == 1) Snd.ElevM = vb::CSng(height);
-    if (k > 1 && !(height - Snd.ElevM > Snd.HGT(k - 1))) return;
+    const bool hasHeight = !frame::BlankField(line, 1, 14);
+    const double height = hasHeight ? vb::CLng(Number(line, 1, 14)) : 0;
+    if (k == 1 && hasHeight) Snd.ElevM = vb::CSng(height);
+    if (k > 1 && hasHeight && !(height - Snd.ElevM > winds.lastHeight)) return;
     const double pressure = Number(line, 15, 7);
     if (k > 1 && !(pressure < Snd.PRS(k - 1))) return;
-    const float temperature = vb::CSng(Number(line, 22, 6));
+    const float temperature = vb::CSng(NumberOr(line, 22, 6, kNoTemperature));
     if (temperature == kNoTemperature) return;
-    float dew = vb::CSng(Number(line, 32, 7));
+    float dew = vb::CSng(NumberOr(line, 32, 7, kNoTemperature));
     dew = dew == kNoTemperature ? kMissingDewPoint : static_cast<float>(frame::CapDewPoint(dew, temperature));
-    const double direction = frame::Direction360(vb::CInt(Number(line, 46, 7)));
-    if (direction == kNoDirection) return;
+    const double direction = frame::Direction360(vb::CInt(NumberOr(line, 46, 7, kNoDirection)));
     const std::string speed = vb::Trim(vb::Mid(line, 53, 6));
-    if (speed == "999.9") return;
-    const double knots = frame::Knots(vb::CDbl(speed));
+    const bool wind = hasHeight && direction != kNoDirection && speed != "999.9" && !speed.empty();
     const long p = AddLevel(Snd.PresLvl);
     Snd.WindLvl = Snd.PresLvl;
     Snd.HGT(p) = height - Snd.ElevM;
     Snd.PRS(p) = vb::CSng(pressure);
     Snd.TMP(p) = temperature;
     Snd.DPT(p) = dew;
-    Snd.DIR(p) = vb::CInt(direction);
-    Snd.SPD(p) = vb::CSng(knots);
+    Snd.DIR(p) = wind ? vb::CInt(direction) : int16_t{0};
+    Snd.SPD(p) = wind ? vb::CSng(frame::Knots(vb::CDbl(speed))) : 0.0f;
+    if (static_cast<std::size_t>(p) >= winds.none.size()) winds.none.resize(static_cast<std::size_t>(p) + 1, false);
+    winds.none[static_cast<std::size_t>(p)] = !wind;
+    if (hasHeight) winds.lastHeight = Snd.HGT(p);
 }
 
 void WmoListing() {
@@ -141,11 +161,13 @@ void WmoListing() {
     Snd.PresLvl = Snd.WindLvl = 0;
     WmoPosition(LineAt(lines, 1));
     WmoLaunchTime(LineAt(lines, 2));
+    WmoWinds winds;
     for (long n = 4; n <= static_cast<long>(lines.size()); ++n) {
         const std::string& line = LineAt(lines, n);
         if (BeginsWith(line, "MANDATORY")) break;
-        WmoLevel(line);
+        WmoLevel(line, winds);
     }
+    frame::DropMarkedWinds(winds.none);
     frame::TrimLevels(frame::PT | frame::Winds);
     CommonLevelsWinds();
     Snd.CSVLevelSource = 2;
@@ -164,12 +186,13 @@ double TimeOfDay(const std::string& line) {
     return 3600 * Number(line, 31, 2) + 60 * Number(line, 33, 2) + Number(line, 35, 2);
 }
 
+// A blank field reads as the layout's missing mark.
 void GausRecord(const std::string& line) {
-    const double pressure = frame::Rounded(Number(line, 41, 7), 2);
+    const double pressure = frame::Rounded(NumberOr(line, 41, 7, kNoGausPressure), 2);
     if (pressure != kNoGausPressure) {
-        const double temperature = frame::Rounded(Number(line, 49, 6), 1);
+        const double temperature = frame::Rounded(NumberOr(line, 49, 6, kNoGausTemperature), 1);
         if (temperature != kNoGausTemperature) {
-            const double humidity = Number(line, 56, 6);
+            const double humidity = NumberOr(line, 56, 6, kNoGausValue);
             const float dew = humidity == kNoGausValue ? kMissingDewPoint : frame::DewPointFromRH(pressure, temperature, humidity);
             // A pressure that does not fall passes over the whole record.
             if (Snd.PresLvl > 0 && !(pressure < Snd.PRS(Snd.PresLvl))) return;
@@ -183,26 +206,31 @@ void GausRecord(const std::string& line) {
                 // Past midnight the time of day starts again: the day is added.
                 if (p > 1 && seconds < LevelTrack.LevelSeconds(p - 1)) seconds += kSecondsPerDay;
                 LevelTrack.LevelSeconds(p) = seconds;
-                const double lon = Number(line, 84, 11);
-                const double lat = Number(line, 96, 10);
+                // A record without its position keeps its level with the position unknown (0).
+                const bool placed = !frame::BlankField(line, 84, 11) && !frame::BlankField(line, 96, 10);
+                const double lon = placed ? Number(line, 84, 11) : 0;
+                const double lat = placed ? Number(line, 96, 10) : 0;
                 LevelTrack.LevelLon(p) = lon;
                 LevelTrack.LevelLat(p) = lat;
-                if (p == 1) {
+                if (p == 1 && placed) {
                     frame::SetLatitude(lat);
                     frame::SetLongitude(lon);
                 }
             }
         }
     }
-    const double altitude = vb::CLng(vb::CDbl(vb::Right(line, 8)));
-    if (Snd.PresLvl == 1) {
+    // A record without its altitude gives no wind and no elevation.
+    const std::string last = vb::Right(line, 8);
+    const bool hasAltitude = !frame::BlankField(last);
+    const double altitude = hasAltitude ? vb::CLng(vb::CDbl(last)) : 0;
+    if (Snd.PresLvl == 1 && hasAltitude) {
         Snd.ElevM = vb::CSng(altitude);
         Snd.ElevF = vb::CLng(Snd.ElevM / kFeetToMetres);
         Snd.ElevUnknown = 0;
     }
-    const double direction = Number(line, 63, 6);
-    const double speed = Number(line, 70, 6);
-    if (direction != kNoGausValue && speed != kNoGausValue && altitude > kLowestAltitude) {
+    const double direction = NumberOr(line, 63, 6, kNoGausValue);
+    const double speed = NumberOr(line, 70, 6, kNoGausValue);
+    if (direction != kNoGausValue && speed != kNoGausValue && hasAltitude && altitude > kLowestAltitude) {
         const long w = AddLevel(Snd.WindLvl);
         Snd.HGT(w) = altitude - Snd.ElevM;
         Snd.DIR(w) = vb::CInt(frame::Direction360(vb::CInt(direction)));
@@ -213,37 +241,49 @@ void GausRecord(const std::string& line) {
 
 // ---- The PTU-with-ozone record listing ------------------------------------------------------
 
-void OzoneRecord(const std::string& line, double& lastPressure, double& lastAltitude) {
+// The records carry no missing mark; a blank field is no value. A record without its pressure
+// or temperature gives nothing, one without its altitude or wind keeps its level without a wind
+// (marked in `noWind`), one without its dew point or position keeps its level without them.
+void OzoneRecord(const std::string& line, double& lastPressure, double& lastAltitude, std::vector<bool>& noWind) {
+    const auto blank = [&line](long start, long width) { return frame::BlankField(line, start, width); };
+    if (blank(18, 6) || blank(60, 6)) return;
     const double elapsed = vb::CLng(Number(line, 5, 13));
     const double temperature = Number(line, 18, 6);
-    const double altitude = vb::CLng(Number(line, 54, 6));
+    const bool hasAltitude = !blank(54, 6);
+    const double altitude = hasAltitude ? vb::CLng(Number(line, 54, 6)) : 0;
     const double pressure = Number(line, 60, 6);
-    const double dew = Number(line, 66, 6);
-    const double direction = vb::CInt(Number(line, 79, 3));
-    const double speed = Number(line, 82, 6);
-    const double lon = Number(line, 95, 8);
-    const double lat = Number(line, 103, 8);
+    const bool wind = hasAltitude && !blank(79, 3) && !blank(82, 6);
+    const double direction = wind ? vb::CInt(Number(line, 79, 3)) : 0;
+    const double speed = wind ? Number(line, 82, 6) : 0;
+    // A record without its position keeps its level with the position unknown (0).
+    const bool placed = !blank(95, 8) && !blank(103, 8);
+    const double lon = placed ? Number(line, 95, 8) : 0;
+    const double lat = placed ? Number(line, 103, 8) : 0;
     const double ozone = Number(line, 127, 6);
-    if (!(altitude > lastAltitude && pressure < lastPressure)) return;
-    lastAltitude = altitude;
+    if (!((!hasAltitude || altitude > lastAltitude) && pressure < lastPressure)) return;
+    if (hasAltitude) lastAltitude = altitude;
     lastPressure = pressure;
     const long p = AddLevel(Snd.PresLvl);
     Snd.PRS(p) = vb::CSng(pressure);
     Snd.TMP(p) = vb::CSng(temperature);
-    Snd.DPT(p) = vb::CSng(dew);
+    Snd.DPT(p) = blank(66, 6) ? kMissingDewPoint : vb::CSng(Number(line, 66, 6));
     Snd.OZONE(p) = vb::CSng(ozone);
     LevelTrack.LevelSeconds(p) = elapsed;
     LevelTrack.LevelLat(p) = lat;
     LevelTrack.LevelLon(p) = lon;
     if (p == 1) {
-        Snd.ElevM = vb::CSng(altitude);
-        frame::SetLatitude(lat);
-        frame::SetLongitude(lon);
+        if (hasAltitude) Snd.ElevM = vb::CSng(altitude);
+        if (placed) {
+            frame::SetLatitude(lat);
+            frame::SetLongitude(lon);
+        }
     }
     const long w = AddLevel(Snd.WindLvl);
     Snd.HGT(w) = altitude - Snd.ElevM;
     Snd.DIR(w) = vb::CInt(frame::Direction360(direction));
     Snd.SPD(w) = vb::CSng(frame::Rounded(frame::Knots(speed), 1));
+    if (static_cast<std::size_t>(w) >= noWind.size()) noWind.resize(static_cast<std::size_t>(w) + 1, false);
+    noWind[static_cast<std::size_t>(w)] = !wind;
 }
 
 }  // namespace
@@ -256,6 +296,9 @@ void LoadVaisalaWMO() {
         Snd.PresLvl = 0;
         Snd.WindLvl = 0;
     }
+    // A listing that gave no level says so, as the other Vaisala listings do: it loaded nothing
+    // without a word.
+    if (Snd.PresLvl == 0) DecoderNotice("Vaisala WMO decoder found no data.", platform::style::Exclamation, "Data file error");
 }
 
 void LoadVaisalaGAUS() {
@@ -308,15 +351,17 @@ void LoadVaisalaOzone() {
             Snd.VELTINFO = Snd.SoundingDTG2;
         }
         double lastPressure = 9999, lastAltitude = -999;
+        std::vector<bool> noWind;
         try {
             for (long n = first; n <= count; ++n) {
                 const std::string& line = LineAt(lines, n);
                 if (line.empty()) break;
-                OzoneRecord(line, lastPressure, lastAltitude);
+                OzoneRecord(line, lastPressure, lastAltitude, noWind);
             }
         } catch (const vb::RuntimeError&) {
             // A record that cannot be read ends the records; those read stay.
         }
+        frame::DropMarkedWinds(noWind);
         frame::TrimLevels(frame::PT | frame::Winds | frame::Track | frame::Ozone);
         CommonLevelsWinds();
     }

@@ -1,9 +1,10 @@
 // The MW41 XML export of an RS41 flight: one element per line, every line holding "Pres" a data
 // row whose values are attributes (name="value") found by the first occurrence of their key.
-// -32768 is the missing mark; a row lacking pressure, temperature, wind direction or speed is
-// dropped whole, one lacking humidity keeps the level without a dew point. The reading ends at
-// the end of the file or at the exact line "</SynchronizedSoundingData>" (a closing tag with
-// blanks around it is read past, as the system's exports never write one).
+// -32768 is the missing mark, as an empty value is; a row lacking pressure or temperature is
+// dropped whole, one lacking humidity keeps the level without a dew point, one lacking its wind
+// or height the level without a wind. The reading ends at the end of the file or at the exact
+// line "</SynchronizedSoundingData>" (a closing tag with blanks around it is read past, as the
+// system's exports never write one).
 #include <string>
 #include <vector>
 
@@ -34,7 +35,11 @@ std::string Value(const std::string& line, const char* key, long offset) {
     const long quote = vb::InStr(start, line, "\"");
     return quote == 0 ? vb::Mid(line, start) : vb::Mid(line, start, quote - start);
 }
-double Number(const std::string& line, const char* key, long offset) { return vb::CDbl(vb::Trim(Value(line, key, offset))); }
+// An empty value is the missing mark: no value, where read as a number it failed the file.
+double Number(const std::string& line, const char* key, long offset) {
+    const std::string value = vb::Trim(Value(line, key, offset));
+    return value.empty() ? kMissingMark : vb::CDbl(value);
+}
 
 // Seconds of the day of the row's server time: hours:minutes:seconds before the fractional part
 // (the value's last eight characters, a dot and seven digits).
@@ -44,8 +49,12 @@ double TimeOfDay(const std::string& line) {
     return vb::CDbl(vb::Left(hms, 2)) * 3600 + vb::CDbl(vb::Mid(hms, 4, 2)) * 60 + vb::CDbl(vb::Right(hms, 2));
 }
 
-// The row into slot k; false when a missing mark drops it.
-bool StoreRow(const std::string& line, long k, bool merge) {
+// What a row gave: nothing (a missing mark in its pressure or temperature, or a row that does
+// not climb), a level with its wind, or a level without it (its wind or height missing).
+enum class Kept { None, Level, LevelWithoutWind };
+
+// The row into slot k; `lastHeight` is the height of the last kept level that gave one.
+Kept StoreRow(const std::string& line, long k, bool merge, double lastHeight) {
     if (k == 1) {
         std::string group = vb::Left(Value(line, "DataSrvTime", 13), 19);
         for (char& c : group)
@@ -68,23 +77,27 @@ bool StoreRow(const std::string& line, long k, bool merge) {
         frame::SetLongitude(lon);
     }
     const double pressure = Number(line, "Pres", 10);
-    if (pressure == kMissingMark) return false;
+    if (pressure == kMissingMark) return Kept::None;
     Snd.PRS(k) = vb::CSng(frame::Rounded(pressure, 2));
     const double kelvin = Number(line, "Temp", 13);
-    if (kelvin == kMissingMark) return false;
+    if (kelvin == kMissingMark) return Kept::None;
     Snd.TMP(k) = vb::CSng(frame::Rounded(frame::Celsius(kelvin), 1));
     const double humidity = Number(line, "Humi", 10);
     Snd.DPT(k) = humidity == kMissingMark ? 999.9f : frame::DewPointFromRH(Snd.PRS(k), Snd.TMP(k), humidity, true);
-    const double dir = Number(line, "WindDir", 9);
-    if (dir == kMissingMark) return false;
-    Snd.DIR(k) = vb::CInt(frame::Direction360(frame::Rounded(dir, 0)));
-    const double speed = Number(line, "WindSpe", 11);
-    if (speed == kMissingMark) return false;
-    Snd.SPD(k) = vb::CSng(frame::Rounded(frame::Knots(frame::Rounded(speed, 3)), 1));
-    const double height = frame::Rounded(Number(line, "Height", 8), 0);
-    if (k == 1) Snd.ElevM = vb::CSng(height);
-    Snd.HGT(k) = height - static_cast<double>(Snd.ElevM);
-    return k == 1 || (Snd.PRS(k) < Snd.PRS(k - 1) && Snd.HGT(k) > Snd.HGT(k - 1));
+    // A row without its wind or its height keeps its pressure, temperature and humidity: dropped
+    // whole it lost the level, and a surface without its wind put the station at the next row.
+    const double dir = Number(line, "WindDir", 9), speed = Number(line, "WindSpe", 11), metres = Number(line, "Height", 8);
+    const bool wind = dir != kMissingMark && speed != kMissingMark && metres != kMissingMark;
+    if (dir != kMissingMark) Snd.DIR(k) = vb::CInt(frame::Direction360(frame::Rounded(dir, 0)));
+    if (speed != kMissingMark) Snd.SPD(k) = vb::CSng(frame::Rounded(frame::Knots(frame::Rounded(speed, 3)), 1));
+    if (metres != kMissingMark) {
+        const double height = frame::Rounded(metres, 0);
+        if (k == 1) Snd.ElevM = vb::CSng(height);
+        Snd.HGT(k) = height - static_cast<double>(Snd.ElevM);
+    }
+    const bool climbs = k == 1 || (Snd.PRS(k) < Snd.PRS(k - 1) && (metres == kMissingMark || Snd.HGT(k) > lastHeight));
+    if (!climbs) return Kept::None;
+    return wind ? Kept::Level : Kept::LevelWithoutWind;
 }
 
 }  // namespace
@@ -105,14 +118,25 @@ void LoadVaisalaRS41() {
         OzoneMergeDecodeProgress(0, m, 0);
     }
     long k = 0;
+    // The levels without a wind, taken out of the wind levels at the end; the height gate runs
+    // on the last level that gave a height.
+    std::vector<bool> noWind(lines.size() + 2, false);
+    double lastHeight = 0;
     for (const std::string& line : lines) {
         if (line == "</SynchronizedSoundingData>") break;
         if (!Contains(line, "Pres")) continue;
         ++k;
-        if (!StoreRow(line, k, merge)) --k;
+        const Kept kept = StoreRow(line, k, merge, lastHeight);
+        if (kept == Kept::None) {
+            --k;
+            continue;
+        }
+        noWind[static_cast<std::size_t>(k)] = kept == Kept::LevelWithoutWind;
+        if (Number(line, "Height", 8) != kMissingMark) lastHeight = Snd.HGT(k);
     }
     Snd.PresLvl = vb::CInt(static_cast<double>(k));
     Snd.WindLvl = Snd.PresLvl;
+    frame::DropMarkedWinds(noWind);
     frame::TrimLevels(groups);
     if (merge) LevelTrack.MergeTime.redimPreserve(k);
     CommonLevelsWinds();

@@ -51,48 +51,86 @@ void VirtualPosition(const std::string& line) {
     Snd.VELTINFO = vb::Left(line, 14) + " // Lat:" + vb::Str(Snd.LatDM) + Snd.LatHem + "  Lon:" + vb::Str(Snd.LonDM) + Snd.LonHem;
 }
 
-// The data lines of one virtual sounding, cut at the points of its first data line.
+// The data lines of one virtual sounding, cut at the points of its first data line that holds
+// all six (a surface line without its wind holds four: its columns taken, the pressure was cut
+// in the wrong place and the sounding lost).
 class VirtualTable {
 public:
     void fix(const std::string& line) {
         for (long k = 1; k <= 6; ++k) dot_[k] = frame::NthDot(line, k);
     }
-    // Adds the line as the next level; false when its pressure ends the table.
+    // Adds the line as the next level; false when its pressure ends the table. A blank field is
+    // no value: a line without its temperature gives no level, one without its humidity no dew
+    // point, one without its height, speed or direction no wind (read as 0 they were a 0 deg C
+    // level, a dew point of a dry 0 %, a north wind or a calm, or a height that did not rise).
     bool add(const std::string& line) {
-        const long n = ++n_;
         const double pressure = frame::Rounded(vb::Val(frame::Span(line, dot_[6] - 4, 7)), 1);
-        if (pressure < 1) {
-            --n_;
-            return false;
-        }
-        Snd.PRS(n) = static_cast<float>(pressure);
-        const double height = vb::CDbl(frame::Span(line, dot_[1] - 5, 7));
-        if (n == 1) {
-            Snd.HGT(1) = 0;
-        } else {
-            Snd.HGT(n) = vb::RoundEven(height);
-            if (Snd.HGT(n) <= Snd.HGT(n - 1)) {
-                DecoderWarning("Level #" + vb::Str(n) + " is vertically inconsistent and will be skipped.",
+        if (pressure < 1) return false;
+        const auto field = [&](long dot, long back, long width) { return frame::Span(line, dot - back, width); };
+        const std::string heightText = field(dot_[1], 5, 7), tText = field(dot_[2], 4, 7), rhText = field(dot_[3], 3, 6),
+                          speedText = field(dot_[4], 3, 6), dirText = field(dot_[5], 3, 6);
+        const bool first = !based_;
+        const bool heightGiven = first || !frame::BlankField(heightText);
+        double height = 0;  // the first line stands at the ground whatever the file says there
+        if (!first && heightGiven) {
+            height = vb::RoundEven(vb::CDbl(heightText));
+            if (height <= lastHeight_) {
+                DecoderWarning("Level #" + vb::Str(n_ + 1) + " is vertically inconsistent and will be skipped.",
                               platform::style::OKOnly, "Height problem . . .");
-                --n_;
                 return true;
             }
         }
-        const double t = frame::Rounded(vb::Val(frame::Span(line, dot_[2] - 4, 7)), 1);
-        Snd.TMP(n) = static_cast<float>(t);
-        const double rh = std::min(vb::Val(frame::Span(line, dot_[3] - 3, 6)), 100.0);
-        const double td = DewPointCalc(pressure, t, static_cast<float>(rh), 0, "RH");
-        Snd.DPT(n) = td <= kNoDewPoint ? kMissingDewPoint : static_cast<float>(td > t ? t : frame::Rounded(td, 1));
-        Snd.SPD(n) = vb::CInt(vb::Val(frame::Span(line, dot_[4] - 3, 6)) * kKnotsPerMs);
-        Snd.DIR(n) = static_cast<int16_t>(frame::Direction360(vb::CInt(vb::Val(frame::Span(line, dot_[5] - 3, 6)))));
+        based_ = true;
+        if (heightGiven) lastHeight_ = height;
+        if (!frame::BlankField(tText)) {
+            const long n = ++n_;
+            Snd.PRS(n) = static_cast<float>(pressure);
+            const double t = frame::Rounded(vb::Val(tText), 1);
+            Snd.TMP(n) = static_cast<float>(t);
+            if (frame::BlankField(rhText)) {
+                Snd.DPT(n) = kMissingDewPoint;
+            } else {
+                const double rh = std::min(vb::Val(rhText), 100.0);
+                const double td = DewPointCalc(pressure, t, static_cast<float>(rh), 0, "RH");
+                Snd.DPT(n) = td <= kNoDewPoint ? kMissingDewPoint : static_cast<float>(td > t ? t : frame::Rounded(td, 1));
+            }
+        }
+        if (heightGiven && !frame::BlankField(speedText) && !frame::BlankField(dirText)) {
+            const long w = ++w_;
+            Snd.HGT(w) = height;
+            Snd.SPD(w) = vb::CInt(vb::Val(speedText) * kKnotsPerMs);
+            Snd.DIR(w) = static_cast<int16_t>(frame::Direction360(vb::CInt(vb::Val(dirText))));
+        }
         return true;
     }
     long count() const { return n_; }
+    long winds() const { return w_; }
 
 private:
-    long n_ = 0;
+    long n_ = 0, w_ = 0;
     long dot_[7] = {};
+    bool based_ = false;
+    double lastHeight_ = 0;
 };
+
+// The line whose decimal points give the table's columns: the first data line at `from`, or,
+// when it holds fewer than six, the first line after it up to the next sounding's header that
+// holds six, when each of the first line's points stands at one of its.
+const std::string& LayoutLine(const std::vector<std::string>& lines, std::size_t from) {
+    const std::string& first = lines[from];
+    const long points = std::count(first.begin(), first.end(), '.');
+    if (points >= 6) return first;
+    for (std::size_t i = from + 1; i < lines.size() && !Contains(lines[i], "lat,long="); ++i) {
+        if (std::count(lines[i].begin(), lines[i].end(), '.') < 6) continue;
+        bool same = true;
+        for (long k = 1; same && k <= points; ++k) {
+            const long at = frame::NthDot(first, k);
+            same = at <= vb::Len(lines[i]) && lines[i][static_cast<std::size_t>(at - 1)] == '.';
+        }
+        return same ? lines[i] : first;
+    }
+    return first;
+}
 
 // ---- ECMWF winds ------------------------------------------------------------------------
 
@@ -173,12 +211,13 @@ void LoadNCAR4DWX() {
                     columnLine = false;  // the column line
                     continue;
                 }
-                table.fix(line);
+                table.fix(LayoutLine(lines, i));
                 inData = true;
             }
             if (!table.add(line)) break;
         }
-        Snd.PresLvl = Snd.WindLvl = static_cast<int16_t>(table.count());
+        Snd.PresLvl = static_cast<int16_t>(table.count());
+        Snd.WindLvl = static_cast<int16_t>(table.winds());
         frame::TrimLevels(frame::PT | frame::Winds);
         frame::WriteRetrieveJoined(text);
         if (vb::Mid(Snd.VELTINFO, 14, 1) == "Z")
@@ -243,7 +282,10 @@ void LoadECMWFwind() {
             long n = 0;
             for (const EcmwfLevel& level : levels) {
                 const std::string cell = vb::Trim(vb::Mid(*row, level.column, 6));
-                if (cell.empty()) continue;
+                // A group is five digits: one with a blank among them lacks its direction or its
+                // speed and gives no wind (read as it stood, the blank moved the speed's digits
+                // into the direction, or stopped the table's reading).
+                if (vb::Len(cell) != 5 || Contains(cell, " ")) continue;
                 ++n;
                 Snd.DIR(n) = static_cast<int16_t>(frame::Direction360(vb::CInt(vb::CDbl(vb::Left(cell, 3)))));
                 Snd.SPD(n) = static_cast<float>(vb::CInt(vb::CDbl(vb::Right(cell, 2))));
@@ -285,6 +327,7 @@ void LoadTephis() {
     // The depression of each level, formed into a dew point once its temperature is known too.
     std::vector<double> depression(kTephisLevels + 1, 0);
     std::vector<bool> hasDepression(kTephisLevels + 1, false), hasTemperature(kTephisLevels + 1, false);
+    std::vector<bool> hasSpeed(kTephisLevels + 1, false), hasDirection(kTephisLevels + 1, false), hasHeight(kTephisLevels + 1, false);
     long n = 0;
     for (std::size_t i = 3; i < lines.size(); ++i) {
         const std::string& line = lines[i];
@@ -296,7 +339,11 @@ void LoadTephis() {
             const std::string fields = vb::Mid(line, 4);
             pressure = vb::CInt(vb::CDbl(frame::NthField(fields, 1, ',')));
             if (vb::CInt(vb::CDbl(frame::NthField(fields, 2, ','))) != wanted) continue;
-            value = frame::Rounded(vb::CDbl(frame::NthField(fields, 3, ',')), 1);
+            // An empty value is no value: the line gives nothing (read as a fault it ended the
+            // reading, every level above lost).
+            const std::string v = frame::NthField(fields, 3, ',');
+            if (vb::Trim(v).empty()) continue;
+            value = frame::Rounded(vb::CDbl(v), 1);
         } catch (const vb::RuntimeError&) {
             break;  // ends the reading; the levels so far stand
         }
@@ -317,10 +364,13 @@ void LoadTephis() {
             hasDepression[static_cast<std::size_t>(at)] = true;
         } else if (element == "UV") {
             Snd.SPD(at) = static_cast<float>(value);
+            hasSpeed[static_cast<std::size_t>(at)] = true;
         } else if (element == "WD") {
             Snd.DIR(at) = static_cast<int16_t>(frame::Direction360(vb::CInt(value)));
+            hasDirection[static_cast<std::size_t>(at)] = true;
         } else {
             Snd.HGT(at) = vb::RoundEven(10 * value);
+            hasHeight[static_cast<std::size_t>(at)] = true;
         }
     }
     Snd.PresLvl = static_cast<int16_t>(n);
@@ -330,10 +380,37 @@ void LoadTephis() {
             if (hasDepression[at] && hasTemperature[at])
                 Snd.DPT(k) = static_cast<float>(frame::CapDewPoint(Snd.TMP(k) - depression[at], Snd.TMP(k)));
         }
-        double lowest = 1000;
-        for (long k = 1; k <= n; ++k) lowest = std::min(lowest, Snd.HGT(k));
-        for (long k = 1; k <= n; ++k) Snd.HGT(k) -= lowest;
-        Snd.WindLvl = Snd.PresLvl;
+        // The station stands at the lowest level's height, every height above it (the heights
+        // were taken from the lowest level only below 1000 m, else from 1000 m, with the station
+        // at 0 m: a profile whose lowest level stands at 345 m was drawn 345 m low).
+        double lowest = 0;
+        bool based = false;
+        for (long k = 1; k <= n; ++k)
+            if (hasHeight[static_cast<std::size_t>(k)] && (!based || Snd.HGT(k) < lowest)) {
+                lowest = Snd.HGT(k);
+                based = true;
+            }
+        Snd.ElevM = static_cast<float>(lowest);
+        // A pressure without its temperature gives no level, one without its height, direction
+        // or speed no wind (read as 0 they were a 0 deg C level, a calm or a wind at the ground).
+        long levels = 0, winds = 0;
+        for (long k = 1; k <= n; ++k) {
+            const auto at = static_cast<std::size_t>(k);
+            if (hasHeight[at] && hasDirection[at] && hasSpeed[at]) {
+                ++winds;
+                Snd.HGT(winds) = Snd.HGT(k) - lowest;
+                Snd.DIR(winds) = Snd.DIR(k);
+                Snd.SPD(winds) = Snd.SPD(k);
+            }
+            if (hasTemperature[at]) {
+                ++levels;
+                Snd.PRS(levels) = Snd.PRS(k);
+                Snd.TMP(levels) = Snd.TMP(k);
+                Snd.DPT(levels) = Snd.DPT(k);
+            }
+        }
+        Snd.PresLvl = static_cast<int16_t>(levels);
+        Snd.WindLvl = static_cast<int16_t>(winds);
         frame::TrimLevels(frame::PT | frame::Winds);
         Snd.ElevUnknown = 0;
         Load.FileFormat = "OTHER";

@@ -3,6 +3,7 @@
 // behind each value, levels from the top down to the ground "(Sol)") and the Wxcaster forecast
 // table (one 7-character column per forecast hour, surface rows, then one block of rows per
 // pressure level).
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,25 +72,64 @@ long NextAt(const std::string& line, long from, std::string_view what) {
     return p;
 }
 
-// One level line "150 m (Sol) 1000 hPa 20.0 C 17.0 C 18.5 C 15.0 C 80 % 270 / 36 km/h" into
-// level i.
-void MeteocielLevel(const std::string& line, long i) {
+// The values of one level line "150 m (Sol) 1000 hPa 20.0 C 17.0 C 18.5 C 15.0 C 80 % 270 / 36
+// km/h", each found by the unit written behind it; an empty one is no value.
+struct MeteocielValues {
+    std::optional<double> height, pressure, temperature, dewPoint, direction, speed;
+};
+
+std::optional<double> Given(const std::string& text) {
+    if (vb::Trim(text).empty()) return std::nullopt;
+    return Number(vb::Trim(text));
+}
+
+MeteocielValues MeteocielLevel(const std::string& line) {
+    MeteocielValues v;
     const long m = NextAt(line, 1, "m");
-    Snd.HGT(i) = Number(vb::Trim(frame::Span(line, 1, m - 1)));
+    v.height = Given(frame::Span(line, 1, m - 1));
     const long sol = vb::InStr(line, "(Sol)");
     const long pFrom = sol > 0 ? sol + 5 : m + 1;
-    Snd.PRS(i) = Number(vb::Trim(frame::Span(line, pFrom, NextAt(line, pFrom, "h") - pFrom)));
+    v.pressure = Given(frame::Span(line, pFrom, NextAt(line, pFrom, "h") - pFrom));
     const long tFrom = NextAt(line, 1, "hPa") + 3;
     const long c1 = NextAt(line, tFrom, "C");
-    Snd.TMP(i) = Number(frame::Span(line, tFrom, c1 - tFrom));
+    v.temperature = Given(frame::Span(line, tFrom, c1 - tFrom));
     const long c2 = NextAt(line, c1 + 1, "C");
     const long c3 = NextAt(line, c2 + 3, "C");
     const long c4 = NextAt(line, c3 + 2, "C");
-    Snd.DPT(i) = static_cast<float>(frame::CapDewPoint(Number(frame::Span(line, c3 + 2, c4 - c3 - 2)), Snd.TMP(i)));
+    v.dewPoint = Given(frame::Span(line, c3 + 2, c4 - c3 - 2));
     const long percent = NextAt(line, 1, "%"), slash = NextAt(line, 1, "/");
-    Snd.DIR(i) = static_cast<int16_t>(frame::Direction360(vb::CInt(Number(frame::Span(line, percent + 1, slash - percent - 1)))));
+    v.direction = Given(frame::Span(line, percent + 1, slash - percent - 1));
     const long km = NextAt(line, 1, "km");
-    Snd.SPD(i) = vb::CSng(Number(frame::Span(line, slash + 1, km - slash - 1)) * kKnotsPerKmh);
+    v.speed = Given(frame::Span(line, slash + 1, km - slash - 1));
+    return v;
+}
+
+// The levels from the ground up: a line without its pressure or temperature gives no level,
+// one without its height, direction or speed no wind (read as a fault, an empty value cost the
+// sounding every level); the heights stand above the ground line's.
+void MeteocielLevels(const std::vector<MeteocielValues>& topDown) {
+    long n = 0, w = 0;
+    bool based = false;
+    for (auto v = topDown.rbegin(); v != topDown.rend(); ++v) {
+        if (!based && v->height) {
+            Snd.ElevM = static_cast<float>(*v->height);
+            based = true;
+        }
+        if (v->pressure && v->temperature) {
+            ++n;
+            Snd.PRS(n) = static_cast<float>(*v->pressure);
+            Snd.TMP(n) = static_cast<float>(*v->temperature);
+            Snd.DPT(n) = v->dewPoint ? static_cast<float>(frame::CapDewPoint(static_cast<float>(*v->dewPoint), Snd.TMP(n))) : kMissingDewPoint;
+        }
+        if (v->height && v->direction && v->speed) {
+            ++w;
+            Snd.HGT(w) = static_cast<float>(*v->height) - Snd.ElevM;
+            Snd.DIR(w) = static_cast<int16_t>(frame::Direction360(vb::CInt(static_cast<float>(*v->direction))));
+            Snd.SPD(w) = vb::CSng(static_cast<float>(*v->speed) * kKnotsPerKmh);
+        }
+    }
+    Snd.PresLvl = static_cast<int16_t>(n);
+    Snd.WindLvl = static_cast<int16_t>(w);
 }
 
 // The first pass: the first and last data line numbers, and VELTINFO from the line above the
@@ -164,8 +204,8 @@ void LoadTwisterData() {
     try {
         frame::SizeLevels(kWebLevels, frame::PT | frame::Winds);
         const std::vector<std::string> lines = frame::FileLines(Paths.DriveFileName);
-        bool inData = false;
-        long n = 0;
+        bool inData = false, based = false;
+        long n = 0, w = 0, rows = 0;
         for (const std::string& line : lines) {
             if (!inData) {
                 if (Contains(line, "Text Sounding")) TwisterTitle(line);
@@ -177,17 +217,33 @@ void LoadTwisterData() {
             // A line of blanks ends the table as an empty one does; read as a row it cost the
             // sounding all its levels.
             if (vb::Trim(line).empty()) break;
-            ++n;
-            Snd.PRS(n) = Number(TabField(line, 1));
-            const float height = Number(TabField(line, 2));
-            if (n == 1) Snd.ElevM = height;
-            Snd.HGT(n) = height - Snd.ElevM;
-            Snd.TMP(n) = Number(TabField(line, 3));
-            Snd.DPT(n) = Number(TabField(line, 4));
-            Snd.DIR(n) = static_cast<int16_t>(frame::Direction360(vb::CInt(Number(TabField(line, 7)))));
-            Snd.SPD(n) = Number(TabField(line, 8));
+            // An empty field is no value: the row loses what it carried (its level, its dew
+            // point, its wind) and keeps the rest; read as a fault it cost the sounding every
+            // level. A wind stands at its row's height.
+            if (++rows > kWebLevels) vb::Raise(vb::err::SubscriptOutOfRange, "TwisterData rows");
+            const std::string p = TabField(line, 1), h = TabField(line, 2), t = TabField(line, 3), td = TabField(line, 4),
+                              dir = TabField(line, 7), spd = TabField(line, 8);
+            const auto given = [](const std::string& field) { return !vb::Trim(field).empty(); };
+            const float height = given(h) ? Number(h) : 0;
+            if (!based && given(h)) {
+                Snd.ElevM = height;
+                based = true;
+            }
+            if (given(p) && given(t)) {
+                ++n;
+                Snd.PRS(n) = Number(p);
+                Snd.TMP(n) = Number(t);
+                Snd.DPT(n) = given(td) ? Number(td) : kMissingDewPoint;
+            }
+            if (given(h) && given(dir) && given(spd)) {
+                ++w;
+                Snd.HGT(w) = height - Snd.ElevM;
+                Snd.DIR(w) = static_cast<int16_t>(frame::Direction360(vb::CInt(Number(dir))));
+                Snd.SPD(w) = Number(spd);
+            }
         }
-        Snd.PresLvl = Snd.WindLvl = static_cast<int16_t>(n);
+        Snd.PresLvl = static_cast<int16_t>(n);
+        Snd.WindLvl = static_cast<int16_t>(w);
         frame::TrimLevels(frame::PT | frame::Winds);
         frame::CopyToRetrieve(Paths.DriveFileName);
         CommonLevelsWinds();
@@ -211,10 +267,10 @@ void LoadMeteociel() {
             Snd.PresLvl = Snd.WindLvl = static_cast<int16_t>(count);
             // A fault here would leave the levels below the failing line empty: nothing stands.
             try {
-                long i = count;
-                bool header = true, first = true;
+                std::vector<MeteocielValues> topDown;
+                bool header = true, first = true, refused = false;
                 for (const std::string& line : lines) {
-                    if (Contains(line, "Niveaux")) break;
+                    if (Contains(line, "Niveaux") || static_cast<long>(topDown.size()) == count) break;
                     if (header) {
                         header = vb::Left(line, 8) != "Altitude";
                         continue;
@@ -223,16 +279,16 @@ void LoadMeteociel() {
                         DecoderNotice("Data does not contain Wind Direction values.", platform::style::Exclamation,
                                       "Data problem");
                         Snd.PresLvl = Snd.WindLvl = 0;
+                        refused = true;
                         break;
                     }
                     first = false;
-                    MeteocielLevel(line, i--);
+                    topDown.push_back(MeteocielLevel(line));
                     if (Contains(line, "(Sol)")) break;
                 }
-                if (Snd.PresLvl > 0) {
-                    Snd.ElevM = static_cast<float>(Snd.HGT(1));
-                    for (long k = 1; k <= Snd.PresLvl; ++k) Snd.HGT(k) -= Snd.ElevM;
-                    CommonLevelsWinds();
+                if (!refused) {
+                    MeteocielLevels(topDown);
+                    if (Snd.PresLvl > 0) CommonLevelsWinds();
                 }
             } catch (const vb::RuntimeError&) {
                 Snd.PresLvl = Snd.WindLvl = 0;
@@ -281,16 +337,26 @@ void LoadWxcaster() {
     // The label stands right-aligned in its 7-character column.
     const long k = vb::InStr(hours, label) - (7 - vb::Len(label));
 
+    // A blank cell is no value: the level loses what it carried (its level, its dew point, its
+    // wind) and keeps the rest; read strictly it ended the load with an error. A wind stands at
+    // its block's height, the surface's at the ground; 0 degrees is north with its speed and a
+    // calm with none, at the surface as aloft (kept as 0 there, it was no wind at all).
+    const auto cell = [](const std::string& row, long from, long width) { return vb::Trim(frame::Span(row, from, width)); };
     Snd.PRS(1) = Number(frame::Span(FindRow(in, "SFC PRS"), k, 7));
     Snd.TMP(1) = Number(frame::Span(FindRow(in, "2M AGL T"), k, 7));
-    Snd.DPT(1) = Number(frame::Span(FindRow(in, "2M AGL D"), k + 1, 6));
-    Snd.DIR(1) = vb::CInt(Number(frame::Span(FindRow(in, "10M AGL "), k + 1, 6)));
-    Snd.SPD(1) = Number(frame::Span(FindRow(in, "10M AGL S"), k + 1, 6));
-    Snd.DPT(1) = static_cast<float>(frame::CapDewPoint(Snd.DPT(1), Snd.TMP(1)));
+    const std::string surfaceDew = cell(FindRow(in, "2M AGL D"), k + 1, 6);
+    const std::string surfaceDir = cell(FindRow(in, "10M AGL "), k + 1, 6), surfaceSpeed = cell(FindRow(in, "10M AGL S"), k + 1, 6);
+    Snd.DPT(1) = surfaceDew.empty() ? kMissingDewPoint : static_cast<float>(TempFC(frame::CapDewPoint(Number(surfaceDew), Snd.TMP(1))));
     Snd.TMP(1) = static_cast<float>(TempFC(Snd.TMP(1)));
-    Snd.DPT(1) = static_cast<float>(TempFC(Snd.DPT(1)));
+    long n = 1, w = 0;
+    if (!surfaceDir.empty() && !surfaceSpeed.empty()) {
+        w = 1;
+        Snd.HGT(1) = 0;
+        Snd.DIR(1) = static_cast<int16_t>(frame::Direction360(vb::CInt(Number(surfaceDir))));
+        Snd.SPD(1) = Number(surfaceSpeed);
+    }
 
-    long n = 1;
+    bool aboveGround = false;  // a block stood above the ground
     while (!in.atEndOfItems()) {
         const std::string heightRow = in.readString();
         const long gph = vb::InStr(heightRow, "mb GPH (m):");
@@ -301,18 +367,28 @@ void LoadWxcaster() {
         in.readString();
         const std::string dirRow = in.readString();
         const std::string spdRow = in.readString();
-        ++n;
-        Snd.PRS(n) = vb::CInt(vb::CDbl(vb::Left(heightRow, gph - 1)));
-        const float height = Number(vb::Trim(frame::Span(heightRow, k + 1, 7)));
-        Snd.HGT(n) = height - Snd.ElevM;
-        Snd.TMP(n) = Number(frame::Span(tRow, k + 1, 7));
-        Snd.DPT(n) = static_cast<float>(frame::CapDewPoint(Number(frame::Span(dRow, k + 1, 7)), Snd.TMP(n)));
-        Snd.DIR(n) = static_cast<int16_t>(frame::Direction360(vb::CInt(Number(vb::Trim(frame::Span(dirRow, k + 1, 7))))));
-        Snd.SPD(n) = Number(vb::Trim(frame::Span(spdRow, k + 2, 6)));
+        const float p = vb::CInt(vb::CDbl(vb::Left(heightRow, gph - 1)));
+        const std::string h = cell(heightRow, k + 1, 7), t = cell(tRow, k + 1, 7), td = cell(dRow, k + 1, 7), dir = cell(dirRow, k + 1, 7),
+                          spd = cell(spdRow, k + 2, 6);
+        const float height = h.empty() ? 0 : Number(h);
         // Levels under the ground: at or above the surface pressure, or below the station.
-        if (Snd.PRS(1) <= Snd.PRS(2) || height < Snd.ElevM) --n;
+        if ((!aboveGround && Snd.PRS(1) <= p) || (!h.empty() && height < Snd.ElevM)) continue;
+        aboveGround = true;
+        if (!t.empty()) {
+            ++n;
+            Snd.PRS(n) = p;
+            Snd.TMP(n) = Number(t);
+            Snd.DPT(n) = td.empty() ? kMissingDewPoint : static_cast<float>(frame::CapDewPoint(Number(td), Snd.TMP(n)));
+        }
+        if (!h.empty() && !dir.empty() && !spd.empty()) {
+            ++w;
+            Snd.HGT(w) = height - Snd.ElevM;
+            Snd.DIR(w) = static_cast<int16_t>(frame::Direction360(vb::CInt(Number(dir))));
+            Snd.SPD(w) = Number(spd);
+        }
     }
-    Snd.PresLvl = Snd.WindLvl = static_cast<int16_t>(n);
+    Snd.PresLvl = static_cast<int16_t>(n);
+    Snd.WindLvl = static_cast<int16_t>(w);
     frame::TrimLevels(frame::PT | frame::Winds);
     CommonLevelsWinds();
     Snd.CSVLevelSource = 2;

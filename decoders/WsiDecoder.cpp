@@ -68,17 +68,26 @@ struct Wind {
     float spd = 0;
 };
 
-// The five-character wind group: direction digits then speed digits in knots; "-128-" and a
-// direction of 0 are calm; a units digit of 1 or 6 carries 100 knots (the coded-message rule).
+// The five-character wind group: direction digits then speed digits in knots; "-128-" is calm;
+// a units digit of 1 or 6 carries 100 knots (the coded-message rule). A group whose direction or
+// speed digits are blank or solidi gives no wind; a direction of 0 is north, with its speed, and
+// 0 with a speed of 0 a calm (a blank speed read as 0 made a calm of a direction alone, and a
+// north wind of 0 degrees was lost to a calm).
 Wind WindOf(const std::string& group) {
     Wind w;
-    if (vb::Val(group) == 0) return w;
-    w.present = true;
-    double dir = vb::Val(vb::Left(group, 3));
-    double spd = vb::Val(vb::Mid(group, 4, 2));
-    if (group == "-128-" || dir == 0) {
+    if (group == "-128-") {
+        w.present = true;
         w.dir = 360;
-        w.spd = 0;
+        return w;
+    }
+    const std::string dirDigits = vb::Left(group, 3), speedDigits = vb::Mid(group, 4, 2);
+    if (!vb::IsNumeric(dirDigits) || !vb::IsNumeric(speedDigits)) return w;
+    w.present = true;
+    double dir = vb::Val(dirDigits);
+    double spd = vb::Val(speedDigits);
+    if (dir == 0) {
+        w.dir = 360;
+        w.spd = static_cast<float>(spd);
         return w;
     }
     const std::string units = vb::Mid(group, 3, 1);

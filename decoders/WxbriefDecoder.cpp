@@ -9,6 +9,7 @@
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/Vb.h"
+#include "decoders/DecoderFrame.h"
 #include "decoders/ServiceDecoders.h"
 #include "decoders/TextBlockCopy.h"
 #include "sounding/CurrentSounding.h"
@@ -80,13 +81,15 @@ void TableLine(const std::string& l) {
     if (leftGood) {
         const std::string d = vb::Mid(l, 27, 3);
         const double direction = (d == " 00" || d == "  0" || d == "000") ? 360 : vb::Val(d);
-        if (direction > 0) AddPressureWind(left, direction, vb::Val(vb::Mid(l, 32, 3)));
+        // A blank speed is no wind (read as 0 it was a calm the line never gave).
+        if (direction > 0 && !frame::BlankField(l, 32, 3)) AddPressureWind(left, direction, vb::Val(vb::Mid(l, 32, 3)));
     }
     // The right block: a pressure level.
     const double right = vb::Val(vb::Mid(l, 40, 4));
     if (right >= 1 && vb::Mid(l, 49, 1) == ".") AddLevel(right, vb::Mid(l, 46, 5), vb::Mid(l, 52, 4));
     // A wind by height, on whole thousands of feet only.
-    if (vb::Mid(l, 61, 3) == "000") {
+    // A blank direction or speed is no wind (read as 0 they were a north wind or a calm).
+    if (vb::Mid(l, 61, 3) == "000" && !frame::BlankField(l, 67, 3) && !frame::BlankField(l, 72, 3)) {
         int16_t direction = vb::CInt(vb::Val(vb::Mid(l, 67, 3)));
         if (direction == 0) direction = 360;
         AddHeightWind(vb::Val(vb::Mid(l, 59, 5)) * kFeetToMetres, direction, vb::Val(vb::Mid(l, 72, 3)));

@@ -192,6 +192,10 @@ void LoadUWYO() {
     bool titleless = false;
     // The levels grow as far as the file goes.
     std::vector<TempLevel> temps;
+    struct {
+        bool read = false;
+        double height = 0;
+    } surface;  // the surface line's height
     std::vector<WindLevel> winds;
     std::set<std::pair<float, double>> bothOnOneLine;  // pressure and height of each line with both
     long d = 0;
@@ -250,11 +254,18 @@ void LoadUWYO() {
         // A line without a wind keeps its temperature level, and an empty or windless line
         // removes none: a sounding whose wind tracking ended below its top keeps every
         // temperature above it.
-        const bool wind = !Blank(dirField) && h > 0 && dir != kMissingField;
+        // The first table line with a temperature is the surface (the lines above it in the
+        // table lie below the ground): the station stands at its height whatever its wind.
+        if (!surface.read && temperature && h > 0) {
+            surface.read = true;
+            surface.height = h;
+        }
+        const std::string speedField = vb::Mid(line, d + 44, 8);
+        const bool wind = !Blank(dirField) && !Blank(speedField) && h > 0 && dir != kMissingField;
         if (wind) {
             int16_t whole = vb::CInt(dir);  // a direction beyond a 16-bit whole number overflows (6)
             if (whole == 0) whole = 360;
-            winds.push_back({h, whole, static_cast<float>(vb::Val(vb::Mid(line, d + 44, 8)))});
+            winds.push_back({h, whole, static_cast<float>(vb::Val(speedField))});
             if (temperature) bothOnOneLine.insert({temps.back().p, h});
         }
     }
@@ -304,7 +315,7 @@ void LoadUWYO() {
         Snd.ElevUnknown = 1;
     } else {
         Snd.ElevUnknown = 0;
-        Snd.ElevM = static_cast<float>(Snd.HGT(1));
+        Snd.ElevM = static_cast<float>(surface.height > 0 ? surface.height : Snd.HGT(1));
         for (long i = 1; i <= Snd.WindLvl; ++i) Snd.HGT(i) -= Snd.ElevM;
     }
 
@@ -324,11 +335,12 @@ void LoadUWYO() {
             Snd.DIR.redimPreserve(Snd.WindLvl);
             Snd.SPD.redimPreserve(Snd.WindLvl);
         }
-        Snd.CSVLevelSource = 2;
         // The winds become the temperature levels' own only where each level's wind came from
         // its own line: equal counts alone would lay a wind-only line's wind on the pressure of
-        // a windless line.
-        if (EveryWindOnItsLine(bothOnOneLine)) CommonLevelsWinds();
+        // a windless line. The writers write the levels line by line only then.
+        const bool common = EveryWindOnItsLine(bothOnOneLine);
+        Snd.CSVLevelSource = common ? 2 : 1;
+        if (common) CommonLevelsWinds();
     }
     Helpers.DupeAction = -1;
     DateFromTitle();

@@ -118,14 +118,24 @@ void PrintTitles() {
     }
     // A sounding diagram moved right for the weather panels beside it has its pressure labels
     // where the title would start: the title starts over the diagram, as the screen's does.
-    if (!Layout.HodoShown && !Layout.HodogramShown) x = std::max(x, static_cast<int>(Layout.DiagLeft));
+    const bool diagramPage = !Layout.HodoShown && !Layout.HodogramShown;
+    if (diagramPage) x = std::max(x, static_cast<int>(Layout.DiagLeft));
     // A title longer than the page has room for takes smaller type rather than run off the
-    // paper; the next drawing's type is its own again.
+    // paper; the next drawing's type is its own again. Over a sounding diagram the room ends
+    // at the diagram's right edge, where the height scale's headings and labels begin, and at
+    // the diagram's top, under which the overlay legend's first line stands.
     platform::Surface& page = Draw.Printer->Page();
     const platform::Font kept = page.Font();
-    const double right = page.ScaleLeft() + page.ScaleWidth();
-    while ((x + PrintSizer(Words.MSG).Width) / Screen.ws > right && page.Font().size > kSmallestTitleType)
-        page.SetFontSize(page.Font().size - 0.5);
+    double right = page.ScaleLeft() + page.ScaleWidth();
+    if (diagramPage) {
+        const double edge = Layout.DiagLeft + std::min(Layout.DiagWidth, Layout.DiagFrameWidth);
+        right = std::min(right, edge / Screen.ws);
+    }
+    const auto tooLarge = [&] {
+        const TextSize size = PrintSizer(Words.MSG);
+        return (x + size.Width) / Screen.ws > right || (diagramPage && size.Height > above);
+    };
+    while (tooLarge() && page.Font().size > kSmallestTitleType) page.SetFontSize(page.Font().size - 0.5);
     Prints(x, Layout.DiagTop - above, Words.MSG, 0, 0);
     page.SetFont(kept);
 }

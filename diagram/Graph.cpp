@@ -573,7 +573,11 @@ void Layers(const std::string& Mode_s, BuildState& b) {
     // The wide Analyses Box blanks the strip left of its hazard column once the scale is drawn,
     // and draws the column itself later: the scale's labels stand right of both.
     const bool hazardColumn = On(Cfg.AnalysesBox) && On(Cfg.AnalysesBoxBoth) && !On(Layout.LayerAnalyzerOn) && !windOnly;
-    HeightLine(hazardColumn ? std::max(Layout.ToolLeft, Layout.ToolRight) : 0);
+    {
+        // On paper the legends and insets drawn after the scale keep clear of its texts.
+        const NotePrintedTexts note(HeightAxis.PrintedTexts);
+        HeightLine(hazardColumn ? std::max(Layout.ToolLeft, Layout.ToolRight) : 0);
+    }
     if (Cfg.YGridUnits_s != "MB") {
         Draw.ColorNumber = HeightGridColour();
         if (Draw.PrintFlag) DrawTarget().SetDrawWidth(1);
@@ -617,6 +621,7 @@ void Graph(const std::string& Mode_s) {
     Layout.ScrollerBarShown = scroller ? -1 : 0;
     Layout.DiagramDrawn = -1;
     Display.PlotPointCount = 0;
+    HeightAxis.PrintedTexts.clear();
     KeepForcedSettings keep;
     Display.StormBoxShift = 0;
     if (Modes.BlankData) {

@@ -98,8 +98,11 @@ float PlottingTop(float v) {
 
 // The automatic fit of the temperature range to the loaded sounding, in steps of 10 degrees.
 void AutomaticFit() {
+    // A page of several soundings starts from the first of them, as the screen that shows them
+    // does.
+    const float surface = PlotState.FitAlso.empty() ? Snd.TMP(1) : PlotState.FitAlso.front().T;
     while (true) {
-        Cfg.TempMax = static_cast<float>(10 * vb::RoundEven(Snd.TMP(1) / 10 + 0.5));
+        Cfg.TempMax = static_cast<float>(10 * vb::RoundEven(surface / 10 + 0.5));
         Cfg.TempMin = Cfg.TempMax - 10;
         SoundingExtent e;
         for (int pass = 0; pass < 10; ++pass) {
@@ -895,6 +898,9 @@ void SurfaceLinePlot(bool lineOnly) {
 }
 
 namespace {
+// The rows of the station lines at the left margin, and the smallest type they print in.
+constexpr double kStationRowStep = 100, kSmallestStationType = 5;
+
 void SurfaceLine(bool lineOnly) {
     // Winds whose first level is above the ground give no ground; a sounding of winds only
     // stands on the pressure the build gave its station.
@@ -979,10 +985,16 @@ void SurfaceLine(bool lineOnly) {
         density = "DA: " + vb::Format(da, "#####0") + (metric ? " m" : " ft") + ", ISA";
     }
     // On paper the three lines end before the pressure scale's labels (right-aligned at 40 left
-    // of the diagram), where the printer's type would run them into the "1000".
+    // of the diagram), where the printer's type would run them into the "1000", and each keeps
+    // to its own row: a line of the type, its leading included, no taller than the 100 between
+    // the QNH and the density altitude, so that neither runs into the other and the elevation
+    // 125 above ends over the tick to the ground.
     if (Printing()) {
         const double room = Layout.DiagLeft - 40 - PrintSizer("1000").Width - 40 - (d + 50);
         FitPrintedType({{station, room}, {qnh, room}, {density, room}});
+        platform::Surface& page = DrawTarget();
+        while (page.TextHeight("Xg") > kStationRowStep && page.Font().size > kSmallestStationType)
+            page.SetFontSize(page.Font().size - 0.25);
     }
     Prints(d + 50, labelY - 125, station, textColour);
     if (pressureLevels) Prints(d + 50, labelY, qnh, textColour);

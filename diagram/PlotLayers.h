@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/VbArray.h"
 
@@ -42,6 +43,12 @@ struct PlotLayerState {
     // of OrigPRS is the surface pressure as loaded. Unallocated while nothing is lifted.
     int16_t OrigLvl = 0;
     vb::Array<float> OrigPRS, OrigTMP, OrigDPT;
+    // The levels of the soundings a page draws beside the loaded one (the printed comparison):
+    // the automatic temperature range holds them as well. Empty otherwise.
+    struct FitLevel {
+        float P, T, Td;  // mb, deg C, deg C (999.9 missing)
+    };
+    std::vector<FitLevel> FitAlso;
 };
 inline PlotLayerState PlotState;
 

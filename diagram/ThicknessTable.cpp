@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analysis/LayerHelpers.h"
+#include "core/DiagramLayout.h"
 #include "core/DrawState.h"
 #include "core/ErrorReporter.h"
 #include "core/Procedure.h"
@@ -22,6 +23,8 @@ namespace {
 
 constexpr double kFoot = 0.3048;
 constexpr double kRowStep = 100;
+// The first column of a comparison's table and the room before the second.
+constexpr const char* kCompareColumns = "X1000-500 mb: 1234XXZZ";
 
 struct Row {
     int lower, upper;
@@ -76,16 +79,25 @@ long RowColour(std::size_t row, bool compare) {
 void Table(double& x, double& y) {
     if (Snd.PresLvl == 0) return;
     const bool portrait = Printing() && Draw.Printer && Draw.Printer->Orientation() == kPortrait;
+    Fontz(FontArialF2);
+    const double pressureLabel = PrintSizer("1000").Width;
     Fontz(portrait ? Fonts.FontCourier5 : Fonts.FontCourier6);
     // The comparison clears its first-sounding flag before the second sounding's box: the
     // second pass is known by its own flag, and its table is the comparison's second column.
     const bool second = On(PlotState.CompareSecond);
     const bool compare = On(PlotState.CompareFirst) || second;
+    // On paper both columns of a comparison take a type that ends the second one before the
+    // diagram's pressure labels (right-aligned 40 left of the diagram) and keeps each row on its
+    // own line; both passes fit the same texts, so the columns share the type.
+    if (compare && Printing()) {
+        const double labels = Layout.DiagLeft - 40 - pressureLabel - 40;
+        FitPrintedType({{std::string(kCompareColumns) + " 12345 ft", labels}}, kRowStep);
+    }
     double left = x + 30, top = y + 50;
     if (compare) {
         x -= 120;
         y += 200;
-        if (second) x = PrintSizer("X1000-500 mb: 1234XXZZ").Width;
+        if (second) x = PrintSizer(kCompareColumns).Width;
         left = x;
         top = y;
     }

@@ -1,5 +1,6 @@
 #include "diagram/Transforms.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "analysis/Constants.h"
@@ -12,6 +13,7 @@
 #include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
 #include "diagram/DiagramRange.h"
+#include "diagram/PlotLayers.h"
 #include "sounding/CurrentSounding.h"
 
 namespace velt {
@@ -209,6 +211,13 @@ SoundingExtent Sizer() {
     }
     // The emagram keeps 2 degrees of room right of the warmest level.
     if (Cfg.DiagramType == 0 && Snd.PresLvl > 0) r.maxX = static_cast<float>(temp(Snd.TMP(rightmost) + 2));
+    // The levels of the other soundings on the same page, measured alike.
+    for (const PlotLayerState::FitLevel& l : PlotState.FitAlso) {
+        if (l.P < Cfg.MBLimit) continue;
+        const float x = Cfg.DiagramType == 0 ? static_cast<float>(temp(l.T + 2)) : place(l.T, l.P);
+        r.maxX = std::max(r.maxX, x);
+        r.minX = std::min(r.minX, l.Td == kMissingDewPoint ? place(l.T, l.P) : place(l.Td, l.P));
+    }
     return r;
 }
 

@@ -175,14 +175,16 @@ void UnitLabel() {
         x = LabelRightX() - w;
     } else {
         x = WindColumn.WindX + 100 - w / 2;
-        if (On(Layout.LayerAnalyzerOn)) {
-            x -= 250;
-            // Moved left, it stays two blanks clear of the height mode word beside it: on paper one
-            // blank leaves the two words looking as one.
-            if (Layout.HeightWordRight > 0) x = std::max(x, Layout.HeightWordRight + PrintSizer("  ").Width);
-        }
+        if (On(Layout.LayerAnalyzerOn)) x -= 250;
         if (Modes.CompareMode) x += 900;
     }
+    // It stays two blanks clear of the height mode word beside it where that word is moved
+    // towards it (the Layer Analyzer's unit moved left, the comparison's height word moved right
+    // of the labels): on paper one blank leaves the two words looking as one.
+    const bool comparison = Modes.CompareMode || On(PlotState.CompareFirst) || On(PlotState.CompareSecond);
+    if ((On(Layout.LayerAnalyzerOn) || comparison) && !On(Layout.WindOnlyDiagram) && !On(Layout.HodogramShown) &&
+        Layout.HeightWordRight > 0)
+        x = std::max(x, Layout.HeightWordRight + PrintSizer("  ").Width);
     Prints(x, y, text, Draw.ForeColorNum);
 }
 

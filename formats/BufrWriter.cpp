@@ -13,6 +13,7 @@
 #include "formats/BufrTables.h"
 #include "platform/Prompts.h"
 #include "sounding/AnalysisState.h"
+#include "sounding/Coordinates.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/EncoderFlags.h"
 #include "sounding/SoundingIndex.h"
@@ -91,8 +92,8 @@ Value ValueOf(const std::string& d, long k) {
     if (d == "001019") text(s.VELTINFO);
     else if (d == "001095") text(c.ObserverID_s);
     else if (d == "001096") text(c.StationAcq_s);
-    else if (d == "005002") v.number = s.LatHem.empty() ? kMissing : (s.LatHem == "S" ? -s.LatDM : s.LatDM);
-    else if (d == "006002") v.number = s.LonHem.empty() ? kMissing : (s.LonHem == "W" ? -s.LonDM : s.LonDM);
+    else if (d == "005002") v.number = !HemisphereKnown(s.LatHem) ? kMissing : (s.LatHem == "S" ? -s.LatDM : s.LatDM);
+    else if (d == "006002") v.number = !HemisphereKnown(s.LonHem) ? kMissing : (s.LonHem == "W" ? -s.LonDM : s.LonDM);
     else if (d == "007001") v.number = s.ElevM;
     else if (d == "007004") {
         const double p = At(a.AllPRS, k);

@@ -139,6 +139,22 @@ const std::map<std::string, Range>& LayoutRanges() {
     return ranges;
 }
 
+// What the quantity of each variable can be at all, on any station of the earth: a file's own
+// valid_range may narrow it, never widen it (a range of +-1e36 let a height of 1e30 become a
+// level, a latitude of 1e30 a place).
+const std::map<std::string, Range>& PhysicalRanges() {
+    static const Range pressure{0, 1500}, height{-1000, 100000}, kelvin{100, 400}, depression{0, 150},
+        direction{0, 360}, speed{0, 500};
+    static const std::map<std::string, Range> ranges = {
+        {"staLat", {-90, 90}},   {"staLon", {-360, 360}}, {"staElev", {-500, 9000}},
+        {"prMan", pressure},     {"htMan", height},       {"tpMan", kelvin},
+        {"tdMan", depression},   {"wdMan", direction},    {"wsMan", speed},
+        {"prSigT", pressure},    {"tpSigT", kelvin},      {"tdSigT", depression},
+        {"htSigW", height},      {"wdSigW", direction},   {"wsSigW", speed},
+    };
+    return ranges;
+}
+
 // A number of an attribute as ncdump writes it: "90.f", "-250.f", "12", "0s", "1.5e+30".
 std::optional<double> AttributeNumber(std::string text) {
     text = vb::Trim(text);
@@ -208,8 +224,9 @@ public:
     explicit AwipsRecord(UnpackWork& w) : w_(w), declared_(DeclaredVariables()) {}
 
     // The list of `name`, or nothing after a dump that could not run. A value outside the
-    // variable's valid_range (the file's own, else the layout's) is no value: a damaged or
-    // absurd number would otherwise stand in the sounding as a level, a place or a speed.
+    // variable's valid_range (the file's own, else the layout's) is no value, and so is one
+    // outside what the quantity can be whatever the file's range says: a damaged or absurd
+    // number would otherwise stand in the sounding as a level, a place or a speed.
     std::optional<std::vector<std::optional<double>>> list(const std::string& name) {
         std::vector<std::optional<double>> values;
         if (!declared_.names.count(name)) return values;
@@ -217,6 +234,10 @@ public:
         std::optional<Range> range;
         if (const auto own = declared_.ranges.find(name); own != declared_.ranges.end()) range = own->second;
         else if (const auto layout = LayoutRanges().find(name); layout != LayoutRanges().end()) range = layout->second;
+        if (const auto physical = PhysicalRanges().find(name); physical != PhysicalRanges().end()) {
+            const Range& limit = physical->second;
+            range = range ? Range{std::max(range->low, limit.low), std::min(range->high, limit.high)} : limit;
+        }
         for (const std::string& v : ReadDumped(NetCdf.ShellOutPath, name).values) {
             std::optional<double> x = Number(v);
             if (x && range && (*x < range->low || *x > range->high)) x.reset();

@@ -17,6 +17,7 @@
 #include "platform/Services.h"
 #include "platform/Text1252.h"
 #include "sounding/AnalysisState.h"
+#include "sounding/Coordinates.h"
 #include "sounding/CurrentSounding.h"
 
 namespace velt::netcdf {
@@ -264,8 +265,8 @@ std::string EncodeAWIPSheader(const AwipsBoxes& boxes) {
     for (const Attr& g : globals) C += T + T + ":" + g.name + " = " + Q(g.value) + " ;" + E;
 
     // A position without its hemisphere is not known: the layout's fill value, never 0 N 0 E.
-    const double lat = Snd.LatHem.empty() ? kAwipsMissing : Snd.LatHem == "S" ? -Snd.LatDM : Snd.LatDM;
-    const double lon = Snd.LonHem.empty() ? kAwipsMissing : Snd.LonHem == "W" ? -Snd.LonDM : Snd.LonDM;
+    const double lat = !HemisphereKnown(Snd.LatHem) ? kAwipsMissing : Snd.LatHem == "S" ? -Snd.LatDM : Snd.LatDM;
+    const double lon = !HemisphereKnown(Snd.LonHem) ? kAwipsMissing : Snd.LonHem == "W" ? -Snd.LonDM : Snd.LonDM;
     C += "data:" + E + E;
     const std::string idText = CdlIdentifier(id);
     C += " nStaticIds = 1 ;" + E + " staticIds = " + idText + " ;" + E + " lastRecord = -1 ;" + E;

@@ -125,7 +125,12 @@ void CompareHodos() {
         Modes.CompareMode = -1;
         PlotState.CompareSecond = HodoView.CompareSecond = 0;
         Prints(100, 200, "#2 - " + Snd.VELTNAME + " // " + Snd.VELTINFO, kSecond);
+        // The frontal mark stays for as long as the comparison is shown (no cursor read-outs or
+        // marks over the still picture), but the box would draw nothing under it: the second
+        // sounding's column, storm vector and arrow are drawn without it.
+        HodoView.HodoFrontMode = 0;
         StormMotionBox(2);
+        HodoView.HodoFrontMode = -1;
         Box(g.HodoBoxRight - 100, g.HodoBoxTop, g.HodoBoxRight, g.HodoBoxTop + 100);
         ScreenSurface().SetDrawWidth(2);
         Lines(g.HodoBoxLeft, g.HodoBoxTop, g.HodoBoxRight, g.HodoBoxTop, Draw.ForeColorNum, 0);
@@ -151,9 +156,13 @@ void CompareHodos() {
     Cfg.MBLimit = m;
     if (keptCount > 1) PutMultiFileBack(keptCount, indexText);
     if (!chosen) {
+        // The first sounding comes back read again, as after a comparison of diagrams: the load
+        // that asked for the second one listed its file into an emptied sounding. Its hodograph
+        // is drawn alone: there is no second one to draw beside it.
+        HodoView.CompareFlag = 0;
+        Modes.CompareMode = -1;
         RefreshCommand();
         Modes.CompareMode = 0;
-        HodoView.CompareFlag = 0;
         return;
     }
     HideProcessPanel();

@@ -47,6 +47,7 @@
 #include "platform/ScreenPointer.h"
 #include "sounding/AircraftSurface.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/WholeSounding.h"
 #include "sounding/LoadDriver.h"
 #include "sounding/LoadState.h"
 #include "sounding/ProgressPanel.h"
@@ -384,6 +385,13 @@ void DataAccess() {
     Checkpoint("100");
     const std::string keptName = Snd.VELTNAME, keptInfo = Snd.VELTINFO;
     const long keptCount = Index.NumVelts;
+    // The sounding shown, whole, with the load's words and the index of its file: a file
+    // listed for a choice is listed into them from an emptied sounding, so a choice cancelled
+    // there would leave the name shown on no levels and its file's lines and listing replaced.
+    WholeSounding shown = TakeWholeSounding();
+    LoadState shownLoad = Load;
+    SoundingIndexState shownIndex = Index;
+    const std::string shownFile = Paths.DriveFileName;
     const std::string keptKind = Load.SourceKind, keptSource = Load.SourceFileName, keptSourceDrive = Load.SourceDrive;
     bool preset = false;
     std::string keptFolder;
@@ -453,6 +461,16 @@ void DataAccess() {
             Snd.VELTINFO.clear();
             Index.NumVelts = 0;
         } else {
+            // Its levels, analyses and heights with its name: nothing of the file given up is kept.
+            // A run that steps through soundings by itself shows none of them between its steps:
+            // a sounding it could not load leaves nothing, so that it is not taken for the one
+            // before.
+            if (Words.MSG != "NoTAorTB" && !Modes.MultiFileRun && !Modes.TimerMode) {
+                PutBackWholeSounding(std::move(shown));
+                PutBackFileWords(std::move(shownLoad));
+                Index = std::move(shownIndex);
+                Paths.DriveFileName = shownFile;
+            }
             Snd.VELTNAME = keptName;
             Snd.VELTINFO = keptInfo;
             Index.NumVelts = keptCount;
@@ -642,12 +660,16 @@ void OpenSounding() {
             OpenCheckpoint("299");
         }
     };
+    // A changed sounding the user chose not to save stays changed when nothing replaces it.
+    bool unsavedKept = false;
+    const int16_t windsEdited = w.WindsEdited;
     if (w.SoundingAltered) {
         SaveAlteredSounding();
         if (Words.MSG == "Cancel") {
             finish();
             return;
         }
+        unsavedKept = Words.MSG == "No";
     }
     // 3. The pressure range before the first zoom step comes back after the open.
     float keptTop = 0, keptBottom = 0;
@@ -688,9 +710,36 @@ void OpenSounding() {
             indexAside = true;
         }
     }
+    // A file asked for from the scanner ends the scanner. It is opened as from the display the
+    // open ends in, not in the scanner's quiet mode, which would keep its questions, messages
+    // and maps from the user (a grid file's map would not even show). The scanner draws its
+    // soundings from its scan files: the one it shows is not in memory as read, nor is its
+    // analysis (that of the last sounding scanned). An open that hands the window over before
+    // its end leaves the scanner on.
+    const std::optional<ShownSounding> scanned =
+        Modes.ScanMode && !Modes.MultiFileRun ? std::optional<ShownSounding>(std::in_place) : std::nullopt;
+    struct ScannerBack {
+        bool on;
+        ~ScannerBack() {
+            if (on) Modes.ScanMode = -1;
+        }
+    } scannerBack{scanned.has_value()};
+    if (scanned) Modes.ScanMode = 0;
+    // The recent list's entry names a file to open, not a sounding of the file shown to choose
+    // again: its count goes only now, once the index it belongs to is set aside, so that a
+    // cancelled choice gives the file shown its soundings back.
+    const long shownCount = Index.NumVelts;
+    const bool recentFile = w.FromRecentFile && !Modes.MultiFileRun;
+    if (recentFile) Index.NumVelts = 0;
     // 8.
     w.HodoView_s = "Hodograph";
     DataAccess();
+    const bool nothingLoaded = Paths.DataFileName.empty();
+    const bool keptChanged = nothingLoaded && unsavedKept && !Snd.VELTNAME.empty();
+    if (keptChanged) {
+        w.SoundingAltered = -1;
+        w.WindsEdited = windsEdited;
+    }
     if (workFile && Paths.DataFileName.empty() && Snd.VELTNAME == Load.SourceFileName) {
         Snd.VELTNAME = workFile->first;
         Paths.DriveD = workFile->second;
@@ -738,6 +787,8 @@ void OpenSounding() {
         CopyFileBytes(aside, index);
         ReadIndexFile();
         EraseDATM();
+    } else if (Paths.DataFileName.empty() && recentFile && !Snd.VELTNAME.empty()) {
+        Index.NumVelts = shownCount;
     } else if (!Paths.DataFileName.empty() && !w.WaveWindow && MainView.Menus.at("mnuUnZoom").visible) {
         MainView.Menus.Hide("mnuUnZoom");
         Hot.Words.ZoomMode = 0;
@@ -803,9 +854,10 @@ void OpenSounding() {
         Paths.DataFileName = Snd.VELTNAME;
     }
     OpenCheckpoint("260");
-    // 23-24.
-    if (!recomputed) w.SoundingAltered = 0;
-    if (w.LoopKey.empty() && !Snd.VELTNAME.empty() && !Modes.ScanMode) {
+    // 23-24. The copy a Restore goes back to is the sounding as it was read: a sounding still
+    // shown after a cancelled open keeps its own, also when it was changed since.
+    if (!recomputed && !keptChanged) w.SoundingAltered = 0;
+    if (w.LoopKey.empty() && !Snd.VELTNAME.empty() && !Modes.ScanMode && !nothingLoaded) {
         std::string name = kInteractiveFile;
         SaveRAWquick(name);
         LoadOld();
@@ -840,9 +892,10 @@ void OpenSounding() {
         }
         OpenCheckpoint("295");
     }
-    // 29.
-    if (Modes.ScanMode && !Modes.MultiFileRun) {
-        Modes.ScanMode = 0;
+    // 29. A cancelled open ends the scanner too, on the sounding it showed read from its file.
+    if (scanned) {
+        scannerBack.on = false;
+        if (nothingLoaded) scanned->GiveBack(true);
         if (MainView.RunCommand) MainView.RunCommand("mnuSounding");
     }
     finish();

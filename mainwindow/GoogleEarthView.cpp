@@ -19,6 +19,7 @@
 #include "platform/Services.h"
 #include "platform/Text1252.h"
 #include "sounding/AnalysisState.h"
+#include "sounding/Coordinates.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/LevelPositions.h"
 
@@ -70,9 +71,8 @@ std::string Xml(const std::string& text) {
     return out;
 }
 
-// A station position the sounding does not hold (a reader that takes none leaves the
-// hemispheres empty) is not 0 N 0 E: the file then places nothing.
-bool StationPositionKnown() { return !Snd.LatHem.empty() && !Snd.LonHem.empty(); }
+// A station position the sounding does not hold is not 0 N 0 E: the file then places nothing.
+bool StationPositionKnown() { return HemisphereKnown(Snd.LatHem) && HemisphereKnown(Snd.LonHem); }
 
 bool HasPosition(long i) { return LevelTrack.LevelLat(i) != kMissing && LevelTrack.LevelLon(i) != kMissing; }
 

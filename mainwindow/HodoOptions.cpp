@@ -338,7 +338,9 @@ bool ApplyHodoSettings() {
     }
     Engine.RecalcMode = 10;
     if (!Snd.VELTNAME.empty()) VeltCalc(-1);
-    const bool sounding = Display.SoundingView == -1 || MainWin.WxModeOn == -1;
+    // The weather display shown now, not the weather mode a later display leaves set: after the
+    // Winter page the hodograph display is redrawn as a hodograph, not rebuilt as that page.
+    const bool sounding = Display.SoundingView == -1 || Display.WxDisplay == -1;
     if (!sounding || On(HodoView.HodoSequenceMode)) GraphitHodo();
     else Graph("");
     return Hodo.ThermalWindMode_s == "Manual" && HodoFront.FrontLayerPick == 1;

@@ -454,15 +454,35 @@ void OverlaySounding() {
     HideProcessPanel();
     SoundingTitle();
     SetMainWindowPointer(platform::kDefaultPointer);
-    if (!chosen && w.OverlaysLeft == 5) RefreshCommand();
-    Words.LoadType_s.clear();
-    c.OverlayColorIndex = -1;
+    // The index of the file shown is back before Refresh reads its sounding again from it.
     if (names.NumVelts > 1) {
         LogCheck(std::string(kOverlayLog) + "800");
         PutMultiFileBack(names.NumVelts, indexText);
         LogCheck(std::string(kOverlayLog) + "801");
     }
+    if (!chosen && w.OverlaysLeft == 5) RefreshCommand();
+    Words.LoadType_s.clear();
+    c.OverlayColorIndex = -1;
     c.OverlayBase = 0;
+}
+
+// The levels of a comparison's work file, for the page's temperature range.
+void AddFitLevels(const char* file) {
+    LoadRAWquick(file);
+    for (long i = 1; i <= Snd.PresLvl; ++i) PlotState.FitAlso.push_back({Snd.PRS(i), Snd.TMP(i), Snd.DPT(i)});
+}
+
+// Both title lines after the diagram's left, in one type that keeps them on their rows above it
+// and ends them before the height scale's "KM", which stands inside the diagram's right edge on
+// the comparison (an opaque line over it would blank it).
+void PrintTitleLines(const std::string& first, const std::string& second) {
+    Fontz(FontArialD);
+    const double heading = Cfg.HeightScale != 0 ? PrintSizer("KM  ").Width : 0;
+    Fontz(Fonts.FontCourier6);
+    const double room = std::min(Layout.DiagWidth, Layout.DiagFrameWidth) - heading;
+    FitPrintedType({{first, room}, {second, room}}, 110);
+    Prints(Layout.DiagLeft, 40, first, 12);
+    Prints(Layout.DiagLeft, 150, second, 1);
 }
 
 void PrintComparison() {
@@ -471,6 +491,7 @@ void PrintComparison() {
     const KeptOptions kept;
     const std::string keptFormat = Load.FileFormat, keptForm = Snd.DataForm_s;
     auto putBack = [&] {
+        PlotState.FitAlso.clear();
         PlotState.CompareFirst = 0;
         PlotState.CompareSecond = 0;
         names.PutBack();
@@ -491,6 +512,14 @@ void PrintComparison() {
     Cfg.HodoLocation_s = "Right";
     PlotState.CompareFirst = -1;
     try {
+        // The page's temperature range is fitted to both soundings: the screen's range is the
+        // first one's, in which the second may not fit.
+        {
+            const CurrentSounding shown = Snd;
+            AddFitLevels(kCompareFirstFile);
+            AddFitLevels(kCompareSecondFile);
+            Snd = shown;
+        }
         Graph("");
         if (Words.MSG == "error") {
             putBack();
@@ -500,11 +529,10 @@ void PrintComparison() {
         VeltCalc(0);
         PlotInColour(12);
         AnalysisBox();
-        Fontz(Fonts.FontCourier6);
-        Prints(Layout.DiagLeft, 40, "#1 - " + Snd.VELTNAME + " // " + Snd.VELTINFO, 12);
+        const std::string first = "#1 - " + Snd.VELTNAME + " // " + Snd.VELTINFO;
         PlotState.CompareSecond = -1;
         LoadRAWquick(kCompareSecondFile);
-        Prints(Layout.DiagLeft, 150, "#2 - " + Snd.VELTNAME + " // " + Snd.VELTINFO, 1);
+        PrintTitleLines(first, "#2 - " + Snd.VELTNAME + " // " + Snd.VELTINFO);
         Fontz(Fonts.FontCourier5);
         VeltCalc(0);
         PlotState.CompareFirst = 0;

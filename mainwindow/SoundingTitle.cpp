@@ -117,6 +117,9 @@ TitleOutcome ComputeSoundingTitle(const TitleInputs& in, MenuModel& m) {
     m.Show("mnuEditMountain");
     m.Enable("mnuReference");
     m.Enable("mnuICAO", !in.IsaTableEmpty);
+    // The option windows the scanner and the frontal view grey while they are shown come back
+    // with the display that follows them.
+    EnableAll(m, {"mnuLoop", "mnuAlerts", "mnuSevere"});
 
     if (in.OverlaysLeft >= 5) {
         // 15.1-15.3.

@@ -39,6 +39,7 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::LetWritesPastTheFileSizeLimitFail();
     const bool noDisplay = platform::PrepareDisplay();
     if (noDisplay) platform::KeepPlatformNoticesQuiet();
     platform::Application app(argc, argv);

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QtGlobal>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,6 +24,8 @@ bool PrepareDisplay() {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     return true;
 }
+
+void LetWritesPastTheFileSizeLimitFail() { std::signal(SIGXFSZ, SIG_IGN); }
 
 bool IsHeadless() {
     QString name = QGuiApplication::platformName();

@@ -12,6 +12,10 @@ namespace platform {
 // Chooses the offscreen platform when there is no display and none was chosen; call before
 // the QApplication is made. Returns true when the program runs without a display.
 bool PrepareDisplay();
+// A write beyond the file-size limit of the process (bash's ulimit -f) fails as a write to a full
+// disk does, which the program says and reports in its exit status, instead of the signal
+// ending the program without a word. Call it first thing in main().
+void LetWritesPastTheFileSizeLimitFail();
 // True when the running application draws offscreen (no person can see or close a window).
 bool IsHeadless();
 // True when the environment asks a program without a display to keep running until it is

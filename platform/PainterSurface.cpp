@@ -55,8 +55,8 @@ QString FamilyFor(const std::string& face) {
     return name;
 }
 
-QStringList SplitLines(const std::string& text) {
-    QString s = ToQString(text);
+QStringList SplitLines(const std::string& text, bool shown) {
+    QString s = shown ? QString::fromStdString(ShownUtf8(text)) : ToQString(text);
     s.replace("\r\n", "\n");
     s.replace('\r', '\n');
     return s.split('\n');
@@ -220,7 +220,7 @@ void PainterSurface::textLines(QPainter& p, const std::string& text, bool newLin
     p.setFont(f);
     p.setPen(ToQColor(ForeColor()));
     int px = ToPixelX(CurrentX()), py = ToPixelY(CurrentY());
-    QStringList lines = SplitLines(text);
+    QStringList lines = SplitLines(text, shownText_);
     int lastWidth = 0;
     for (int i = 0; i < lines.size(); ++i) {
         if (i > 0) py += fm.height();
@@ -270,13 +270,13 @@ void PainterSurface::PrintRotated(const std::string& text, double angleDegrees, 
 double PainterSurface::TextWidth(const std::string& text) const {
     QFontMetrics fm(ToQFont(Font()), const_cast<QPaintDevice*>(metricsDevice()));
     int widest = 0;
-    for (const QString& line : SplitLines(text)) widest = std::max(widest, fm.horizontalAdvance(line));
+    for (const QString& line : SplitLines(text, shownText_)) widest = std::max(widest, fm.horizontalAdvance(line));
     return ScaleX(widest, scale::Pixels, ScaleMode());
 }
 
 double PainterSurface::TextHeight(const std::string& text) const {
     QFontMetrics fm(ToQFont(Font()), const_cast<QPaintDevice*>(metricsDevice()));
-    return ScaleY(static_cast<double>(fm.height()) * SplitLines(text).size(), scale::Pixels, ScaleMode());
+    return ScaleY(static_cast<double>(fm.height()) * SplitLines(text, shownText_).size(), scale::Pixels, ScaleMode());
 }
 
 void PainterSurface::PaintPicture(const Surface& source, double x, double y, double width, double height) {

@@ -69,6 +69,9 @@ protected:
     virtual const QPaintDevice* metricsDevice() const = 0;
     // Called after every drawing call (an image's view repaints).
     virtual void changed() {}
+    // While set, texts are shown as ShownUtf8 shows them (a printer's text output of a window's
+    // text, which keeps the characters Windows-1252 lacks as UTF-8); else as Windows-1252.
+    mutable bool shownText_ = false;
 
 private:
     long resolve(long color) const;

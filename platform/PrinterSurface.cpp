@@ -96,7 +96,23 @@ int PrinterSurface::Copies() const { return printer_.copyCount(); }
 
 void PrinterSurface::SetCopies(int n) { printer_.setCopyCount(std::max(n, 1)); }
 
+namespace {
+// Sets a flag for its lifetime.
+class FlagOn {
+public:
+    explicit FlagOn(bool& flag) : flag_(flag), kept_(flag) { flag_ = true; }
+    ~FlagOn() { flag_ = kept_; }
+    FlagOn(const FlagOn&) = delete;
+    FlagOn& operator=(const FlagOn&) = delete;
+
+private:
+    bool& flag_;
+    bool kept_;
+};
+}  // namespace
+
 void PrinterSurface::PrintText(const std::string& text) {
+    const FlagOn shown(shownText_);
     std::vector<std::string> lines(1);
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
@@ -122,6 +138,7 @@ void PrinterSurface::PrintText(const std::string& text) {
 }
 
 std::vector<std::string> PrinterSurface::WrappedRows(const std::string& line) const {
+    const FlagOn shown(shownText_);
     const double width = ScaleWidth();
     if (TextWidth(line) <= width) return {line};
     std::size_t margin = line.find_first_not_of(' ');
@@ -143,6 +160,8 @@ std::vector<std::string> PrinterSurface::WrappedRows(const std::string& line) co
             const std::size_t mid = fits + (over - fits) / 2;
             (TextWidth(row.substr(0, mid)) <= width ? fits : over) = mid;
         }
+        // A cut never splits a letter the code page lacks (kept as its UTF-8 bytes).
+        fits = std::max(indent.size() + 1, CharacterStart(row, fits));
         std::size_t cut = fits;
         const std::size_t blank = row.rfind(' ', fits);
         if (blank != std::string::npos && blank > indent.size() && row.find_first_not_of(' ', indent.size()) < blank)

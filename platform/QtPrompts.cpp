@@ -2,13 +2,16 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <utility>
 
 #include "platform/Menus.h"
 #include "platform/PrinterSurface.h"
@@ -236,13 +239,18 @@ std::optional<FontChoice> QtPrompts::ChooseFont(const FontChoice& initial) {
                       chosen.underline()};
 }
 
+namespace {
+// The paper the page would take: the one chosen before, else the printer's own.
+QPageSize PaperOfPage(const PrinterChoice& initial) {
+    return PrinterSurface::PaperNamed(initial.paper.empty() ? DefaultPaperOf(initial.printerName) : initial.paper);
+}
+}  // namespace
+
 std::unique_ptr<QPrinter> QtPrompts::BuildPrinterChoice(const PrinterChoice& initial) {
     auto printer = std::make_unique<QPrinter>();
     if (!initial.printerName.empty()) printer->setPrinterName(ToQString(initial.printerName));
-    // The dialog opens on the paper the page would take: the one chosen before, else the
-    // printer's own.
-    const QPageSize paper = PrinterSurface::PaperNamed(initial.paper.empty() ? DefaultPaperOf(initial.printerName)
-                                                                             : initial.paper);
+    // The dialog opens on the paper the page would take.
+    const QPageSize paper = PaperOfPage(initial);
     if (paper.isValid()) printer->setPageSize(paper);
     printer->setPageOrientation(initial.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     printer->setCopyCount(std::max(initial.copies, 1));
@@ -257,11 +265,71 @@ PrinterChoice QtPrompts::ChosenPrinter(const QPrinter& printer) {
                                                                             : std::string()};
 }
 
+namespace {
+
+// The print dialog's page setup (its Properties) opens on the print queue's own paper whatever
+// paper the printer it was given holds, and the dialog's OK takes that paper even where the
+// user never opened the page setup. This watch shows the page setup on the paper the page would
+// take instead, and tells whether the user closed it with OK once: only then is its paper the
+// user's.
+class PageSetupWatch : public QObject {
+public:
+    PageSetupWatch(QPrintDialog& dialog, QPageSize paper, QString printer)
+        : dialog_(dialog), paper_(std::move(paper)), printer_(std::move(printer)) {
+        qApp->installEventFilter(this);
+    }
+    ~PageSetupWatch() override { qApp->removeEventFilter(this); }
+    bool accepted() const { return accepted_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* setup = qobject_cast<QDialog*>(watched);
+        if (!setup || setup == &dialog_ || setup->parent() != &dialog_) return false;
+        if (event->type() == QEvent::Show && !shown_) {
+            shown_ = true;
+            if (auto* sizes = setup->findChild<QComboBox*>("pageSizeCombo"); sizes && paper_.isValid()) ShowPaper(*sizes);
+        } else if (event->type() == QEvent::Hide) {
+            accepted_ = accepted_ || setup->result() == QDialog::Accepted;
+        }
+        return false;
+    }
+
+private:
+    // The item of the paper the page would take: the same paper by name first, else by size.
+    void ShowPaper(QComboBox& sizes) const {
+        if (dialog_.printer()->printerName() != printer_) return;
+        int match = -1;
+        for (int i = 0; i < sizes.count(); ++i) {
+            const QPageSize item = sizes.itemData(i).value<QPageSize>();
+            if (!item.isValid()) continue;
+            if (item.key() == paper_.key()) {
+                match = i;
+                break;
+            }
+            if (match < 0 && item.id() == paper_.id() && item.id() != QPageSize::Custom) match = i;
+        }
+        if (match >= 0) sizes.setCurrentIndex(match);
+    }
+
+    QPrintDialog& dialog_;
+    QPageSize paper_;
+    QString printer_;
+    bool shown_ = false, accepted_ = false;
+};
+
+}  // namespace
+
 std::optional<PrinterChoice> QtPrompts::ChoosePrinter(const PrinterChoice& initial) {
     const std::unique_ptr<QPrinter> printer = BuildPrinterChoice(initial);
     QPrintDialog dlg(printer.get(), parent());
+    const QString opened = printer->printerName();
+    const PageSetupWatch watch(dlg, PaperOfPage(initial), opened);
     if (dlg.exec() != QDialog::Accepted) return std::nullopt;
-    return ChosenPrinter(*printer);
+    PrinterChoice chosen = ChosenPrinter(*printer);
+    // A paper the user did not choose in the page setup is the one the page had: the one chosen
+    // before on this printer, or another printer's own.
+    if (!watch.accepted()) chosen.paper = printer->printerName() == opened ? initial.paper : std::string();
+    return chosen;
 }
 
 }  // namespace platform

@@ -14,6 +14,8 @@ namespace platform {
 
 inline QString ToQString(const std::string& bytes1252) { return QString::fromStdString(ToUtf8(bytes1252)); }
 inline std::string FromQString(const QString& s) { return FromUtf8(s.toStdString()); }
+// A window's text for the printer's text output, which shows it whole (ShownFromUtf8).
+inline std::string ShownFromQString(const QString& s) { return ShownFromUtf8(s.toStdString()); }
 
 // Paths stay the bytes the file system uses; only their display is a QString.
 inline QString PathToQString(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }

@@ -89,7 +89,16 @@ std::size_t CharacterCount(std::string_view s) {
     return n;
 }
 
-std::string FromUtf8(std::string_view s) {
+std::size_t CharacterStart(std::string_view s, std::size_t at) {
+    for (std::size_t back = 1; back <= 3 && back <= at; ++back) {
+        const std::size_t lead = at - back;
+        if (Utf8SequenceAt(s, lead) > back) return lead;
+    }
+    return at;
+}
+
+namespace {
+std::string FromUtf8Keeping(std::string_view s, bool keepUnmapped) {
     std::string out;
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size();) {
@@ -113,10 +122,17 @@ std::string FromUtf8(std::string_view s) {
             ++i;
             continue;
         }
-        out += static_cast<char>(ByteFor(cp));
+        const int b = ByteFor(cp);
+        if (keepUnmapped && b == '?' && cp != U'?') out.append(s.substr(i, static_cast<std::size_t>(len)));
+        else out += static_cast<char>(b);
         i += static_cast<std::size_t>(len);
     }
     return out;
 }
+}  // namespace
+
+std::string FromUtf8(std::string_view s) { return FromUtf8Keeping(s, false); }
+
+std::string ShownFromUtf8(std::string_view s) { return FromUtf8Keeping(s, true); }
 
 }  // namespace platform

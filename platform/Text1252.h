@@ -12,6 +12,10 @@ std::string ToUtf8(std::string_view bytes1252);
 // UTF-8 to Windows-1252; a character the code page lacks becomes "?", and malformed UTF-8
 // bytes are taken as Windows-1252 bytes as they stand.
 std::string FromUtf8(std::string_view utf8);
+// The same for a text that is only shown, as ShownUtf8 shows it: a character the code page
+// lacks keeps its UTF-8 bytes instead of becoming "?" (a window's text handed to the printer).
+// Never for a text that is stored, or read back as Windows-1252.
+std::string ShownFromUtf8(std::string_view utf8);
 
 // A message, title or label for the screen: Windows-1252 text that may name files, whose names
 // are the file system's bytes (UTF-8). A well-formed UTF-8 sequence of two to four bytes stays
@@ -25,5 +29,8 @@ std::string ShownUtf8(std::string_view text);
 // a cut never splits a letter. CharacterCount counts the same way.
 std::string LeftCharacters(std::string_view text, std::size_t count);
 std::size_t CharacterCount(std::string_view text);
+// The start of the character (counted as CharacterCount counts) that the byte at `at` belongs
+// to: `at` itself, or the lead byte of the UTF-8 sequence it lies inside.
+std::size_t CharacterStart(std::string_view text, std::size_t at);
 
 }  // namespace platform

@@ -98,6 +98,11 @@ std::string MinSec(int16_t which, double value) {
     return parts[0] + "\xB0" + parts[1] + "'" + parts[2] + "\"";
 }
 
+bool HemisphereKnown(std::string_view hem) {
+    const std::string h = vb::Trim(hem);
+    return !h.empty() && h != "?";
+}
+
 void ParseUnLatLon() {
     Snd.Latitude = PackedOf(Snd.LatText);
     Snd.Longitude = PackedOf(Snd.LonText);

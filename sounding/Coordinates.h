@@ -30,6 +30,11 @@ void ParseUnLatLon();
 // 100, so 40.5 becomes 40.30. Readers that deliver decimal degrees call it.
 void ConvertCoord2();
 
+// Whether a hemisphere letter names a hemisphere, so that its coordinate is a place: a reader
+// that takes no position leaves it empty, a GSD encoding makes that a blank, the classic export
+// a "?". A writer writes a coordinate without one as its format's missing value, not as 0.
+bool HemisphereKnown(std::string_view hem);
+
 // The number padded on the left with "0" to `width` characters; a longer text stays whole.
 std::string Spacer(int16_t number, int16_t width);
 // The value's text without leading blanks, padded on the left with blanks to `width`.

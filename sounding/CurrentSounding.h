@@ -208,6 +208,7 @@ inline CurrentSounding Snd;
 
 // Empties the current sounding and the analysis state derived from it. The name of the
 // sounding, its information line, its format word, the load result and the ozone unit stay.
+// What it empties, WholeSounding (sounding/WholeSounding.h) keeps.
 void ClearData();
 
 }  // namespace velt

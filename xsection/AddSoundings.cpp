@@ -144,6 +144,7 @@ Built CheckAndBuild(bool multiRoad) {
 // the user skipped the sounding there).
 // A sounding of the file a section built by itself leaves out is told as an output not made.
 void LeftOut(long i, const std::string& file, const std::string& reason) {
+    ++Section.LeftOutCount;
     RunOutputs.DidNotWrite("Sounding" + vb::Str(i) + " of " + file + " was left out of the time section: " +
                            (reason.empty() ? std::string("the analysis refused it") : reason));
 }
@@ -284,8 +285,16 @@ void SingleSoundingRoad() {
                    st::OKOnly, "Duplicate data notice . . .");
         return;
     }
+    const std::string file = Snd.VELTNAME, keptReason = std::exchange(Words.StoredError, {});
     VeltCalc(0);
-    if (Refused()) return;
+    const std::string reason = Words.StoredError;
+    if (Refused()) {
+        // As for a sounding of a multi-sounding file: a section built by itself names it.
+        if (Section.Hidden()) LeftOut(1, file, reason);
+        if (reason.empty()) Words.StoredError = keptReason;
+        return;
+    }
+    if (reason.empty()) Words.StoredError = keptReason;
     if (CheckAndBuild(false) == Built::Added) XDialog.DataChanged = true;
 }
 

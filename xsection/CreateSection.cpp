@@ -294,7 +294,10 @@ void cmdStart_Click() {
     if (d.Unloaded) return;
     if (x.iSetX == 0) Words.DataSet_s.clear();
     if (SourceHasDates() || x.DTGfound) {
-        if (x.Hidden()) Words.DataSet_s = AutomaticName();
+        // A section built by itself that kept no sounding saves no dataset: an empty one could
+        // not be opened, and would be written over the section an earlier run built from a file
+        // of that name.
+        if (x.Hidden() && x.iSetX > 0) Words.DataSet_s = AutomaticName();
         if (!Words.DataSet_s.empty()) cmdSAVE_Click();
     } else if (!Words.DataSet_s.empty()) {
         SectionBox(Snd.VELTNAME + " does not contain sufficient DTG information for automatic processing." +

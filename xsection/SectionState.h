@@ -64,6 +64,8 @@ struct SectionWords {
     int16_t SelectCount = 0;
     // The number of soundings the selector chose in a multi-sounding file (the shared test).
     int16_t ChosenCount = 0;
+    // The soundings a section built by itself left out, each named as it was left out.
+    long LeftOutCount = 0;
 
     // Where the create dialog stood, kept between openings (twips).
     int XDialogLeft = 0, XDialogTop = 0;

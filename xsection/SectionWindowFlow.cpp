@@ -232,6 +232,7 @@ void RunTimeSectionBatch(bool commandLine) {
     LogCheck("CrossSection:Form_Activate:200");
     // Why the load refused the file, where it kept the reason instead of asking.
     Words.StoredError.clear();
+    Section.LeftOutCount = 0;
     Section.AutoTimeSection = -1;
     Step([] { mnuNewSection_Click(); });
     Section.AutoTimeSection = 0;
@@ -246,7 +247,15 @@ void RunTimeSectionBatch(bool commandLine) {
     // one that gave no sounding) is a file the run could not read: nothing of it is drawn or
     // saved, the reason stands where the load said it.
     if (Words.DataSet_s.empty() || Section.iSetX <= 0) {
-        const std::string why = Words.StoredError.empty() ? "the section window could not read it" : Words.StoredError;
+        // Every sounding the file gave was refused: each is named with its reason, and no
+        // dataset is left of them.
+        const long refused = Section.LeftOutCount;
+        const std::string why =
+            refused > 0 ? (refused == 1 ? std::string("its one sounding was refused")
+                                        : "every one of its" + vb::Str(refused) + " soundings was refused") +
+                              ", so no dataset was saved"
+            : Words.StoredError.empty() ? "the section window could not read it"
+                                        : Words.StoredError;
         RunOutputs.CouldNotRead("No time section was built from " + Paths.DriveFileName + ": " + why +
                                 "; no time-section picture was written.");
         XWin.TimeSectionBatch = 0;

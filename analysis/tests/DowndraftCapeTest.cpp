@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -149,6 +150,51 @@ TEST_F(DowndraftCapeTest, ResultsKeptByTheListingsAndLaterPasses) {
         Analysis.DCAPE = 123;
         DCAPEcalc();
         EXPECT_EQ(Analysis.DCAPE != 123, c.computed) << c.hold << " " << c.pass;
+    }
+}
+
+// A quick rerun's downdraft: the results of the last computation while everything they came
+// from stands (the cleared value of the rerun replaced), computed again as soon as any of it
+// changed: a level's wet-bulb temperature, the parcel's start, the method, the layer's depth.
+TEST_F(DowndraftCapeTest, AQuickRerunKeepsTheResultsWhileTheirInputsStand) {
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool same;  // the results of the full analysis stand
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, true},
+        {"a wet-bulb temperature", [] { Analysis.WetBulbT(7) = Analysis.WetBulbT(8) = -40; }, false},
+        {"the parcel's start", [] { Engine.LPLindex = 2; }, false},
+        {"the method", [] { Pgm.DCAPEmode_s = "slow"; }, false},
+        {"the depth", [] { Pgm.DCAPEdepth = 3; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset();
+        Analysed();
+        DCAPEcalc();
+        const float dcape = Analysis.DCAPE, dcin = Analysis.DCIN, start = Analysis.DCAPEtrace(0);
+        c.change();
+        // What computing it now gives.
+        DCAPEcalc();
+        const float now = Analysis.DCAPE, nowStart = Analysis.DCAPEtrace(0);
+        // The full analysis's results are the ones held.
+        Reset();
+        Analysed();
+        DCAPEcalc();
+        c.change();
+        Analysis.DCAPE = 0;  // as the rerun's clearing leaves it
+        Analysis.DCAPEtrace.erase();
+        KeptDCAPE();
+        EXPECT_FLOAT_EQ(Analysis.DCAPE, c.same ? dcape : now);
+        if (c.same) {
+            EXPECT_FLOAT_EQ(Analysis.DCIN, dcin);
+        } else {
+            EXPECT_NE(now, dcape) << "the change should move the result";
+        }
+        ASSERT_TRUE(Analysis.DCAPEtrace.allocated());
+        EXPECT_FLOAT_EQ(Analysis.DCAPEtrace(0), c.same ? start : nowStart);
     }
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "analysis/StationChecks.h"
 #include "analysis/VeltCalc.h"
 #include "analysis/tests/PipelineTestSupport.h"
@@ -40,8 +42,15 @@ TEST_F(StationChecksTest, GravityAtTheStation) {
     }
 }
 
+// Prompts of a run nobody watches: no question reaches a person.
+struct NobodyAnswers : platform::ScriptedPrompts {
+    bool PersonAnswers() const override { return false; }
+};
+
 // A station at 0 m whose surface pressure says 1500 m is asked about; the answers and the quiet
-// modes end the run with their own words.
+// modes end the run with their own words. An aircraft profile, which starts aloft, is asked
+// nothing and goes on, also where nobody would answer; a timer or multi-file run refuses it
+// before that.
 TEST_F(StationChecksTest, AbnormalElevationAndSurfacePressure) {
     struct Case {
         const char* name;
@@ -53,6 +62,9 @@ TEST_F(StationChecksTest, AbnormalElevationAndSurfacePressure) {
         const char* storedError;
         bool nameKept;
         int16_t errorFlag;
+        float surface = 845;  // mb, at a station of 0 m
+        const char* form = "RAW";
+        bool nobody = false;  // nobody answers the boxes
     } cases[] = {
         {"interactive, yes", 0, 0, 0, ans::Yes, true, "", "", "", true, 0},
         {"interactive, no", 0, 0, 0, ans::No, false, "Error", "", "", false, 0},
@@ -62,20 +74,35 @@ TEST_F(StationChecksTest, AbnormalElevationAndSurfacePressure) {
          -1},
         {"forecast", 0, -1, 0, 0, false, "Error", "", "", true, 0},
         {"multi-file run", 0, 0, -1, 0, false, "Error", "", "", true, -1},
+        {"nobody answers", 0, 0, 0, 0, false, "", "", "Surface pressure or elevation is too high.", false, 0, 845,
+         "RAW", true},
+        // The first report of an aircraft on the ground at a high airport: 832 mb at 0 m.
+        {"aircraft, nobody answers", 0, 0, 0, 0, true, "", "", "", true, 0, 832, "ACARS", true},
+        {"aircraft from 850 mb, nobody answers", 0, 0, 0, 0, true, "", "", "", true, 0, 850, "ACARS", true},
+        {"aircraft, interactive", 0, 0, 0, 0, true, "", "", "", true, 0, 832, "ACARS"},
+        {"aircraft, timer", -1, 0, 0, 0, false, "", "", "Surface pressure or elevation is too high.", false, 0, 832,
+         "ACARS", true},
+        {"aircraft, forecast", 0, -1, 0, 0, false, "Error", "", "", true, 0, 832, "ACARS"},
+        {"aircraft, multi-file run, nobody answers", 0, 0, -1, 0, false, "", "",
+         "Surface pressure or elevation is too high.", true, -1, 832, "ACARS", true},
     };
     for (const Case& c : cases) {
         Reset();
         prompts.clear();
-        SetSurfaceSounding(845, 0);  // 845 mb is 1505 m in the standard atmosphere
+        SetSurfaceSounding(c.surface, 0, c.form);  // 845 mb is 1505 m in the standard atmosphere
         Modes.TimerMode = c.timer;
         Modes.ForecastMode = c.forecast;
         Modes.MultiFileRun = c.multiFile;
         if (c.answer) prompts.answer(c.answer);
         Engine.RecalcMode = 0;
+        NobodyAnswers nobody;
+        std::optional<platform::ScopedPrompts> unattended;
+        if (c.nobody) unattended.emplace(nobody);
 
         VeltCalc(0);
 
         SCOPED_TRACE(c.name);
+        EXPECT_TRUE(nobody.asked().empty());
         EXPECT_FALSE(prompts.pending());
         if (c.answer) {
             ASSERT_EQ(prompts.asked().size(), 1u);

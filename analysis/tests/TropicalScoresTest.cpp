@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "analysis/Constants.h"
 #include "analysis/TropicalScores.h"
@@ -151,6 +152,49 @@ TEST_F(TropicalScoresTest, TornadoScores) {
         } else {
             EXPECT_NE(a.TCTPunc, 77);
             EXPECT_GT(a.TCTPunc, 0);
+        }
+    }
+}
+
+// The tornado parameter's humidity is the mean relative humidity 2 to 4 km above the station:
+// where no dew point lies there, the parameter has no humidity factor and its companion score
+// no humidity term, whatever the shear and helicity (the missing mark taken as a humidity gave
+// -1249 % of it).
+TEST_F(TropicalScoresTest, NoHumidityAloftMeansNoHumidityTermOfTheTornadoParameter) {
+    using test::PLevel;
+    using test::WLevel;
+    const std::vector<PLevel> moist = {{1000, 28, 24}, {950, 24, 21}, {900, 21, 18}, {850, 18, 15}, {800, 15, 12},
+                                       {750, 12, 8},   {700, 9, 4},   {650, 5, 0},   {600, 1, -5},  {550, -3, -10},
+                                       {500, -8, -16}, {400, -20, -30}, {300, -35, -45}, {250, -45, -55},
+                                       {200, -55, -65}, {150, -60, -70}};
+    std::vector<PLevel> dry = moist;
+    for (std::size_t k = 1; k < dry.size(); ++k) dry[k].Td = 999.9f;  // a dew point at the surface only
+    const std::vector<WLevel> strong = {{0, 90, 40}, {1000, 150, 80}, {3000, 200, 126}, {6000, 230, 126}};
+    const struct {
+        const char* what;
+        std::vector<PLevel> levels;
+        bool humidity;
+    } cases[] = {{"dew points throughout", moist, true}, {"a dew point at the surface only", dry, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset();
+        SetSounding(c.levels, strong, 100);
+        VeltCalc(0);
+        auto& a = Analysis;
+        a.FloodCAPE = 40;
+        a.FloodWCD = 0;
+        a.SRH1km = 2000;
+        a.ShearLyr3 = 126;
+        TornadoTCCalc();
+        // e1 = 2000 / 500 and e2 = 126 / 75 already give the sum its 100 %.
+        const double a1 = 2000 / 40.0, b = 126 * 0.514444 / 11;
+        if (c.humidity) {
+            EXPECT_GT(a.TCTP, 0);
+            EXPECT_LE(a.TCTP, std::lround(a1 * b * 100 / 80));  // at most a saturated layer's
+            EXPECT_EQ(a.TCTPunc, std::lround((100 + 2 * 100) / 3.0));
+        } else {
+            EXPECT_EQ(a.TCTP, 0);
+            EXPECT_EQ(a.TCTPunc, std::lround(100 / 3.0));
         }
     }
 }

@@ -37,6 +37,7 @@
 #include "core/settings/SnrValue.h"
 #include "core/settings/SystemConfig.h"
 #include "diagram/DrawColors.h"
+#include "diagram/ReferenceCurves.h"
 #include "platform/Printers.h"
 #include "platform/Prompts.h"
 #include "sounding/AnalysisState.h"
@@ -142,6 +143,9 @@ void ReadSettingsAndCheckFiles(StartHost& host, const FolderPlaces& places) {
     ClearData();
     MakeTables();
     GetFogs();
+    // The reference curves before the first window, whichever it is: the section window's wide
+    // skew-T and a Custom View draw their saturation adiabats from these tables too.
+    Curves();
     host.ArrowPointer();
     Words.MSG.clear();
     Snd.VELTNAME.clear();

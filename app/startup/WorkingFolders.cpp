@@ -187,9 +187,15 @@ void FolderUserName(const FolderPlaces& places) {
         Paths.DriveConfigs = GetAllUserPath() == "Separate" ? Paths.DriveUser : Paths.DriveAllUsers;
     }
     if (!FolderExists(share)) share = Paths.DriveAllUsers;
-    if (!TouchFile(share + "test.txt"))
-        Stop("Problem path = " + share + std::string(vb::CrLf2) + "Write/Read permission is required for the above Path.",
+    const auto refused = [](const std::string& folder) {
+        Stop("Problem path = " + folder + std::string(vb::CrLf2) + "Write/Read permission is required for the above Path.",
              "VELT System Error #222-UF", platform::style::Critical);
+    };
+    if (!TouchFile(share + "test.txt")) refused(share);
+    // The settings are saved into new files that replace the old ones: a settings folder that
+    // takes no new file would lose every setting saved in this run without a word, even where an
+    // earlier run's test file can still be opened there.
+    if (!CreateAndDeleteTestFile(Paths.DriveConfigs + "test.txt")) refused(Paths.DriveConfigs);
     Check("172");
     Paths.SettingsWritable = -1;
 }

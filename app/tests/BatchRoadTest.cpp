@@ -543,12 +543,25 @@ std::string FirstLineThatDiffers(const std::string& before, const std::string& a
 
 // A batch line leaves the diagram configuration as it found it: what its sounding did to the
 // diagram (the ranges of its axes) is not kept, so the next line's picture of another file is
-// the picture that file gets from the settings of a first start. So does a START-TIMER run.
+// the picture that file gets from the settings of a first start. So do a START-TIMER run and a
+// start without a display that opens a file (no batch word): its close saves no diagram
+// configuration either.
 TEST_F(BatchRoadTest, ABatchLineLeavesTheDiagramConfigurationAsItFoundIt) {
     VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
     VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
     fs::copy_file(igra, data("vienna.txt"));
     fs::copy_file(oun, data("oun.txt"));
+    // The first Vienna sounding alone: the lines up to the header of the second.
+    {
+        std::ifstream in(igra, std::ios::binary);
+        std::ofstream out(data("vie1.txt"), std::ios::binary);
+        std::string line;
+        int headers = 0;
+        while (std::getline(in, line)) {
+            if (line.rfind('#', 0) == 0 && ++headers == 2) break;
+            out << line << '\n';
+        }
+    }
     // The settings of a first start.
     const VeltRun start = ProgramRunTest::Velt({});
     ASSERT_EQ(start.exitCode, 0) << start.out << start.err;
@@ -559,9 +572,11 @@ TEST_F(BatchRoadTest, ABatchLineLeavesTheDiagramConfigurationAsItFoundIt) {
     const struct {
         std::string line;
         std::string timerFile;  // START-TIMER "Now" over that file
+        bool picture = true;    // one in the pictures folder
     } runs[] = {
         {data("oun.txt,SOUNDING/F"), ""},
         {data("vienna.txt,SOUNDING/F"), ""},
+        {data("vie1.txt"), "", false},
         {data("oun.txt,SOUNDING/F"), ""},
         {"START-TIMER", "vienna.txt"},
         {"START-TIMER", "oun.txt"},
@@ -577,7 +592,8 @@ TEST_F(BatchRoadTest, ABatchLineLeavesTheDiagramConfigurationAsItFoundIt) {
         EXPECT_TRUE(after == config) << "the diagram configuration was written: "
                                      << FirstLineThatDiffers(config, after);
         const std::vector<std::string> written = FilesIn(pictures());
-        ASSERT_EQ(written.size(), 1u) << r.out << r.err;
+        ASSERT_EQ(written.size(), run.picture ? 1u : 0u) << r.out << r.err;
+        if (!run.picture) continue;
         if (!fs::exists(kept)) {
             fs::copy_file(pictures() + written[0], kept);
             continue;
@@ -589,7 +605,7 @@ TEST_F(BatchRoadTest, ABatchLineLeavesTheDiagramConfigurationAsItFoundIt) {
         int differ = 0;
         for (int y = 0; y < first.height(); ++y)
             for (int x = 0; x < first.width(); ++x) differ += first.pixel(x, y) != again.pixel(x, y) ? 1 : 0;
-        EXPECT_EQ(differ, 0) << "the picture of oun.txt after vienna.txt is not its picture from a first start";
+        EXPECT_EQ(differ, 0) << "the picture of oun.txt after the Vienna runs is not its picture from a first start";
     }
 }
 

@@ -894,6 +894,9 @@ const Slot kOptional[] = {
     // Installed by velt's main() for a command line's time-section, lidar or Soundingram batch
     // where there is a display.
     OPTIONAL(MainView.BatchOver),
+    // Installed by velt's main() where there is a display; empty, nobody sees the box and the run's
+    // report says the refusal.
+    OPTIONAL(BatchWindows.CommandLineErrorBox),
     // Installed by the Listings window while it is open; listings are printed from it.
     OPTIONAL(PrintSources.ListingTab),
     OPTIONAL(PrintSources.ListRows),

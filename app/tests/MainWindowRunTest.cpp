@@ -115,10 +115,10 @@ TEST_F(MainWindowRunTest, AFileItCannotShowLeavesTheWindowEmptyAndTheRunSaysSo) 
     // A model profile whose 500 hPa temperature is 150 deg C: the data check refuses it, though
     // its levels were read.
     std::ofstream(data("HOT_DEN.txt"), std::ios::binary) << test::kHotProfile;
-    // An aircraft listing whose one report is cut after its temperature.
+    // An aircraft listing whose one report is cut after its pressure.
     std::ofstream(data("ACARS_CUT.TXT"), std::ios::binary)
         << "DEN ascent flight 1234\r\n P_alt   mb    T    Td     dir  kt\r\n    ft   mb    C     C     deg  kt\r\n"
-           "------------------------------------\r\n  5000  850  15.0\r\n";
+           "------------------------------------\r\n  5000  850\r\n";
     std::vector<Case> cases = {
         {"missing", data("NOSUCH.RAW"), "does not exist"},
         {"empty", data("EMPTY.TXT"), "no sounding was loaded from"},

@@ -116,8 +116,9 @@ TEST_F(OutputNamesTest, EveryNameTheRunCannotWriteIsToldInWords) {
         std::function<void()> limited;
         if (c.fileLimit > 0)
             limited = [limit = c.fileLimit] {
-                // A write beyond the limit fails as on a full disk instead of ending the program.
-                ::signal(SIGXFSZ, SIG_IGN);
+                // The file-size signal as a shell leaves it for the programs it starts: its
+                // default ends the program unless the program keeps its writes failing instead.
+                ::signal(SIGXFSZ, SIG_DFL);
                 const rlimit l{limit, limit};
                 ::setrlimit(RLIMIT_FSIZE, &l);
             };
@@ -135,6 +136,34 @@ TEST_F(OutputNamesTest, EveryNameTheRunCannotWriteIsToldInWords) {
         if (!c.besideInput.empty()) {
             EXPECT_EQ(FilesIn(c.besideInput), before);
         }
+    }
+}
+
+// A settings folder that takes no new file stops the start with status 1 and says which folder:
+// an empty one, and a copy of the settings an earlier start wrote (whose files are there to read
+// but could not be saved again); no picture is made.
+TEST_F(OutputNamesTest, ASettingsFolderThatCannotBeWrittenStopsTheStart) {
+    dir.write("data/in.csv", Csv("Settings"));
+    const velt::test::ProgramRun first = Velt({});
+    ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
+    const std::string locked = data("locked");
+    for (const bool settingsThere : {false, true}) {
+        SCOPED_TRACE(settingsThere ? "a copy of the settings" : "an empty folder");
+        MakeWritable(locked);
+        fs::remove_all(locked);
+        if (settingsThere) fs::copy(conf(), locked, fs::copy_options::recursive);
+        else fs::create_directories(locked);
+        if (!MakeUnwritable(locked)) {
+            std::printf("[  NOTE    ] not run on this machine: no folder here can be made unwritable\n");
+            return;
+        }
+        const velt::test::ProgramRun r =
+            Velt({QString::fromStdString(data("in.csv") + ",SOUNDING/F")}, 60000,
+                 {{"VELT_CONFIG_DIR", QString::fromStdString(locked)}});
+        EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
+        EXPECT_TRUE(Has(r.err, "Problem path = " + locked + "/")) << r.err;
+        EXPECT_TRUE(Has(r.err, "Write/Read permission is required for the above Path.")) << r.err;
+        EXPECT_TRUE(FilesIn(pictures()).empty()) << r.out;
     }
 }
 

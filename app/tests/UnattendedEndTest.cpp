@@ -5,10 +5,13 @@
 // one (Qt's offscreen platform with the windows kept as on a screen): the same ends.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <QImage>
 #include <QTcpServer>
 #include <QProcess>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +23,8 @@
 
 #include "app/tests/support/ImmediateRunSettings.h"
 #include "app/tests/support/ProgramRun.h"
+#include "automation/batch/BatchCommand.h"
+#include "automation/batch/BatchProcessor.h"
 #include "automation/internet/EmailSettings.h"
 #include "automation/internet/FtpLogon.h"
 #include "automation/internet/InternetState.h"
@@ -416,6 +421,20 @@ protected:
             << kSettingsHead << "\"PCpath\",\"PCpath\",0\r\n\"\",\"\",\"" << data() << "\",\"\"\r\n\"\",\"\",\"\",\"\"\r\n\"\",\"\",\""
             << pattern << "\",\"*.*\"\r\n\"Last\",\"Last\"\r\n0,0,0,0\r\n\"Batch Image\",\"VELT_@Y@M@D_@H@N\"\r\n\"JPG\",\""
             << pictures() << "\",\"Automatic\"\r\n0,0,-1\r\n";
+    }
+
+    // The time-section batch's view settings with the split screen: one panel and the wide
+    // skew-T of the section's soundings on its right.
+    void WriteSplitScreenBatchView() const {
+        std::ofstream(conf("VELTauto0.XXX"), std::ios::binary)
+            << kSettingsHead
+            << "100,\"mb\",\"km\",\"MSL\",#TRUE#,#TRUE#\r\n1,1,0,\"FORWARD\"\r\n\"C\",\"K\",\"KNOTS\",#TRUE#,#TRUE#,#TRUE#\r\n"
+               "\"in\",\"big\",\"Flags\"\r\n8,1,\"small\",1\r\n300,1\r\n2000,2500,1,#TRUE#\r\n#TRUE#,#TRUE#\r\n"
+               "2000,2500,\"\",\"\"\r\n24,0,1,60,0\r\n\"None\",\"\",\"Image\",\"overwrite\",\"YYYY-MM-DD HH:NN:SS\"\r\n"
+               "#FALSE#,#FALSE#,#FALSE#\r\n0,0,60,0\r\n\"Local\",#FALSE#,#FALSE#,#FALSE#,#FALSE#\r\n"
+               "#TRUE#,#TRUE#,#TRUE#,#FALSE#,#FALSE#,#TRUE#\r\n0,0,\"Down\",\"\",#FALSE#,#FALSE#\r\n1,1,\"\",\"\",#FALSE#,#FALSE#\r\n"
+               "0,0,\"kts\",\"\",#FALSE#,#TRUE#\r\n0,0,\"Manual\",\"VELT_@Y@M@D_@H@N\",#TRUE#,#TRUE#,#TRUE#,#FALSE#\r\n"
+               "0,0,\"\",\"\",#TRUE#,#TRUE#,#FALSE#,#FALSE#\r\n";
     }
 
     static constexpr const char* kSettingsHead = "\"This is a VELT system file -- Do Not Alter.\"\r\n\"6946\"\r\n";
@@ -843,6 +862,47 @@ TEST_P(UnattendedEndTest, TheUploadsAndAlertMailsOfEveryCommandLineRunAreNamedOr
     }
 }
 
+// Like failures of several soundings of one file are said in one line that names the soundings:
+// START-TIMER "Now" over every sounding of a file of three whose pictures cannot be written, and
+// whose alert mails go to a server that is not there.
+TEST_P(UnattendedEndTest, LikeFailuresOfSeveralSoundingsAreSaidOnceWithTheSoundings) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    fs::copy_file(igra, data("vienna.txt"));
+    Peers peers(dir.path());
+    ASSERT_TRUE(peers.Start());
+    const struct {
+        bool mail;  // else the pictures
+        std::string said;
+    } rows[] = {
+        {false, "No diagram picture was written for vienna.txt: "},
+        {true, "The alert mail to forecaster@example.com was not sent: "},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.said);
+        ClearOutputs();
+        WriteAlertMail(peers.MailPort(Peer::Closed));
+        velt::test::WriteImmediateRunSettings(conf(), path("all"), "PC", data("vienna.txt"), "*.*", "Sounding",
+                                              row.mail ? "Display" : "File", [&] {
+                                                  velt::Sys.MultipleSoundingsOption_s = "All";
+                                                  velt::Sys.EmailOnAlert = row.mail ? -1 : 0;
+                                              });
+        // The settings and work files of the run fit under the file-size limit; no picture does.
+        std::vector<std::pair<QString, QString>> env;
+        if (GetParam()) env = {{"QT_QPA_PLATFORM", "offscreen"}, {"VELT_STAY_OPEN", "1"}};
+        const velt::test::ProgramRun r = Velt({"START-TIMER"}, 60000, env, data(), [mail = row.mail] {
+            if (mail) return;
+            const rlimit limit{48 * 1024, 48 * 1024};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
+        EXPECT_EQ(r.exitCode, 4) << r.out << r.err;
+        const std::size_t at = r.err.find(row.said);
+        ASSERT_NE(at, std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find(row.said, at + 1), std::string::npos) << "said once: " << r.err;
+        const std::string line = r.err.substr(at, r.err.find('\n', at) - at);
+        EXPECT_TRUE(line.ends_with(" (soundings 1 to 3)")) << line;
+    }
+}
+
 // A sounding the load or the data check refused, or that its decoder gave up on part-way, makes
 // none of the outputs its line asks for (picture, coded TEMP, data export), not even a Custom
 // View picture; the run says why and ends with status 4. The same file whole is drawn and saved.
@@ -859,10 +919,10 @@ TEST_P(UnattendedEndTest, ARefusedSoundingMakesNoOutputAndSaysWhy) {
         << whole.substr(0, 230656) + std::string(whole.size() - 230656, '\0');
     std::ofstream(data("cut.txt"), std::ios::binary) << TwisterCut();
     std::ofstream(data("profiler.txt"), std::ios::binary) << DeTectCutProfile();
-    // An aircraft listing whose one report is cut after its temperature.
+    // An aircraft listing whose one report is cut after its pressure.
     std::ofstream(data("acars.txt"), std::ios::binary)
         << Lines({"DEN ascent flight 1234", " P_alt   mb    T    Td     dir  kt", "    ft   mb    C     C     deg  kt",
-                  "------------------------------------", "  5000  850  15.0"});
+                  "------------------------------------", "  5000  850"});
     std::string hot = velt::test::ReadAll(prog("SAMPLE.RAW"));
     const std::size_t level = hot.find("\r\n950,24.5,");
     ASSERT_NE(level, std::string::npos);
@@ -1071,8 +1131,12 @@ TEST_P(UnattendedEndTest, ATimeSectionCommandEndsWithItsPictureOrSaysWhyItMadeNo
         std::string line;
         End end;
         std::string dataset;
+        bool soundingDiagramBeside = false;  // the batch's view draws the wide skew-T beside the section
     } cases[] = {
         {"TIME-SECTION,sec.txt", {0, "VELT_TimeSection_sec.JPG", {}}, dataset},
+        // Its saturation adiabats are drawn from the tables the start loads (no "Source contains
+        // bad data" from a table never read).
+        {"TIME-SECTION,sec.txt", {0, "VELT_TimeSection_sec.JPG", {}}, dataset, true},
         {"TIME-SECTION,gone.txt", {3, "", {"The file " + data("gone.txt") + " does not exist: no time section was built."}}, ""},
         {"TIME-SECTION,none*.txt", {3, "", {"No file matches " + data("none*.txt")}}, ""},
         {"TIME-SECTION,sgp.cdf", {3, "", {"No time section was built from " + data("sgp.cdf")}}, ""},
@@ -1083,9 +1147,11 @@ TEST_P(UnattendedEndTest, ATimeSectionCommandEndsWithItsPictureOrSaysWhyItMadeNo
          ""},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.line);
+        SCOPED_TRACE(c.line + (c.soundingDiagramBeside ? " beside its sounding diagram" : ""));
         ClearOutputs();
         fs::remove(dataset);
+        fs::remove(conf("VELTauto0.XXX"));
+        if (c.soundingDiagramBeside) WriteSplitScreenBatchView();
         const velt::test::ProgramRun r = Run({QString::fromStdString(c.line)});
         ExpectEnd(r, c.end, {"sec.txt", "sgp.cdf", "two.txt"});
         if (!c.dataset.empty()) {
@@ -1155,6 +1221,410 @@ TEST_P(UnattendedEndTest, ALidarOrSoundingramCommandNamesItsPicturesOrSaysWhyItM
         EXPECT_FALSE(Has(r.err, "batch run stopped")) << r.err;
         EXPECT_FALSE(Has(r.err, "Unexpected error")) << r.err;
         EXPECT_EQ(FilesIn(data()), inputs) << "nothing was saved beside the inputs";
+    }
+}
+
+// The time of each sounding of an IGRA file, as its header gives it (year, month, day and hour in
+// columns 14-17, 19-20, 22-23 and 25-26) and a batch picture's name writes it.
+std::vector<std::string> IgraTimes(const std::string& igra) {
+    std::vector<std::string> times;
+    for (const std::string& line : SplitAt(igra, "\n"))
+        if (!line.empty() && line[0] == '#')
+            times.push_back(line.substr(13, 4) + "-" + line.substr(18, 2) + "-" + line.substr(21, 2) + "_" +
+                            line.substr(24, 2) + "_00_00");
+    return times;
+}
+
+// Every loop of the unattended runs over files or soundings goes on past a member that gives
+// nothing: the files of a folder's list (START-TIMER with every display it offers), the
+// soundings of one file ("All", START-TIMER and every display keyword of a batch line), the two
+// soundings of a Soundingram batch, the soundings of a time section and the scans of a DOPPLER
+// line. The member refused first, in the middle or last, by the station, wind or temperature
+// checks, or a grid, a lidar scan or a file no reader takes: every other member is made and
+// named, the refused one is said with its reason, and the run ends with the status of an output
+// not made (the lidar window's of a file not read). The displays come from the program's own
+// lists; the kinds and places of the refused member turn with the rows, so that each kind stands
+// before another member at least once and each display meets every place where its road differs.
+TEST_P(UnattendedEndTest, EveryLoopOverFilesOrSoundingsGoesOnPastARefusedMember) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    VELT_REQUIRE_SAMPLE(grib, "grib/eta_2004120812_f24.grb");
+    const std::string lidar = std::string(VELT_SOURCE_DIR) + "/testdata/lidar/";
+    const std::string sample = velt::test::ReadAll(prog("SAMPLE.RAW")), wyoming = velt::test::ReadAll(oun),
+                      vienna = velt::test::ReadAll(igra);
+    const std::string pressureWhy = "Surface pressure or elevation is too high.",
+                      windWhy = "Extremely high or bad wind data.",
+                      hotWhy = "Temperature is greater than 100 degrees C.";
+    std::string hot = sample;
+    hot.replace(hot.find("\r\n950,24.5,"), 11, "\r\n950,124.5,");
+    // The kinds of a file of one sounding that gives none.
+    const struct Refusal {
+        std::string kind, ext, text, why;
+    } refusals[] = {
+        {"station", "txt", RawWithSurface(sample, "0", 845), pressureWhy},
+        {"wind", "txt", WyomingWith850Speed(wyoming, "40000"), windWhy},
+        {"temperature", "raw", hot, hotWhy},
+        {"grid", "grb", velt::test::ReadAll(grib), "A grid point of"},
+        {"scan", "hpl", velt::test::ReadAll(lidar + "vad.hpl"), "holds a lidar scan, not a sounding with a level."},
+        {"unreadable", "txt", "a shopping list\r\nbread\r\nmilk\r\n", "it could not be read"},
+    };
+    // The kinds of a refused sounding of a file of several: its surface at 1101.5 hPa, a wind of
+    // 603 kt, a temperature of 130 C.
+    const struct Sounding {
+        std::string kind, why;
+        std::function<void(std::vector<std::string>&)> change;
+    } soundings[] = {
+        {"pressure", pressureWhy, [](std::vector<std::string>& l) { SetIgraPressure(l.front(), 110150); }},
+        {"wind", windWhy, [](std::vector<std::string>& l) { SetIgraSpeed(l.front(), "3102"); }},
+        {"temperature", hotWhy, [](std::vector<std::string>& l) { l.front().replace(22, 5, " 1300"); }},
+    };
+    const std::vector<std::string> times = IgraTimes(vienna);
+    ASSERT_EQ(times.size(), 3u);
+    const std::string good2 = WyomingWith850Speed(wyoming, "500");  // at the wind check's limit
+
+    // What a row must find: the status, a part of the name of each picture (one each, named),
+    // and the lines said.
+    auto expectMade = [&](const velt::test::ProgramRun& r, int status, const std::vector<std::string>& pictured,
+                          const std::vector<std::string>& said) {
+        EXPECT_EQ(r.exitCode, status) << r.out << r.err;
+        EXPECT_FALSE(Has(r.err, "Do you want to save changes")) << r.err;
+        EXPECT_FALSE(Has(r.out + r.err, "Unexpected error")) << r.out << r.err;
+        EXPECT_FALSE(Has(r.out + r.err, "Source contains bad data")) << r.out << r.err;
+        const std::vector<std::string> written = FilesIn(pictures());
+        EXPECT_EQ(written.size(), pictured.size()) << r.out << r.err;
+        for (const std::string& part : pictured) {
+            const auto match = std::count_if(written.begin(), written.end(),
+                                             [&](const std::string& w) { return Has(w, part); });
+            EXPECT_EQ(match, 1) << part << ": " << r.out;
+        }
+        for (const std::string& w : written) EXPECT_TRUE(Has(r.out, "the run wrote " + pictures() + w + "\n")) << r.out;
+        for (const std::string& line : said) EXPECT_TRUE(Has(r.err, line)) << line << "\n" << r.err;
+    };
+
+    // 1. A folder's files, "Process all files found.", with each display of the Batch & Timer
+    // options. A display whose road differs by the place of the refused file (the main window's,
+    // the Soundingram that unloads it, the Custom View's own open) meets all three places.
+    {
+        std::size_t turn = 0, place = 0;
+        int row = 0;
+        for (const std::string& display : velt::TimerDisplays()) {
+            const bool everyPlace = display == "Sounding" || display == "Soundingram" || display == "Custom";
+            const std::vector<std::size_t> places =
+                everyPlace ? std::vector<std::size_t>{1, 2, 3} : std::vector<std::size_t>{place++ % 3 + 1};
+            for (std::size_t at : places) {
+                const Refusal& k = refusals[turn++ % std::size(refusals)];
+                SCOPED_TRACE("folder: " + display + ", " + k.kind + " file at " + std::to_string(at));
+                ClearOutputs();
+                const std::string folder = data("folder" + std::to_string(++row) + "/");
+                fs::create_directories(folder);
+                std::ofstream(folder + "good1.txt", std::ios::binary) << wyoming;
+                std::ofstream(folder + "good2.txt", std::ios::binary) << good2;
+                // The run takes the files in the order the folder lists them: the refused one is
+                // given a name that the listing puts at its place.
+                std::string refused;
+                for (int n = 0; n < 200 && refused.empty(); ++n) {
+                    const std::string name = "refused" + std::to_string(n) + "." + k.ext;
+                    std::ofstream(folder + name, std::ios::binary) << k.text;
+                    std::vector<std::string> listed;
+                    for (const auto& e : fs::directory_iterator(folder)) listed.push_back(e.path().filename().string());
+                    if (listed.size() == 3 && listed[at - 1] == name) refused = name;
+                    else fs::remove(folder + name);
+                }
+                ASSERT_FALSE(refused.empty());
+                velt::test::WriteImmediateRunSettings(conf(), path("all"), "PCpath", folder, "*.*", display, "File",
+                                                      [] { velt::Sys.DownloadTypeMode_s = "All"; });
+                expectMade(Run({"START-TIMER"}), 4, {"good1", "good2"},
+                           {"No outputs were made of " + refused + ": ", k.why,
+                            "1 of the 3 files found in " + folder + " (*.*) made no outputs: " + refused});
+            }
+        }
+    }
+
+    // A folder of seven files whose first is a lidar scan, two good soundings among five that
+    // give none: what each refused file leaves (a grid's map, a reason kept) is not the next
+    // one's, whose own reason is said.
+    {
+        SCOPED_TRACE("folder of seven files");
+        ClearOutputs();
+        const std::string folder = data("seven/");
+        fs::create_directories(folder);
+        // The readers know a file by what it holds: the contents go to the files in the order
+        // the folder lists them.
+        for (int n = 1; n <= 7; ++n) std::ofstream(folder + "file" + std::to_string(n) + ".dat", std::ios::binary);
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+        ASSERT_EQ(names.size(), 7u);
+        const std::string* contents[] = {&refusals[4].text, &wyoming, &refusals[3].text, &refusals[0].text,
+                                         &good2, &refusals[1].text, &refusals[5].text};
+        for (std::size_t i = 0; i < names.size(); ++i) std::ofstream(folder + names[i], std::ios::binary) << *contents[i];
+        const std::string &scan = names[0], &grid = names[2], &station = names[3], &wind = names[5],
+                          &unreadable = names[6];
+        const std::string good1Stem = names[1].substr(0, names[1].find('.')) + "_",
+                          good2Stem = names[4].substr(0, names[4].find('.')) + "_";
+        velt::test::WriteImmediateRunSettings(conf(), path("all"), "PCpath", folder, "*.*", "Sounding", "File",
+                                              [] { velt::Sys.DownloadTypeMode_s = "All"; });
+        expectMade(Run({"START-TIMER"}), 4, {good1Stem, good2Stem},
+                   {"No outputs were made of " + scan + ": " + scan + " " + refusals[4].why,
+                    "No outputs were made of " + grid + ": " + refusals[3].why,
+                    "No outputs were made of " + station + ": " + refusals[0].why,
+                    "No outputs were made of " + wind + ": " + refusals[1].why,
+                    "No outputs were made of " + unreadable + ": " + refusals[5].why,
+                    "5 of the 7 files found in " + folder + " (*.*) made no outputs: " + scan + ", " + grid + ", " +
+                        station + ", " + wind + ", " + unreadable});
+    }
+
+    // 2. The soundings of one file, "All": START-TIMER with the displays of the three roads at
+    // every place, and each display keyword of a batch line.
+    {
+        std::size_t turn = 0;
+        auto fileWithRefused = [&](std::size_t at, const Sounding& k) {
+            const std::string name = "all_" + k.kind + std::to_string(at) + ".txt";
+            std::ofstream(data(name), std::ios::binary) << IgraWith(vienna, at, k.change);
+            return name;
+        };
+        auto othersOf = [&](std::size_t at) {
+            std::vector<std::string> others;
+            for (std::size_t i = 1; i <= times.size(); ++i)
+                if (i != at) others.push_back(times[i - 1]);
+            return others;
+        };
+        for (const char* display : {"Sounding", "Soundingram", "Custom"}) {
+            for (std::size_t at = 1; at <= 3; ++at) {
+                const Sounding& k = soundings[turn++ % std::size(soundings)];
+                SCOPED_TRACE(std::string("All: START-TIMER ") + display + ", " + k.kind + " sounding " + std::to_string(at));
+                ClearOutputs();
+                const std::string name = fileWithRefused(at, k);
+                velt::test::WriteImmediateRunSettings(conf(), path("all"), "PC", data(name), "*.*", display, "File",
+                                                      [] { velt::Sys.MultipleSoundingsOption_s = "All"; });
+                const velt::test::ProgramRun r = Run({"START-TIMER"});
+                expectMade(r, 4, othersOf(at),
+                           {"No outputs were made of sounding " + std::to_string(at) + " of " + name + ": " + k.why});
+                EXPECT_FALSE(Has(r.err, "No outputs were made of " + name)) << r.err;
+                fs::remove(data(name));
+            }
+        }
+        std::size_t place = 0;
+        for (const auto& [keyword, display] : velt::BatchLineDisplays()) {
+            const std::size_t at = place++ % 3 + 1;
+            const Sounding& k = soundings[turn++ % std::size(soundings)];
+            SCOPED_TRACE("All: batch line " + keyword + "/F, " + k.kind + " sounding " + std::to_string(at));
+            ClearOutputs();
+            const std::string name = fileWithRefused(at, k);
+            velt::test::WriteImmediateRunSettings(conf(), path("all"), "PC", "", "*.*", "None", "Display",
+                                                  [] { velt::Sys.MultipleSoundingsOption_s = "All"; });
+            const velt::test::ProgramRun r = Run({QString::fromStdString(name + "," + keyword + "/F")});
+            expectMade(r, 4, othersOf(at),
+                       {"No outputs were made of sounding " + std::to_string(at) + " of " + name + ": " + k.why});
+            // The reason is the refused sounding's: the run does not give it as one kept of another.
+            EXPECT_FALSE(Has(r.out, k.why)) << r.out;
+            fs::remove(data(name));
+        }
+    }
+
+    // 3. The two soundings of a Soundingram batch, each the newest file of its pattern: the
+    // Soundingram is drawn of the one that loaded.
+    {
+        std::ofstream(data("gram_good.txt"), std::ios::binary) << wyoming;
+        const struct {
+            std::string first, second;
+            const Refusal& refused;
+        } rows[] = {{"gram_wind.txt", "gram_good.txt", refusals[1]}, {"gram_good.txt", "gram_scan.hpl", refusals[4]}};
+        for (const auto& row : rows) {
+            SCOPED_TRACE("SOUNDINGRAM " + row.first + " " + row.second);
+            ClearOutputs();
+            const std::string refused = row.first == "gram_good.txt" ? row.second : row.first;
+            std::ofstream(data(refused), std::ios::binary) << row.refused.text;
+            std::ofstream(conf("VELT0Batch.SDG"), std::ios::binary)
+                << kSettingsHead << "\"JPG\",\"" << pictures()
+                << "\",\"Batch Image\",0\r\n0,-1\r\n0,0,0,0,\"Last\",\"\"\r\n0,0,0,0,\"Automatic\",\"VELT_@Y@M@D_@H@N\"\r\n\"\"\r\n";
+            std::ofstream(conf("VELT0.SGB"), std::ios::binary)
+                << kSettingsHead << "\"PCpath\",\"PCpath\",-1\r\n\"\",\"\",\"" << data() << "\",\"" << data()
+                << "\"\r\n\"\",\"\",\"\",\"\"\r\n\"\",\"\",\"" << row.first << "\",\"" << row.second
+                << "\"\r\n\"Last\",\"Last\"\r\n0,0,0,0\r\n\"Batch Image\",\"VELT_@Y@M@D_@H@N\"\r\n\"JPG\",\"" << pictures()
+                << "\",\"Automatic\"\r\n0,0,-1\r\n";
+            expectMade(Run({"SOUNDINGRAM"}), 4, {"gram_good.JPG"},
+                       {"The Soundingram picture was drawn without one of its two soundings: ", data(refused),
+                        row.refused.why});
+            fs::remove(data(refused));
+        }
+        fs::remove(data("gram_good.txt"));
+    }
+
+    // 4. The soundings of a time section: the first or the last refused leaves the others drawn;
+    // every one refused, or the one sounding of a file, builds none and leaves no empty dataset,
+    // neither a new one nor one over the section an earlier run built from a file of its name.
+    {
+        WriteSectionBatchSettings();
+        // The section folder of the settings, as the runs that built a section name it.
+        std::string folder;
+        for (std::size_t at : {1, 3}) {
+            const Sounding& k = soundings[at == 1 ? 0 : 1];
+            SCOPED_TRACE("TIME-SECTION, " + k.kind + " sounding " + std::to_string(at));
+            ClearOutputs();
+            const std::string name = "sec_" + k.kind + std::to_string(at) + ".txt";
+            std::ofstream(data(name), std::ios::binary) << IgraWith(vienna, at, k.change);
+            const std::string stem = name.substr(0, name.find('.'));
+            const velt::test::ProgramRun r = Run({QString::fromStdString("TIME-SECTION," + name)});
+            expectMade(r, 4, {"VELT_TimeSection_" + stem + ".JPG"},
+                       {"Sounding " + std::to_string(at) + " of " + name + " was left out of the time section: " + k.why});
+            const std::string wrote = "the run wrote ", dataset = "VELT_TimeSection_" + stem + ".txt\n";
+            const std::size_t end = r.out.find(dataset), from = r.out.rfind(wrote, end);
+            ASSERT_NE(end, std::string::npos) << r.out;
+            folder = r.out.substr(from + wrote.size(), end - from - wrote.size());
+            EXPECT_TRUE(Has(velt::test::ReadAll(folder + "VELT_TimeSection_" + stem + ".txt"), "Files included = 0002"));
+            fs::remove(folder + "VELT_TimeSection_" + stem + ".txt");
+            fs::remove(data(name));
+        }
+        // 1101.5 hPa, 603 kt and 305 C: the time section's soundings skip the data check, so the
+        // analysis's own check refuses the temperature.
+        std::string allRefused = IgraWith(vienna, 1, soundings[0].change);
+        allRefused = IgraWith(allRefused, 2, soundings[1].change);
+        allRefused = IgraWith(allRefused, 3, [](std::vector<std::string>& l) { l.front().replace(22, 5, " 3050"); });
+        const struct {
+            std::string name, text, whole;
+            std::vector<std::string> reasons;
+        } rows[] = {
+            {"sec_every.txt", allRefused, "every one of its 3 soundings was refused",
+             {pressureWhy, windWhy, "Extremely high/low temperature data."}},
+            {"sec_one.txt", WyomingWith850Speed(wyoming, "40000"), "its one sounding was refused", {windWhy}},
+        };
+        for (const auto& row : rows) {
+            for (const bool earlier : {false, true}) {
+                SCOPED_TRACE("TIME-SECTION " + row.name + (earlier ? " over an earlier dataset" : ""));
+                ClearOutputs();
+                std::ofstream(data(row.name), std::ios::binary) << row.text;
+                const std::string dataset = folder + "VELT_TimeSection_" + row.name;
+                fs::remove(dataset);
+                const std::string before = "an earlier run's section\r\n";
+                if (earlier) std::ofstream(dataset, std::ios::binary) << before;
+                std::vector<std::string> said = {"No time section was built from " + data(row.name) + ": " + row.whole};
+                for (std::size_t i = 0; i < row.reasons.size(); ++i)
+                    said.push_back("Sounding " + std::to_string(i + 1) + " of " + row.name +
+                                   " was left out of the time section: " + row.reasons[i]);
+                const velt::test::ProgramRun r = Run({QString::fromStdString("TIME-SECTION," + row.name)});
+                expectMade(r, 3, {}, said);
+                EXPECT_FALSE(Has(r.out, "the run wrote")) << r.out;
+                EXPECT_FALSE(Has(r.err, "missing or corrupt data")) << r.err;
+                if (earlier) {
+                    EXPECT_EQ(velt::test::ReadAll(dataset), before);
+                } else {
+                    EXPECT_FALSE(fs::exists(dataset)) << velt::test::ReadAll(dataset);
+                }
+                fs::remove(dataset);
+                fs::remove(data(row.name));
+            }
+        }
+    }
+
+    // 5. The scans of a DOPPLER line: a file that holds no scan first, in the middle or last.
+    {
+        fs::copy_file(lidar + "vad.hpl", data("VAD_46_20181031_001500.hpl"));
+        fs::copy_file(lidar + "rhi.hpl", data("RHI_46_20181031_002000.hpl"));
+        std::ofstream(data("oun.txt"), std::ios::binary) << wyoming;
+        fs::copy_file(grib, data("eta.grb"));
+        std::ofstream(data("junk.txt"), std::ios::binary) << refusals[5].text;
+        std::ofstream(conf("VELT0Batch.XXX"), std::ios::binary)
+            << kSettingsHead << "\"JPG\",\"" << pictures()
+            << "\",\"Batch Image\",0\r\n0,-1\r\n0,0,0,0,\"Last\",\"\"\r\n0,0,0,0,\"Automatic\",\"VELT_@Y@M@D_@H@N\"\r\n\"\"\r\n";
+        const std::string vad = "VAD_46_20181031_001500.hpl", rhi = "RHI_46_20181031_002000.hpl";
+        const struct {
+            std::string line, refused;
+        } rows[] = {{"oun.txt," + vad + "," + rhi, "oun.txt"},
+                    {vad + ",eta.grb," + rhi, "eta.grb"},
+                    {vad + "," + rhi + ",junk.txt", "junk.txt"}};
+        for (const auto& row : rows) {
+            SCOPED_TRACE("DOPPLER," + row.line);
+            ClearOutputs();
+            expectMade(Run({QString::fromStdString("DOPPLER," + row.line)}), 3,
+                       {"VAD_46_20181031_001500.JPG", "RHI_46_20181031_002000.JPG"},
+                       {"The file " + row.refused + " holds no lidar scan"});
+        }
+    }
+}
+
+// The data export of a batch line over every sounding of a file ("All") holds the soundings that
+// loaded, whichever was refused, the last one included: the classic export (Program Options'
+// Standard mode) lists them and copies the refused one's raw text into the file of refused
+// soundings beside the input, the advanced export writes a row for each of them; the refused
+// sounding is said, with the status of an output not made.
+TEST_P(UnattendedEndTest, AnExportOverEverySoundingHoldsTheSoundingsThatLoaded) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    const std::string vienna = velt::test::ReadAll(igra);
+    const std::string why = "Surface pressure or elevation is too high.";
+    // Each sounding's header line, its time as the information line writes it, and its
+    // temperatures at 850, 700 and 500 hPa (columns 23-27, tenths of a degree).
+    std::vector<std::string> heads, times;
+    std::vector<std::vector<double>> temperatures;
+    for (const std::string& line : SplitAt(vienna, "\n")) {
+        if (line.empty()) continue;
+        if (line[0] == '#') {
+            heads.push_back(line);
+            times.push_back(line.substr(13, 4) + "-" + line.substr(18, 2) + "-" + line.substr(21, 2) + " " +
+                            line.substr(24, 2) + ":00:00");
+            temperatures.emplace_back(3, -999.0);
+            continue;
+        }
+        const long p = IgraPressure(line);
+        for (std::size_t i = 0; i < 3; ++i)
+            if (p == std::array<long, 3>{85000, 70000, 50000}[i]) temperatures.back()[i] = std::stol(line.substr(22, 5)) / 10.0;
+    }
+    ASSERT_EQ(heads.size(), 3u);
+    const struct {
+        std::size_t refused;
+        const char* mode;
+    } rows[] = {{3, "Standard"}, {2, "Standard"}, {3, "Advanced"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.mode) + " export, sounding " + std::to_string(row.refused) + " refused");
+        ClearOutputs();
+        const std::string name = "export" + std::to_string(row.refused) + ".txt", stem = name.substr(0, name.find('.'));
+        std::ofstream(data(name), std::ios::binary)
+            << IgraWith(vienna, row.refused, [](std::vector<std::string>& l) { SetIgraPressure(l.front(), 110150); });
+        velt::test::WriteImmediateRunSettings(conf(), path("all"), "PC", "", "*.*", "None", "Display", [&] {
+            velt::Sys.MultipleSoundingsOption_s = "All";
+            velt::GetProgram(-1, false);
+            velt::Pgm.ExportMode = row.mode;
+            velt::SaveProgram();
+        });
+        velt::Pgm = {};
+        const velt::test::ProgramRun r = Run({QString::fromStdString(name + ",SOUNDING/F,EXPORT")});
+        EXPECT_EQ(r.exitCode, 4) << r.out << r.err;
+        const std::string n = std::to_string(row.refused);
+        EXPECT_TRUE(Has(r.err, "No outputs were made of sounding " + n + " of " + name + ": " + why)) << r.err;
+        EXPECT_EQ(FilesIn(pictures()).size(), 2u) << r.out << r.err;
+        const bool classic = row.mode == std::string("Standard");
+        const std::string exported = exports() + stem + (classic ? "_data.txt" : "_data.csv");
+        EXPECT_TRUE(Has(r.out, "the run wrote " + exported + "\n")) << r.out << r.err;
+        EXPECT_FALSE(Has(r.err, "No data export was written")) << r.err;
+        const std::string text = velt::test::ReadAll(exported);
+        if (classic) {
+            for (std::size_t i = 1; i <= 3; ++i) EXPECT_EQ(Has(text, times[i - 1]), i != row.refused) << times[i - 1];
+            EXPECT_TRUE(Has(text, "\"NUMBER OF SOUNDINGS LISTED = \",2")) << text;
+            // The refused sounding's raw text, and only its, beside the input.
+            const std::string bad = velt::test::ReadAll(data("BAD_" + name));
+            for (std::size_t i = 1; i <= 3; ++i) EXPECT_EQ(Has(bad, heads[i - 1]), i == row.refused) << bad;
+            EXPECT_TRUE(Has(r.out, "the run wrote " + data("BAD_" + name) + "\n")) << r.out;
+            EXPECT_TRUE(Has(r.err, "Sounding " + n + " of " + name + " was not exported: " + why)) << r.err;
+        } else {
+            // A row of the three temperatures for each sounding that loaded, in order.
+            std::vector<std::string> lines = SplitAt(text, "\r\n");
+            lines.erase(std::remove(lines.begin(), lines.end(), std::string()), lines.end());
+            ASSERT_EQ(lines.size(), 3u) << text;
+            std::size_t line = 1;
+            for (std::size_t i = 1; i <= 3; ++i) {
+                if (i == row.refused) continue;
+                std::istringstream values(lines[line++]);
+                for (double expected : temperatures[i - 1]) {
+                    double value = 0;
+                    char comma = 0;
+                    EXPECT_TRUE(values >> value) << text;
+                    values >> comma;
+                    EXPECT_NEAR(value, expected, 0.051) << "sounding " << i << ": " << text;
+                }
+            }
+            EXPECT_FALSE(fs::exists(data("BAD_" + name)));
+        }
+        fs::remove(data("BAD_" + name));
+        fs::remove(data(name));
     }
 }
 

@@ -1003,7 +1003,8 @@ TEST_F(VeltProgramTest, ABadStationGroupIsRefusedWithItsOwnReason) {
 
 // START-TIMER with the start mode "Now": the run goes over its input at once, names the picture
 // it wrote and ends; over a file that is not there, or a folder whose pattern matches nothing,
-// it says so and ends at once with the status of a run that wrote less than it was asked for.
+// it says so and ends at once with the status of a run that wrote less than it was asked for, as
+// it does where its settings name no file.
 TEST_F(VeltProgramTest, StartTimerNowReportsItsRunAndEndsAlsoWithoutItsInput) {
     VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
     fs::copy_file(oun, data("OUN_2011052212.txt"));
@@ -1019,6 +1020,8 @@ TEST_F(VeltProgramTest, StartTimerNowReportsItsRunAndEndsAlsoWithoutItsInput) {
         {"PC", data("OUN_2011052212.txt"), "*.*", 0, {"velt: the run wrote " + pictures}},
         {"PCpath", data(), "OUN*", 0, {"velt: the run wrote " + pictures}},
         {"PC", data("nosuch.txt"), "*.*", 4, {"Check batch command or filename for accuracy.", data("nosuch.txt")}},
+        // No file named at all: the notice says so instead of naming nothing.
+        {"PC", "", "*.*", 4, {"No data file is set in the Batch & Timer options"}},
         {"PCpath", data(), "*.xyz", 4, {"Check batch command or filename for accuracy.", "WildCard search pattern = *.xyz"}},
     };
     for (const auto& c : cases) {

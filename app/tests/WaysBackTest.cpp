@@ -443,6 +443,28 @@ TEST_F(WaysBackTest, ResizedThroughTheWindowManagerTheDiagramComesBackAsAFreshSt
         cycle(main);
         Choose("Sounding", "mnuRecentFile(1)");
     };
+    // The open given up: no sounding chosen in the file's selector, the open dialog cancelled.
+    struct NoSounding : SoundingSelector {
+        SelectorAnswer ChooseSounding(const std::string&) override { return {}; }
+        std::string ChooseScanMode(const std::string&, const std::vector<std::string>&) override { return {}; }
+    };
+    const auto scannerOpenCancelled = [cycle](QWidget& main, const std::string&, platform::ScriptedPrompts& user) {
+        Choose("Sounding", "mnuScanner");
+        ASSERT_TRUE(Modes.ScanMode);
+        cycle(main);
+        NoSounding none;
+        ScopedSelector cancelled(none);
+        user.answerFiles({});
+        Choose("Sounding", "mnuOpen");
+    };
+    const auto scannerRecentCancelled = [cycle](QWidget& main, const std::string&, platform::ScriptedPrompts&) {
+        Choose("Sounding", "mnuScanner");
+        ASSERT_TRUE(Modes.ScanMode);
+        cycle(main);
+        NoSounding none;
+        ScopedSelector cancelled(none);
+        Choose("Sounding", "mnuRecentFile(1)");
+    };
     const char* norman = "wyoming/OUN_2011052212.txt";
     const char* vienna = "igra2/AUM00011035_first3.txt";
     const ScreenWay ways[] = {
@@ -452,6 +474,9 @@ TEST_F(WaysBackTest, ResizedThroughTheWindowManagerTheDiagramComesBackAsAFreshSt
         {"Sounding Scanner resized, left by the recent list", vienna, false, true, scannerLeftByRecent},
         {"Sounding Scanner resized with the wide Analyses Box, left by File > Open Sounding", vienna, true, false,
          scannerLeftByOpen},
+        // The open given up ends the scanner on the sounding it showed.
+        {"Sounding Scanner resized, File > Open Sounding given up", vienna, false, true, scannerOpenCancelled},
+        {"Sounding Scanner resized, the recent list's entry given up", vienna, false, false, scannerRecentCancelled},
     };
     for (const ScreenWay& way : ways) {
         if (wider && !way.widerScreen) continue;

@@ -27,7 +27,23 @@ std::string FullPath(const std::string& file) {
     return ec ? file : p.lexically_normal().string();
 }
 
+// A batch line refused for its form is a command-line error: kept for the run's report and, where
+// a person sees the screen, shown in its warning box, which the run waits on.
+void RefuseLine(const std::string& text) {
+    const std::string title = "Batch command error";
+    BatchNotice(text, platform::style::Exclamation, title);
+    if (BatchWindows.CommandLineErrorBox) BatchWindows.CommandLineErrorBox(text, platform::style::Exclamation, title);
+    Words.MSG = "error";
+}
+
 }  // namespace
+
+const std::vector<std::pair<std::string, std::string>>& BatchLineDisplays() {
+    static const std::vector<std::pair<std::string, std::string>> displays = {
+        {"SOUNDING", "Sounding"}, {"HODOGRAPH", "Hodograph"}, {"SEVERE", "Severe"},
+        {"WINTER", "Winter"},     {"CUSTOM", "Custom"}};
+    return displays;
+}
 
 void BossProcessing() {
     WHATSUB("BossProcessing");
@@ -40,10 +56,8 @@ void BossProcessing() {
         const std::string group = open > 0 ? vb::Mid(file, open + 1, 5) : std::string();
         const bool good = open > 0 && close == open + 6 && NumberCheck(group) && vb::IsNumeric(group);
         if (!good) {
-            BatchNotice("Detected problem with a parenthetical WMO number." + std::string(vb::CrLf2) +
-                            "Problem text =  " + file,
-                        platform::style::Exclamation, "Batch command error");
-            Words.MSG = "error";
+            RefuseLine("Detected problem with a parenthetical WMO number." + std::string(vb::CrLf2) +
+                       "Problem text =  " + file);
             return;
         }
         wmo = vb::CLng(vb::Val(group));
@@ -54,13 +68,11 @@ void BossProcessing() {
     const std::string full = FullPath(file);
     std::error_code ec;
     if (file.find_first_of("*?") != std::string::npos || std::filesystem::is_directory(full, ec)) {
-        BatchNotice("A batch line takes one named file, not a folder or a search pattern." + std::string(vb::CrLf2) +
-                        "Problem text =  " + file + std::string(vb::CrLf2) +
-                        "A folder and its search pattern are set in the Batch & Timer settings (File > Batch & Timer "
-                        "Processing...: the location \"Drive: \\ Path\" and its \"Optional search pattern\"); "
-                        "START-TIMER runs over them.",
-                    platform::style::Exclamation, "Batch command error");
-        Words.MSG = "error";
+        RefuseLine("A batch line takes one named file, not a folder or a search pattern." + std::string(vb::CrLf2) +
+                   "Problem text =  " + file + std::string(vb::CrLf2) +
+                   "A folder and its search pattern are set in the Batch & Timer settings (File > Batch & Timer "
+                   "Processing...: the location \"Drive: \\ Path\" and its \"Optional search pattern\"); "
+                   "START-TIMER runs over them.");
         return;
     }
     Index.BatchWMO = wmo;
@@ -86,10 +98,7 @@ void BossProcessing() {
         else if (word == "DECODED") s.PrintDecoded = -1;
         else if (word == "SOURCE") s.PrintSource = -1;
         else {
-            static const std::pair<const char*, const char*> displays[] = {
-                {"SOUNDING", "Sounding"}, {"HODOGRAPH", "Hodograph"}, {"SEVERE", "Severe"},
-                {"WINTER", "Winter"},     {"CUSTOM", "Custom"}};
-            for (const auto& [key, display] : displays) {
+            for (const auto& [key, display] : BatchLineDisplays()) {
                 if (vb::Left(word, vb::Len(key)) != key) continue;
                 s.DownloadDisplay_s = display;
                 const std::string suffix = vb::Right(word, 2);

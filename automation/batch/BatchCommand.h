@@ -5,7 +5,14 @@
 // The line sets the Batch & Timer options of one immediate run on that file; the run driver
 // puts the stored options back when it ends (Batch.txt).
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace velt {
+
+// The display keywords of a batch line, each with the Batch & Timer display it chooses.
+const std::vector<std::pair<std::string, std::string>>& BatchLineDisplays();
 
 // Parses Start.CommandLine into the batch options. A malformed station group is refused with
 // "Batch command error" and MSG "error"; no option changes then.

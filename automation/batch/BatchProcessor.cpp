@@ -108,7 +108,8 @@ void ChooseSoundings(long& first, long& last) {
 // Whether anything is to be done per sounding.
 bool StepsPerSounding() {
     const std::string& option = Sys.DownloadDisplayOption_s;
-    return DisplayIs({"Custom", "Sounding", "Hodograph", "Severe", "Winter", "Fire", "Tropical", "Soundingram"}) ||
+    const std::vector<std::string>& shown = TimerDisplays();
+    return std::find(shown.begin(), shown.end(), Sys.DownloadDisplay_s) != shown.end() ||
            Sys.PrintSource || Sys.PrintDecoded || option == "Print" || (option == "File" && !DisplayIs({"None"})) ||
            ((Sys.DownloadEncodeWMO_TF || Sys.DownloadEncodeCSV_TF || Sys.DownloadEncodeGSD_TF) && !Batch.MergeLoadTF) ||
            (Pgm.AlertCount > 0 && Pgm.AlertOption1 && Sys.EmailOnAlert);
@@ -178,6 +179,9 @@ void NoteSkippedSounding(long k, const std::string& given) {
 // diagram instead of reading analyses that were never made.
 void SetRefusedSoundingAside() { Modes.BlankData = -1; }
 
+// Why a sounding its display dropped while drawing it makes no outputs.
+constexpr const char* kNotDrawn = "its diagram could not be drawn from its levels";
+
 // What the input file was when the run opened it. Each next sounding of a file is read again
 // from the file by its number; a file rewritten since (a download that replaced it, a file cut
 // short) holds other soundings under those numbers, or none.
@@ -199,6 +203,17 @@ void NoteChangedInput(const OpenedInput& input, long k, long last) {
         RunOutputs.DidNotWrite("The data export of " + input.shown + " was not made: the file changed during the run");
 }
 
+// The end of a run over a folder's files names, beside each file's own reason, the files that
+// made nothing, so that a long list's gaps are seen at once.
+void NoteFilesLeftOut(const std::vector<std::string>& names, long count) {
+    if (names.empty() || count < 2 || !OutputsPerSounding()) return;
+    std::string list;
+    for (const std::string& n : names) list += (list.empty() ? "" : ", ") + n;
+    RunOutputs.DidNotWrite(vb::Trim(vb::Str(static_cast<long>(names.size()))) + " of the" + vb::Str(count) +
+                           " files found in " + WithSlash(Sys.DownloadNamePCpath_s) + " (" + Sys.WildCardMask_s +
+                           ") made no outputs: " + list);
+}
+
 void AlertMail() {
     AlertCheck();
     if (!AlertPolicyMet()) return;
@@ -207,6 +222,12 @@ void AlertMail() {
 }
 
 }  // namespace
+
+const std::vector<std::string>& TimerDisplays() {
+    static const std::vector<std::string> displays = {"Sounding", "Hodograph", "Severe",      "Winter",
+                                                      "Fire",     "Tropical",  "Soundingram", "Custom"};
+    return displays;
+}
 
 void InfoPanel(const std::string& text) {
     Need(BatchWindows.ShowInfoPanel, "BatchWindows.ShowInfoPanel", text, Layout.DiagLeft + 700.0,
@@ -269,6 +290,8 @@ void DownloadTimerProcessor() {
 
     bool displayChosen = false;
     bool stepped = false;
+    // The files of a folder's list that gave nothing the run could make anything of.
+    std::vector<std::string> leftOut;
     for (long fileIndex = 1; fileIndex <= count; ++fileIndex) {
         // B.
         const bool custom = Sys.DownloadDisplay_s == "Custom";
@@ -284,6 +307,8 @@ void DownloadTimerProcessor() {
         Index.NumVelts = 0;
         Snd.VELTNAME.clear();
         Words.ErrorFlag = 0;
+        // Why a file of a folder's list gave nothing is its own reason, not the one before's.
+        if (fileIndex > 1) Words.StoredError.clear();
         // The file as the run was given it, for the report of a Custom View open that loaded
         // nothing.
         const std::string givenName = vb::Mid(Paths.DataFileName, vb::InStrRev(Paths.DataFileName, "/") + 1);
@@ -332,7 +357,27 @@ void DownloadTimerProcessor() {
                     Need(BatchWindows.LoadMainWindow, "BatchWindows.LoadMainWindow");
             }
             const std::string input = Paths.DataFileName;
+            const std::string inputFolder = Paths.DriveD;
             OpenSounding();
+            // The first sounding of a file of several was refused: the open dropped the file's
+            // name with it, but the file's other soundings are still to be read, each by its
+            // number, and the refused one is said where the loop reads it again.
+            if (Paths.DataFileName.empty() && Index.NumVelts > 1 && !Batch.MergeLoadTF && !mergeInput) {
+                Paths.DataFileName = input;
+                Paths.DriveD = inputFolder;
+                Snd.VELTNAME = givenName;
+                Words.ErrorFlag = -1;
+            }
+            // One file of a folder's list that opens to nothing stops only itself: it is said,
+            // and the run goes on with the next file.
+            if (Paths.DataFileName.empty() && count > 1 && !Batch.MergeLoadTF && !mergeInput) {
+                SetRefusedSoundingAside();
+                NoteNotRead("", givenName);
+                leftOut.push_back(givenName);
+                Words.MSG.clear();
+                Checkpoint("150");
+                continue;
+            }
             if (Paths.DataFileName.empty()) {
                 Paths.DataFileName = "error";
                 SetRefusedSoundingAside();
@@ -348,6 +393,8 @@ void DownloadTimerProcessor() {
                 return;
             }
         }
+        // The name the file's soundings are read again under.
+        const std::string listedName = Snd.VELTNAME;
         // The file's sounding was refused: the run's turns of the event loop redraw the window.
         const bool openRefused = Words.ErrorFlag != 0;
         if (openRefused) SetRefusedSoundingAside();
@@ -377,7 +424,10 @@ void DownloadTimerProcessor() {
             }
             bool maximised = false;
             int keptState = 0;
-            if (Sys.DownloadDisplayOption_s == "File" && !DisplayIs({"None", "Custom"})) {
+            // The Soundingram display unloaded the main window for the folder's first file: the
+            // next files' pictures are the Soundingram's, of a window of its own.
+            if (Sys.DownloadDisplayOption_s == "File" && !DisplayIs({"None", "Custom"}) &&
+                Need(BatchWindows.MainWindowLoaded, "BatchWindows.MainWindowLoaded")) {
                 keptState = Need(BatchWindows.MainWindowState, "BatchWindows.MainWindowState");
                 if (keptState != kWindowMaximized) {
                     Need(BatchWindows.SetMainWindowState, "BatchWindows.SetMainWindowState",
@@ -419,8 +469,12 @@ void DownloadTimerProcessor() {
                     if (!changed) {
                         if (custom && !Batch.MergeLoadTF)
                             Need(BatchWindows.SequenceFusion, "BatchWindows.SequenceFusion");
-                        else
+                        else {
+                            // A drawing of a refused sounding without levels drops its name
+                            // with it: the next one is still read from the file.
+                            if (Snd.VELTNAME.empty()) Snd.VELTNAME = listedName;
                             BatchNextSounding();
+                        }
                         // The file changed while the sounding was read.
                         changed = fromInput && !input.Unchanged();
                     }
@@ -468,6 +522,12 @@ void DownloadTimerProcessor() {
                         // sounding: none of its outputs is made.
                         if (!drawn && Words.StoredError == keptReason) Words.StoredError = LastSkipReason();
                         if (Words.ErrorFlag) drawn = false;
+                        // A display that could not place the sounding on its diagram dropped it:
+                        // what it shows is the empty diagram, no picture of the sounding.
+                        if (drawn && Snd.VELTNAME.empty() && !DisplayIs({"None"})) {
+                            drawn = false;
+                            if (Words.StoredError == keptReason) Words.StoredError = kNotDrawn;
+                        }
                         if (!drawn) {
                             skipSounding(k);
                         }
@@ -597,6 +657,7 @@ void DownloadTimerProcessor() {
         // G. Once per file. A file whose every sounding was refused has nothing to export.
         const bool fileRefused = steppedHere > 0 ? skippedHere == steppedHere : openRefused && Index.NumVelts <= 1;
         if (fileRefused && steppedHere == 0) NoteSkippedSounding(1, givenName);
+        if (fileRefused) leftOut.push_back(givenName);
         if (!escaped && !inputChanged && Sys.DownloadDumpOptionTF && !custom && !fileRefused) {
             ResumeNext("dump", [] {
                 Words.OtherMSG.clear();
@@ -619,6 +680,7 @@ void DownloadTimerProcessor() {
         Checkpoint("150");
     }
 
+    NoteFilesLeftOut(leftOut, count);
     // H.
     if (Words.MSG != "BadSounding") {
         const bool custom = Sys.DownloadDisplay_s == "Custom";

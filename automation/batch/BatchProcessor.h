@@ -11,12 +11,17 @@
 // the display selection on a failing step is skipped and the next one runs.
 
 #include <string>
+#include <vector>
 
 namespace velt {
 
 inline constexpr const char* kBatchCompleted = "Batch Completed ... ";
 
 void DownloadTimerProcessor();
+
+// The displays a run shows each sounding in (DownloadDisplay_s besides "None"): the main
+// window's, the Soundingram and the Custom View.
+const std::vector<std::string>& TimerDisplays();
 
 // The progress notice of the batch prints on the current window (SSPanel3), 700 units right of
 // and 1100 below the diagram frame's corner.

@@ -93,6 +93,11 @@ struct BatchWindowSet {
     std::function<void()> AdvancedExportWindow;  // shown modally; Index.NumVelts is -1 meanwhile
     std::function<void()> ClassicExportWindow;   // shown modally; Index.NumVelts is 0 meanwhile
     std::function<void()> NetCdfEncoderWindow;   // the netCDF encoder's options, modal
+
+    // ---- The command line ---------------------------------------------------------------------
+    // A batch line refused for its form, where a person sees the screen: its warning box, shown
+    // until OK is pressed. Empty where nobody sees one (the run's report says the refusal).
+    std::function<void(const std::string& text, int style, const std::string& title)> CommandLineErrorBox;
 };
 inline BatchWindowSet BatchWindows;
 

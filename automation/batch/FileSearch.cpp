@@ -212,8 +212,16 @@ void DownloadTimerData() {
     // 3. A named file or folder that holds nothing for a run started by hand.
     const bool local = kind == "PC" || kind == "PCpath";
     if (!Batch.MergeLoadTF && local && !Exists(file) && Sys.StartMode_s != "Timer") {
-        std::string text = "Check batch command or filename for accuracy.  The following filename could not be found ..." +
-                           std::string(vb::CrLf2) + file;
+        // Settings that name no file would give a notice naming nothing: it says that none is set.
+        const bool noneSet = kind == "PC" ? vb::Trim(Batch.DownloadFilename_s).empty()
+                                          : vb::Trim(Sys.DownloadNamePCpath_s).empty();
+        std::string text =
+            noneSet ? "Check batch command or filename for accuracy.  No data " +
+                          std::string(kind == "PC" ? "file" : "folder") +
+                          " is set in the Batch & Timer options (File > Batch & Timer Processing..., tab Timer Options, "
+                          "File Location)."
+                    : "Check batch command or filename for accuracy.  The following filename could not be found ..." +
+                          std::string(vb::CrLf2) + file;
         if (kind == "PCpath") text += std::string(vb::CrLf2) + "WildCard search pattern = " + Sys.WildCardMask_s;
         BatchNotice(text, platform::style::Exclamation, "Data Processing Problem");
         StopBatchRun();

@@ -28,8 +28,10 @@ void BatchNextSounding() {
     Start.LoadQueue = Snd.VELTNAME;
     Index.NumVelts = 0;
     Index.SoundingNum = wanted;
-    // A sounding that fails to load flags itself; the flag of the one before does not carry over.
+    // A sounding that fails to load flags itself and keeps its own reason; the flag and the
+    // reason of the one before do not carry over to it.
     Words.ErrorFlag = 0;
+    Words.StoredError.clear();
     Words.MSG.clear();
     Modes.MultiFileRun = -1;
     // A file of soundings decoded from a binary file (BUFR, netCDF) is read again from the work

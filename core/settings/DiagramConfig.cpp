@@ -199,4 +199,15 @@ void SaveConfig(const std::string& arg) {
     Configurations();
 }
 
+void SaveConfigChoice(const std::function<void(DiagramConfig&)>& choice) {
+    WHATSUB("SaveConfigChoice");
+    choice(Cfg);
+    if (!MayWrite(Folder::Config) || Modes.DownloadMode) return;
+    const DiagramConfig inForce = Cfg;
+    GetConfig("");
+    choice(Cfg);
+    SaveConfig("");
+    Cfg = inForce;
+}
+
 }  // namespace velt

@@ -5,6 +5,7 @@
 // -1/0; colours are red + 256 x green + 65536 x blue; line styles 1 solid, 2 dash, 3 dots.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/VbArray.h"
@@ -178,5 +179,9 @@ inline DiagramConfig Cfg;
 std::string ConfigFileName(const std::string& arg);
 void GetConfig(const std::string& arg);
 void SaveConfig(const std::string& arg);
+// One choice of the user's, made in `choice`, kept in force and stored in the file of the
+// display (argument "") as that file holds the rest: what this run's soundings and unsaved
+// edits did to the other settings (the ranges of the axes) is not written with it.
+void SaveConfigChoice(const std::function<void(DiagramConfig&)>& choice);
 
 }  // namespace velt

@@ -135,8 +135,9 @@ TEST_F(AircraftDecodersTest, AcarsFaultsLoadNothing) {
     const std::vector<Case> cases = {
         {"a temperature that is no number", {"title", " P_alt   mb", "u", "-", AcarsRow(0, "  5000", " 850", " 15.0", " 10.0", "270", " 20"),
                                               AcarsRow(0, " 10000", " 700", " abc ", " -5.0", "280", " 30")}, 2, false},
-        {"a report cut short", {"title", " P_alt   mb", "u", "-", AcarsRow(0, "  5000", " 850", " 15.0", "", "", "")}, 1, true},
+        {"a report whose altitude is no number", {"title", " P_alt   mb", "u", "-", AcarsRow(0, "  5x00", " 850", " 15.0", " 10.0", "270", " 20")}, 1, true},
         {"no lines under the column header", {"title", " P_alt   mb"}, 0, true},
+        {"a report cut after its pressure", {"title", " P_alt   mb", "u", "-", AcarsRow(0, "  5000", " 850", "", "", "", "")}, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -155,6 +156,23 @@ TEST_F(AircraftDecodersTest, AcarsFaultsLoadNothing) {
         }
     }
     prompts.clear();
+    // A report cut short has blank fields, no values: its level stands without its dew point
+    // and its wind.
+    Open("cut.txt", {"title", " P_alt   mb", "u", "-", AcarsRow(0, "  5000", " 850", " 15.0", "", "", ""),
+                     AcarsRow(0, " 10000", " 700", "  5.0", " -5.0", "280", " 30")});
+    EXPECT_EQ(Paths.DataFileName, "cut.txt");
+    EXPECT_EQ(Pressures(), (std::vector<float>{850, 700}));
+    EXPECT_EQ(DewPoints(), (std::vector<float>{999.9f, -5}));
+    EXPECT_EQ(Directions(), (std::vector<int>{280}));
+    EXPECT_TRUE(prompts.asked().empty());
+    // A profile of one report without its wind is that report's level, and no launch height.
+    Open("one.txt", {"title", " P_alt   mb", "u", "-", AcarsRow(0, "  5000", " 850", " 15.0", "", "", "")});
+    EXPECT_EQ(Paths.DataFileName, "one.txt");
+    EXPECT_EQ(Pressures(), (std::vector<float>{850}));
+    EXPECT_EQ(Temperatures(), (std::vector<float>{15}));
+    EXPECT_EQ(Snd.WindLvl, 0);
+    EXPECT_EQ(Snd.LaunchHeight, 0);
+    EXPECT_TRUE(prompts.asked().empty());
     // Without the column header the decoder says so itself.
     Paths.DriveFileName = dir.write("none.txt", Join({"title", "no header here"}));
     LoadACARS();
@@ -202,7 +220,7 @@ TEST_F(AircraftDecodersTest, NucapsLevelsAndHeader) {
     EXPECT_EQ(Snd.PresLvlX, 0);
 }
 
-TEST_F(AircraftDecodersTest, AwipsTextLoadsOneSoundingWithHeightsAboveItsFirstWindLevel) {
+TEST_F(AircraftDecodersTest, AwipsTextLoadsOneSoundingWithHeightsAboveItsLowestLevel) {
     Open("awips.txt", {"SNDTYPE=OBS; TITLE=OUN 190521/00(OBS); LAT=35.18; LON=-97.44 ; ",
                        " PRESSURE, HGHT, TEMP, DWPT, WDIR, WSPD, OMEG",
                        Level("970.00", "345.00", "30.00", "20.00", "170.00", "12.00"),
@@ -233,7 +251,7 @@ TEST_F(AircraftDecodersTest, NucapsAndAwipsFaultsLoadNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Open("bad.txt", {c.header, c.columns, Level("1000.00", "100.00", "20.00", "10.00", "180.00", "5.00"),
-                         " " + Level("925.00", "760.00", "18.00", "9.00", "190.00", "8.00")});
+                         Level("925.00", "760.00", "1x.00", "9.00", "190.00", "8.00")});
         EXPECT_EQ(Snd.DataForm_s, c.what);
         EXPECT_TRUE(Paths.DataFileName.empty());
         EXPECT_TRUE(prompts.asked().empty());

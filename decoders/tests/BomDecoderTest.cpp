@@ -61,9 +61,10 @@ TEST_F(BomDecoderTest, TheKeyValueFileGivesLevelsWithTheirWinds) {
     EXPECT_FLOAT_EQ(Snd.DPT(3), 0);
     EXPECT_FLOAT_EQ(Snd.PWindPRS(3), 850);
     EXPECT_FLOAT_EQ(Snd.PWindDIR(3), 280);
-    // A direction of 0 stays 0; speeds as in the file.
-    EXPECT_EQ(Snd.DIR(1), 0);
-    EXPECT_FLOAT_EQ(Snd.PWindDIR(1), 0);
+    // A direction of 0 with a speed is north; speeds as in the file.
+    EXPECT_EQ(Snd.DIR(1), 360);
+    EXPECT_FLOAT_EQ(Snd.PWindDIR(1), 360);
+    EXPECT_FLOAT_EQ(Snd.PWindSPD(1), 5);
     EXPECT_FLOAT_EQ(Snd.SPD(2), 15.5f);
 }
 
@@ -167,8 +168,9 @@ TEST_F(Bom2Test, OneSoundingWithoutWindsAndAFieldThatIsNoNumber) {
     EXPECT_EQ(Snd.PresLvl, 2);
     EXPECT_FLOAT_EQ(Snd.DPT(1), kMissingDewPoint);
     EXPECT_EQ(Snd.WindLvl, 0);
-    EXPECT_FLOAT_EQ(Snd.ElevM, 0);
-    EXPECT_EQ(Snd.ElevUnknown, 1);
+    // The surface row's height is the station's, without a wind there too.
+    EXPECT_FLOAT_EQ(Snd.ElevM, 20);
+    EXPECT_EQ(Snd.ElevUnknown, 0);
 
     Choose({Row("05/03/2018 23:30", "1005.0", "warm", "5.0", "", "", "20")}, 1, {"94610 - PERTH AIRPORT - 05/03/2018 23:30"});
     try {

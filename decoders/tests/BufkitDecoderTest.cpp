@@ -192,11 +192,12 @@ TEST_F(BufkitDecoderTest, TheRecordRulesOfTheLayoutWithCloudFraction) {
     EXPECT_FLOAT_EQ(Snd.PRS(2), 900.0f);
     EXPECT_FLOAT_EQ(Snd.DPT(2), kMissingDewPoint);
     EXPECT_FLOAT_EQ(Snd.CLOUDFRAC(2), 1.0f);
-    // Two blanks make an empty field: the height of the last record reads 0 and its cloud
-    // fraction stands.
+    // Two blanks make an empty field, no value: the last record has no height of its own and
+    // stands above the record below by the standard thickness between their pressures (993.6 m
+    // and 468.8 m from 900 to 850 hPa, less the base 93); its cloud fraction stands.
     EXPECT_FLOAT_EQ(Snd.DPT(3), 10.0f);
     EXPECT_EQ(Snd.DIR(3), 250);
-    EXPECT_EQ(Snd.HGT(3), -93);
+    EXPECT_EQ(Snd.HGT(3), 1369);
     const std::string r = Retrieve();
     // Every line ends in a carriage return: the last record, the empty line that ended the
     // records, the closing blank line; the file in CR LF.
@@ -314,8 +315,8 @@ TEST_F(BufkitDecoderTest, AnEnsembleFileDecodesTheNamedMembersBlock) {
     const std::string text = File({b}, {"SREF member one", "SREF member two"});
     // Both members hold the same block header; only the member's line tells them apart.
     std::string two = text;
-    const std::size_t second = two.find("1000.00", two.find("SREF member two"));
-    two.replace(second, 7, "995.00 ");
+    const std::size_t second = two.find("1000.00 ", two.find("SREF member two"));
+    two.replace(second, 8, "995.00 ");
     Decode(two, Info(b, "SREF member two"), 0, "BUFKIT SREF");
     ASSERT_EQ(Snd.PresLvl, 1);
     EXPECT_FLOAT_EQ(Snd.PRS(1), 995.0f);

@@ -273,7 +273,7 @@ TEST_F(BulletinTest, SurfaceLayerClimatTableColumnsBecomeLevels) {
     struct Case {
         long emptyTemperature;
         long levels;
-    } cases[] = {{0, 18}, {9, 13}};
+    } cases[] = {{0, 18}, {9, 17}};  // an empty temperature cell gives no level; the columns after it still do
     for (const Case& c : cases) {
         SCOPED_TRACE(c.emptyTemperature);
         std::vector<std::string> lines = {"S u r f a c e   l a y e r   C L I M A T", obsPoint, ""};

@@ -144,37 +144,42 @@ TEST_F(CanadianDecoderTest, HeaderFormsAndTheStationList) {
     }
 }
 
-TEST_F(CanadianDecoderTest, AnEmptyLevelFieldIsAFaultNotAZero) {
+TEST_F(CanadianDecoderTest, AnEmptyLevelFieldIsNoValueNeitherAFaultNorAZero) {
     // The second level's line with one of its read fields left empty: an empty depression must
     // not load a saturated level, nor an empty temperature a level at 0 C.
     const std::string intact = "850.0,1500,0,0,12.0,4.0,0,0,200,20,x";
     const Opened good = OpenWritten("c.txt", Canadian(kHeader, {L(970, 380, 20, 2, 180, 10), intact, L(700, 3100, 2, 6, 220, 30)}));
     ASSERT_EQ(good.boxes, std::vector<std::string>{});
     ASSERT_EQ(good.p.size(), 3u);
+    // An empty field is no value: the line loses what it gave (its level without a pressure or
+    // temperature, its dew point, its wind) and the file loads without a box.
     struct Case {
         const char* what;
         std::string line;
+        std::size_t levels;
+        bool dew, wind;
     };
-    for (const Case& c : {Case{"pressure", ",1500,0,0,12.0,4.0,0,0,200,20,x"},
-                          Case{"height", "850.0,,0,0,12.0,4.0,0,0,200,20,x"},
-                          Case{"temperature", "850.0,1500,0,0,,4.0,0,0,200,20,x"},
-                          Case{"depression", "850.0,1500,0,0,12.0, ,0,0,200,20,x"},
-                          Case{"direction", "850.0,1500,0,0,12.0,4.0,0,0,,20,x"},
-                          Case{"speed", "850.0,1500,0,0,12.0,4.0,0,0,200,,x"}}) {
+    for (const Case& c : {Case{"pressure", ",1500,0,0,12.0,4.0,0,0,200,20,x", 2, false, true},
+                          Case{"height", "850.0,,0,0,12.0,4.0,0,0,200,20,x", 3, true, false},
+                          Case{"temperature", "850.0,1500,0,0,,4.0,0,0,200,20,x", 2, false, true},
+                          Case{"depression", "850.0,1500,0,0,12.0, ,0,0,200,20,x", 3, false, true},
+                          Case{"direction", "850.0,1500,0,0,12.0,4.0,0,0,,20,x", 3, true, false},
+                          Case{"speed", "850.0,1500,0,0,12.0,4.0,0,0,200,,x", 3, true, false}}) {
         SCOPED_TRACE(c.what);
-        Hand("c.txt", Canadian(kHeader, {L(970, 380, 20, 2, 180, 10), c.line, L(700, 3100, 2, 6, 220, 30)}));
-        EXPECT_EQ(ErrorOf([] { LoadCanadian(); }), vb::err::TypeMismatch);
-        // Through File > Open the fault is reported, and the level is not loaded as a number.
-        Snd = {};
-        Index = {};
-        prompts.clear();
-        prompts.answerFiles({dir.write("c.txt", Canadian(kHeader, {L(970, 380, 20, 2, 180, 10), c.line, L(700, 3100, 2, 6, 220, 30)}))});
-        prompts.answer(platform::answer::OK);
-        VeltLoad();
-        const std::vector<std::string> boxes = prompts.messages();
-        EXPECT_EQ(boxes.size(), 1u);
-        EXPECT_TRUE(!boxes.empty() && boxes[0].find("error = 13") != std::string::npos);
-        EXPECT_LT(Snd.PresLvl, 3);
+        const Opened o = OpenWritten("c.txt", Canadian(kHeader, {L(970, 380, 20, 2, 180, 10), c.line, L(700, 3100, 2, 6, 220, 30)}));
+        EXPECT_EQ(o.boxes, std::vector<std::string>{});
+        EXPECT_EQ(o.p.size(), c.levels);
+        long at850 = 0;
+        for (long k = 1; k <= Snd.PresLvl; ++k)
+            if (Snd.PRS(k) == 850) at850 = k;
+        if (c.levels == 3) {
+            ASSERT_GT(at850, 0);
+            EXPECT_FLOAT_EQ(Snd.TMP(at850), 12);
+            EXPECT_FLOAT_EQ(Snd.DPT(at850), c.dew ? 8.0f : kMissingDewPoint);
+        }
+        bool wind = false;
+        for (long w = 1; w <= Snd.WindLvl; ++w) wind = wind || (Snd.DIR(w) == 200 && Snd.SPD(w) == 20);
+        EXPECT_EQ(wind, c.wind);
     }
 }
 

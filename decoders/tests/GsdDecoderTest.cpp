@@ -343,6 +343,48 @@ TEST_F(GsdDecoderTest, StationLinesWithoutLettersTakeAPositiveLongitudeAsWest) {
     }
 }
 
+// The layout's 99999 is no value in the station line too: a station number of 99999 is no
+// station (the station list's closing 99999 record at 0 N 0 E, 0 m, is nobody's), and a
+// position of 99999 no position. Such a sounding stands where its own lines put it: its own
+// position or none, its elevation from its station line or its first data line.
+TEST_F(GsdDecoderTest, APlaceholderStationNumberOrPositionIsNone) {
+    InstallArchiveDecoders();
+    WriteStationList(dir);
+    struct Case {
+        const char* what;
+        std::string station;
+        std::string wmo;
+        double lat, lon;
+        const char *latHem, *lonHem;
+        float elevation;
+    };
+    const Case cases[] = {
+        {"a station of the list", "      1  99999  72293 32.85N117.12W    137      0", "72293", 32.85, 117.12, "N", "W", 137},
+        {"no station number, a position of its own", "      1  99999  99999 32.85N117.12W    137      0", "", 32.85, 117.12, "N",
+         "W", 137},
+        {"a model line without a station number", "      1  23000  99999  35.18  97.44    345  99999", "", 35.18, 97.44, "N", "W", 345},
+        {"no station number, no position, no elevation", "      1  99999  99999  99999  99999  99999  99999", "", 0, 0, "", "", 970},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Header h;
+        h.station = c.station;
+        h.count = 7;
+        const std::vector<std::string> lines =
+            Sounding(h, {Data(9, 9700, 970, 250, 150, 170, 10), Data(4, 9250, 1380, 210, 120, 190, 15), Data(4, 8500, 2100, 150, 50, 220, 25)});
+        const Opened o = OpenWritten("gsd.txt", Join(lines));
+        EXPECT_EQ(o.boxes, std::vector<std::string>{});
+        ASSERT_EQ(o.name, "gsd.txt");
+        EXPECT_EQ(Snd.WMO_s, c.wmo);
+        EXPECT_DOUBLE_EQ(Snd.LatDM, c.lat);
+        EXPECT_EQ(Snd.LatHem, c.latHem);
+        EXPECT_DOUBLE_EQ(Snd.LonDM, c.lon);
+        EXPECT_EQ(Snd.LonHem, c.lonHem);
+        EXPECT_FLOAT_EQ(Snd.ElevM, c.elevation);
+        EXPECT_EQ(Snd.ElevUnknown, 0);
+    }
+}
+
 TEST_F(GsdDecoderTest, ModelAnalysesOpenWithWestLongitudesAndTheirOwnDates) {
     struct Case {
         const char* file;
@@ -388,12 +430,8 @@ TEST_F(GsdDecoderTest, ADamagedBlockIsRefusedAsAGsdDataProblem) {
     bad.replace(25, 2, "x6");  // the temperature field
     h.count = 5;
     const std::vector<std::string> notANumber = Sounding(h, {bad});
-    // A file that ends inside its last data line.
-    h.count = 6;
-    std::vector<std::string> endsInALine = Sounding(h, {Data(9, 9970, 137, 160, 138, 355, 3)});
-    endsInALine.push_back(Data(5, 9950, 154, 156, 145, M, M).substr(0, 16));
     const std::vector<std::string> noIdentifier = {"RAOB sounding valid at:", "x", "1", "2", "4", "5", "6", "7", "8"};
-    const std::vector<const std::vector<std::string>*> damaged = {&cutShort, &notANumber, &endsInALine, &noIdentifier};
+    const std::vector<const std::vector<std::string>*> damaged = {&cutShort, &notANumber, &noIdentifier};
     for (const auto* lines : damaged) {
         SCOPED_TRACE(lines->back());
         for (int16_t quiet : {0, -1}) {
@@ -418,10 +456,23 @@ TEST_F(GsdDecoderTest, ADamagedBlockIsRefusedAsAGsdDataProblem) {
     }
     Modes.QuietMode = 0;
 
+    // A file that ends inside its last data line: the fields the line lacks are blank, no value,
+    // and the line gives what it holds (here no level, its temperature cut off).
+    h.count = 6;
+    std::vector<std::string> endsInALine = Sounding(h, {Data(9, 9970, 137, 160, 138, 355, 3)});
+    endsInALine.push_back(Data(5, 9950, 154, 156, 145, M, M).substr(0, 16));
+    prompts.clear();
+    Paths.DataFileName = Snd.VELTNAME = "cut.txt";
+    Buffer(endsInALine);
+    ASSERT_EQ(ErrorOf([] { LoadGSD(); }), 0);
+    EXPECT_TRUE(prompts.asked().empty());
+    ASSERT_EQ(Snd.PresLvl, 1);
+    EXPECT_FLOAT_EQ(Snd.PRS(1), 997);
+
     // Through File > Open: the format's message, not an unexpected error of the program.
     InstallArchiveDecoders();
     std::string text;
-    for (const std::string& l : endsInALine) text += l + "\n";
+    for (const std::string& l : cutShort) text += l + "\n";
     text.pop_back();
     Index = {};
     prompts.clear();

@@ -80,9 +80,11 @@ TEST_F(IowaDecoderTest, ThreeSoundingsAreListedByKeyAndLoadedOneAtATime) {
             EXPECT_EQ(Snd.VELTINFO, "KOUN - NORMAN - DTG: 2011-05-23 00:00:00");
             EXPECT_EQ(Retrieved(), file[3] + "\r" + file[4] + "\r" + file[5] + "\r\r\n");
         } else {
-            // A station missing from the list: its identifier begins the line.
+            // A station missing from the list: its identifier begins the line, and it stands at
+            // its lowest line's height.
             ASSERT_EQ(Snd.PresLvl, 1);
-            EXPECT_EQ(Snd.ElevUnknown, 1);
+            EXPECT_EQ(Snd.ElevUnknown, 0);
+            EXPECT_FLOAT_EQ(Snd.ElevM, 100);
             EXPECT_EQ(Snd.VELTINFO, "KXYZ - DTG: 2011-05-23 12:00:00");
         }
     }
@@ -145,14 +147,19 @@ TEST_F(IowaDecoderTest, UnreadableLevelsAreRunTimeFaultsForTheLoadDriver) {
         std::string line;
         int error;
     } cases[] = {
-        {"pressure M with a temperature", Level(kOun12, "M", "100", "10.0", "5.0", "M", "M"), vb::err::TypeMismatch},
-        {"speed M with a direction", Level(kOun12, "900.0", "100", "M", "M", "180", "M"), vb::err::TypeMismatch},
-        {"height M with a direction", Level(kOun12, "900.0", "M", "M", "M", "180", "5"), vb::err::TypeMismatch},
         {"a line short of its fields", kOun12 + ",4,900.0,100", vb::err::InvalidCall},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(ErrorOf([&] { Decode({c.line}); }), c.error);
+    }
+    // "M" where a level needs a value is no level, not a fault: the line gives what it has.
+    for (const std::string& line : {Level(kOun12, "M", "100", "10.0", "5.0", "M", "M"), Level(kOun12, "900.0", "100", "M", "M", "180", "M"),
+                                    Level(kOun12, "900.0", "M", "M", "M", "180", "5")}) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(ErrorOf([&] { Decode({line}); }), 0);
+        EXPECT_EQ(Snd.PresLvl, 0);
+        EXPECT_EQ(Snd.WindLvl, 0);
     }
     std::vector<std::string> many;
     for (int k = 0; k < 1001; ++k) many.push_back(Level(kOun12, "500.0", "100", "1.0", "0.0", "M", "M"));
@@ -160,7 +167,7 @@ TEST_F(IowaDecoderTest, UnreadableLevelsAreRunTimeFaultsForTheLoadDriver) {
 
     // Opened by the user: the load driver's trap reports the fault and no sounding is kept.
     InstallRawFinders();
-    prompts.answerFiles({dir.write("bad.csv", Join({kHeading, cases[0].line}))});
+    prompts.answerFiles({dir.write("bad.csv", Join({kHeading, Level(kOun12, "900.0", "1x0", "10.0", "5.0", "M", "M")}))});
     prompts.answer(1);
     VeltLoad();
     ASSERT_EQ(prompts.messages().size(), 1u);

@@ -51,7 +51,7 @@ TEST_F(KmaDecoderTest, OneStationsRecordsBecomeSortedDistinctLevels) {
         P(s, 10000, 150, 100, 270, 10),
         P(s, 10000, 150, 100, 270, 10),         // repeated word for word: decoded once
         P(s, 8500, -9999, -9999, 250, 20),      // no temperature: a wind level only
-        P(s, 7000, -50, -100, 0, 5),            // calm direction at a pressure: the sort drops it
+        P(s, 7000, -50, -100, 0, 5),            // 0 degrees with a speed at a pressure: north, 360
         W(s, 300, 0, 5),                        // a wind record keeps direction 0 as 360
         W(s, 300, 180, 6),                      // a second wind at 300 m: one of them stays
         s + " upper-air sounding title line",  // kept, not decoded
@@ -80,14 +80,17 @@ TEST_F(KmaDecoderTest, OneStationsRecordsBecomeSortedDistinctLevels) {
     EXPECT_FLOAT_EQ(Snd.PRS(4), 400);
     EXPECT_FLOAT_EQ(Snd.DPT(4), kMissingDewPoint);
 
-    ASSERT_EQ(Snd.WindLvl, 3);
+    ASSERT_EQ(Snd.WindLvl, 4);
     EXPECT_EQ(Snd.PresLvlX, Snd.WindLvl);
     // 1000 hPa lies below the standard atmosphere's height of the station: its wind is at the
     // ground, not below it.
-    const long surface = WindAt(0), at850 = WindAt(GPM(850, 0) - 128), at300 = WindAt(300);
+    const long surface = WindAt(0), at850 = WindAt(GPM(850, 0) - 128), at300 = WindAt(300), at700 = WindAt(GPM(700, 0) - 128);
     ASSERT_GT(surface, 0);
     ASSERT_GT(at850, 0);
     ASSERT_GT(at300, 0);
+    ASSERT_GT(at700, 0);
+    EXPECT_EQ(Snd.DIR(at700), 360);
+    EXPECT_FLOAT_EQ(Snd.SPD(at700), 9.7f);  // 5 m/s
     EXPECT_EQ(Snd.DIR(surface), 270);
     EXPECT_FLOAT_EQ(Snd.SPD(surface), 19.4f);  // 10 m/s
     EXPECT_FLOAT_EQ(Snd.SPD(at850), 38.9f);

@@ -57,7 +57,7 @@ TEST_F(ListingDecodersTest, PaosLevelsWindsAndHeader) {
     std::vector<std::string> lines = PaosHeader("1200Z 01 Dec 18");
     const std::vector<std::string> data = {
         PaosLevel("SFC ", 1000, 0, 15, " 10.0", "180", 5),   // at sea level: no wind
-        PaosLevel("  1 ", 925, 760, 10, "     ", "200", 10),  // no dew point: filled from its neighbours
+        PaosLevel("  1 ", 925, 760, 10, "     ", "200", 10),  // no dew point: missing, not its neighbours' mean
         PaosLevel("  2 ", 850, 1500, 5, "  0.0", "  0", 15),  // calm direction stored as 360
         PaosLevel("  3 ", 850, 1510, 5, " -1.0", "210", 16),  // repeated: withdrawn with its wind
         PaosLevel("  4 ", 9999, 2000, 0, " -5.0", "220", 20), // no pressure: a wind only
@@ -81,12 +81,13 @@ TEST_F(ListingDecodersTest, PaosLevelsWindsAndHeader) {
     EXPECT_EQ(Snd.LonHem, "W");
     EXPECT_FLOAT_EQ(Snd.ElevM, 0);
     EXPECT_EQ(Snd.ElevUnknown, 0);
-    EXPECT_EQ(Snd.CSVLevelSource, 2);
+    // Not every wind came with its level: the writers write the merged levels, not line by line.
+    EXPECT_EQ(Snd.CSVLevelSource, 1);
 
     struct Level {
         float p, t, td;
     };
-    const Level want[] = {{1000, 15, 10}, {925, 10, 5}, {850, 5, 0}, {700, -5, kMissingDewPoint}, {600, -12, kMissingDewPoint},
+    const Level want[] = {{1000, 15, 10}, {925, 10, kMissingDewPoint}, {850, 5, 0}, {700, -5, kMissingDewPoint}, {600, -12, kMissingDewPoint},
                           {500, -20, -30}};
     ASSERT_EQ(Snd.PresLvl, 6);
     for (long k = 1; k <= 6; ++k) {
@@ -184,8 +185,8 @@ std::vector<std::string> Swiss(const std::string& station, const std::vector<std
 
 TEST_F(ListingDecodersTest, MeteoSwissLevelsWindsAndHeader) {
     const std::vector<std::string> levels = {
-        SwissLevel(966, 491, 5, 2, 999, 0),               // no wind: its height is not the base
-        SwissLevel(950, 630, 9999.9, 9999.9, 200, 10),    // no temperature: the wind stays, at 0 m
+        SwissLevel(966, 491, 5, 2, 999, 0),               // no wind: its height is the base all the same
+        SwissLevel(950, 630, 9999.9, 9999.9, 200, 10),    // no temperature: the wind stays
         SwissLevel(940, 720, 3, 9999.9, 0, 12),           // no dew point; calm stored as 360
         SwissLevel(940, 725, 2, 1, 220, 13),              // same pressure: no second level
         SwissLevel(900, 725, 0, -1, 230, 15),             // same height: no second wind
@@ -199,7 +200,7 @@ TEST_F(ListingDecodersTest, MeteoSwissLevelsWindsAndHeader) {
     EXPECT_EQ(Snd.WMO_s, "06610");
     EXPECT_EQ(Snd.VELTINFO, "Payerne VD,  Sounding - 01.12.2018  12Z");
     EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2018-12-01 12:00:00");
-    EXPECT_FLOAT_EQ(Snd.ElevM, 630);
+    EXPECT_FLOAT_EQ(Snd.ElevM, 491);
     EXPECT_EQ(Snd.ElevUnknown, 0);
     EXPECT_EQ(Snd.CSVLevelSource, 2);
     const float p[] = {966, 940, 900, 850};
@@ -210,7 +211,7 @@ TEST_F(ListingDecodersTest, MeteoSwissLevelsWindsAndHeader) {
         double h;
         int dir;
     };
-    const Wind winds[] = {{0, 200}, {90, 360}, {95, 220}, {920, 240}};
+    const Wind winds[] = {{139, 200}, {229, 360}, {234, 220}, {1059, 240}};
     ASSERT_EQ(Snd.WindLvl, 4);
     for (long k = 1; k <= 4; ++k) {
         EXPECT_EQ(Snd.HGT(k), winds[k - 1].h) << k;

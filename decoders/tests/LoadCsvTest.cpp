@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -434,6 +435,17 @@ TEST_F(LoadCsvTest, KeywordsAreReadAsAStreamOfFields) {
     const std::string retrieve = ReadAll(dir.file("retrieve.dat"));
     EXPECT_NE(retrieve.find("\r\n,,,,\r\n"), std::string::npos);
     EXPECT_NE(retrieve.find("\r\n1000, 20, 10, 180, 10, 357\r\n"), std::string::npos);
+    // Under a column line a spreadsheet's padding is no field, while a blank last field is one.
+    for (const std::string& blank : {std::string("2000"), std::string("")}) {
+        Read(Text({"VELT/CSV, x,,,,,,,,", "LAT, 35.18, N,,,,,,,", "LON, 97.44, W,,,,,,,", "ELEV, 357, m,,,,,,,"},
+                  {" PRES, TEMP, TD, WIND, SPEED, GPM,,,", "1000, 20, 10, 180, 10, 357,,,", "850, 10, 5, 200, 20, " + blank + ",,,",
+                   "700, 0, -5, 220, 30, 3100,,,"}));
+        ASSERT_TRUE(Loaded()) << "height \"" << blank << "\"";
+        EXPECT_EQ(Snd.PresLvl, 3) << "height \"" << blank << "\"";
+        ASSERT_EQ(Snd.WindLvl, 3) << "height \"" << blank << "\"";
+        EXPECT_EQ(Snd.DIR(Snd.WindLvl), 220) << "height \"" << blank << "\"";
+        EXPECT_DOUBLE_EQ(Snd.TMP(3), 0) << "height \"" << blank << "\"";
+    }
     // A latitude alone takes the next line's first field as its hemisphere.
     prompts.answer(1);
     Read(Text({"VELT/CSV, x", "LAT, 35.18", "LON, 97.44, W"}, data));
@@ -570,6 +582,215 @@ TEST_F(LoadCsvTest, AForecastFileOfTheShortWriterReopens) {
     EXPECT_FLOAT_EQ(Snd.DPT(2), 999.9f);  // written -999
     EXPECT_EQ(Snd.DIR(3), 220);
     EXPECT_DOUBLE_EQ(Snd.HGT(1), vb::RoundEven(1171 * 0.3048) - 357);
+}
+
+
+// The standard atmosphere's pressure of a height above sea level (ICAO: 288.15 K at 1013.25 hPa,
+// 6.5 K/km), and the pressure the hypsometric equation gives at `dz` metres above a level of
+// pressure p over the layer's mean virtual temperature (Magnus vapour, R/g = 29.29 m/K).
+double StandardPressure(double z) { return 1013.25 * std::pow(1 - 0.0065 * z / 288.15, 5.25588); }
+double VirtualKelvin(double p, double t, double td) {
+    if (td > 900) return t + 273.15;
+    const double e = 6.112 * std::exp(17.67 * td / (td + 243.5)), w = 0.622 * e / (p - e);
+    return (t + 273.15) * (1 + w / 0.622) / (1 + w);
+}
+double PressureAbove(double p, double dz, double t, double td, double t2, double td2) {
+    double q = p;
+    for (int k = 0; k < 4; ++k) q = p * std::exp(-dz / (29.29 * (VirtualKelvin(p, t, td) + VirtualKelvin(q, t2, td2)) / 2));
+    return q;
+}
+
+// A sounding of temperatures by height alone stands on its station: its lowest level at the
+// standard pressure of the station's height above sea level (1013.25 hPa only at sea level), each
+// level above at the pressure its layer gives, whether the file's heights are above sea level or
+// above the ground, its elevation in metres or feet.
+TEST_F(LoadCsvTest, HeightsAloneStartAtTheStandardPressureOfTheStationsHeight) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> header;
+        double elevation;                                  // metres above sea level
+        std::vector<std::array<double, 3>> levels;         // height (as the file gives it), T, Td
+    };
+    const std::vector<Case> cases = {
+        {"at sea level", {"ELEV, 0, M", "GPM, MSL"}, 0, {{0, 15, 5}, {1000, 8, 0}, {3000, -5, -12}}},
+        {"1611 m, heights above sea level", {"ELEV, 1611, M", "GPM, MSL"}, 1611,
+         {{1611, 20, 5}, {2500, 14, 2}, {4000, 5, -6}, {6000, -10, -20}, {9000, -30, -40}}},
+        {"1611 m, heights above the ground", {"ELEV, 1611, M", "GPM, AGL"}, 1611,
+         {{0, 20, 5}, {889, 14, 2}, {2389, 5, -6}, {4389, -10, -20}, {7389, -30, -40}}},
+        {"345 m given in feet", {"ELEV, 1132, F", "GPM, MSL"}, 345,
+         {{345, 25, 15}, {1500, 20, 10}, {3000, 10, 0}, {5500, -5, -15}, {9000, -25, -35}, {12000, -50, -60},
+          {16500, -60, -70}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Snd = {};
+        prompts.clear();
+        std::vector<std::string> header = {"VELT/CSV, Heights", "LAT, 40.0, N", "LON, 105.0, W", "MISSING, -999"};
+        header.insert(header.end(), c.header.begin(), c.header.end());
+        std::vector<std::string> data;
+        for (const auto& l : c.levels)
+            data.push_back("-999, " + vb::CStr(l[1]) + ", " + vb::CStr(l[2]) + ", -999, -999, " + vb::CStr(l[0]));
+        Read(Text(header, data));
+        ASSERT_TRUE(Loaded());
+        EXPECT_TRUE(prompts.asked().empty());
+        EXPECT_FLOAT_EQ(Snd.ElevM, static_cast<float>(c.elevation));
+        ASSERT_EQ(Snd.PresLvl, static_cast<int16_t>(c.levels.size()));
+        const bool agl = c.header[1] == "GPM, AGL";
+        double p = StandardPressure(agl ? c.elevation + c.levels[0][0] : c.levels[0][0]);
+        EXPECT_NEAR(Snd.PRS(1), p, 0.05);
+        for (std::size_t k = 1; k < c.levels.size(); ++k) {
+            const auto &below = c.levels[k - 1], &here = c.levels[k];
+            p = PressureAbove(p, here[0] - below[0], below[1], below[2], here[1], here[2]);
+            // Each layer's pressure to a few hundredths of a per cent of the file's own column.
+            EXPECT_NEAR(Snd.PRS(static_cast<long>(k) + 1), p, 5e-4 * p) << "level " << k + 1;
+        }
+    }
+}
+
+// A file that gives its station's elevation keeps it when its WMO number is in the station list:
+// the heights the file gives stay where it gives them. "ELEVATED", or no elevation, takes the
+// list's.
+TEST_F(LoadCsvTest, TheFilesOwnElevationWinsOverTheStationListsWhereItGivesOne) {
+    WriteStationList(dir);
+    const std::vector<std::string> data = {"1000, 20, 10, 180, 10, 345", "950, 17, 9, 190, 12, 462",
+                                           "850, 10, 5, 200, 20, 1470", "700, 0, -5, 220, 30, 3100"};
+    const double heights[] = {345, 462, 1470, 3100};
+    struct Case {
+        const char* elev;  // the ELEV line, or none
+        float elevation;   // what the sounding stands on
+        bool own;          // the file's own elevation: its heights stay as written
+    };
+    for (const Case& c : {Case{"ELEV, 345, M", 345, true}, Case{"ELEV, 1132, F", 345, true},
+                          Case{"ELEV, ELEVATED", 357, false}, Case{"", 357, false}}) {
+        SCOPED_TRACE(*c.elev ? c.elev : "no ELEV");
+        Snd = {};
+        std::vector<std::string> header = {"VELT/CSV, Norman", "LAT, 35.18, N", "LON, 97.44, W", "WMO, 72357",
+                                           "MISSING, -999"};
+        if (*c.elev) header.push_back(c.elev);
+        Read(Text(header, data));
+        ASSERT_TRUE(Loaded());
+        EXPECT_FLOAT_EQ(Snd.ElevM, c.elevation);
+        EXPECT_EQ(Snd.ElevUnknown, 0);
+        EXPECT_EQ(Snd.StationID, "OUN");  // the rest of the station comes from the list
+        if (!c.own) continue;
+        EXPECT_FLOAT_EQ(Snd.ElevF, 1132);
+        ASSERT_EQ(Snd.WindLvl, 4);
+        for (long i = 1; i <= 4; ++i) EXPECT_DOUBLE_EQ(Snd.HGT(i) + Snd.ElevM, heights[i - 1]) << i;
+    }
+}
+
+// A file that gives no elevation of its own stands on its station's from the station list
+// (72357, OUN, at 357 m), and its heights above sea level stand where it gives them, above that
+// elevation, whether its lines are levels with their winds, winds by height alone or
+// temperatures by height alone, its reference given or the default. Read before the list was,
+// every height above sea level stood 357 m higher, and temperatures by heights above the ground
+// started at sea level's pressure.
+TEST_F(LoadCsvTest, HeightsAboveSeaLevelStandAtTheFilesHeightsOnTheListedElevation) {
+    WriteStationList(dir);
+    const double heights[] = {357, 800, 1500, 3100};
+    struct Case {
+        const char* name;
+        const char* gpm;  // the GPM line, or none
+        std::vector<std::string> data;
+        bool alone;  // temperatures by height alone
+    };
+    const std::vector<Case> cases = {
+        {"levels with winds", "GPM, MSL",
+         {"970, 25, 15, 170, 10, 357", "925, 21, 12, 190, 15, 800", "850, 15, 5, 220, 25, 1500", "700, 4, -8, 250, 35, 3100"}, false},
+        {"the default reference", "",
+         {"970, 25, 15, 170, 10, 357", "925, 21, 12, 190, 15, 800", "850, 15, 5, 220, 25, 1500", "700, 4, -8, 250, 35, 3100"}, false},
+        {"winds by height alone", "GPM, MSL, M",
+         {"970, 25, 15, 170, 10, 357", "-999, -999, -999, 190, 15, 800", "-999, -999, -999, 220, 25, 1500", "700, 4, -8, 250, 35, 3100"},
+         false},
+        {"temperatures by height alone", "GPM, MSL",
+         {"-999, 25, 15, 170, 10, 357", "-999, 21, 12, 190, 15, 800", "-999, 15, 5, 220, 25, 1500", "-999, 4, -8, 250, 35, 3100"}, true},
+        {"temperatures by height above the ground alone", "GPM, AGL",
+         {"-999, 25, 15, 170, 10, 0", "-999, 21, 12, 190, 15, 443", "-999, 15, 5, 220, 25, 1143", "-999, 4, -8, 250, 35, 2743"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Snd = {};
+        prompts.clear();
+        std::vector<std::string> header = {"VELT/CSV, Norman", "LAT, 35.18, N", "LON, 97.44, W", "WMO, 72357", "MISSING, -999"};
+        if (*c.gpm) header.push_back(c.gpm);
+        Read(Text(header, c.data));
+        ASSERT_TRUE(Loaded());
+        EXPECT_TRUE(prompts.asked().empty());
+        EXPECT_FLOAT_EQ(Snd.ElevM, 357);
+        EXPECT_FLOAT_EQ(Snd.ElevF, 1171);
+        EXPECT_EQ(Snd.StationID, "OUN");
+        ASSERT_EQ(Snd.WindLvl, 4);
+        for (long i = 1; i <= 4; ++i) EXPECT_DOUBLE_EQ(Snd.HGT(i) + Snd.ElevM, heights[i - 1]) << "wind " << i;
+        // The lowest of the temperatures by height stands at the standard pressure of the
+        // station's height, not of sea level's.
+        if (c.alone) {
+            EXPECT_NEAR(Snd.PRS(1), StandardPressure(357), 0.05);
+        }
+    }
+    // A sounding launched above its station ("ELEVATED") starts at its lowest line's height
+    // above the station, whether that line gives a wind or not.
+    for (const bool wind : {true, false}) {
+        SCOPED_TRACE(wind ? "elevated, a wind on the lowest line" : "elevated, no wind on the lowest line");
+        Snd = {};
+        const std::string lowest = wind ? "900, 20, 10, 180, 10, 1000" : "900, 20, 10, -999, -999, 1000";
+        Read(Text({"VELT/CSV, Norman", "LAT, 35.18, N", "LON, 97.44, W", "WMO, 72357", "MISSING, -999", "ELEV, ELEVATED", "GPM, MSL"},
+                  {lowest, "850, 15, 5, 200, 20, 1500", "700, 4, -8, 250, 35, 3100"}));
+        ASSERT_TRUE(Loaded());
+        EXPECT_FLOAT_EQ(Snd.ElevM, 357);
+        EXPECT_EQ(Snd.LaunchHeight + Snd.ElevM, 1000);
+        ASSERT_GE(Snd.WindLvl, 2);
+        EXPECT_DOUBLE_EQ(Snd.HGT(Snd.WindLvl) + Snd.ElevM, 3100);
+    }
+}
+
+// Two lines of a sounding by heights alone at one height are one level: the later line's stays
+// (as of two equal levels), the user is told, and the sounding loads with a level per height.
+TEST_F(LoadCsvTest, ARepeatedHeightOfHeightsAloneIsOneLevelWithANotice) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> data;
+        std::vector<std::array<float, 2>> kept;  // T and Td of the levels from the ground up
+        const char* notice;
+        std::vector<int16_t> directions;  // of the winds kept, from the ground up
+    };
+    const std::vector<Case> cases = {
+        {"at the ground",
+         {"-999, 25.0, 15.0, -999, -999, 345", "-999, 24.0, 14.0, -999, -999, 345", "-999, 20.0, 10.0, -999, -999, 1500",
+          "-999, 10.0, 0.0, -999, -999, 3000"},
+         {{24, 14}, {20, 10}, {10, 0}},
+         "345 m",
+         {}},
+        {"aloft, with winds",
+         {"-999, 25.0, 15.0, 180, 10, 345", "-999, 20.0, 10.0, 200, 15, 1500", "-999, 19.0, 9.0, 210, 16, 1500",
+          "-999, 10.0, 0.0, 230, 20, 3000"},
+         {{25, 15}, {19, 9}, {10, 0}},
+         "1500 m",
+         {180, 210, 230}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Snd = {};
+        prompts.clear();
+        prompts.answer(1);  // the notice
+        Read(Text({"VELT/CSV, Heights", "LAT, 35.0, N", "LON, 97.0, W", "ELEV, 345, M", "GPM, MSL", "MISSING, -999"},
+                  c.data));
+        ASSERT_TRUE(Loaded());
+        ASSERT_EQ(Titles(), std::vector<std::string>{"Repeated height"});
+        EXPECT_NE(prompts.asked()[0].text.find(c.notice), std::string::npos) << prompts.asked()[0].text;
+        ASSERT_EQ(Snd.PresLvl, static_cast<int16_t>(c.kept.size()));
+        EXPECT_EQ(Snd.LvlCount3, Snd.PresLvl);
+        EXPECT_NEAR(Snd.PRS(1), StandardPressure(345), 0.05);
+        for (long i = 1; i <= Snd.PresLvl; ++i) {
+            EXPECT_FLOAT_EQ(Snd.TMP(i), c.kept[static_cast<std::size_t>(i - 1)][0]) << i;
+            EXPECT_FLOAT_EQ(Snd.DPT(i), c.kept[static_cast<std::size_t>(i - 1)][1]) << i;
+            if (i > 1) {
+                EXPECT_LT(Snd.PRS(i), Snd.PRS(i - 1)) << i;
+            }
+        }
+        ASSERT_EQ(Snd.WindLvl, static_cast<int16_t>(c.directions.size()));
+        for (long i = 1; i <= Snd.WindLvl; ++i) EXPECT_EQ(Snd.DIR(i), c.directions[static_cast<std::size_t>(i - 1)]) << i;
+        EXPECT_FALSE(vb::FileExists(dir.file("CSVerrors.txt")));
+    }
 }
 
 }  // namespace

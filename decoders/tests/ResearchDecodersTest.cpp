@@ -102,7 +102,7 @@ TEST_F(ResearchDecodersTest, FileOpenReachesEveryDecoder) {
         {"task.txt", "TASK", 5, true, false},
         {"nasa_shuttle.txt", "SH4/NASA Space Shuttle", 4, false, false},
         {"hd.txt", "HD", 5, false, true},
-        {"vaisala_eol.txt", "Vaisala EOL", 7, false, false},
+        {"vaisala_eol.txt", "Vaisala EOL", 8, false, false},
         {"vaisala_eol_drop.txt", "Vaisala EOL", 4, false, false},
         {"vaisala_wmo.txt", "Vaisala WMO", 4, false, false},
         {"vaisala_gaus.txt", "Vaisala GAUS", 4, false, false},
@@ -332,10 +332,10 @@ TEST_F(ResearchDecodersTest, NasaShuttleTable) {
     EXPECT_EQ(Snd.StationID, "KXMR");
     EXPECT_EQ(Pressures(), (std::vector<float>{1015.25f, 1012.0f, 998.0f, 980.5f}));
     EXPECT_FLOAT_EQ(Snd.DPT(1), kMissingDewPoint);
-    // Direction 999 on the first line: the station is the next line with a wind.
-    EXPECT_FLOAT_EQ(Snd.ElevF, 100);
-    EXPECT_FLOAT_EQ(Snd.ElevM, 30);
-    EXPECT_EQ(Heights(), (std::vector<double>{0, 121.9, 274.3}));
+    // Direction 999 on the first line: the station still stands at that lowest line, 15 ft.
+    EXPECT_FLOAT_EQ(Snd.ElevF, 15);
+    EXPECT_FLOAT_EQ(Snd.ElevM, 5);
+    EXPECT_EQ(Heights(), (std::vector<double>{25.9, 147.8, 300.2}));
     EXPECT_EQ(Directions(), (std::vector<int>{270, 360, 280}));
     EXPECT_EQ(Snd.CSVLevelSource, 2);
     EXPECT_EQ(Snd.WindLvlBase, 0);
@@ -534,11 +534,12 @@ TEST_F(ResearchDecodersTest, EolAscendingSounding) {
     EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2008-05-20 11:00:07");
     EXPECT_EQ(std::vector<int>({Snd.SndYear, Snd.SndMonth, Snd.SndDay, Snd.SndHour}), std::vector<int>({2008, 5, 20, 11}));
     // A repeated pressure gives no level; -999 temperature skips its line; a level without a
-    // fix is overwritten by the next.
-    EXPECT_EQ(Pressures(), (std::vector<float>{1000, 990, 980, 960, 940, 930, 920}));
+    // fix keeps its pressure and temperature, its position unknown.
+    EXPECT_EQ(Pressures(), (std::vector<float>{1000, 990, 980, 970, 960, 940, 930, 920}));
     EXPECT_FLOAT_EQ(Snd.DPT(2), kMissingDewPoint);
-    EXPECT_DOUBLE_EQ(LevelTrack.LevelLat(4), 40.5833);
-    EXPECT_EQ(Seconds(), (std::vector<double>{0, 2, 3, 5, 7, 8, 9}));
+    EXPECT_DOUBLE_EQ(LevelTrack.LevelLat(4), 0);
+    EXPECT_DOUBLE_EQ(LevelTrack.LevelLat(5), 40.5833);
+    EXPECT_EQ(Seconds(), (std::vector<double>{0, 2, 3, 4, 5, 7, 8, 9}));
     // A height that does not rise, a missing altitude, speed or direction: no wind level.
     EXPECT_FLOAT_EQ(Snd.ElevM, 1608);
     EXPECT_EQ(Snd.ElevUnknown, 0);
@@ -566,7 +567,7 @@ TEST_F(ResearchDecodersTest, EolAscendingSounding) {
     EXPECT_EQ(Paths.DriveFileName, dir.path() + "/eol.txt");
     EXPECT_EQ(Heights(), (std::vector<double>{0, 92, 192, 592}));
     EXPECT_EQ(Directions(), (std::vector<int>{90, 90, 100, 270}));
-    EXPECT_EQ(Snd.PresLvl, 7);
+    EXPECT_EQ(Snd.PresLvl, 8);
 }
 
 TEST_F(ResearchDecodersTest, EolDropsondeRunsUpward) {
@@ -590,7 +591,7 @@ TEST_F(ResearchDecodersTest, EolHeaderWithoutItsSiteLine) {
     Hand("eol.txt", Join(lines));
     Recognise();
     EXPECT_EQ(Snd.VELTINFO, ",  2008-05-20, 11:00:07");
-    EXPECT_EQ(Snd.PresLvl, 7);
+    EXPECT_EQ(Snd.PresLvl, 8);
     // An empty site value takes the value of the line above.
     lines[2] = "Launch Site:";
     lines[1] = "Project ID:    Field Campaign 7";
@@ -606,10 +607,12 @@ TEST_F(ResearchDecodersTest, VaisalaWmoListing) {
     EXPECT_EQ(Snd.DataForm_s, "Vaisala WMO");
     EXPECT_EQ(Words.MSG, "loadstop");
     auto check = [] {
+        // The first 830 line, whose direction is 999, keeps its level without a wind; the lines
+        // repeating its pressure after it are dropped.
         EXPECT_EQ(Pressures(), (std::vector<float>{845.6f, 840, 830, 820}));
-        EXPECT_EQ(Snd.WindLvl, 4);
-        EXPECT_EQ(Heights(), (std::vector<double>{0, 92, 192, 392}));
-        EXPECT_EQ(Directions(), (std::vector<int>{360, 90, 180, 200}));
+        EXPECT_EQ(Snd.WindLvl, 3);
+        EXPECT_EQ(Heights(), (std::vector<double>{0, 92, 392}));
+        EXPECT_EQ(Directions(), (std::vector<int>{360, 90, 200}));
         EXPECT_FLOAT_EQ(Snd.SPD(1), static_cast<float>(10 / 0.514444));
         EXPECT_FLOAT_EQ(Snd.DPT(2), kMissingDewPoint);
         EXPECT_FLOAT_EQ(Snd.DPT(3), 18);
@@ -619,7 +622,8 @@ TEST_F(ResearchDecodersTest, VaisalaWmoListing) {
         EXPECT_EQ(Snd.LatHem + Snd.LonHem, "NW");
         EXPECT_EQ(Snd.VELTINFO, "DTG: 2008-05-20 11:05:00");
         EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2008-05-20 11:05:00");
-        EXPECT_EQ(Snd.PresLvlX, 4);
+        // Fewer winds than levels: the winds stand by their heights, not registered at pressures.
+        EXPECT_EQ(Snd.PresLvlX, 0);
         EXPECT_EQ(Snd.CSVLevelSource, 2);
     };
     check();
@@ -640,9 +644,64 @@ TEST_F(ResearchDecodersTest, VaisalaWmoListing) {
     EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2008-00-20 11:05:00");
     single[5] = "a remark in the levels";
     Hand("single.txt", Join(single));
+    prompts.answer(1);
     LoadVaisalaWMO();
     EXPECT_EQ(Snd.PresLvl, 0);
     EXPECT_EQ(Snd.WindLvl, 0);
+    EXPECT_EQ(Titles(), std::vector<std::string>{"Data file error"});
+}
+
+// A WMO-style listing of fewer than twenty lines loads the levels its lines hold, as the file
+// gives them (its test of double spacing read ten pairs of lines, past the end of a short file,
+// and the file was lost without a word); one whose lines hold no level says that it holds none.
+TEST_F(ResearchDecodersTest, AShortVaisalaWmoListingLoadsItsLevelsOrSaysWhy) {
+    struct Line {
+        double height, p, t, td, dir, ms;
+    };
+    const std::vector<Line> all = {{345, 970, 25, 15, 170, 5.14}, {759, 925, 21, 12, 190, 7.72}, {1484, 850, 15, 5, 220, 12.86}};
+    const auto text = [](const Line& l) {
+        char b[96];
+        std::snprintf(b, sizeof b, "%14.0f%7.1f%6.1f%4d%7.1f%7.1f%7.0f%6.2f", l.height, l.p, l.t, 50, l.td, 5.0, l.dir, l.ms);
+        return std::string(b);
+    };
+    for (std::size_t n : {3u, 1u, 0u}) {
+        SCOPED_TRACE(std::to_string(n) + " level lines");
+        std::vector<std::string> single = {"Position: 35.18 -97.44", "Launch time   : 11 May 22 at 12 00 GMT",
+                                           "          Hght  Press  Temp  RH   Dewp   AscR   Dir   Speed"};
+        for (std::size_t k = 0; k < n; ++k) single.push_back(text(all[k]));
+        single.push_back("MANDATORY LEVELS");
+        // Double spaced, as the recogniser knows the listing: fewer than twenty lines.
+        std::vector<std::string> lines;
+        for (const std::string& l : single) lines.insert(lines.end(), {l, ""});
+        ASSERT_LT(lines.size(), 20u);
+        Snd = {};
+        Index = {};
+        prompts.clear();
+        prompts.answerFiles({dir.write("wmo.txt", Join(lines))});
+        if (n == 0) prompts.answer(1);  // the box that says why
+        VeltLoad();
+        EXPECT_EQ(Snd.DataForm_s, "Vaisala WMO");
+        EXPECT_EQ(Snd.PresLvl, static_cast<int16_t>(n));
+        if (n == 0) {
+            EXPECT_EQ(prompts.messages(), std::vector<std::string>{"Vaisala WMO decoder found no data."});
+            EXPECT_EQ(Titles(), std::vector<std::string>{"Data file error"});
+            continue;
+        }
+        EXPECT_EQ(prompts.messages(), std::vector<std::string>{});
+        if (Snd.PresLvl != static_cast<int16_t>(n)) continue;
+        EXPECT_FLOAT_EQ(Snd.ElevM, 345);
+        ASSERT_EQ(Snd.WindLvl, static_cast<int16_t>(n));
+        for (std::size_t k = 0; k < n; ++k) {
+            const long i = static_cast<long>(k) + 1;
+            const Line& l = all[k];
+            EXPECT_FLOAT_EQ(Snd.PRS(i), static_cast<float>(l.p)) << i;
+            EXPECT_FLOAT_EQ(Snd.TMP(i), static_cast<float>(l.t)) << i;
+            EXPECT_FLOAT_EQ(Snd.DPT(i), static_cast<float>(l.td)) << i;
+            EXPECT_DOUBLE_EQ(Snd.HGT(i), l.height - 345) << i;
+            EXPECT_EQ(Snd.DIR(i), static_cast<int>(l.dir)) << i;
+            EXPECT_NEAR(Snd.SPD(i), l.ms / 0.514444, 1e-3) << i;
+        }
+    }
 }
 
 TEST_F(ResearchDecodersTest, VaisalaGausListing) {

@@ -329,8 +329,8 @@ TEST_F(VaisalaDecodersTest, XmlExportAcrossMidnight) {
         Row("2018-12-01T23:59:59", "850.0", "273.0", "50", "10", "10.0", "1605"),      // pressure repeats
         Row("2018-12-01T23:59:59", "-32768", "273.0", "50", "10", "10.0", "1605"),     // no pressure
         Row("2018-12-01T23:59:59", "849.5", "-32768", "50", "10", "10.0", "1605"),     // no temperature
-        Row("2018-12-01T23:59:59", "849.5", "273.0", "50", "-32768", "10.0", "1605"),  // no direction
-        Row("2018-12-01T23:59:59", "849.5", "273.0", "50", "10", "-32768", "1605"),    // no speed
+        Row("2018-12-01T23:59:59", "849.5", "273.0", "50", "-32768", "10.0", "1605"),  // no direction: a level without wind
+        Row("2018-12-01T23:59:59", "849.3", "273.0", "50", "10", "-32768", "1607"),    // no speed: the same
         Row("2018-12-02T00:00:01", "849.0", "250.04", "-32768", "163.4", "5.144", "1610"),
         "  </SynchronizedSoundingData>",
         Row("2018-12-02T00:00:02", "848.0", "250.0", "50", "170", "5.0", "1620"),
@@ -341,15 +341,16 @@ TEST_F(VaisalaDecodersTest, XmlExportAcrossMidnight) {
     Recognise();
     EXPECT_EQ(Snd.DataForm_s, "Vaisala RS41");
     EXPECT_EQ(Words.MSG, "loadstop");
-    EXPECT_EQ(Pressures(), (std::vector<float>{850.0f, 849.0f, 848.0f}));
+    // The rows without their direction or speed keep their levels; their winds are missing.
+    EXPECT_EQ(Pressures(), (std::vector<float>{850.0f, 849.5f, 849.3f, 849.0f, 848.0f}));
     EXPECT_EQ(Directions(), (std::vector<int>{360, 163, 170}));
     EXPECT_EQ(Heights(), (std::vector<double>{0, 10, 20}));
     std::vector<double> seconds;
     for (long k = 1; k <= Snd.PresLvl; ++k) seconds.push_back(LevelTrack.LevelSeconds(k));
-    EXPECT_EQ(seconds, (std::vector<double>{86398, 86401, 86402}));
+    EXPECT_EQ(seconds, (std::vector<double>{86398, 86399, 86399, 86401, 86402}));
     EXPECT_FLOAT_EQ(Snd.TMP(1), 0.0f);
-    EXPECT_FLOAT_EQ(Snd.TMP(2), -23.1f);
-    EXPECT_FLOAT_EQ(Snd.DPT(2), 999.9f);
+    EXPECT_FLOAT_EQ(Snd.TMP(4), -23.1f);
+    EXPECT_FLOAT_EQ(Snd.DPT(4), 999.9f);
     EXPECT_LT(Snd.DPT(1), Snd.TMP(1));
     EXPECT_FLOAT_EQ(Snd.SPD(1), 19.4f);
     EXPECT_FLOAT_EQ(Snd.SPD(2), 10.0f);
@@ -359,7 +360,8 @@ TEST_F(VaisalaDecodersTest, XmlExportAcrossMidnight) {
     EXPECT_EQ(Snd.LonHem, "E");
     EXPECT_EQ(LevelTrack.HasLevelPositions, -1);
     EXPECT_EQ(LevelTrack.LevelTimeMode, 0);
-    EXPECT_EQ(Snd.PresLvlX, 3);
+    // Fewer winds than levels: the winds stand by their heights, not registered at pressures.
+    EXPECT_EQ(Snd.PresLvlX, 0);
 }
 
 // ---- The EDT listing --------------------------------------------------------------------
@@ -524,7 +526,7 @@ TEST_F(VaisalaDecodersTest, OlderEdtListing) {
     for (const std::string& l : {std::string(" Sec  Hgt  Press  Temp  Dewp"), std::string(""),
                                  Edt2("300", "1013.2", "15.0", "10.0", "5.0", "0"),
                                  " " + Edt2("310", "1012.0", "15.0", "10.0", "5.0", "0"),  // its "." at 23
-                                 Edt2("320", "1005.0", "14.5", "10.0", "/", "10"),          // no speed: nothing
+                                 Edt2("320", "1005.0", "14.5", "10.0", "/", "10"),          // no speed: no wind
                                  Edt2("400", "1000.0", "14.0", "/", "6.0", "20"), std::string(""),
                                  Edt2("350", "990.0", "13.0", "9.0", "6.0", "20"),  // height falls back
                                  Edt2("500", "980.0", "12.0", "8.0", "7.0", "30")})
@@ -533,10 +535,11 @@ TEST_F(VaisalaDecodersTest, OlderEdtListing) {
     Recognise();
     EXPECT_EQ(Snd.DataForm_s, "Vaisala EDT2");
     EXPECT_EQ(Words.MSG, "loadstop");
-    EXPECT_EQ(Pressures(), (std::vector<float>{1013.2f, 1000.0f, 980.0f}));
+    // The line without its speed keeps its temperature level.
+    EXPECT_EQ(Pressures(), (std::vector<float>{1013.2f, 1005.0f, 1000.0f, 980.0f}));
     EXPECT_EQ(Heights(), (std::vector<double>{0, 100, 200}));
     EXPECT_EQ(Directions(), (std::vector<int>{360, 20, 30}));
-    EXPECT_FLOAT_EQ(Snd.DPT(2), 999.9f);
+    EXPECT_FLOAT_EQ(Snd.DPT(3), 999.9f);
     EXPECT_FLOAT_EQ(Snd.SPD(1), 9.7f);
     EXPECT_FLOAT_EQ(Snd.ElevM, 300);
     EXPECT_EQ(Snd.VELTINFO, "OUN Norman / DTG: 2018-12-01 11:15:00");

@@ -491,7 +491,7 @@ TEST_F(WebModelDecodersTest, WxcasterHourChosenThroughTheLoad) {
         EXPECT_FLOAT_EQ(Snd.DPT(i), dpt[at]);
         EXPECT_EQ(Snd.HGT(i), hgt[at]);
     }
-    EXPECT_EQ(Snd.DIR(1), 0);  // the surface keeps a calm direction 0
+    EXPECT_EQ(Snd.DIR(1), 360);  // the surface's 0 degrees with 12 kt is a north wind, as aloft
     EXPECT_FLOAT_EQ(Snd.SPD(1), 12);
     EXPECT_EQ(Snd.DIR(2), 360);
     EXPECT_FLOAT_EQ(Snd.SPD(2), 30);
@@ -709,18 +709,19 @@ TEST_F(WebModelDecodersTest, TephisHourGatheredIntoLevels) {
     DataFinders();
     EXPECT_EQ(Snd.DataForm_s, "Tephis");
     EXPECT_EQ(Snd.VELTINFO, "GEM regional forecast:48 hours");
+    // 1000 hPa gives no wind: only 850 hPa has one.
     ASSERT_EQ(Snd.PresLvl, 2);
-    ASSERT_EQ(Snd.WindLvl, 2);
+    ASSERT_EQ(Snd.WindLvl, 1);
     EXPECT_FLOAT_EQ(Snd.PRS(1), 1000);
     EXPECT_FLOAT_EQ(Snd.PRS(2), 850);
-    // 1200 m and 1523 m, the lowest above 1000 m: 1000 m less.
-    EXPECT_EQ(Snd.HGT(1), 200);
-    EXPECT_EQ(Snd.HGT(2), 523);
+    // 1200 m and 1523 m: the station at the lowest, the heights above it.
+    EXPECT_FLOAT_EQ(Snd.ElevM, 1200);
+    EXPECT_EQ(Snd.HGT(1), 323);
     // The depression before its temperature still gives temperature less depression.
     EXPECT_FLOAT_EQ(Snd.DPT(1), 8.0f);
     EXPECT_FLOAT_EQ(Snd.DPT(2), 5.0f);
-    EXPECT_EQ(Snd.DIR(2), 360);
-    EXPECT_FLOAT_EQ(Snd.SPD(2), 20);
+    EXPECT_EQ(Snd.DIR(1), 360);
+    EXPECT_FLOAT_EQ(Snd.SPD(1), 20);
     EXPECT_DOUBLE_EQ(Snd.LatDM, 45.5);
     EXPECT_EQ(Snd.LonHem, "W");
     EXPECT_EQ(Snd.LatLonFormat, "dec");

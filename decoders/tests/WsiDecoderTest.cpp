@@ -95,8 +95,8 @@ TEST_F(WsiDecoderTest, WindGroupsCarryCalmsAndHundredKnots) {
         int16_t dir;
         float spd;
     } cases[] = {
-        {"27615", 275, 115}, {"27115", 270, 115}, {"27015", 270, 15}, {"-128-", 360, 0}, {"00010", 360, 0},
-        {"/////", -1, 0},    {"00000", -1, 0},
+        {"27615", 275, 115}, {"27115", 270, 115}, {"27015", 270, 15}, {"-128-", 360, 0}, {"00010", 360, 10},
+        {"/////", -1, 0},    {"00000", 360, 0},   {"   15", -1, 0},    {"270  ", -1, 0},
     };
     std::vector<std::string> data;
     for (std::size_t k = 0; k < std::size(cases); ++k) data.push_back(WindLine(std::to_string(1000 + 100 * k), cases[k].group));
@@ -110,7 +110,7 @@ TEST_F(WsiDecoderTest, WindGroupsCarryCalmsAndHundredKnots) {
         EXPECT_EQ(Snd.DIR(level), c.dir);
         EXPECT_FLOAT_EQ(Snd.SPD(level), c.spd);
     }
-    EXPECT_EQ(Snd.WindLvl, 5);
+    EXPECT_EQ(Snd.WindLvl, 6);
 }
 
 TEST_F(WsiDecoderTest, TheHundredFirstTemperatureLineGivesItsWindByHeight) {

@@ -597,5 +597,38 @@ TEST_F(WyomingDecoderTest, AListingBegunAtItsRuleLineReadsItsFirstDataLine) {
     }
 }
 
+// A listing that holds no data line gives its reason when it is opened, with its title or
+// saved from its rule line on (no title: the file names it).
+TEST_F(WyomingDecoderTest, AListingWithoutADataLineSaysWhyItIsNotLoaded) {
+    auto without = [](std::vector<std::string> lines) { return std::vector<std::string>(lines.begin() + 1, lines.end()); };
+    const std::string title = "72357 OUN Norman Observations at 12Z 22 May 2011";
+    const struct {
+        const char* what;
+        std::vector<std::string> lines;
+        std::string named;
+    } cases[] = {
+        {"with its title", Listing(title, {}), title},
+        {"from its rule line", without(Listing("", {})), "uwyo.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Snd = {};
+        Index = {};
+        prompts.clear();
+        Decode(c.lines);
+        ASSERT_EQ(Snd.PresLvl, 0);
+        ASSERT_EQ(Snd.WindLvl, 0);
+        prompts.answer(platform::answer::OK);
+        VeltCalc(0);  // the analysis the open runs on what the decoder left
+        ASSERT_EQ(prompts.asked().size(), 1u);
+        EXPECT_EQ(prompts.asked()[0].text.rfind("Insufficient data found for " + c.named + "\r\n\r\nVELT thinks this data "
+                                                "format is:  University of Wyoming",
+                                                0),
+                  0u)
+            << prompts.asked()[0].text;
+        EXPECT_EQ(Words.MSG, "QC-ERROR");
+    }
+}
+
 }  // namespace
 }  // namespace velt::test

@@ -515,13 +515,17 @@ void ProfileOptions() {
     if (!keptOzone.empty()) Cfg.OzoneUnits_s = w.OzoneUnit;
     SaveGIntervals(-1, "");
     ShowToolbarAgain();
+    const bool ozoneUnitChanged = !keptOzone.empty() && keptOzone != Cfg.OzoneUnits_s;
     if (Display.BosX > 0 && Tool.OptionsChanged > 0) {
         EraseBoxes(0);
-        if (!keptOzone.empty() && keptOzone != Cfg.OzoneUnits_s) {
+        if (ozoneUnitChanged) {
             Graph("");
             SaveConfig("");
         }
         BossPlot();
+    } else if (ozoneUnitChanged) {
+        // No analysis to draw again: the unit chosen is kept for the next start all the same.
+        SaveConfigChoice([unit = Cfg.OzoneUnits_s](DiagramConfig& c) { c.OzoneUnits_s = unit; });
     }
 }
 

@@ -566,9 +566,10 @@ TEST_F(NetCdfEncoderTest, AnAwipsRecordWithFillValuesOpensWithWhatItHolds) {
 }
 
 // A file VELT wrote with one value made absurd in its text before ncgen: the value is outside
-// its variable's range (the file's valid_range, or the layout's where the file gives none), so it
-// is missing; everything else of the record loads as written, and nothing overflows on the way
-// (a date of the year 2030437201, a speed beyond a Single).
+// its variable's range (the file's valid_range, or the layout's where the file gives none, and
+// what the quantity can be where the file widens its range to take it), so it is missing;
+// everything else of the record loads as written, and nothing overflows on the way (a date of
+// the year 2030437201, a speed beyond a Single).
 TEST_F(NetCdfEncoderTest, AValueOutsideItsRangeIsReadAsMissing) {
     OpenSample();
     const std::optional<std::string> C = netcdf::EncodeAWIPS({"KTST", "72357", "2019-01-12 00:00:00"});
@@ -583,16 +584,21 @@ TEST_F(NetCdfEncoderTest, AValueOutsideItsRangeIsReadAsMissing) {
     };
     const struct {
         const char* name;
-        bool withoutValid;  // the file's own valid_range line taken out: the layout's range holds
+        bool withoutValid;   // the file's own valid_range line taken out: the layout's range holds
+        bool widened = false;  // the file's own valid_range made -1e36 to 1e36
     } cases[] = {{"synTime", false}, {"staLat", false}, {"prMan", false}, {"prMan", true},
-                 {"htSigW", false},  {"wsMan", false},  {"wsMan", true}};
+                 {"htSigW", false},  {"wsMan", false},  {"wsMan", true},  {"staLat", false, true},
+                 {"htSigW", false, true}, {"prMan", false, true}, {"wsMan", false, true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.name) + (c.withoutValid ? " without its valid_range" : ""));
+        SCOPED_TRACE(std::string(c.name) + (c.withoutValid ? " without its valid_range" : "") +
+                     (c.widened ? " with its valid_range widened" : ""));
         std::string text = absurd(c.name);
-        if (c.withoutValid) {
+        if (c.withoutValid || c.widened) {
             const std::size_t at = text.find("\t\t" + std::string(c.name) + ":valid_range");
             ASSERT_NE(at, std::string::npos);
-            text.erase(at, text.find('\n', at) + 1 - at);
+            const std::size_t end = text.find('\n', at) + 1;
+            text.replace(at, end - at,
+                         c.widened ? "\t\t" + std::string(c.name) + ":valid_range = -1.e+36f, 1.e+36f ;\r\n" : "");
         }
         const std::string source = dir.path() + "/absurd.cdl", file = Paths.DriveD + "absurd.nc";
         std::ofstream(source, std::ios::binary) << text;

@@ -24,6 +24,7 @@
 #include "core/settings/ProgramPreferences.h"
 #include "formats/DumpText.h"
 #include "formats/GridArrays.h"
+#include "formats/NetCdfExtract.h"
 #include "formats/NetCdfLevels.h"
 #include "formats/NetCdfRead.h"
 #include "formats/NetCdfUnpack.h"
@@ -505,6 +506,29 @@ TEST_F(NetCdfRead, AHeaderPromisingMoreRecordsThanTheFileHoldsIsRefused) {
 // The dump utilities run under a time and a memory bound. A sound netCDF-4 file whose one
 // coordinate holds a hundred million values makes ncdump take memory for as long as it runs:
 // stopped at either bound, its run is the read's extraction failure, and it is not run again.
+// The read takes a per-variable dump as the real utility leaves it: the utility's run is waited
+// for to its end, so the dump is whole when it is read, with no pause before it; a dump of 30,000
+// values (some 800 kB) gives every one of them, the last included.
+TEST_F(NetCdfRead, ALargeDumpIsReadWholeOnceTheUtilityHasEnded) {
+    NetCdf.NcdumpPath = FindOnSearchPath("ncdump", searchPath);
+    ASSERT_FALSE(NetCdf.NcdumpPath.empty());
+    constexpr int16_t n = 30000;
+    std::string cdl = "netcdf big {\ndimensions:\n\tlevel = " + std::to_string(n) +
+                      " ;\nvariables:\n\tfloat t(level) ;\ndata:\n t = ";
+    for (int i = 1; i <= n; ++i) cdl += std::to_string(i) + ".25" + (i < n ? ", " : " ;\n}\n");
+    Paths.DriveFileName = Ncgen("big.nc", cdl);
+    ASSERT_TRUE(DumpVariable("t", "CDF_Shell_t.txt"));
+    ASSERT_GT(WorkFileLength("CDF_Shell_t.txt"), 500'000);
+    NetCdf.CDFLats = n;
+    EXPECT_FALSE(UnpackNetParameter(0, 0, 0, -999).has_value());
+    EXPECT_EQ(Words.ErrorMSG, "");
+    long wrong = 0;
+    for (long i = 1; i <= n; ++i) wrong += Grids.CDFValues(i) != static_cast<float>(i) + 0.25f;
+    EXPECT_EQ(wrong, 0);
+    EXPECT_FLOAT_EQ(Grids.CDFValues(n), n + 0.25f);
+    EXPECT_TRUE(prompts.asked().empty());
+}
+
 TEST_F(NetCdfRead, ADumpStoppedAtItsBoundIsTheExtractionFailure) {
     const std::string file =
         Ncgen("huge.nc", "netcdf huge {\ndimensions:\n\tlat = 100000000 ;\nvariables:\n\tfloat lat(lat) ;\n}\n", true);

@@ -246,8 +246,12 @@ TEST_F(CommandsTest, AForecastKeepsTheCodedPartTablesAndLeavesTheOptionsAsTheyWe
     Cfg.ShowSoundingTitle = -1;
     Cfg.AutoMBSelect = -1;
     ForecastHodo = [] { ClearPartLists(); };  // closed without a forecast
+    // The sounding is fitted again from its coded parts, which hold no level here: the analysis
+    // says so, naming the file (the sounding has no information line).
+    prompts.answer(platform::answer::OK);
     mnuFrcstSounding_Click();
-    EXPECT_TRUE(prompts.asked().empty());
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].text.rfind("Insufficient data found for SMALL.RAW", 0), 0u) << prompts.asked()[0].text;
     EXPECT_EQ(Coded.TTAAcount, 1);
     EXPECT_EQ(Coded.TTAAgroups(1), "TTAA");
     EXPECT_EQ(Coded.PPDDcount, 2);

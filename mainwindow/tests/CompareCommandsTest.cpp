@@ -977,5 +977,62 @@ TEST_F(CompareCommandsTest, InTheHodographViewCompareDrawsTwoTitledHodographsAnd
     EXPECT_FLOAT_EQ(Snd.TMP(1), 28);
 }
 
+// The storm-motion table of the hodograph comparison holds a column for each sounding: under
+// "#1" in light red the first sounding's values, under "#2" in light blue the second's on the
+// same rows; below the table each sounding's storm vector beside its sample arrow in its
+// colour. The sample sounding in the hodograph display, compared with the Norman listing.
+TEST_F(CompareCommandsTest, TheHodographComparisonsTableHoldsAColumnForEachSounding) {
+    VELT_REQUIRE_SAMPLE(norman, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = Open();
+    OpenFile(w, Paths.DriveP + "SAMPLE.RAW");
+    Item(w, "mnuHodograph")->trigger();
+    ASSERT_EQ(Layout.HodoShown, -1);
+    // The storm-motion header on, as the settings a first start writes have it.
+    Cfg.PlotStormMotion = -1;
+    platform::RecordingSurface rec;
+    prompts.answerFiles({norman});
+    Recorded(rec, w, "mnuCompare");
+    ASSERT_EQ(Comparing.ComparisonShown, -1);
+    const std::string red = test::Rec(platform::QBColor(12)), blue = test::Rec(platform::QBColor(9));
+    const std::vector<test::PrintCall> prints = test::PrintCalls(rec);
+    auto at = [&](double x, double y) {
+        std::vector<const test::PrintCall*> found;
+        for (const test::PrintCall& p : prints)
+            if (std::abs(p.x * Screen.ws - x) < 0.5 && std::abs(p.y - y) < 0.5) found.push_back(&p);
+        return found;
+    };
+    const auto first = at(700, 500), second = at(1150, 500);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0]->text, "#1");
+    EXPECT_EQ(test::Rec(first[0]->colour), red);
+    ASSERT_EQ(second.size(), 1u) << "no heading of the second column";
+    EXPECT_EQ(second[0]->text, "#2");
+    EXPECT_EQ(test::Rec(second[0]->colour), blue);
+    // Thirteen rows, a value in each column; the two soundings differ in some of them.
+    int differ = 0;
+    for (int k = 0; k < 13; ++k) {
+        SCOPED_TRACE("row " + std::to_string(k));
+        const double y = 700 + 120.0 * k;
+        const auto one = at(700, y), two = at(1150, y);
+        ASSERT_EQ(one.size(), 1u);
+        ASSERT_EQ(two.size(), 1u) << "no value of the second sounding";
+        differ += one[0]->text != two[0]->text;
+    }
+    EXPECT_GT(differ, 3);
+    // The storm vectors with their arrows: the second box starts where the first left it.
+    const double left = HodoGeo.HodoBoxLeft, bottom = HodoGeo.HodoBoxBottom;
+    EXPECT_EQ(at(left + 500, bottom + 300).size(), 1u);
+    EXPECT_EQ(at(left + 2000, bottom + 300).size(), 1u) << "no storm vector of the second sounding";
+    auto arrow = [&](double x1, double x2, const std::string& colour) {
+        for (const test::LineCall& l : test::LineCalls(rec))
+            if (test::Rec(l.colour) == colour && std::abs(l.x1 * Screen.ws - x1) < 0.5 &&
+                std::abs(l.x2 * Screen.ws - x2) < 0.5 && std::abs(l.y1 - (bottom + 350)) < 0.5)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(arrow(left, left + 400, red));
+    EXPECT_TRUE(arrow(left + 1500, left + 1900, blue)) << "no light-blue arrow";
+}
+
 }  // namespace
 }  // namespace velt

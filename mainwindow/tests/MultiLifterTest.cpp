@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QTimer>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -102,6 +103,35 @@ TEST(LayerLiftTest, ALevelNearTheTopOfAWidenedLayerNeverReachesZeroPressure) {
         RunLift(q, {});
         for (long i = 1; i <= Snd.PresLvl; ++i) EXPECT_GE(Snd.PRS(i), 1.0f) << i;
         EXPECT_EQ(Snd.PresLvl, 7);
+        Modes.LiftedSoundingFlag = 0;
+    }
+    Snd = {};
+}
+
+// A dry level of a layer lift keeps its potential temperature, step after step, up and down:
+// each 1-mb step converts back to deg C with the offset its potential temperature was formed
+// with (273.16), where the 273.15 of the parcel integrations would warm it 0.01 deg C a step,
+// 0.6 deg C over these sixty steps.
+TEST(LayerLiftTest, ADryLevelMovedStepByStepKeepsItsPotentialTemperature) {
+    // The potential temperature of the program's dry adiabats, on their own offset.
+    auto theta = [](double p, double t) { return (t + 273.16) * std::pow(1000 / p, 0.2856); };
+    for (const int increment : {60, -60}) {
+        SCOPED_TRACE(increment);
+        Fixture({{1010, 20, 10}, {900, 12, 5}, {700, 2, -25}, {500, -15, -40}, {300, -40, -60}});
+        Modes.LiftedSoundingFlag = -1;
+        LiftRequest q;
+        q.layer = true;
+        q.layerBottom = 1000;
+        q.layerTop = 400;
+        q.increment = increment;
+        const double before = theta(700, 2);
+        const LiftOutcome out = RunLift(q, {});
+        EXPECT_EQ(out.steps, 60);
+        // The level moved its full share (about a millibar a step) and stayed dry.
+        EXPECT_NEAR(700 - Snd.PRS(3), increment, 12);
+        EXPECT_LT(Snd.DPT(3), Snd.TMP(3));
+        // The temperature is rounded to a tenth: its potential temperature to 0.06 K.
+        EXPECT_NEAR(theta(Snd.PRS(3), Snd.TMP(3)), before, 0.06);
         Modes.LiftedSoundingFlag = 0;
     }
     Snd = {};

@@ -34,6 +34,7 @@
 #include "diagram/AnalysisBox.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
+#include "core/Vb.h"
 #include "core/tests/support/TestSupport.h"
 #include "diagram/DiagramLayers.h"
 #include "diagram/SoaringDrawing.h"
@@ -202,6 +203,54 @@ TEST_F(SoaringWindowTest, TheSoaringCommandCalculatesTheNormanThermalAndClosingP
     EXPECT_EQ(Snd.TMP(1), 22.2f);
     EXPECT_EQ(Modes.SoaringActive, 0);
     EXPECT_EQ(Cfg.AnalysesBox, keptBox);
+}
+
+// A forecast maximum right of the temperature axis slides the axis right by whole tens, its
+// range kept, until the maximum stands inside the diagram at the surface; one ten less would
+// leave it outside. The sample sounding opened from the program folder, the forecast typed in
+// the Air-Temp box and Calculate clicked.
+TEST_F(SoaringWindowTest, CalculateSlidesTheTemperatureAxisByTensUntilTheMaximumFits) {
+    auto& w = platform::Forms::Load<SoundingWindow>("Sounding");
+    platform::Forms::Show("Sounding");
+    QApplication::processEvents();
+    prompts.answerFiles({Paths.DriveP + "SAMPLE.RAW"});
+    platform::FindMenuItem(&w, "mnuOpen")->trigger();
+    ASSERT_GT(Snd.PresLvl, 0) << Words.StoredError;
+    for (const char* typed : {"45", "50", "70"}) {
+        SCOPED_TRACE(typed);
+        bool ran = false;
+        float before[2] = {0, 0}, after[2] = {0, 0};
+        double range[2] = {0, 0};
+        // The skewed x of the forecast maximum at the surface with the axis starting at `min`.
+        double surface = 0;
+        auto x = [&](float min) {
+            return Layout.DiagLeft + (vb::Val(typed) - min) * Layout.TempScaleX + 11885 - 3934 * std::log10(surface);
+        };
+        double right = 0, atEnd = 0, oneLess = 0;
+        prompts.answer(1);  // the warning of a maximum that rises above the sounding, should it come
+        ran = SoaringCommand(&w, [&](Soaring* s) {
+            before[0] = Cfg.TempMin, before[1] = Cfg.TempMax;
+            range[0] = Layout.TempRange;
+            surface = Snd.PRS(1);
+            right = Layout.DiagLeft + Layout.DiagWidth;
+            Enter(s->Text1, typed, &Soaring::Text1_LostFocus, *s);
+            s->cmdCalc->click();
+            after[0] = Cfg.TempMin, after[1] = Cfg.TempMax;
+            range[1] = Layout.TempRange;
+            atEnd = x(after[0]);
+            oneLess = x(after[0] - 10);
+            int key = 27;
+            s->Form_KeyPress(key);
+        });
+        prompts.clear();
+        ASSERT_TRUE(ran);
+        EXPECT_GT(after[0], before[0]) << "the axis did not slide";
+        EXPECT_FLOAT_EQ(after[1] - after[0], before[1] - before[0]) << "the axis widened";
+        EXPECT_DOUBLE_EQ(range[1], range[0]) << "the diagram was drawn over another range";
+        EXPECT_EQ(std::fmod(after[0] - before[0], 10.0f), 0.0f);
+        EXPECT_LE(atEnd, right) << after[0] << " ... " << after[1];
+        EXPECT_GT(oneLess, right) << "slid further than the maximum needs";
+    }
 }
 
 // The readout rows the main window shows, as text: the Parcel Data box and the analysis box.

@@ -276,10 +276,11 @@ void Soaring::cmdCalc_Click() {
     const double right = Layout.DiagLeft + Layout.DiagWidth;
     auto xAt = [&] { return Cfg.DiagramType == 1 ? TempSkew(fc, Snd.PRS(1)) : temp(fc); };
     // The axis slides right until the maximum fits; a bound keeps an odd layout from looping.
+    // A slide keeps the axis's scale, so the x is measured without a redraw: drawn while the
+    // scaling is still automatic, the diagram would take its own range back at each step.
     for (int guard = 0; guard < 50 && xAt() > right; ++guard) {
         Cfg.TempMin += 10;
         Cfg.TempMax += 10;
-        Graph("");
     }
     const std::string keptScaling = Cfg.TempGridScaling_s;
     Cfg.TempGridScaling_s = "MANUAL";

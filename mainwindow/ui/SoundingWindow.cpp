@@ -39,7 +39,6 @@
 #include "core/ScreenMetrics.h"
 #include "core/StartupState.h"
 #include "core/Vb.h"
-#include "core/settings/AllSettings.h"
 #include "core/settings/AnalysisBoxFiles.h"
 #include "core/settings/HodographSettings.h"
 #include "core/settings/DisplayOptions.h"
@@ -884,6 +883,9 @@ void SoundingWindow::RunCommand(const std::string& name) {
 
 void SoundingWindow::LayOutAfterLeaving() {
     if (commandDepth_ != 0) return;
+    // The scanner's start draws at the screen's own stretch, not the window's: whatever ends
+    // the scanner leaves the display that follows it for its layout at the window's size.
+    if (Modes.ScanMode) scanSized_ = true;
     const bool leftFront = frontSized_ && !MainView.Menus.Checked("mnuHodoFront");
     const bool leftScan = scanSized_ && !Modes.ScanMode;
     if (!leftFront && !leftScan) return;
@@ -922,7 +924,8 @@ void SoundingWindow::OpenRecentFile(int index) {
         MainWin.FromRecentFile = -1;
         MainWin.PresetFile = -1;
         // The file opens in the sounding display, not in the sequencer.
-        if (Display.SequencerOn) {
+        const bool leftSequencer = Display.SequencerOn != 0;
+        if (leftSequencer) {
             Display.SequencerOn = 0;
             MainWin.SequenceLoaded = 0;
             MainView.Menus.Check("mnuSequencer", false);
@@ -930,6 +933,9 @@ void SoundingWindow::OpenRecentFile(int index) {
         }
         OpenSounding();
         MainWin.FromRecentFile = 0;
+        // Nothing opened: the sounding shown goes on in the sounding display the sequencer was
+        // left for.
+        if (leftSequencer && Paths.DataFileName.empty() && !Snd.VELTNAME.empty()) RunCommand("mnuSounding");
     });
     --commandDepth_;
     LayOutAfterLeaving();
@@ -1672,16 +1678,13 @@ void SoundingWindow::Form_QueryUnload(int& Cancel, int UnloadMode) {
     // of this run are still those of its own data folder.
     const std::string runFolder = Paths.DriveD;
     Guarded([&] {
-        // A run nobody attends leaves the diagram configuration as it found it: the ranges its
-        // soundings gave the diagram are no choice of the user's, and the next run's picture of
-        // another file would start from them. The preferences and the system settings are saved
-        // as in every run.
-        if (Start.Unattended) {
-            SaveProgram();
-            SaveSystem();
-        } else {
-            SaveMainSettings();
-        }
+        // The diagram configuration is not saved here: each choice of the user's that changes it
+        // saves it where it is made (Save as Default of the options windows, the analysis-box
+        // selector, the switch to the pressure scale), while the ranges the soundings of this
+        // run gave the diagram are no choice of anybody's, and the next run's picture of another
+        // file would start from them.
+        SaveProgram();
+        SaveSystem();
         SaveRAWE();
         SaveSounding();
     });

@@ -122,8 +122,9 @@ private:
     int laidOutState_ = -1;
     QTimer* stateCheck_ = nullptr;
     // The Frontal Analysis display was laid out again at a new size with its own type size, or
-    // the scanner's screen at a new size with the scanner's own diagram settings; the display
-    // that follows either is laid out for the window's size as a resize lays it out.
+    // the scanner's screen was shown (with its own stretch and diagram settings, at its start or
+    // at a new size); the display that follows either is laid out for the window's size as a
+    // resize lays it out.
     bool frontSized_ = false, scanSized_ = false;
     int commandDepth_ = 0;
     // At the end of the outermost command: the layout owed to the display that follows a left

@@ -15,6 +15,7 @@
 #include "core/settings/ProgramPreferences.h"
 #include "output/encoders/CsvExport.h"
 #include "sounding/AnalysisState.h"
+#include "sounding/Coordinates.h"
 #include "sounding/CsvWriter.h"
 #include "sounding/CurrentSounding.h"
 
@@ -83,11 +84,14 @@ void LoadedLevelRows(std::string& out) {
 
 // The merged analysis levels. A level whose wind cannot be found keeps its row with the wind
 // written missing: a sounding whose winds end below its top keeps every temperature level above
-// them, as the loaded-level rows and the layout's missing marker allow.
+// them, as the loaded-level rows and the layout's missing marker allow. A wind level without a
+// pressure is a height-only row at its height's pressure, so that no measured wind is lost (the
+// wind of a file's line whose height lies a few metres from the one integrated for its
+// temperature stands at such a level).
 void MergedLevelRows(std::string& out) {
     const auto& a = Analysis;
     for (long i = 1; i <= a.AllLvl; ++i) {
-        if (a.AllPRS(i) == 0) continue;
+        if (a.AllPRS(i) == 0 && !(a.LvlDir(i) > 0)) continue;
         const double heightM = Snd.HT(i) * kFeetToMetres;
         const bool heightOnly = !(a.AllPRS(i) > 0);
         const double p = heightOnly ? GetPRESS(heightM) : a.AllPRS(i);
@@ -117,11 +121,13 @@ void MergedLevelRows(std::string& out) {
     }
 }
 
-// The loaded levels serve when the source gives each level both a temperature and a wind.
+// The loaded levels serve when the source gives each level both a temperature and a wind: the
+// reader says so with the CSV writer's own level source (equal counts alone pair a wind-only
+// line's wind with a windless line).
 bool LoadedLevelsServe() {
     const std::string& form = Snd.DataForm_s;
     const bool kind = form.starts_with("BUFKIT") || form == "UWYO" || form == "PAOS" || form == "BUFR";
-    return kind && Snd.WindLvl == Snd.PresLvl;
+    return kind && Snd.WindLvl == Snd.PresLvl && Snd.CSVLevelSource == 2;
 }
 
 struct CloudLayers {
@@ -173,9 +179,13 @@ void EncodeBUFKITheader() {
     if (w.PeriodCounter >= 0) NextBUFKITdtg();
     A += " TIME = " + w.DTG + kCrLf;
     w.RowPrefix = wmo + " " + w.DTG + " ";
+    // A coordinate without its hemisphere is one the sounding does not know: the layout's
+    // missing value, not 0.00, which would put the station at the equator.
     const double lat = Snd.LatHem == "S" ? -Snd.LatDM : Snd.LatDM;
     const double lon = Snd.LonHem == "W" ? -Snd.LonDM : Snd.LonDM;
-    A += ParameterLine({{"SLAT", BufkitNumber(lat)}, {"SLON", BufkitNumber(lon)}, {"SELV", BufkitNumber(Snd.ElevM)}});
+    A += ParameterLine({{"SLAT", Value(!HemisphereKnown(Snd.LatHem), lat)},
+                        {"SLON", Value(!HemisphereKnown(Snd.LonHem), lon)},
+                        {"SELV", BufkitNumber(Snd.ElevM)}});
     w.PeriodCounter += w.Interval;
     A += "STIM = " + vb::CStr(static_cast<long>(w.PeriodCounter)) + kCrLf + kCrLf;
 

@@ -6,6 +6,7 @@
 #include "core/Vb.h"
 #include "core/settings/ProgramPreferences.h"
 #include "sounding/AnalysisState.h"
+#include "sounding/Coordinates.h"
 #include "sounding/CsvWriter.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/EncoderFlags.h"
@@ -105,8 +106,11 @@ void EncodeCSV::EncodeCSVheader(std::string& out, const std::string& info1, cons
     if (!info1.empty()) line(Key("INFO:1") + CsvFieldText(info1));
     if (!info2.empty()) line(Key("INFO:2") + CsvFieldText(info2));
     if (vb::Len(Snd.SoundingDTG2) == 24) line(Key("DTG") + RightAligned(vb::Right(Snd.SoundingDTG2, 19), 19));
-    line(Key("LAT") + RightAligned(Number(Snd.LatDM, "0.00"), 7) + ", " + latHem);
-    line(Key("LON") + RightAligned(Number(Snd.LonDM, "0.00"), 7) + ", " + lonHem);
+    // A coordinate without its hemisphere is one the sounding does not know: its line is left
+    // out, which the reader takes as no position, where "0.00, N" would put the station at the
+    // equator.
+    if (HemisphereKnown(Snd.LatHem)) line(Key("LAT") + RightAligned(Number(Snd.LatDM, "0.00"), 7) + ", " + latHem);
+    if (HemisphereKnown(Snd.LonHem)) line(Key("LON") + RightAligned(Number(Snd.LonDM, "0.00"), 7) + ", " + lonHem);
     std::string elev = Shortest(Snd.ElevM);
     line(Key("ELEV") + RightAligned(elev, 7) + ", m");
     if (!Snd.WMO_s.empty()) line(Key("WMO") + RightAligned(CsvFieldText(Snd.WMO_s), 7));

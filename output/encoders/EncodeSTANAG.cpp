@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "analysis/Hypsometric.h"
 #include "analysis/LayerMeans.h"
 #include "analysis/ProfileLookups.h"
 #include "analysis/StormMotion.h"
@@ -317,6 +318,11 @@ void BuildStanagMessage(const std::string& word) {
                 spd = w.spd;
             }
 
+            // Thermodynamics. The virtual temperature of air without a dew point is its dry
+            // temperature, so a zone above the last dew point keeps its line: only a zone without a
+            // temperature ends the message. METTA reports the humidity itself, which such a zone
+            // lacks: its message ends there.
+            const bool humidity = word == "4140";
             double T = 0, Tv = 0, RH = 0, density = 0;
             if (word != "2103") {
                 if (i == 0) {
@@ -324,10 +330,14 @@ void BuildStanagMessage(const std::string& word) {
                     Tv = GetTEMP(p, quantity::VirtualTemp, 0);
                     RH = Analysis.RHpct(1) * 100.0;
                     density = Analysis.Density(1);
-                    if (static_cast<float>(Tv) == kNoVirtualTemp) break;
+                    if (static_cast<float>(Tv) == kNoVirtualTemp) {
+                        if (humidity || static_cast<float>(T) == kMissingTemp) break;
+                        Tv = DryVirtualTemperature(static_cast<float>(T));
+                        density = AirDensity(p, Tv);
+                    }
                 } else {
                     const LayerMean lm = MeanDPDRH(GetPRESS(Snd.ElevM + Z(i - 1)), GetPRESS(Snd.ElevM + Z(i)));
-                    if (lm.RH == -999) break;
+                    if (lm.T == -999 || (humidity && lm.RH == -999)) break;
                     T = lm.T;
                     RH = lm.RH;
                     Tv = lm.Tv;

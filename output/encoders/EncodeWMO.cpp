@@ -142,6 +142,10 @@ std::string WMOEncoder::CodeHeight(long n) const {
         if (p.size() > 3) p = p.substr(p.size() - 3);
         return "99" + p;
     }
+    return StandardHeight(n);
+}
+
+std::string WMOEncoder::StandardHeight(long n) const {
     long h = WholeEven(kFeetToMetres * Snd.HT(n));
     const double P = Analysis.AllPRS(n);
     const long dam = WholeEven(h / 10.0);
@@ -313,7 +317,15 @@ void WMOEncoder::EncodePartA(const std::string& dayHour) {
     const double surface = Snd.PRS(1);
     for (int P : kPartASurfaces) {
         if (reach.highest == 0 || P < reach.highest) break;
-        if (P >= surface) {
+        if (P == surface) {
+            // The station stands on the standard surface: it is coded as that surface, with the
+            // surface's own height, temperature and wind, not as a surface below ground.
+            AddGroup(StandardHeight(1));
+            AddGroup(CodeTemp(1));
+            AddGroup(CodeWind(1));
+            continue;
+        }
+        if (P > surface) {
             // Below ground: the height extrapolated down, no temperature, no wind.
             AddGroup(SurfaceCode(P) + LastThree(HeightBelowSurface(static_cast<int16_t>(P))));
             AddGroup(kNoWind);
@@ -438,7 +450,9 @@ void WMOEncoder::EncodePartB(const std::string& dayHour) {
     int counter = -1;
     for (long i = 1; i <= Snd.PresLvl; ++i) {
         const float p = Snd.PRS(i);
-        if (Excluded(p, kPartBExcluded) || p < 100) continue;
+        // The surface is group 00 whatever its pressure, a standard surface's included: a reader
+        // of the code form takes the first level as the surface and numbers the next 11.
+        if ((i > 1 && Excluded(p, kPartBExcluded)) || p < 100) continue;
         if (counter == 9) counter = 0;
         ++counter;
         const std::string nn(2, static_cast<char>('0' + counter));

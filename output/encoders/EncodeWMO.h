@@ -68,6 +68,8 @@ struct WMOEncoder {
 
     // Level coders on merged level n (n 1 the surface).
     std::string CodeHeight(long n) const;
+    // The height group of merged level n as the standard surface it stands on (the surface too).
+    std::string StandardHeight(long n) const;
     std::string CodeTemp(long n) const;
     std::string CodeWind(long n) const;
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "analysis/Hypsometric.h"
+#include "analysis/Moisture.h"
 #include "analysis/ProfileLookups.h"
 #include "analysis/WindLookups.h"
 #include "core/Vb.h"
@@ -76,11 +78,15 @@ std::array<double, 16> DosLevelValues(long i, const DumpOptions& o) {
             ept = a.AllThetaE(i);
             if (ept > 1000) ept = kReportMissing;
         }
-        rh = vb::RoundEven(a.AllRH(i) * 100.0);
-        mixr = a.AllMixRatio(i) * 1000.0;
+        // The humidities need the dew point: without one they are missing, not 0. The density
+        // of such air is the dry air's, of its dry virtual temperature.
+        if (dew) {
+            rh = vb::RoundEven(a.AllRH(i) * 100.0);
+            mixr = a.AllMixRatio(i) * 1000.0;
+        }
         water = At(a.Water, i);
         if (o.DumpHeight_s == "M") water *= 2.54;
-        den = a.AllDensity(i);
+        den = dew ? a.AllDensity(i) : AirDensity(pr, a.AllVirtTemp(i));
         virt = InUnit(a.AllVirtTemp(i) - 273.15, o);
         const double w = GetTEMP(pr, quantity::WetBulb, 0);
         wet = w == kLookupMissing ? kReportMissing : InUnit(w, o);
@@ -124,12 +130,14 @@ std::array<double, 13> DefaultLevelValues(long i, const DumpOptions& o) {
     if (a.AllPRS(i) > 0) {
         pr = a.AllPRS(i);
         t = a.AllTMP(i);
+        // The potential temperature needs only the temperature and pressure, and the virtual
+        // temperature of air without a dew point is its dry one: both stand on every level.
+        pt = a.AllTheta(i);
+        vt = a.AllVirtTemp(i);
+        vpt = VirtualTheta(vt, pr);
         if (a.AllDPT(i) != kNoDewPoint) {
             td = a.AllDPT(i);
-            pt = a.AllTheta(i);
-            vt = a.AllVirtTemp(i);
             ept = a.AllThetaE(i);
-            vpt = VirtualTheta(vt, pr);
             rh = vb::RoundEven(a.AllRH(i) * 100.0);
             refrN = vb::RoundEven(a.AllRefracN(i));
             refrK = a.AllRefracK(i);
@@ -148,8 +156,12 @@ std::array<double, 13> DefaultLevelValues(long i, const DumpOptions& o) {
     }
     if (td == kReportMissing) td = lookup(quantity::DewPoint);
     if (pt == kReportMissing) pt = lookup(quantity::Theta);
+    if (pt == kReportMissing && t != kReportMissing) pt = MoistureTheta(pr, t);
     if (vt == kReportMissing) {
         vt = lookup(quantity::VirtualTemp);
+        // Where the profile has no humidity its air is dry.
+        if (vt == kReportMissing && t != kReportMissing && td == kReportMissing)
+            vt = DryVirtualTemperature(static_cast<float>(t));
         vpt = vt == kReportMissing ? kReportMissing : VirtualTheta(vt, pr);
     }
     if (ept == kReportMissing) ept = lookup(quantity::ThetaE);

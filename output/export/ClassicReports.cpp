@@ -54,17 +54,38 @@ std::string TitleLine() {
 long Listed() { return DumpRun.Last - DumpRun.First + 1 - DumpRun.Rejected; }
 
 // The coordinate as the default report writes it: two decimals; 0 with a hemisphere letter;
-// -999 and the letter "?" without one.
+// -999 and the letter "?" without one (a blank one is none).
 double Coordinate(double dm, std::string& hem, const char* negative) {
     double v;
     if (dm != 0) v = vb::RoundAsFormatted(dm, 2);
-    else if (!hem.empty()) v = 0;
+    else if (HemisphereKnown(hem)) v = 0;
     else {
         hem = "?";
         return kReportMissing;
     }
     if (Dump.DumpSigned && hem == negative) v = -v;
     return v;
+}
+
+// The coordinates and their texts read again from the packed form; a sounding whose reader gave
+// decimal degrees only (a Wyoming or PAOS listing) holds none, and would stand at 0 N 0 W: its
+// texts are made from its decimal degrees instead, as the writers of the packed form make them.
+void RefreshCoordinateTexts() {
+    if (Snd.Latitude != 0 || Snd.Longitude != 0) {
+        ParseLatLon();
+        return;
+    }
+    MinSec(kLatitude, Snd.LatDM);
+    MinSec(kLongitude, Snd.LonDM);
+    ParseUnLatLon();
+}
+
+// The coordinate of the old DOS report: four decimals, or the report's missing value -999 for a
+// coordinate the sounding does not know (0 without a hemisphere, or with a blank one), where 0
+// would be a place on the equator.
+double DosCoordinate(double dm, const std::string& hem) {
+    if (dm == 0 && !HemisphereKnown(hem)) return kReportMissing;
+    return vb::RoundAsFormatted(dm, 4);
 }
 
 // A run nobody watches that could list no sounding makes no report: it names the reason among
@@ -108,7 +129,7 @@ std::string DefaultReportBlock() {
         w.writeText("SOUNDING = ").writeText(OneLineText(Snd.VELTINFO)).endLine();
         w.writeText("ELEVATION (M) = ").writeSingle(Snd.ElevM).endLine();
     }
-    ParseLatLon();
+    RefreshCoordinateTexts();
     const double lat = Coordinate(Snd.LatDM, Snd.LatHem, "S");
     const double lon = Coordinate(Snd.LonDM, Snd.LonHem, "W");
     if (text) {
@@ -125,12 +146,12 @@ std::string DefaultReportBlock() {
 
 std::string DosReportBlock() {
     vb::ItemWriter w(vb::ItemWriter::Form::Report);
-    ParseLatLon();
+    RefreshCoordinateTexts();
     w.writeText("").endLine();
     w.writeText("SOUNDING = ").writeText(OneLineText(Snd.VELTINFO)).endLine();
     w.writeText("ELEVATION (M) = ").writeSingle(Snd.ElevM).endLine();
-    w.writeText("LAT/LONG = ").writeSingle(static_cast<float>(vb::RoundAsFormatted(Snd.LatDM, 4)));
-    w.writeText(Snd.LatHem).writeSingle(static_cast<float>(vb::RoundAsFormatted(Snd.LonDM, 4)));
+    w.writeText("LAT/LONG = ").writeSingle(static_cast<float>(DosCoordinate(Snd.LatDM, Snd.LatHem)));
+    w.writeText(Snd.LatHem).writeSingle(static_cast<float>(DosCoordinate(Snd.LonDM, Snd.LonHem)));
     w.writeText(Snd.LonHem).endLine();
     w.writeText("DATA LEVELS = ").writeWhole(Analysis.AllLvl).endLine();
     for (long i = 1; i <= Analysis.AllLvl; ++i) WriteValues(w, DosLevelValues(i, Dump));

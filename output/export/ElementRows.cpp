@@ -7,6 +7,7 @@
 
 #include "analysis/Constants.h"
 #include "analysis/DewPoint.h"
+#include "analysis/Hypsometric.h"
 #include "analysis/ProfileLookups.h"
 #include "analysis/StandardAtmosphere.h"
 #include "analysis/WindLookups.h"
@@ -222,12 +223,17 @@ void ExportElements(std::string& textLines) {
                 const Looked v = name == "Relative Humidity" ? level(A.AllRH, quantity::RelHumidity)
                                                              : lookup(quantity::RelHumidityIce);
                 number(v.v, v.missing || dewMissing, 100);
-            } else if (name == "Virtual Temperature") {
-                const Looked t = level(A.AllVirtTemp, quantity::VirtualTemp);
-                temp(t.v, t.missing || dewMissing, -KelvinOffset);
-            } else if (name == "Virtual Potential Temperature") {
-                const Looked t = level(A.AllThetaV, quantity::ThetaV);
-                temp(t.v, t.missing || dewMissing, -KelvinOffset);
+            } else if (name == "Virtual Temperature" || name == "Virtual Potential Temperature") {
+                // Air without a dew point has its dry virtual temperature (the level arrays hold
+                // it), and its potential temperature as its virtual one; a level without pressure
+                // takes them from the profile's temperature where the profile has no humidity.
+                const bool theta = name != "Virtual Temperature";
+                Looked t = level(theta ? A.AllThetaV : A.AllVirtTemp, theta ? quantity::ThetaV : quantity::VirtualTemp);
+                if (t.missing && noPressure && dewMissing) {
+                    const Looked dry = lookup(theta ? quantity::Theta : quantity::Temperature);
+                    t = {theta || dry.missing ? dry.v : DryVirtualTemperature(static_cast<float>(dry.v)), dry.missing};
+                }
+                temp(t.v, t.missing || Snd.PresLvl == 0, -KelvinOffset);
             } else if (name == "Wet-bulb Temperature") {
                 const Looked t = lookup(quantity::WetBulb);
                 temp(t.v, t.missing || dewMissing);

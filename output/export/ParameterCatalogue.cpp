@@ -19,6 +19,7 @@
 #include "output/export/AdvancedExport.h"
 #include "platform/Prompts.h"
 #include "sounding/AnalysisState.h"
+#include "sounding/Coordinates.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadState.h"
 
@@ -95,7 +96,7 @@ void Identification(Builder& b) {
           [](const Ctx&) { return Text(Snd.StationID, Snd.StationID.empty()); });
     b.add(" Sounding WMO Number", TX, "WMO", Step::Text, [](const Ctx&) { return Text(Snd.WMO_s, Snd.WMO_s.empty()); });
     b.add(" Station Elevation", HHm, "Elev", Step::FeetMeters, [](const Ctx&) { return Single(Snd.ElevF); });
-    auto hemiMissing = [](const std::string& h) { return h.empty() || h == "?"; };
+    auto hemiMissing = [](const std::string& h) { return !HemisphereKnown(h); };
     b.add(" Latitude Value", PM, "Lat", Step::DeciMake, [hemiMissing](const Ctx& c) {
         const bool negative = c.mode == "+/-" && Snd.LatHem == "S";
         return Num(negative ? -Snd.LatDM : Snd.LatDM, hemiMissing(Snd.LatHem));

@@ -358,6 +358,7 @@ TEST_F(BufkitEncoderTest, TheFirstPeriodIsProposedFromTheSoundingsDate) {
 TEST_F(BufkitEncoderTest, AModelSourceWithAWindAtEveryLevelIsWrittenFromItsOwnLevels) {
     SetAnalysedSounding(kLevels, false);
     Snd.DataForm_s = "BUFKIT";
+    Snd.CSVLevelSource = 2;  // as the reader leaves a file whose every level has its wind
     Snd.WindLvl = Snd.PresLvl;
     Snd.HGT.redim(4);
     Snd.DIR.redim(4);

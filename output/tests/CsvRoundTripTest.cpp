@@ -105,10 +105,12 @@ TEST_F(CsvRoundTripTest, AnAnalysedRealSoundingWrittenByTheBatchExportReopensWit
     EXPECT_EQ(Snd.DataForm_s, "CSV");
     EXPECT_EQ(Snd.WMO_s, "72357");
     EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2011-05-22 12:00:00");
-    // The station list supplies the position and the elevation.
+    // The station list supplies the position; the elevation the written heights are measured
+    // from is the file's own (the listing's 345 m, not the list's 357 m).
     EXPECT_DOUBLE_EQ(Snd.LatDM, 35.21);
     EXPECT_DOUBLE_EQ(Snd.LonDM, 97.45);
-    EXPECT_FLOAT_EQ(Snd.ElevM, 357);
+    EXPECT_FLOAT_EQ(Snd.ElevM, elevation);
+    EXPECT_FLOAT_EQ(Snd.ElevM, 345);
 
     long p = 0, w = 0;
     for (const Row& r : rows) {

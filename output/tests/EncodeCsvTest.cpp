@@ -161,6 +161,7 @@ TEST_F(EncodeCsvTest, TheDtgLineNeedsTheFullDateAndTime) {
 
 // The file's line is cleaned and its hemispheres repaired; the sounding written from keeps its
 // own (a GSD file written after the CSV file of the same run shows "NORMAN/WESTHEIMER, OK").
+// A coordinate without its hemisphere is one the sounding does not know: it has no line.
 TEST_F(EncodeCsvTest, TheInformationLineIsCleanedAndBadHemispheresRepairedInTheFileOnly) {
     struct Case {
         const char* info;
@@ -176,7 +177,7 @@ TEST_F(EncodeCsvTest, TheInformationLineIsCleanedAndBadHemispheresRepairedInTheF
         EXPECT_EQ(HeaderLine(w, "VELT/CSV"), std::string("VELT/CSV,  ") + c.cleaned);
         EXPECT_EQ(Snd.VELTINFO, c.info);
         EXPECT_EQ(HeaderLine(w, "LAT"), "LAT,         35.18, N");
-        EXPECT_EQ(HeaderLine(w, "LON"), "LON,         97.44, W");
+        EXPECT_EQ(HeaderLine(w, "LON"), "(none)");
         EXPECT_EQ(Snd.LatHem, "X");
         EXPECT_EQ(Snd.LonHem, "");
     }

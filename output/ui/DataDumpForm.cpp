@@ -385,7 +385,10 @@ void DataDumpForm::SSCommand2_Click() {
     steps.OpenNext = [services] { OpenNextSounding(services); };
     steps.RejectSounding = [services] { RejectedSounding(services); };
     steps.DataLister = [](const std::string& work) { DataLister(work); };
-    if (Analysis.AllLvl > 0) {
+    // A run over several soundings opens each of them itself: the sounding left current before
+    // it (a refused last sounding of a batch run has no levels) does not decide whether the
+    // others are written.
+    if (Analysis.AllLvl > 0 || Dump.DumpCount != 1) {
         Checkpoint("700");
         try {
             Dump.DumpFileOption == 1 ? WriteDefaultReport(steps) : WriteDosReport(steps);

@@ -7,16 +7,22 @@
 #include <QPushButton>
 #include <QApplication>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QPageSize>
+#include <QPrintDialog>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cstdlib>
+#include <cups/cups.h>
 #include <functional>
 
+#include "automation/internet/tests/LoopbackServers.h"
 #include "core/tests/support/TestSupport.h"
 #include "platform/Printers.h"
 #include "platform/QtPrompts.h"
@@ -344,4 +350,93 @@ TEST(QtPrompts, ThePrinterSetupKeepsItsPaper) {
     const auto printer = QtPrompts::BuildPrinterChoice(PrinterChoice{});
     printer->setPageSize(QPageSize(QPageSize::Legal));
     EXPECT_EQ(QtPrompts::ChosenPrinter(*printer).paper, "Legal");
+}
+
+namespace {
+// The spooler the print system's client library asks while it lives: one the test started on
+// 127.0.0.1; then the one the test program had (none that can be reached).
+class ScopedSpoolerAddress {
+public:
+    explicit ScopedSpoolerAddress(const std::string& address) : kept_(std::getenv("CUPS_SERVER") ? std::getenv("CUPS_SERVER") : "") {
+        setenv("CUPS_SERVER", address.c_str(), 1);
+        cupsSetServer(address.c_str());
+    }
+    ~ScopedSpoolerAddress() {
+        setenv("CUPS_SERVER", kept_.c_str(), 1);
+        cupsSetServer(kept_.c_str());
+    }
+    ScopedSpoolerAddress(const ScopedSpoolerAddress&) = delete;
+    ScopedSpoolerAddress& operator=(const ScopedSpoolerAddress&) = delete;
+
+private:
+    std::string kept_;
+};
+}  // namespace
+
+// The print set-up on a print queue whose own paper is A4, after an earlier Setup chose Letter:
+// its page setup (the dialog's Properties) shows Letter, and its OK keeps Letter whether the page
+// setup was not opened, was left with another orientation or was cancelled; a paper picked
+// there is the one chosen.
+TEST(QtPrompts, ThePrinterSetupOpensOnThePaperThePageWillHave) {
+    QTemporaryDir dir;
+    velt::test::LoopbackServer spooler;
+    ASSERT_TRUE(spooler.StartSpooler(dir.path().toStdString(), "Office", "accepting",
+                                     std::string(VELT_SOURCE_DIR) + "/automation/internet/tests/servers/a4-queue.ppd"));
+    const ScopedSpoolerAddress address(spooler.address());
+    struct Case {
+        const char* what;
+        bool pageSetup;     // the Properties opened
+        bool landscape;     // Landscape ticked there
+        const char* pick;   // a paper picked there
+        bool cancel;        // the page setup left with Cancel
+        const char* paper;  // the paper chosen
+    };
+    const Case cases[] = {{"OK at once", false, false, nullptr, false, "Letter"},
+                          {"landscape in the page setup", true, true, nullptr, false, "Letter"},
+                          {"page setup cancelled", true, false, nullptr, true, "Letter"},
+                          {"A4 picked in the page setup", true, false, "A4", false, "A4"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + (c.pick ? std::string(" ") + c.pick : std::string()));
+        std::string shown;
+        bool answered = false;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* print = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (answered || !print || !print->isVisible()) return;
+            answered = true;
+            poll.stop();
+            if (c.pageSetup) {
+                QPushButton* properties = nullptr;
+                for (QPushButton* b : print->findChildren<QPushButton*>())
+                    if (b->text().remove('&') == "Properties") properties = b;
+                ASSERT_NE(properties, nullptr);
+                QTimer::singleShot(100, [&] {
+                    auto* setup = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                    ASSERT_TRUE(setup && setup != print);
+                    auto* sizes = setup->findChild<QComboBox*>("pageSizeCombo");
+                    ASSERT_NE(sizes, nullptr);
+                    shown = sizes->currentText().toStdString();
+                    if (c.pick) sizes->setCurrentIndex(sizes->findText(c.pick));
+                    if (c.landscape)
+                        for (QRadioButton* r : setup->findChildren<QRadioButton*>())
+                            if (r->text() == "Landscape") r->click();
+                    if (c.cancel) setup->reject();
+                    else setup->accept();
+                });
+                properties->click();
+            }
+            print->accept();
+        });
+        poll.start();
+        const std::optional<PrinterChoice> chosen = QtPrompts().ChoosePrinter(PrinterChoice{"Office", false, 1, "Letter"});
+        ASSERT_TRUE(answered);
+        ASSERT_TRUE(chosen.has_value());
+        EXPECT_EQ(chosen->printerName, "Office");
+        EXPECT_EQ(chosen->paper, c.paper);
+        EXPECT_EQ(chosen->landscape, c.landscape);
+        if (c.pageSetup) {
+            EXPECT_EQ(shown, "US Letter") << "the page setup opened on another paper";
+        }
+    }
 }

@@ -56,3 +56,28 @@ TEST(Text1252, AShownMessageKeepsFileNamesAsTheFileSystemHasThem) {
     EXPECT_EQ(ShownUtf8("\xC3 \xE9t\xE9 \xF0\x9F \xED\xA0\x80"), "\u00C3 \u00E9t\u00E9 \u00F0\u0178 \u00ED\u00A0\u20AC");
     EXPECT_EQ(ShownUtf8(""), "");
 }
+
+// A window's text handed to the printer keeps what Windows-1252 lacks as its UTF-8 bytes, which
+// ShownUtf8 shows again, and what it has as its single bytes; a cut at a byte inside such a
+// letter moves to the letter's start.
+TEST(Text1252, AShownTextKeepsTheLettersTheCodePageLacks) {
+    struct Case {
+        const char* utf8;
+        const char* bytes;
+        const char* shown;  // as ShownUtf8 shows the bytes
+    };
+    const Case cases[] = {
+        {"F\u00F6hn \u03A9mega", "F\xF6hn \xCE\xA9mega", "F\u00F6hn \u03A9mega"},  // omega: its two bytes
+        {"\u00B15 \u00B0C \u2013 ?", "\xB1" "5 \xB0" "C \x96 ?", "\u00B15 \u00B0C \u2013 ?"},
+        {"\U0001F327 rain", "\xF0\x9F\x8C\xA7 rain", "\U0001F327 rain"},
+        {"\xC3 cut", "\xC3 cut", "\u00C3 cut"},  // malformed: the byte as it stands
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ShownFromUtf8(c.utf8), c.bytes) << c.utf8;
+        EXPECT_EQ(ShownUtf8(ShownFromUtf8(c.utf8)), c.shown) << c.utf8;
+    }
+    const std::string text = ShownFromUtf8("a \u03A9 \U0001F327");  // "a " then 2 bytes, " " then 4
+    for (const auto& [at, start] : {std::pair<std::size_t, std::size_t>{0, 0}, {2, 2}, {3, 2}, {4, 4}, {5, 5}, {6, 5},
+                                    {8, 5}})
+        EXPECT_EQ(CharacterStart(text, at), start) << at;
+}

@@ -5,6 +5,7 @@
 // be fetched or opened ends the run without a picture, so an empty display is never delivered
 // as the product.
 #include <string>
+#include <vector>
 
 #include "analysis/AlertCheck.h"
 #include "core/DiagnosticLog.h"
@@ -124,50 +125,62 @@ void Soundingram::GramBatchRun() {
     ReadBatchDisplaySettings();
     GetBatchImage(kSoundingramBatch);
     const KeptDownloadSettings keptDownload;
-    // 2.
+    // 2. Each sounding is fetched and opened whatever became of the other: one that could not
+    // be fetched or that the open refused is left out and said, and the Soundingram is drawn of
+    // the one that loaded, in the first place.
     const int16_t count = GramBatch.GramCompare2 ? 2 : 1;
     std::string firstFile, failure;
-    for (int16_t n = 1; n <= count && failure.empty(); ++n) {
+    std::vector<std::string> leftOut;
+    int16_t loaded = 0;
+    for (int16_t n = 1; n <= count; ++n) {
         const GramLocation& loc = GramBatch.Location(n);
         Sys.MultipleSoundingsOption_s = loc.GramPick_s == "First" ? "First" : "Last";
         Sys.WMOnumOption = loc.GramUseWMO;
         Sys.DownloadWMO = loc.GramWMO;
         std::string missing;
         Paths.DataFileName = LocationFile(loc, missing);
-        // Without a file the open road would ask for one: the run stops here instead.
+        // Without a file the open road would ask for one: this sounding is left out instead.
         if (Paths.DataFileName.empty() || !vb::FileExists(vb::ResolvePath(Paths.DataFileName))) {
-            failure = missing;
-            break;
+            leftOut.push_back(missing);
+            continue;
         }
         Gram.GramSoundings = count;
         const std::size_t slash = Paths.DataFileName.rfind('/');
         Paths.DriveD = slash == std::string::npos ? std::string() : Paths.DataFileName.substr(0, slash + 1);
         Start.LoadQueue = slash == std::string::npos ? Paths.DataFileName : Paths.DataFileName.substr(slash + 1);
-        const std::string file = Paths.DataFileName;
+        const std::string file = Paths.DataFileName, name = Start.LoadQueue;
+        const int16_t slot = static_cast<int16_t>(loaded + 1);
         const int16_t held = GramNow.GramLoaded;
         // What the open keeps of why it refused the file is this file's.
         Words.StoredError.clear();
         Words.ErrorFlag = 0;
-        if (n == 1) {
-            firstFile = Start.LoadQueue;
+        if (slot == 1) {
             Snd.VELTNAME.clear();
             mnuOpen1_Click();
         } else {
             mnuOpen2_Click();
         }
-        if (Snd.VELTNAME.empty() || GramNow.GramLoaded < n || (n == 2 && GramNow.GramLoaded == held)) {
-            failure = "The batch data file gave no sounding:" + std::string(vb::CrLf2) + file;
-            if (!Words.StoredError.empty()) failure += std::string(vb::CrLf2) + Words.StoredError;
-            break;
+        if (Snd.VELTNAME.empty() || GramNow.GramLoaded < slot || (slot == 2 && GramNow.GramLoaded == held)) {
+            std::string why = "The batch data file gave no sounding:" + std::string(vb::CrLf2) + file;
+            if (!Words.StoredError.empty()) why += std::string(vb::CrLf2) + Words.StoredError;
+            leftOut.push_back(why);
+            continue;
         }
+        if (slot == 1) firstFile = name;
+        loaded = slot;
         ReadBatchDisplaySettings();
-        if (n == 1) {
+        RecallSounding(slot);
+    }
+    if (loaded == 0) {
+        for (const std::string& why : leftOut) failure += (failure.empty() ? "" : std::string(vb::CrLf2)) + why;
+    } else {
+        // One sounding of two left out leaves a Soundingram of the other alone, from what its
+        // own open kept.
+        if (loaded < count) {
+            Gram.GramSoundings = loaded;
             RecallSounding(1);
-            if (count == 1) gram::BossGPlot(0);
-        } else {
-            RecallSounding(2);
-            gram::BossGPlot(0);
         }
+        gram::BossGPlot(0);
     }
     // 3.
     Titles();
@@ -196,6 +209,11 @@ void Soundingram::GramBatchRun() {
             RunOutputs.NotAsked(
                 "No Soundingram picture was written: the picture type of the Soundingram batch settings is \"None\" "
                 "(the Soundingram's File > Batch-Load Configuration Options).");
+        }
+        for (const std::string& why : leftOut) {
+            Notice(why + std::string(vb::CrLf2) + "The Soundingram was drawn without this sounding.",
+                   platform::style::Exclamation, kBatchProblemTitle);
+            RunOutputs.DidNotWrite("The Soundingram picture was drawn without one of its two soundings: " + why);
         }
         // 5. Only a picture this run saved is sent: without one the upload would send the
         // file of an earlier run.

@@ -35,6 +35,7 @@
 #include "core/Vb.h"
 #include "core/settings/BatchSnapshot.h"
 #include "core/settings/DiagramConfig.h"
+#include "core/settings/HodographSettings.h"
 #include "core/settings/SoundingramSettings.h"
 #include "core/settings/SystemConfig.h"
 #include "diagram/DrawPrimitives.h"
@@ -692,9 +693,11 @@ void Soundingram::mnuMain_Click() {
             }
         }
     }
-    // 3.
+    // 3. The diagram settings as the files hold them, those the hodograph file holds too from that
+    // file, as at start-up: nothing saved the main window's settings in force when it handed over.
     if (Cfg.MBLimit == 0) Cfg.MBLimit = 100;
     GetConfig("");
+    GetHodoHeldDiagramSettings();
     Cfg.MBLimit = PlotState.SavedMBlimit;
     Layout.MBbase = w.SavedMBbottom;
     if (!w.SavedHeightMode_s.empty()) Cfg.HeightMode_s = w.SavedHeightMode_s;

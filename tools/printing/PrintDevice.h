@@ -22,6 +22,16 @@ public:
     // false when the printer refuses the orientation (a document is open).
     virtual bool SetOrientation(int o) = 0;
     virtual int PaperSize() const = 0;  // 5 legal
+    // The paper the open page is on, or the next page will take, as the print system names it
+    // ("A4", "Letter", "Legal"); empty where that is not known.
+    virtual std::string PaperName() const {
+        switch (PaperSize()) {
+            case kLegalPaper: return "Legal";
+            case 1: return "Letter";
+            case 9: return "A4";
+            default: return {};
+        }
+    }
     // The paper chosen in the printer's set-up, as the print system names it ("Letter", "A4");
     // empty: a document takes the printer's own paper. false when a document is open.
     virtual std::string Paper() const { return {}; }
@@ -31,7 +41,8 @@ public:
     // The page of the open document, begun when none is open.
     platform::Surface& Page() override = 0;
     // Text from the current position down, a line for each of its line ends; a full page
-    // continues on the next.
+    // continues on the next. Windows-1252, where a character the code page lacks may stand as
+    // its UTF-8 bytes (a window's text, ShownFromUtf8): it prints as the window shows it.
     virtual void PrintText(const std::string& text) = 0;
     // The rows PrintText prints one line in, in the current font: more than one for a line
     // wider than the page.

@@ -113,7 +113,11 @@ private:
     }
 
     void TitleBlock() {
-        OutWithin("VELT:  " + Snd.VELTNAME + "  //  " + Snd.VELTINFO);
+        // The raw data editor's information line as the window shows it.
+        std::string info = Snd.VELTINFO;
+        const auto shown = PrintSources.Texts.find("NoteRawInfo");
+        if (raw_ && shown != PrintSources.Texts.end() && shown->second) info = shown->second();
+        OutWithin("VELT:  " + Snd.VELTNAME + "  //  " + info);
         if (dataType_) {
             Out(" ");
             ++k_;

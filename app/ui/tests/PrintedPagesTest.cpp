@@ -8,12 +8,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QByteArray>
+#include <QColor>
 #include <QImage>
+#include <QStringList>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -41,6 +45,7 @@
 #include "mainwindow/tests/SoundingWindowFixture.h"
 #include "mainwindow/ui/HodographDialogs.h"
 #include "mainwindow/ui/MountainWaveWindow.h"
+#include "mainwindow/ui/SoaringWindow.h"
 #include "mainwindow/ui/SoundingWindow.h"
 #include "platform/Forms.h"
 #include "platform/Menus.h"
@@ -50,6 +55,9 @@
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadState.h"
 #include "sounding/SoundingIndex.h"
+#include "sounding/tests/LoadTestSupport.h"
+#include "decoders/ArchiveDecoders.h"
+#include "decoders/DecoderFind.h"
 #include "tools/printing/PrintPlotState.h"
 #include "tools/printing/tests/PrintDialogDriver.h"
 #include "tools/printing/ui/PrintingInstall.h"
@@ -106,6 +114,13 @@ Page ReadPage(const std::string& pdf, int number = 1) {
     return page;
 }
 
+// The first page of a PDF file in colour, at `kInkScale` pixels a point.
+QImage ColourPage(const std::string& pdf) {
+    const std::string image = test::RunTool("pdftoppm", {"-r", QString::number(72 * kInkScale), "-f", "1", "-l", "1",
+                                                         QString::fromStdString(pdf)});
+    return QImage::fromData(QByteArray::fromStdString(image), "PPM");
+}
+
 class PrintedPagesTest : public test::SoundingWindowFixture {
 protected:
     void SetUp() override {
@@ -128,6 +143,7 @@ protected:
     }
     void TearDown() override {
         AlertResults.BatchRun = 0;
+        Modes.CompareMode = 0;
         PrintToFile.clear();
         Modes.MountainWaveMode = 0;
         CloseSoundingWindow();
@@ -159,6 +175,7 @@ protected:
         WaveDraw = {};
         WaveCfg = {};
         WaveListCfg = {};
+        HodoView = {};
         const std::string tables = Paths.DriveAllUsers;
         Paths = {};
         Paths.DriveAllUsers = tables;
@@ -472,6 +489,471 @@ TEST_F(PrintedPagesTest, TheDiagramLayerAnalyzerAndMountainWavePagesKeepTheirTex
         EXPECT_GE(GapBetween(page, "Sounding", "Winds"), 4);
         EXPECT_TRUE(std::regex_match(ValueAfter(page, "Elevation:"), std::regex("[0-9]+"))) << "no station elevation";
         EXPECT_TRUE(Has(page, "potential."));
+    }
+}
+
+// The page rendered by Ghostscript in grey at `kInkScale` pixels a point, with its texts or
+// without them: where the first is darker than the second, a text's own letters show on the
+// paper.
+QImage GhostPage(const std::string& pdf, bool texts) {
+    QStringList args{"-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-sDEVICE=pgmraw", "-r" + QString::number(72 * kInkScale),
+                     "-dFirstPage=1", "-dLastPage=1", "-sOutputFile=-"};
+    if (!texts) args << "-dFILTERTEXT";
+    args << QString::fromStdString(pdf);
+    return QImage::fromData(QByteArray::fromStdString(test::RunTool("gs", args)), "PGM")
+        .convertToFormat(QImage::Format_Grayscale8);
+}
+
+// The height scale beside a printed diagram: its headings "KM", "FT" and "(x1000)", and its
+// labels, the whole numbers from the kilometres' heading to the thousands of feet's, between
+// the headings' top and the height word under the scale (the diagram's height mode).
+struct HeightScaleWords {
+    std::vector<const Word*> words;
+    double feetLeft = 0;  // left of it the kilometres, right of it the thousands of feet
+};
+HeightScaleWords FindHeightScale(const Page& page) {
+    HeightScaleWords scale;
+    const Word *km = nullptr, *ft = nullptr, *under = nullptr;
+    for (const Word& w : page.words) {
+        if (w.text == "KM" && (!km || w.yMin < km->yMin)) km = &w;
+        if (w.text == "FT" && (!ft || w.yMin < ft->yMin)) ft = &w;
+    }
+    if (!km || !ft) return scale;
+    for (const Word& w : page.words)
+        if (w.text == Cfg.HeightMode_s && w.xMin < ft->xMax && w.xMax > km->xMin && (!under || w.yMin > under->yMin))
+            under = &w;
+    if (!under) return scale;
+    scale.feetLeft = (km->xMax + ft->xMin) / 2;
+    for (const Word& w : page.words) {
+        const bool heading =
+            &w == km || &w == ft || (w.text == "(x1000)" && std::abs(w.yMin - ft->yMin) < ft->yMax - ft->yMin);
+        const bool label = std::regex_match(w.text, std::regex("[0-9]+")) && w.yMin >= km->yMin &&
+                           w.yMax <= under->yMin + 1 && w.xMin >= km->xMin - 12 && w.xMax <= ft->xMax + 12;
+        if (heading || label) scale.words.push_back(&w);
+    }
+    return scale;
+}
+
+// Every heading and label of the height scale shows on the paper: no other text of the page stands
+// on it, and no box drawn after it hides it. Each half of its box (upper, lower, left, right)
+// holds ink of its own letters, unless the drawing itself is dark there (the wind symbols that the
+// screen draws over the thousands of feet as well). With `feetHidden` the thousands of feet are
+// left out of the second test.
+void ExpectHeightScaleShows(const Page& page, const std::string& pdf, const std::string& what, bool feetHidden) {
+    const HeightScaleWords scale = FindHeightScale(page);
+    // Its three headings and at least the kilometres' and feet's lowest labels.
+    ASSERT_GE(scale.words.size(), 7u) << what << ": no height scale found on the page";
+    const QImage with = GhostPage(pdf, true), without = GhostPage(pdf, false);
+    ASSERT_FALSE(with.isNull() || without.isNull()) << what << ": the page did not render";
+    ASSERT_EQ(with.size(), without.size());
+    for (const Word* s : scale.words) {
+        for (const Word& o : page.words) {
+            if (std::find(scale.words.begin(), scale.words.end(), &o) != scale.words.end()) continue;
+            const double across = std::min(s->xMax, o.xMax) - std::max(s->xMin, o.xMin);
+            const double down = std::min(s->yMax, o.yMax) - std::max(s->yMin, o.yMin);
+            if (across > 0.5 && down > std::min(s->yMax - s->yMin, o.yMax - o.yMin) * 0.3)
+                ADD_FAILURE() << what << ": \"" << o.text << "\" at " << o.xMin << " " << o.yMin
+                              << " over the height scale's \"" << s->text << "\" at " << s->xMin << " " << s->yMin;
+        }
+        if (feetHidden && s->xMin > scale.feetLeft) continue;
+        const int left = std::max(0, static_cast<int>(s->xMin * kInkScale));
+        const int right = std::min(with.width(), static_cast<int>(s->xMax * kInkScale));
+        const int top = std::max(0, static_cast<int>(s->yMin * kInkScale));
+        const int bottom = std::min(with.height(), static_cast<int>(s->yMax * kInkScale));
+        const int midX = (left + right) / 2, midY = (top + bottom) / 2;
+        const struct {
+            const char* name;
+            int x0, x1, y0, y1;
+        } halves[] = {{"upper", left, right, top, midY}, {"lower", left, right, midY, bottom},
+                      {"left", left, midX, top, bottom}, {"right", midX, right, top, bottom}};
+        std::string hidden;
+        for (const auto& h : halves) {
+            int own = 0, white = 0, all = 0;
+            for (int y = h.y0; y < h.y1; ++y) {
+                const uchar* a = with.constScanLine(y);
+                const uchar* b = without.constScanLine(y);
+                for (int x = h.x0; x < h.x1; ++x, ++all) {
+                    own += a[x] + 60 < b[x];
+                    white += b[x] > 200;
+                }
+            }
+            if (own < 2 && white * 10 > all * 6) hidden += std::string(hidden.empty() ? "" : ", ") + h.name;
+        }
+        if (!hidden.empty())
+            ADD_FAILURE() << what << ": the height scale's \"" << s->text << "\" at " << s->xMin << " " << s->yMin
+                          << " is hidden under something drawn after it (no ink of its own in its " << hidden
+                          << (hidden.find(',') == std::string::npos ? " half)" : " halves)");
+    }
+}
+
+// The words of the printed title line ("VELT  -  " and the window's title), left to right, by
+// their places in the page's words: the topmost "VELT" and the words of its row in its type
+// after it, as many as the title has.
+std::vector<std::size_t> TitleWords(const Page& page, const std::string& title) {
+    const Word* first = nullptr;
+    for (const Word& w : page.words)
+        if (w.text == "VELT" && (!first || w.yMin < first->yMin)) first = &w;
+    if (!first) return {};
+    std::vector<std::size_t> row;
+    for (std::size_t i = 0; i < page.words.size(); ++i) {
+        const Word& w = page.words[i];
+        if (std::abs(w.yMin - first->yMin) < 0.5 && std::abs((w.yMax - w.yMin) - (first->yMax - first->yMin)) < 0.5 &&
+            w.xMin >= first->xMin)
+            row.push_back(i);
+    }
+    std::sort(row.begin(), row.end(), [&](std::size_t a, std::size_t b) { return page.words[a].xMin < page.words[b].xMin; });
+    std::size_t count = 2;  // "VELT" and "-"
+    std::istringstream words(title);
+    for (std::string w; words >> w;) ++count;
+    if (row.size() > count) row.resize(count);
+    return row;
+}
+
+// Every page of the sounding diagram that draws the height scale, on A4 and Letter, from a
+// screen of the old proportions and from a wide one (1600 x 1000): the plain diagram and its four
+// weather displays; the plain diagram with its hodograph at the upper right and neither stability
+// bars, analyses box nor analyses data, whose kilometres' labels then stand inside the diagram
+// beside the hodograph; the soaring graph; the Layer Analyzer; the overlaid soundings with and
+// without the stability bars; and the comparison. The height scale's headings and labels show on
+// the paper whole: no title, legend, table or inset stands on them. The title printed above the
+// diagram ("Print a title above the diagram") is on the paper whole and clear of every other text.
+TEST_F(PrintedPagesTest, EveryTitleLegendAndInsetOfADiagramPageStandsClearOfTheHeightScale) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    if (test::RunTool("gs", {"--version"}).rfind('<', 0) == 0)
+        GTEST_SKIP() << "Ghostscript renders the pages without their texts";
+    InstallRawFinders();
+    InstallArchiveDecoders();
+    test::QueuedSelector selector;
+    ScopedSelector scopedSelector{selector};
+    SoundingWindow& w = OpenNorman();
+    struct Paper {
+        const char* name;
+        double width, height;  // points
+    };
+    // One page, printed as an unattended run prints it, with the title asked for.
+    const auto print = [&](const std::string& view, const Paper& paper, float divide, const std::function<void()>& run) {
+        platform::PrinterState printer;
+        printer.name = "PDF";
+        if (paper.name != std::string("A4")) printer.paper = paper.name;
+        const platform::ScopedPrinterList printers({printer}, {});
+        Sys.PrintTitle = -1;
+        Screen.ws = divide;
+        const std::string pdf = dir.path() + "/page-" + view + paper.name + std::to_string(divide) + ".pdf";
+        PrintToFile = pdf;
+        AlertResults.BatchRun = -1;
+        run();
+        AlertResults.BatchRun = 0;
+        PrintToFile.clear();
+        Screen.ws = 1;
+        Sys.PrintTitle = 0;
+        EXPECT_TRUE(fs::exists(pdf)) << view << ": " << Words.StoredError;
+        return pdf;
+    };
+    const auto checkTitle = [&](const Page& page, const std::string& view, const Paper& paper) {
+        const std::vector<std::size_t> title = TitleWords(page, Draw.ScreenTitle_s);
+        ASSERT_GE(title.size(), 3u) << view << ": no title on the page";
+        EXPECT_EQ(page.words[title[1]].text, "-") << view;
+        std::istringstream expected(Draw.ScreenTitle_s);
+        std::string last;
+        for (std::string word; expected >> word;) last = word;
+        EXPECT_EQ(page.words[title.back()].text, last) << view << ": the title is not whole";
+        // The height scale's headings stand beside the diagram's top, right of where the title
+        // ends.
+        for (const Word& heading : page.words) {
+            if (heading.text != "KM" && heading.text != "FT") continue;
+            if (heading.yMin > page.words[title.back()].yMax + 30) continue;
+            EXPECT_LT(page.words[title.back()].xMax, heading.xMin)
+                << view << " on " << paper.name << ": the title runs over the height scale's \"" << heading.text << "\"";
+        }
+        for (const std::size_t i : title) {
+            const Word& t = page.words[i];
+            EXPECT_TRUE(t.xMin >= 0 && t.xMax <= page.width && t.yMin >= 0) << view << ": \"" << t.text << "\" off the page";
+            for (std::size_t j = 0; j < page.words.size(); ++j) {
+                if (std::find(title.begin(), title.end(), j) != title.end()) continue;
+                const Word& o = page.words[j];
+                const double across = std::min(t.xMax, o.xMax) - std::max(t.xMin, o.xMin);
+                const double down = std::min(t.yMax, o.yMax) - std::max(t.yMin, o.yMin);
+                if (across > 0.5 && down > 0.5)
+                    ADD_FAILURE() << view << " on " << paper.name << ": the title's \"" << t.text << "\" at " << t.xMin << " "
+                                  << t.yMin << " over \"" << o.text << "\" at " << o.xMin << " " << o.yMin;
+            }
+        }
+    };
+    // The soaring graph: Calculate, then Print Graph of the Soaring window.
+    const auto soaring = [&](const Paper& paper, float divide) {
+        std::string pdf;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* s = qobject_cast<Soaring*>(platform::Forms::Find("Soaring"));
+            if (!pdf.empty() || !s || !s->isVisible()) return;
+            poll.stop();
+            s->cmdCalc->click();
+            pdf = print("soaring", paper, divide, [&] { s->SSCommand[5]->click(); });
+            s->close();
+        });
+        poll.start();
+        prompts.answer(1);  // the notice of the report's text window
+        Trigger(&w, "mnuSoaring");
+        prompts.clear();
+        return pdf;
+    };
+    const int16_t bars = Cfg.StabilityBars, box = Cfg.AnalysesBox, data = Cfg.ThermoDisplayType;
+    const std::string place = Cfg.HodoLocation_s;
+    const auto displays = [&](const char* view) { return [&w, view] { Trigger(&w, view); }; };
+    const auto printCommand = [&](const std::string& name) {
+        return [&, name](const Paper& paper, float divide) {
+            return print(name, paper, divide, [&] { Trigger(&w, "mnuPrint"); });
+        };
+    };
+    struct Case {
+        std::string name;
+        std::function<void()> show;                                   // what the user does before printing
+        std::function<std::string(const Paper&, float)> printPage;   // the print, the PDF it made
+        bool title = true;                                            // the page prints the title line
+        // The soaring graph draws its stability bars over the thousands of feet (on the screen as
+        // well): a column of its own layout, which its checks leave out.
+        bool feetHidden = false;
+    };
+    const Case cases[] = {
+        {"mnuSounding", displays("mnuSounding"), printCommand("mnuSounding")},
+        {"mnuSevereWx", displays("mnuSevereWx"), printCommand("mnuSevereWx")},
+        {"mnuWinter", displays("mnuWinter"), printCommand("mnuWinter")},
+        {"mnuFire", displays("mnuFire"), printCommand("mnuFire")},
+        {"mnuTropical", displays("mnuTropical"), printCommand("mnuTropical")},
+        {"upper-right hodograph alone",
+         [&] {
+             Trigger(&w, "mnuSounding");
+             Cfg.HodoLocation_s = "Right";
+             Cfg.StabilityBars = Cfg.AnalysesBox = Cfg.ThermoDisplayType = 0;
+         },
+         printCommand("right")},
+        {"soaring",
+         [&] {
+             Cfg.HodoLocation_s = place;
+             Cfg.StabilityBars = bars;
+             Cfg.AnalysesBox = box;
+             Cfg.ThermoDisplayType = data;
+             Trigger(&w, "mnuSounding");
+         },
+         soaring, true, true},
+        {"layer analyzer", displays("mnuScale"),
+         [&](const Paper& paper, float divide) {
+             return print("layer", paper, divide, [&] { Trigger(&w, "mnuPrintLayer"); });
+         },
+         false},
+        {"overlay",
+         [&] {
+             Trigger(&w, "mnuSounding");
+             prompts.answerFiles({igra});
+             selector.soundings.push_back({2, false});
+             Trigger(&w, "mnuOverlay");
+             ASSERT_EQ(MainWin.OverlaysLeft, 4) << Words.StoredError;
+         },
+         printCommand("overlay")},
+        {"overlay without stability bars", [&] { Cfg.StabilityBars = 0; }, printCommand("overlay-nobars")},
+        {"comparison",
+         [&] {
+             Cfg.StabilityBars = bars;
+             Trigger(&w, "mnuRefreshed");
+             Trigger(&w, "mnuSounding");
+             prompts.answerFiles({igra});
+             selector.soundings.push_back({2, false});
+             Trigger(&w, "mnuCompare");
+             ASSERT_EQ(Modes.CompareMode, -1) << Words.StoredError;
+         },
+         printCommand("compare"), false},
+    };
+    const Paper papers[] = {{"A4", 595, 842}, {"Letter", 612, 792}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.show();
+        for (const float divide : {1.0f, 1.2f})
+        for (const Paper& paper : papers) {
+            SCOPED_TRACE(std::string(paper.name) + " at " + std::to_string(divide));
+            const std::string pdf = c.printPage(paper, divide);
+            ASSERT_FALSE(pdf.empty()) << c.name << ": not printed";
+            const Page page = ReadPage(pdf);
+            EXPECT_NEAR(page.width, paper.width, 1);
+            if (c.title) checkTitle(page, c.name, paper);
+            const std::string what = c.name + " on " + paper.name + " at " + std::to_string(divide);
+            ExpectHeightScaleShows(page, pdf, what, c.feetHidden);
+        }
+    }
+}
+
+// The comparison of the Norman sounding with the second Vienna sounding of the IGRA file, printed
+// (File > Print Image...) on A4 and Letter from a screen of the old proportions and from a wide
+// one: both title lines on the paper whole, the thickness table clear of the diagram and of
+// itself, and a temperature range that holds both soundings, so that neither trace leaves the
+// diagram.
+TEST_F(PrintedPagesTest, TheComparisonPageHoldsBothSoundingsAndBothTitleLines) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    InstallRawFinders();
+    InstallArchiveDecoders();
+    test::QueuedSelector selector;
+    ScopedSelector scopedSelector{selector};
+    SoundingWindow& w = OpenNorman();
+    Trigger(&w, "mnuSounding");
+    prompts.answerFiles({igra});
+    selector.soundings.push_back({2, false});
+    Trigger(&w, "mnuCompare");
+    ASSERT_EQ(Modes.CompareMode, -1) << Words.StoredError;
+    struct Paper {
+        const char* name;
+        double width, height;  // points
+    };
+    for (const float divide : {1.0f, 1.2f})
+    for (const Paper& paper : {Paper{"A4", 595, 842}, Paper{"Letter", 612, 792}}) {
+        SCOPED_TRACE(std::string("on ") + paper.name + " at " + std::to_string(divide));
+        platform::PrinterState printer;
+        printer.name = "PDF";
+        if (paper.name != std::string("A4")) printer.paper = paper.name;
+        const platform::ScopedPrinterList printers({printer}, {});
+        Screen.ws = divide;
+        const Page page = ReadPage(PrintAtOnce(&w, "mnuPrint", std::string("compare") + paper.name + std::to_string(divide)));
+        Screen.ws = 1;
+        EXPECT_NEAR(page.width, paper.width, 1);
+        // The title lines: on the paper whole, the second with the Vienna sounding's date.
+        for (const char* line : {"#1", "#2"}) {
+            ASSERT_TRUE(Has(page, line)) << line;
+            const Word& first = *std::find_if(page.words.begin(), page.words.end(), [&](const Word& w) { return w.text == line; });
+            for (const Word& w : page.words) {
+                if (std::abs(w.yMin - first.yMin) < 0.5) {
+                    EXPECT_LE(w.xMax, page.width) << line << ": \"" << w.text << "\" off the paper";
+                }
+            }
+        }
+        // (the work file keeps the first 54 characters of an information line)
+        EXPECT_TRUE(Has(page, "2015-01-24")) << "the second title line is cut";
+        // The thickness table: each row on a line of its own, clear of every other word.
+        std::vector<const Word*> rows;
+        for (const char* label : {"1000-500", "1000-700", "1000-850", "850-500", "850-700", "700-500", "600-400"}) {
+            const auto it = std::find_if(page.words.begin(), page.words.end(), [&](const Word& w) { return w.text == label; });
+            ASSERT_NE(it, page.words.end()) << label;
+            rows.push_back(&*it);
+        }
+        for (std::size_t i = 1; i < rows.size(); ++i)
+            EXPECT_LE(rows[i - 1]->yMax, rows[i]->yMin + 0.5) << rows[i - 1]->text << " over " << rows[i]->text;
+        for (const Word* row : rows)
+            for (const Word& w : page.words) {
+                if (std::abs(w.yMin - row->yMin) < 0.5) continue;  // the row's own words
+                for (const Word& r : page.words) {
+                    if (std::abs(r.yMin - row->yMin) >= 0.5 || r.xMin < row->xMin) continue;
+                    const double across = std::min(r.xMax, w.xMax) - std::max(r.xMin, w.xMin);
+                    const double down = std::min(r.yMax, w.yMax) - std::max(r.yMin, w.yMin);
+                    if (across > 0.5 && down > 0.5)
+                        ADD_FAILURE() << "the table's \"" << r.text << "\" (" << row->text << ") over \"" << w.text << "\"";
+                }
+            }
+        // The height word and the wind unit stay apart.
+        EXPECT_GE(GapBetween(page, Cfg.HeightMode_s, "KNOTS"), 2) << Cfg.HeightMode_s;
+        // Neither trace leaves the diagram: below 700 mb no red or blue of a trace reaches the
+        // diagram's right edge (where the drawing cuts a trace) or lies right of it, before the
+        // height scale's thousands of feet (the kilometre labels stand inside the edge).
+        double kmRight = 0, ftLeft = page.width, top = 0, bottom = 0, heightWord = page.width;
+        for (const Word& w : page.words)
+            if (w.text == Cfg.HeightMode_s) heightWord = w.xMin;
+        for (const Word& w : page.words) {
+            if (w.xMin < page.width / 2) {
+                if (w.text == "700") top = w.yMax;
+                if (w.text == "1000") bottom = w.yMin;
+                continue;
+            }
+            // The kilometre labels, left of the height word under the scale.
+            if ((w.text == "1" || w.text == "2" || w.text == "3") && w.xMax < heightWord) kmRight = std::max(kmRight, w.xMax);
+        }
+        for (const Word& w : page.words)
+            if ((w.text == "5" || w.text == "10") && w.xMin > kmRight) ftLeft = std::min(ftLeft, w.xMin);
+        ASSERT_GT(kmRight, 0);
+        ASSERT_GT(bottom, top);
+        const QImage colour = ColourPage(dir.path() + "/compare" + paper.name + std::to_string(divide) + ".pdf");
+        // The diagram's right edge: the first column of ink from top to bottom there.
+        const int y0 = static_cast<int>(top * kInkScale), y1 = static_cast<int>(bottom * kInkScale);
+        int edge = -1;
+        for (int x = static_cast<int>(kmRight * kInkScale); edge < 0 && x < static_cast<int>(ftLeft * kInkScale); ++x) {
+            int inked = 0;
+            for (int y = y0; y < y1; ++y) inked += qGray(colour.pixel(x, y)) < 128;
+            if (inked > (y1 - y0) * 9 / 10) edge = x;
+        }
+        ASSERT_GT(edge, 0) << "no right edge of the diagram between " << kmRight << " and " << ftLeft;
+        int traced = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = edge - 3; x < static_cast<int>((ftLeft - 1) * kInkScale); ++x) {
+                const QColor c = colour.pixelColor(x, y);
+                if ((c.red() > 200 && c.green() < 90 && c.blue() < 90) || (c.blue() > 90 && c.red() < 60 && c.green() < 60))
+                    ++traced;
+            }
+        EXPECT_EQ(traced, 0) << "a trace is cut at the diagram's right edge at " << edge / kInkScale << " or runs past it";
+    }
+}
+
+// The soaring graph printed by the Soaring window's Print Graph after Calculate, on A4 and Letter
+// from a screen of the old proportions and from a wide one: the station lines under the pressure
+// scale ("Stn Elev:", "QNH =", "DA:") each on a row of its own, and the elevation clear of the
+// brown tick to the ground under it.
+TEST_F(PrintedPagesTest, TheSoaringGraphPrintsItsStationLinesOnRowsOfTheirOwn) {
+    SoundingWindow& w = OpenNorman();
+    Trigger(&w, "mnuSounding");
+    struct Paper {
+        const char* name;
+        double width;
+    };
+    for (const float divide : {1.0f, 1.2f})
+    for (const Paper& paper : {Paper{"A4", 595}, Paper{"Letter", 612}}) {
+        SCOPED_TRACE(std::string("on ") + paper.name + " at " + std::to_string(divide));
+        platform::PrinterState printer;
+        printer.name = "PDF";
+        if (paper.name != std::string("A4")) printer.paper = paper.name;
+        const platform::ScopedPrinterList printers({printer}, {});
+        const std::string pdf = dir.path() + "/soaring" + paper.name + std::to_string(divide) + ".pdf";
+        bool printed = false;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* s = qobject_cast<Soaring*>(platform::Forms::Find("Soaring"));
+            if (printed || !s || !s->isVisible()) return;
+            printed = true;
+            poll.stop();
+            s->cmdCalc->click();
+            Screen.ws = divide;
+            PrintToFile = pdf;
+            AlertResults.BatchRun = -1;
+            s->SSCommand[5]->click();
+            AlertResults.BatchRun = 0;
+            PrintToFile.clear();
+            Screen.ws = 1;
+            s->close();
+        });
+        poll.start();
+        prompts.answer(1);  // the notice of the report's text window
+        Trigger(&w, "mnuSoaring");
+        prompts.clear();
+        ASSERT_TRUE(printed);
+        ASSERT_TRUE(fs::exists(pdf)) << Words.StoredError;
+        const Page page = ReadPage(pdf);
+        EXPECT_NEAR(page.width, paper.width, 1);
+        // The rows of the three lines, by their first words.
+        std::vector<const Word*> rows;
+        for (const char* first : {"Stn", "QNH", "DA:"}) {
+            const auto it = std::find_if(page.words.begin(), page.words.end(), [&](const Word& x) { return x.text == first; });
+            ASSERT_NE(it, page.words.end()) << first;
+            rows.push_back(&*it);
+        }
+        for (std::size_t i = 1; i < rows.size(); ++i)
+            EXPECT_LE(rows[i - 1]->yMax, rows[i]->yMin + 0.3) << "\"" << rows[i - 1]->text << "\" over \"" << rows[i]->text << "\"";
+        // No brown of the tick under the elevation's words.
+        const QImage colour = ColourPage(pdf);
+        int brown = 0;
+        for (const Word& x : page.words) {
+            if (std::abs(x.yMin - rows[0]->yMin) > 0.5) continue;
+            for (int py = static_cast<int>(x.yMin * kInkScale); py < static_cast<int>(x.yMax * kInkScale); ++py)
+                for (int px = static_cast<int>(x.xMin * kInkScale); px < static_cast<int>(x.xMax * kInkScale); ++px) {
+                    const QColor c = colour.pixelColor(px, py);
+                    if (c.red() > 90 && c.green() > 90 && c.blue() < 60 && std::abs(c.red() - c.green()) < 40) ++brown;
+                }
+        }
+        EXPECT_EQ(brown, 0) << "the elevation stands on the tick to the ground";
     }
 }
 

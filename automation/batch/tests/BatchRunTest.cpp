@@ -494,6 +494,36 @@ TEST_F(BatchRunTest, ASoundingWhoseDrawingFailsMakesNoOutputs) {
     BatchWindows.DoEvents = keptEvents;
 }
 
+// A display that could not place the sounding on its diagram drops it as it draws (the main
+// diagram's scale measured on levels it cannot measure): its picture would be the empty diagram,
+// so none is made, and the run names the sounding with why.
+TEST_F(BatchRunTest, ASoundingItsDisplayDroppedMakesNoPicture) {
+    OpenWindow();
+    const std::string file = CsvSoundings("one.csv", {{"KAAA", "2018-12-01 00:00:00"}});
+    std::function<void()>& wall = DiagramLayers.WallToolCalc;
+    const auto keptWall = wall;
+    // What the diagram does with a sounding it cannot measure: it is no longer there. The open
+    // draws the sounding as it stands; the display the run saves draws it once the run steps to it.
+    wall = [&] {
+        keptWall();
+        if (Batch.SoundingsStepped > 0) Snd.VELTNAME.clear();
+    };
+    RunOutputs = {};
+    Batch = {};
+    Words.StoredError.clear();
+    Sys.DownloadDisplay_s = "Sounding";
+    Sys.DownloadDisplayOption_s = "File";
+    Sys.DownloadFileType_s = "JPG";
+    RunNow(file);
+    wall = keptWall;
+    EXPECT_TRUE(FilesIn(dir.file("pix")).empty());
+    EXPECT_TRUE(RunOutputs.Written.empty());
+    EXPECT_EQ(Batch.SoundingsSkipped, 1);
+    ASSERT_EQ(RunOutputs.NotWritten.size(), 1u);
+    EXPECT_EQ(RunOutputs.NotWritten[0], "No outputs were made of one.csv: its diagram could not be drawn from its levels");
+    EXPECT_TRUE(prompts.asked().empty());
+}
+
 TEST_F(BatchRunTest, RepeatedDtgsStopSeparateCsvFilesWithoutABoxInARunNobodyWatches) {
     VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
     OpenWindow();

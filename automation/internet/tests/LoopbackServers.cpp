@@ -95,11 +95,13 @@ bool LoopbackServer::StartFtpWithTls(const std::string& root, const std::string&
                        portFile);
 }
 
-bool LoopbackServer::StartSpooler(const std::string& scratch, const std::string& queue, const std::string& state) {
+bool LoopbackServer::StartSpooler(const std::string& scratch, const std::string& queue, const std::string& state,
+                                  const std::string& ppd) {
     const std::string portFile = scratch + "/spooler.port";
-    return StartScript({Script("spooler.py"), QString::fromStdString(portFile), QString::fromStdString(queue),
-                        QString::fromStdString(state)},
-                       portFile);
+    QStringList args{Script("spooler.py"), QString::fromStdString(portFile), QString::fromStdString(queue),
+                     QString::fromStdString(state)};
+    if (!ppd.empty()) args << QString::fromStdString(ppd);
+    return StartScript(args, portFile);
 }
 
 bool LoopbackServer::StartSmtpSink(const std::string& folder, const QStringList& options) {

@@ -33,7 +33,9 @@ public:
     // ("rejecting", "stopped", "refuses-jobs", "accepting": jobs numbered from 41, each document
     // received noted as a line "<job> <bytes>" in scratch/spooler.port.jobs); its address for
     // the spooler's client library (CUPS_SERVER) is address().
-    bool StartSpooler(const std::string& scratch, const std::string& queue, const std::string& state);
+    // With `ppd`, the queue has that PPD file (its papers and its default paper).
+    bool StartSpooler(const std::string& scratch, const std::string& queue, const std::string& state,
+                      const std::string& ppd = {});
     std::string address() const { return "127.0.0.1:" + std::to_string(port_); }
     int port() const { return port_; }
     std::string base(const char* scheme) const { return std::string(scheme) + "://127.0.0.1:" + std::to_string(port_); }

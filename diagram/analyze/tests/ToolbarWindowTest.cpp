@@ -441,6 +441,8 @@ TEST_F(ToolbarWindowTest, ProfileRightPressKeepsTheChosenColourAndWidthForTheNex
     Styles = keptStyles;
 }
 
+// The ozone unit chosen in the profile dialog is saved with the diagram configuration, whether or
+// not an analysis is on the diagram to draw again.
 TEST_F(ToolbarWindowTest, OzoneUnitChosenInTheProfileDialogRebuildsAndIsSaved) {
     InstallIntervalSet();
     SoundingWindow& w = OpenMain();
@@ -466,6 +468,15 @@ TEST_F(ToolbarWindowTest, OzoneUnitChosenInTheProfileDialogRebuildsAndIsSaved) {
     EXPECT_EQ(XStore.OzoneUnit_s, "ppb");
     EXPECT_NE(test::ReadAll(ConfigFileName("")).find("mPa"), std::string::npos);
     EXPECT_EQ(OnFlag(4), 1);
+    // Chosen with no analysis on the diagram, the unit is kept for the next start all the same.
+    Button("cmdCAT")->click();
+    ASSERT_EQ(Display.BosX, 0);
+    RightPressWithDialog(Button("cmd2Ozone"), [&](IntervalSetForm& f) {
+        test::Control<QRadioButton>(f, "SSOption12")->click();
+        test::Press(f, "Command1");
+    });
+    EXPECT_EQ(Cfg.OzoneUnits_s, "ppb");
+    EXPECT_NE(test::ReadAll(ConfigFileName("")).find("\"ppb\""), std::string::npos);
     XStore = {};
 }
 

@@ -100,12 +100,19 @@ TEST_F(ClassicReportsTest, AWindOnlyLevelOfTheOldDosReportGetsALogPressureAndNoT
     EXPECT_EQ(mid[14], kReportMissing);  // no shear computed
     EXPECT_EQ(mid[15], 0);
 
-    // A missing dew point: no Td, no theta-e.
+    // A missing dew point: no Td, no theta-e, no humidity; the density of the dry air at its
+    // virtual temperature.
     const auto dry = DosLevelValues(2, Dump);
     EXPECT_EQ(dry[3], kReportMissing);
     EXPECT_EQ(dry[7], kReportMissing);
     EXPECT_EQ(dry[2], 12);
-    EXPECT_EQ(dry[8], 50);  // 50.5 % to the even neighbour
+    EXPECT_EQ(dry[8], kReportMissing);
+    EXPECT_EQ(dry[9], kReportMissing);
+    EXPECT_NEAR(dry[11], 900 / (273.15 + 12 + 1) * 0.348371, 0.0005);
+    const auto moist = DosLevelValues(1, Dump);
+    EXPECT_EQ(moist[8], 50);  // 50.5 % to the even neighbour
+    EXPECT_EQ(moist[9], 6.12);
+    EXPECT_EQ(moist[11], 1.123);
 
     // Below the lowest pressure level there is nothing to interpolate from.
     Snd.HT(3) = 500;
@@ -143,6 +150,8 @@ TEST_F(ClassicReportsTest, TheDefaultReportsCoordinatesFollowTheSignOption) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.record);
         Sounding();
+        // The position in its packed form only: the report reads it from there.
+        Snd.LatDM = Snd.LonDM = 0;
         Snd.Latitude = c.latitude;
         Snd.Longitude = c.longitude;
         Snd.LatHem = c.latHem;

@@ -112,15 +112,19 @@ TEST_F(ValuesAloft, EveryLookedUpValueAboveTheLastDewPointIsTheProfilesOrMissing
 
     // What each element writes on such a level: the missing value where it needs a dew point
     // (D-Value too: it is the height of a moist level), 0 for the cloud water, a value of the
-    // profile for the level's own place and temperature; the others (the winds, which the wind
-    // lookup cannot give above the top wind, the flags, the layers) only never a marker.
+    // profile for the level's own place and temperature (the virtual temperatures are the dry
+    // air's); the others (the winds, which the wind lookup cannot give above the top wind, the
+    // flags, the layers) only never a marker.
     const std::set<std::string> moist = {
         "Equivalent Potential Temperature", "Theta-e wrt Ice", "Dewpoint", "Dewpoint Depression",
-        "Frost Point Temperature", "Relative Humidity", "Relative Humidity wrt Ice", "Virtual Temperature",
-        "Virtual Potential Temperature", "Wet-bulb Temperature", "Wet-bulb Potential Temperature", "D-Value",
+        "Frost Point Temperature", "Relative Humidity", "Relative Humidity wrt Ice",
+        "Wet-bulb Temperature", "Wet-bulb Potential Temperature", "D-Value",
         "Density", "Density Altitude", "Refractivity N-units", "Refractivity K-units", "Mixing Ratio",
         "Liquid Water {radiometer}", "Vapor Density {radiometer}", "Absolute Humidity", "Potential Vorticity Units"};
-    const std::set<std::string> present = {" Level #", "Pressure", "Temperature", "Potential Temperature", "Height"};
+    const std::set<std::string> present = {" Level #",           "Pressure",
+                                           "Temperature",        "Potential Temperature",
+                                           "Height",             "Virtual Temperature",
+                                           "Virtual Potential Temperature"};
 
     for (const auto& s : soundings) {
         SCOPED_TRACE(s.what);
@@ -195,9 +199,15 @@ TEST_F(ValuesAloft, EveryLookedUpValueAboveTheLastDewPointIsTheProfilesOrMissing
         for (long a : aloft) {
             SCOPED_TRACE("classic, merged level " + std::to_string(a));
             const auto d = DefaultLevelValues(a, Dump);
-            for (int k : {3, 7, 8, 9, 10, 11, 12}) EXPECT_EQ(d[std::size_t(k)], kReportMissing) << "column " << k;
+            for (int k : {3, 7, 10, 11, 12}) EXPECT_EQ(d[std::size_t(k)], kReportMissing) << "column " << k;
             EXPECT_GE(d[2], -56);  // the profile's temperature: the file's are -13 to -55.8 there
             EXPECT_LE(d[2], -13);
+            // The potential and virtual temperatures need no humidity: the dry air's, from the
+            // level's temperature and pressure.
+            const double theta = (d[2] + 273.15) * std::pow(1000 / d[0], 0.2857);
+            EXPECT_NEAR(d[6], theta, 0.5) << "PT";
+            EXPECT_NEAR(d[8], d[2] + 273.15, 0.15) << "VT";
+            EXPECT_NEAR(d[9], d[8] * std::pow(1000 / d[0], 0.2857), 0.5) << "vPT";
             const auto o = DosLevelValues(a, Dump);
             for (double v : o) EXPECT_FALSE(Marker(v)) << v;
             for (int k : {3, 7, 13}) EXPECT_EQ(o[std::size_t(k)], kReportMissing) << "old column " << k;

@@ -734,6 +734,34 @@ TEST_F(ConfigWindowTest, TheSteeringLayerKeepsItsBottomBelowItsTopForEachMethod)
     EXPECT_EQ(Pgm.PercentOption, 90);
 }
 
+// The Traditional cloud method takes the METAR report off the diagram, and OK keeps it off for
+// the next start: the diagram configuration file holds that choice, and only it of what this
+// session did to the diagram settings (a sounding's ranges of the axes stay out of it).
+TEST_F(ConfigWindowTest, TheTraditionalCloudMethodKeepsTheMetarReportOffForTheNextStart) {
+    Paths.SettingsWritable = -1;
+    Cfg = {};
+    Cfg.ShowMETAR = -1;
+    SaveConfig("");
+    const DiagramConfig stored = Cfg;
+    // What a sounding's drawing did to the settings in force.
+    Cfg.TempMin = -90;
+    Cfg.TempMax = 10;
+    Pgm.VICAPSmode = -1;
+    FileCmd.ConfigTab = kAlgorithmTab;
+    WhileShown([&](Config& c) {
+        c.SSOption23[1]->click();
+        c.Command1->click();
+    });
+    EXPECT_EQ(Cfg.ShowMETAR, 0);
+    EXPECT_EQ(Cfg.TempMin, -90) << "the settings in force stay";
+    Cfg = {};
+    GetConfig("");
+    EXPECT_EQ(Cfg.ShowMETAR, 0);
+    EXPECT_EQ(Cfg.TempMin, stored.TempMin);
+    EXPECT_EQ(Cfg.TempMax, stored.TempMax);
+    Cfg = {};
+}
+
 TEST_F(ConfigWindowTest, DisplayAndAlgorithmChoicesActAtOnceAndOkStoresThem) {
     Paths.DriveD = dir.path() + "/data/";
     Cfg.ShowMETAR = -1;

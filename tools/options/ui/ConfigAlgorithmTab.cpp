@@ -169,6 +169,7 @@ void Config::BuildAlgorithmTab(QWidget* page) {
                 Pgm.VICAPSmode = 0;
                 // The METAR report under the diagram comes from the VICAPS analysis.
                 Cfg.ShowMETAR = 0;
+                metarSwitchedOff_ = true;
                 SSCheck13->setEnabled(true);
             }));
     connect(SSCheck13, &QCheckBox::clicked, this, changed([this, flag] { Pgm.CFRLmode = flag(SSCheck13); }));

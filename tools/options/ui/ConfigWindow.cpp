@@ -749,6 +749,9 @@ void Config::Command1_Click() {
     SaveProgramMerge();
     SaveHodo("");
     SaveTable();
+    // The METAR report the cloud method switched off stays off at the next start: the diagram
+    // configuration keeps it, and only it of the diagram settings in force.
+    if (metarSwitchedOff_ && !Cfg.ShowMETAR) SaveConfigChoice([](DiagramConfig& c) { c.ShowMETAR = 0; });
     if (Sys.AutoType == "Fusion" && !Display.DiagramElsewhere && w.CustomViewChosen)
         platform::CurrentPrompts().MsgBox(
             "The default Custom View display option will take affect the next time the VELT Program is activated.",

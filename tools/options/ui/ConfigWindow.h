@@ -272,6 +272,7 @@ private:
     // The boxes with a rule of their own for the Enter and Tab keys.
     std::map<QLineEdit*, std::function<void()>> enterOrTab_;
     bool filling_ = false;  // the controls are being set from the settings
+    bool metarSwitchedOff_ = false;  // the Traditional cloud method took the METAR report off the diagram
     void ShowPrompt();
     void Info(const std::string& text, bool note = false);
 

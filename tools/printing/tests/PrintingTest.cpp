@@ -397,7 +397,8 @@ std::string PageSize(const std::string& pdf) {
 
 // A page is on the paper of the printer it is printed for: the queue's own, or the one chosen
 // in the Setup; the PDF file stands in for that printer. A name no queue has prints on A4. The
-// text printers read the same paper (a legal page is the longer listing page).
+// text printers read the same paper (a legal page is the longer listing page), and the print
+// dialog's "Paper Size:" names it.
 TEST_F(PrintingTest, APageIsOnItsPrintersPaperOrTheSetupsChoice) {
     struct KeepPaper {
         ~KeepPaper() {
@@ -419,13 +420,14 @@ TEST_F(PrintingTest, APageIsOnItsPrintersPaperOrTheSetupsChoice) {
         const char* setup;  // nullptr: no Setup
         int paperCode;
         const char* points;
+        const char* label;  // the dialog's paper size
     } cases[] = {
-        {"Letter printer", nullptr, 1, "612 x 792"},
-        {"Legal printer", nullptr, kLegalPaper, "612 x 1008"},
-        {"A4 printer", nullptr, 9, "595 x 842"},
-        {"PDF", nullptr, 9, "595 x 842"},
-        {"A4 printer", "Letter", 1, "612 x 792"},
-        {"Letter printer", "A4", 9, "595 x 842"},
+        {"Letter printer", nullptr, 1, "612 x 792", "Letter"},
+        {"Legal printer", nullptr, kLegalPaper, "612 x 1008", "Legal"},
+        {"A4 printer", nullptr, 9, "595 x 842", "A4"},
+        {"PDF", nullptr, 9, "595 x 842", "A4"},
+        {"A4 printer", "Letter", 1, "612 x 792", "Letter"},
+        {"Letter printer", "A4", 9, "595 x 842", "A4"},
     };
     int job = 0;
     for (const auto& c : cases) {
@@ -436,8 +438,11 @@ TEST_F(PrintingTest, APageIsOnItsPrintersPaperOrTheSetupsChoice) {
             PrintPlotForm& f = Dialog("Sounding");
             prompts.answerPrinter(platform::PrinterChoice{c.printer, false, 1, c.setup});
             f.Command3->click();
+            EXPECT_EQ(f.Label9->text().toStdString(), c.label) << "after the Setup";
             platform::Forms::Unload("PrintPlot");
         }
+        EXPECT_EQ(Dialog("Sounding").Label9->text().toStdString(), c.label);
+        platform::Forms::Unload("PrintPlot");
         EXPECT_EQ(ProgramPrinter().PaperSize(), c.paperCode);
         AlertResults.BatchRun = -1;
         Words.MSG = "Sounding";

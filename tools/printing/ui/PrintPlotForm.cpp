@@ -194,7 +194,10 @@ void PrintPlotForm::PrintSetup() {
     PrintDevice& printer = Printer();
     Label2->setText(platform::ToQString(printer.DeviceName()));
     Label4->setText(printer.Orientation() == 1 ? "Portrait" : "Landscape");
-    Label9->setText(printer.PaperSize() == kLegalPaper ? "Legal" : "Letter");
+    // The paper the page will be printed on: the queue's own or the Setup's choice, which need
+    // not be one of the two the label once knew.
+    const std::string paper = printer.PaperName();
+    Label9->setText(!paper.empty() ? platform::ToQString(paper) : printer.PaperSize() == kLegalPaper ? "Legal" : "Letter");
     const std::string& word = Words.MSG;
     if (PrintPlot.PrintSetupOnly == 0) {
         LogCheck("PrintPlot/PrintSetup:200");

@@ -51,6 +51,19 @@ int QtPrintDevice::PaperSize() const {
     return platform::PrinterSurface(probe).PaperSize();
 }
 
+std::string QtPrintDevice::PaperName() const {
+    QPageSize paper = page_ ? printer_->pageLayout().pageSize() : PaperOfNextDocument();
+    if (!paper.isValid() && !PrintToFile.empty()) paper = QPageSize(QPageSize::A4);  // the PDF printer's own
+    if (!paper.isValid()) {
+        QPrinter probe(QPrinter::HighResolution);
+        if (DeviceName() != "none") probe.setPrinterName(platform::ToQString(DeviceName()));
+        paper = probe.pageLayout().pageSize();
+    }
+    if (!paper.isValid()) return {};
+    if (paper.id() == QPageSize::Custom) return platform::FromQString(paper.name());
+    return platform::FromQString(QPageSize::key(paper.id()));
+}
+
 std::string QtPrintDevice::PdfJobFile(const std::string& path, int n) {
     if (n <= 1) return path;
     const std::filesystem::path p(path);

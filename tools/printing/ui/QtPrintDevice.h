@@ -27,6 +27,7 @@ public:
     int Orientation() const override { return orientation_; }
     bool SetOrientation(int o) override;
     int PaperSize() const override;
+    std::string PaperName() const override;
     std::string Paper() const override { return paper_; }
     bool SetPaper(const std::string& paper) override;
     int Copies() const override { return copies_; }

@@ -1868,4 +1868,87 @@ TEST_F(SupplementalTest, TheReportAndTheBarsFromTheEditor) {
 }
 
 }  // namespace
+
+// A text typed into a text window prints as the window shows it, letters Windows-1252 lacks
+// ("\u03A9") included, with those it has: the raw data editor's information line (the page's
+// title line), the data editor's text and the report window's text. The sounding's own
+// information line, which the RAW file stores in single bytes, holds the line as that code page
+// can: the letter it lacks stands as "?", as before the print, and no other byte is added.
+TEST_F(NoteRawTest, TheTextWindowsPrintTheirTextAsShownLettersOutsideTheCodePageIncluded) {
+    const std::string typed = "F\u00F6hn \u03A9mega \u00B15 \u00B0C \u00E9t\u00E9";
+    // The two windows and the printer go again with the test, whatever stops it.
+    struct Registered {
+        ~Registered() {
+            for (const char* f : {"NotePad", "Notes", "FileInfo"}) platform::Forms::Unload(f);
+            CommandWindows.NotePad = CommandWindows.NotePadSaveAs = CommandWindows.NotePadPrint = nullptr;
+            CommandWindows.Notes = CommandWindows.FileInfo = nullptr;
+            CommandWindows.PrintPlot = nullptr;
+            PrintToFile.clear();
+        }
+    } registered;
+    const std::string fixture = OunFixture(3);
+    RegisterSoundingWindow();
+    auto& main = platform::Forms::Load<SoundingWindow>("Sounding");
+    platform::Forms::Show("Sounding");
+    QApplication::processEvents();
+    prompts.answerFiles({fixture});
+    platform::FindMenuItem(&main, "mnuOpen")->trigger();
+    ASSERT_EQ(Snd.PresLvl, 3) << Words.StoredError;
+    prompts.clear();
+    RegisterNotePad();
+    RegisterReportWindows();
+    CommandWindows.PrintPlot = [](bool atOnce) { atOnce ? RunPrintCommand() : ShowPrintDialog(); };
+    const auto printed = [](const std::string& pdf) {
+        QProcess p;
+        p.start("pdftotext", {QString::fromStdString(pdf), "-"});
+        return p.waitForFinished(60000) ? p.readAllStandardOutput().toStdString() : std::string("<missing>");
+    };
+    struct Case {
+        const char* window;
+        std::function<void()> typeAndPrint;
+    };
+    const Case cases[] = {
+        {"raw data editor",
+         [&] {
+             ASSERT_TRUE(Editor([&](NoteRaw& w) {
+                 w.InfoBox->setText(QString::fromStdString(typed));
+                 test::AnswerPrintDialog("Command1");
+                 w.mnuPrint->trigger();
+                 EXPECT_EQ(Snd.VELTINFO, "F\xF6hn ?mega \xB1" "5 \xB0" "C \xE9t\xE9");
+                 prompts.answer(answer::No);
+                 w.mnuExit->trigger();
+             }));
+         }},
+        {"data editor",
+         [&] {
+             platform::Forms::Register<NotePad>("NotePad");
+             auto& n = platform::Forms::Load<NotePad>("NotePad");
+             n.Text2->setPlainText(QString::fromStdString(typed));
+             test::AnswerPrintDialog("Command1");
+             n.mnuPrint->trigger();
+             NotePadState.DataAltered = 0;  // closed without the question whether to save it
+             platform::Forms::Unload("NotePad");
+         }},
+        {"report window",
+         [&] {
+             auto& n = platform::Forms::Load<Notes>("Notes");
+             n.Text1->setPlainText(QString::fromStdString(typed));
+             test::AnswerPrintDialog("Command1");
+             n.mnuPrint->trigger();
+             platform::Forms::Unload("Notes");
+         }},
+    };
+    int job = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        const std::string pdf = dir.path() + "/print" + std::to_string(++job) + ".pdf";
+        test::InstallPdfPrinting(pdf);
+        c.typeAndPrint();
+        PrintToFile.clear();
+        ASSERT_TRUE(fs::exists(pdf)) << Words.StoredError;
+        const std::string text = printed(pdf);
+        EXPECT_NE(text.find(typed), std::string::npos) << text;
+    }
+}
+
 }  // namespace velt

@@ -142,6 +142,10 @@ NotePad::NotePad() : platform::Form(kFormName) {
 
 std::string NotePad::TextBytes() const { return vb::Replace(platform::FromQString(Text2->toPlainText()), "\n", "\r\n"); }
 
+std::string NotePad::PrintedText() const {
+    return vb::Replace(platform::ShownFromQString(Text2->toPlainText()), "\n", "\r\n");
+}
+
 void NotePad::SetText(const std::string& bytes) {
     // CR LF, LF and lone CR all end a line in the box.
     std::string t = vb::Replace(bytes, "\r\n", "\n");
@@ -530,7 +534,7 @@ void NotePad::mnuPrint_Click() {
     if (WholeFile) kind = "EntireFile";
     NotePadState.C_s = kind;
     // What the print command prints for this window: its text and the kind of list it holds.
-    PrintSources.Texts["NotePad"] = [text = TextBytes()] { return text; };
+    PrintSources.Texts["NotePad"] = [text = PrintedText()] { return text; };
     PrintSources.Texts["NotePadTag"] = [kind] { return kind; };
     try {
         if (CommandWindows.PrintPlot) CommandWindows.PrintPlot(Modes.unattended());

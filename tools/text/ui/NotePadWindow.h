@@ -97,6 +97,8 @@ public:
     int HelpTopic() const;
     // The text as it will be written (CR LF line ends).
     std::string TextBytes() const;
+    // The text for the printer, whole: a character Windows-1252 lacks is kept (ShownFromUtf8).
+    std::string PrintedText() const;
     void SetText(const std::string& bytes);
     void Search(bool repeat);
     void Undo();

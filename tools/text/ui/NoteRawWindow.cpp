@@ -512,6 +512,9 @@ void NoteRaw::mnuPrint_Click() {
     WHATSUB("mnuPrint");
     QCResult.clear();
     Words.MSG = "NoteRaw";
+    // The information line prints as the window shows it, a character the sounding's own line
+    // cannot hold (Windows-1252) included.
+    PrintSources.Texts["NoteRawInfo"] = [info = platform::ShownFromQString(InfoBox->text())] { return info; };
     try {
         if (CommandWindows.PrintPlot) CommandWindows.PrintPlot(Modes.unattended());
         else NotInThisVersion("Printing");

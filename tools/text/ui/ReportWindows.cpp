@@ -79,7 +79,7 @@ Notes::Notes() : platform::Form("Notes") {
     mnuClose = platform::AddBarCommand(menuBar(), "mnuClose", "Close");
     connect(mnuPrint, &QAction::triggered, this, [this] {
         // What the print command prints for this window.
-        PrintSources.Texts["Notes"] = [text = TextBytes()] { return text; };
+        PrintSources.Texts["Notes"] = [text = PrintedText()] { return text; };
         Words.MSG = "Notes";
         if (CommandWindows.PrintPlot) CommandWindows.PrintPlot(false);
         else NotInThisVersion("Printing");
@@ -94,6 +94,10 @@ Notes::Notes() : platform::Form("Notes") {
 }
 
 std::string Notes::TextBytes() const { return vb::Replace(platform::FromQString(Text1->toPlainText()), "\n", "\r\n"); }
+
+std::string Notes::PrintedText() const {
+    return vb::Replace(platform::ShownFromQString(Text1->toPlainText()), "\n", "\r\n");
+}
 
 void Notes::ShowFile(const std::string& path) {
     try {

@@ -49,6 +49,8 @@ public:
     void mnuSave_Click();
     void mnuNow_Click();
     std::string TextBytes() const;
+    // The text for the printer, whole: a character Windows-1252 lacks is kept (ShownFromUtf8).
+    std::string PrintedText() const;
 
 private:
     void ShowFile(const std::string& path);

@@ -3,7 +3,9 @@
 spooler's client library asks it (the queue list, the default queue, a queue's attributes, the
 creation of a job, its document, the list of jobs).
 
-Usage: spooler.py PORTFILE QUEUE STATE. Listens on a free port, writes the port to PORTFILE.
+Usage: spooler.py PORTFILE QUEUE STATE [PPD]. Listens on a free port, writes the port to PORTFILE.
+With PPD the queue has that PPD file, which the client library fetches from the spooler's own
+address (the queue's URI then names that address, not the usual port of a spooler).
 STATE says how the queue stands:
   rejecting     listed and idle, but set not to accept jobs: a job is refused
   stopped       listed and accepting, but stopped ("paused"): a job would wait in the queue
@@ -48,8 +50,8 @@ def response(status, request_id, groups, message=None):
     return body + b"\x03"
 
 
-def printer_group(queue, state):
-    uri = "ipp://localhost/printers/" + queue
+def printer_group(queue, state, port=0):
+    uri = ("ipp://127.0.0.1:%d/printers/" % port if port else "ipp://localhost/printers/") + queue
     return (0x04, [
         attribute(NAME, "printer-name", queue),
         attribute(URI, "printer-uri-supported", uri),
@@ -96,6 +98,7 @@ class Handler(BaseHTTPRequestHandler):
     queue = ""
     state = ""
     jobs_file = ""
+    ppd = ""
     jobs = []
 
     def log_message(self, *args):
@@ -123,7 +126,9 @@ class Handler(BaseHTTPRequestHandler):
     def do_POST(self):
         request = self.read_body()
         operation, request_id = struct.unpack(">HI", request[2:8])
-        printer = printer_group(self.queue, self.state)
+        own = self.server.server_address[1] if self.ppd else 0
+        printer = printer_group(self.queue, self.state, own)
+        printer_uri = "ipp://127.0.0.1:%d/printers/%s" % (own, self.queue)
         if operation in (PRINT_JOB, CREATE_JOB):
             if self.state in ("rejecting", "refuses-jobs"):
                 answer = response(NOT_ACCEPTING, request_id, [],
@@ -147,6 +152,8 @@ class Handler(BaseHTTPRequestHandler):
             answer = response(NOT_FOUND, request_id, [], "The printer or class does not exist.")
         elif operation in (GET_PRINTER_ATTRIBUTES, CUPS_GET_DEFAULT, CUPS_GET_PRINTERS):
             answer = response(OK, request_id, [printer])
+        elif operation == CUPS_GET_PPD and self.ppd:
+            answer = response(OK, request_id, [(0x04, [attribute(URI, "printer-uri", printer_uri)])])
         elif operation == CUPS_GET_PPD:
             answer = response(NOT_FOUND, request_id, [], "No PPD for a stand-in queue.")
         else:
@@ -158,11 +165,16 @@ class Handler(BaseHTTPRequestHandler):
             f.write("%d %d\n" % (self.jobs[-1], size))
 
     def do_GET(self):
+        if self.ppd and self.path == "/printers/%s.ppd" % self.queue:
+            with open(self.ppd, "rb") as f:
+                self.send(200, f.read(), "application/vnd.cups-ppd")
+            return
         self.send(404, b"not here", "text/plain")
 
 
 def main():
     port_file, Handler.queue, Handler.state = sys.argv[1], sys.argv[2], sys.argv[3]
+    Handler.ppd = sys.argv[4] if len(sys.argv) > 4 else ""
     Handler.jobs_file = port_file + ".jobs"
     server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
     with open(port_file + ".tmp", "w") as f:
