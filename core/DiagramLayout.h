@@ -73,6 +73,8 @@ struct DiagramLayout {
     double UnitLabelPrevRight = -1e9;
     // The right end of the height mode word under the height scale; 0 while the build drew none.
     double HeightWordRight = 0;
+    // Its left end, while HeightWordRight is not 0.
+    double HeightWordLeft = 0;
 
     // -1 while the height table of the grid was not rebuilt for the sounding now drawn
     // (soundings scrolled by key, the second sounding of a comparison).

@@ -426,6 +426,7 @@ void HeightModeWord() {
     if (windOnly) y += 110;
     if (Modes.XSoundingMode) y += 80;
     Prints(x, y, Cfg.HeightMode_s, Draw.ForeColorNum);
+    Layout.HeightWordLeft = x;
     Layout.HeightWordRight = x + PrintSizer(Cfg.HeightMode_s).Width;
 }
 
@@ -569,10 +570,13 @@ void Layers(const std::string& Mode_s, BuildState& b) {
         PlotICAO(true);
     }
     Yield();
+    // The wide Analyses Box blanks the strip left of its hazard column once the scale is drawn,
+    // and draws the column itself later: the scale's labels stand right of both.
+    const bool hazardColumn = On(Cfg.AnalysesBox) && On(Cfg.AnalysesBoxBoth) && !On(Layout.LayerAnalyzerOn) && !windOnly;
     {
         // On paper the legends and insets drawn after the scale keep clear of its texts.
         const NotePrintedTexts note(HeightAxis.PrintedTexts);
-        HeightLine();
+        HeightLine(hazardColumn ? std::max(Layout.ToolLeft, Layout.ToolRight) : 0);
     }
     if (Cfg.YGridUnits_s != "MB") {
         Draw.ColorNumber = HeightGridColour();
@@ -586,7 +590,7 @@ void Layers(const std::string& Mode_s, BuildState& b) {
     }
     PlotCustomLines("height", "");
     PlotCustomLines("temp", "yes");
-    if (On(Cfg.AnalysesBox) && On(Cfg.AnalysesBoxBoth) && !On(Layout.LayerAnalyzerOn) && !windOnly) {
+    if (hazardColumn) {
         Lines(Layout.StabilityBarRight, Layout.DiagTop, Layout.ToolLeft, Layout.DiagBottom, Draw.BackColorNum, 2);
         Lines(Layout.StabilityBarRight, Layout.DiagTop, Layout.StabilityBarRight, Layout.DiagBottom, Draw.ForeColorNum, 0);
         Lines(Layout.ToolLeft, Layout.DiagTop, Layout.ToolLeft, Layout.DiagBottom, Draw.ForeColorNum, 0);

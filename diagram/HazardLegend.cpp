@@ -1,5 +1,6 @@
 // The legend of the hazard column, below the diagram's bottom edge: for every word the symbols
 // appended, a small sample of the symbol and its name; six entries a row.
+#include <algorithm>
 #include <string>
 
 #include "core/DiagramLayout.h"
@@ -132,6 +133,20 @@ void PlotHazardLegend() {
     const auto& words = HazardColumn.HazardLegend;
     const int n = static_cast<int>(words.size());
     double x = Layout.ToolLeft + 50 + 170.0 * (6 - n);
+    // A short legend starts further right, though not so far that its first row runs into the
+    // height scale's word that stands on its line right of the column (a narrow column, the wide
+    // Analyses Box on a small screen): it then starts where it ends a blank before the word.
+    if (Layout.HeightWordRight > 0) {
+        double rowEnd = x;
+        for (int i = 1; i <= n && i <= 6; ++i) {
+            const Entry* e = Find(words[static_cast<std::size_t>(i - 1)]);
+            if (!e) continue;
+            rowEnd += PrintSizer(e->shown).Width + 200;
+            if (i == std::min(n, 6)) rowEnd += e->d - 200;
+        }
+        const double limit = Layout.HeightWordLeft - PrintSizer("  ").Width;
+        if (rowEnd > limit) x = std::max(std::min<double>(x, Layout.ToolLeft + 50), x - (rowEnd - limit));
+    }
     for (int i = 1; i <= n; ++i) {
         if (i == 7) {
             HazardColumn.LegendRow = 2;

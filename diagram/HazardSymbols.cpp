@@ -428,11 +428,17 @@ void PlotMicroburst() {
     if (deck == 0) return;
     double yB = 50 + BaseY(Snd.CloudBase(deck));
     if (yB < Layout.DiagTop) yB = Layout.DiagTop;
-    const double cx = Centre(), g = Ground(), j = g - 550;
+    // The symbol reaches 915 either side of the column's centre; a narrower column (the wide
+    // Analyses Box of a small screen) takes it smaller, about the foot of its downdraft, so that
+    // the outflow ends inside the column.
+    constexpr double kReach = 915, kInside = 40;
+    const double room = (Layout.ToolRight - Layout.ToolLeft) / 2.0 - kInside;
+    const double k = std::clamp(room / kReach, 0.1, 1.0);
+    const double cx = Centre(), g = Ground(), j = g - 550 * k;
     Width(2);
-    Lines(cx, std::min(yB, j), cx, g - 150, kBlue, 0);
-    Lines(cx, g - 150, cx + 30, g - 180, kBlue, 0);
-    Lines(cx, g - 150, cx - 30, g - 180, kBlue, 0);
+    Lines(cx, std::min(yB, j), cx, g - 150 * k, kBlue, 0);
+    Lines(cx, g - 150 * k, cx + 30 * k, g - 180 * k, kBlue, 0);
+    Lines(cx, g - 150 * k, cx - 30 * k, g - 180 * k, kBlue, 0);
     struct Curl {
         double arcX, radius, start, end, lineX, lineEnd, tipX, tipY, x1, y1, x2, y2;
     };
@@ -442,10 +448,11 @@ void PlotMicroburst() {
                           {-665, 500, 4.2, 6.25, -165, 15, -915, -86, -875, -86, -893, -46},
                           {-640, 300, 4.2, 6.25, -340, 15, -790, -270, -750, -280, -770, -230}};
     for (const Curl& c : curls) {
-        Arc(cx + c.arcX, j, static_cast<float>(c.radius), 1, static_cast<float>(c.start), static_cast<float>(c.end), kBlue);
-        if (yB < j) Lines(cx + c.lineX, yB, cx + c.lineX, j + c.lineEnd, kBlue, 0);
-        Lines(cx + c.tipX, g + c.tipY, cx + c.x1, g + c.y1, kBlue, 0);
-        Lines(cx + c.tipX, g + c.tipY, cx + c.x2, g + c.y2, kBlue, 0);
+        Arc(cx + k * c.arcX, j, static_cast<float>(k * c.radius), 1, static_cast<float>(c.start),
+            static_cast<float>(c.end), kBlue);
+        if (yB < j) Lines(cx + k * c.lineX, yB, cx + k * c.lineX, j + k * c.lineEnd, kBlue, 0);
+        Lines(cx + k * c.tipX, g + k * c.tipY, cx + k * c.x1, g + k * c.y1, kBlue, 0);
+        Lines(cx + k * c.tipX, g + k * c.tipY, cx + k * c.x2, g + k * c.y2, kBlue, 0);
     }
     DefaultWidth();
     HazardColumn.MicroburstDrawn = -1;

@@ -31,6 +31,9 @@ namespace velt {
 namespace {
 
 constexpr double kFoot = 0.3048;
+// Where the main window's title starts right of the diagram's left edge, and the blank it clears
+// beyond its text.
+constexpr double kTitleIndent = 50, kTitleMargin = 100;
 constexpr int kMaxGridLines = 500;
 
 bool On(int16_t flag) { return flag != 0; }
@@ -121,7 +124,7 @@ float HodoLogPHeight(double P) {
     return static_cast<float>(Layout.DiagTop + Layout.DiagHeight * f);
 }
 
-void HeightLine() {
+void HeightLine(double labelsLeft) {
     WHATSUB("HeightLine");
     if (!(On(Cfg.HeightScale) || (Layout.XSectionMode && On(Display.HodoHeightOpt) && On(Display.HodoHeightFlag))))
         return;
@@ -135,10 +138,24 @@ void HeightLine() {
         Layout.HeightScaleX = 5250;
     }
     const double hsx = Layout.HeightScaleX;
+    // The km labels keep a blank's room from what stands left of them, and from the picture's edge.
+    constexpr double kLabelSpace = 15, kTickSpace = 10;
+    labelsLeft = std::max(labelsLeft, DrawTarget().ScaleLeft() * Screen.ws) + kLabelSpace;
 
     double t = 0;
     if (On(Cfg.ShowSoundingTitle) && vb::Len(Snd.VELTNAME) + vb::Len(Snd.VELTINFO) > 65) t = 110;
     if (On(Layout.WindOnlyDiagram) || On(Cfg.AnalysesBoxWide)) t = 0;
+    // The wide Analyses Box puts the scale so far right that the screen's title, whatever its
+    // length, ends left of the headings; in a small window it does not, and the title's blanked
+    // box would take the "K" of "KM": the headings then go below the title as a long title's do.
+    if (On(Cfg.AnalysesBoxWide) && !On(Layout.WindOnlyDiagram) && On(Cfg.ShowSoundingTitle) && !Printing() &&
+        !Snd.VELTNAME.empty()) {
+        Fontz(Fonts.FontArial8Bold);
+        const double titleRight = Layout.DiagLeft + kTitleIndent +
+                                  PrintSizer("VELT:  " + Snd.VELTNAME + " / " + Snd.VELTINFO).Width + kTitleMargin;
+        Fontz(labelFont);
+        if (titleRight > hsx - PrintSizer("KM  ").Width) t = 110;
+    }
     double a = 0;
     if (On(Display.DiagramView)) a = Pgm.FontAdjust * 10;
     if (On(Display.HodoView)) a = Pgm.FontAdjustHodo * 10;
@@ -162,7 +179,7 @@ void HeightLine() {
     double headingBottom = y0 + km.Height;
     // On paper the label starts no further left than the stability bars' column, whose bars are
     // drawn over it afterwards: the printer's wider type would otherwise put its "K" under them.
-    double kmX = hsx - w;
+    double kmX = std::max(hsx - w, labelsLeft);
     const bool besideBars = Printing() && !compact && !Layout.XSectionMode && !On(Display.HodoView);
     if (besideBars && Layout.StabilityBarRight < hsx) kmX = std::max(kmX, static_cast<double>(Layout.StabilityBarRight));
     if (units == "Both" || units == "KM") Prints(kmX, y0, "KM", c);
@@ -201,6 +218,16 @@ void HeightLine() {
         double step = Cfg.MBLimit >= 100 ? 100 : 500;
         if (Cfg.MBLimit < 0.1f) step = 2000;
         const bool deep = Layout.MBbase - Cfg.MBLimit > 200;
+        // The labels stand between labelsLeft and the longest tick: the widest of them, the top
+        // height's, in the scale's type where it fits there, else in the largest smaller type
+        // that does (a small window with the wide Analyses Box leaves the scale little room).
+        const double longestTick = deep ? 70 : 40;
+        const std::string widest = deep ? WholeText(vb::Int(HeightAxis.HeightTopM / 1000.0))
+                                        : TenthText(vb::Int(HeightAxis.HeightTopM / 100.0) / 10.0);
+        for (const platform::Font* f : {&Fonts.FontArial3, &Fonts.FontArial2}) {
+            if (hsx - longestTick - kTickSpace - PrintSizer(widest).Width >= labelsLeft) break;
+            Fontz(*f);
+        }
         for (double h = 0; h <= HeightAxis.HeightTopM; h += step) {
             const double y = ScaleY(h, "METER");
             if (y < Layout.DiagTop + 10) break;
@@ -223,8 +250,9 @@ void HeightLine() {
             Lines(hsx - tick, y, hsx, y, c, 0);
             const TextSize ts = PrintSizer(text);
             if (y - ts.Height / 2 < headingBottom - ts.Height / 4) continue;
-            Prints(hsx - ts.Width - gap, y - ts.Height / 2, text, c);
+            Prints(std::max(hsx - ts.Width - gap, labelsLeft), y - ts.Height / 2, text, c);
         }
+        Fontz(labelFont);
     }
 
     if (units == "Both" || units == "KFT") {

@@ -36,8 +36,11 @@ float HeightCompress(double V);
 // pressure at DiagTop to MBbase at DiagTop + DiagHeight.
 float HodoLogPHeight(double P);
 
-// The height scale column at HeightScaleX.
-void HeightLine();
+// The height scale column at HeightScaleX. Its km labels and its "KM" stand right of
+// `labelsLeft` (diagram units), where the caller draws something after the scale that ends there,
+// and inside the picture in any case; where the widest label does not fit between that edge and
+// the scale's ticks in the scale's type, the labels take the largest smaller type that does.
+void HeightLine(double labelsLeft = 0);
 // The horizontal height grid of a diagram whose vertical unit is feet, metres or miles, with
 // its labels; the y of every line goes to HgtLineY.
 void DrawHgtLines();

@@ -1,6 +1,7 @@
 #include "diagram/StormMotionBox.h"
 
 #include <string>
+#include <algorithm>
 #include <vector>
 
 #include "analysis/HodoGeometry.h"
@@ -357,30 +358,48 @@ void HodoLegend() {
     Fontz(FontFixedMedium);
     if (!On(v.DragHodoMarks) && !On(v.DragWindEdit)) {
         Words.MSG = "hold";
+        struct Item {
+            std::string label;
+            long colour;
+            bool vector;
+        };
+        std::vector<Item> items;
+        const bool both = Pgm.StormMethod == 1 && On(Hodo.PlotLeftMover);
+        if (On(Cfg.PlotStormMotion)) {
+            std::string label = "Storm Vector";
+            if (both) label += a.HemiSign == 1 ? " (RM)" : " (LM)";
+            items.push_back({label, 4, true});
+            if (both) items.push_back({std::string("Storm Vector") + (a.HemiSign == 1 ? " (LM)" : " (RM)"), 13, true});
+        }
+        if (On(Cfg.PlotMeanWind)) items.push_back({"Storm Layer Wind", 6, true});
+        if (Hodo.HelicityDepth > 0) items.push_back({"Helicity Contours", 6, false});
+        if (On(Hodo.PlotCorfidiUpshear)) items.push_back({"Corfidi/Up", 3, true});
+        if (On(Hodo.PlotCorfidiDownshear)) items.push_back({"Corfidi/Dn", 9, true});
+        // Below the hodograph its names end at the frame's right edge, where the view's pressure
+        // scale stands beside it: where the widest would run past it, the legend moves left.
+        if (!expanded) {
+            double widest = 0;
+            for (const Item& it : items) widest = std::max(widest, PrintSizer(it.label).Width);
+            const double over = xt + widest - (g.HodoBoxRight - 25);
+            if (over > 0) {
+                const double shift = std::min(over, std::max(0.0, xm - g.HodoBoxLeft - 25));
+                xt -= shift;
+                xm -= shift;
+            }
+        }
         int line = 0;
-        auto item = [&](const std::string& label, long colour, bool vector) {
+        for (const Item& it : items) {
             ++line;
             const double y = g.HodoBoxBottom + 90.0 * line - yo;
-            if (vector) {
-                HodoVectorMarks(xm, y, 270, L, colour, "kts");
+            if (it.vector) {
+                HodoVectorMarks(xm, y, 270, L, it.colour, "kts");
             } else {
                 ColorSet(16);
                 Lines(xm, y, xm + L, y, 16, 0);
                 ColorSet(34);
             }
-            Prints(xt, y - 60, label, colour);
-        };
-        const bool both = Pgm.StormMethod == 1 && On(Hodo.PlotLeftMover);
-        if (On(Cfg.PlotStormMotion)) {
-            std::string label = "Storm Vector";
-            if (both) label += a.HemiSign == 1 ? " (RM)" : " (LM)";
-            item(label, 4, true);
-            if (both) item(std::string("Storm Vector") + (a.HemiSign == 1 ? " (LM)" : " (RM)"), 13, true);
+            Prints(xt, y - 60, it.label, it.colour);
         }
-        if (On(Cfg.PlotMeanWind)) item("Storm Layer Wind", 6, true);
-        if (Hodo.HelicityDepth > 0) item("Helicity Contours", 6, false);
-        if (On(Hodo.PlotCorfidiUpshear)) item("Corfidi/Up", 3, true);
-        if (On(Hodo.PlotCorfidiDownshear)) item("Corfidi/Dn", 9, true);
         if (Hodo.HelicityDepth > 0) {
             const int16_t d = Hodo.HelicityDepth;
             const std::string title = std::string(d == 1 ? "0-1 km" : d == 2 ? "0-2 km" : d == 3 ? "0-3 km" : "Effective") +

@@ -20,6 +20,7 @@
 #include "diagram/PlotLayers.h"
 #include "diagram/StormMotionBox.h"
 #include "diagram/WindProfile.h"
+#include "diagram/WindSymbol.h"
 #include "mainwindow/CompareCommands.h"
 #include "mainwindow/DisplayCommands.h"
 #include "mainwindow/EncodeCommands.h"
@@ -44,10 +45,15 @@ constexpr long kSecond = 9;   // light blue
 
 void Box(double x1, double y1, double x2, double y2) { Lines(x1, y1, x2, y2, Draw.BackColorNum, 2); }
 
-// The wind plot beside the panel, up to the hodograph's top pressure.
+// The wind plot beside the panel, up to the hodograph's top pressure, in the hodograph view's
+// own wind column (the second plot beside it): the diagram's layout may have put its column
+// elsewhere, far right with the wide Analyses Box.
 void WindPlot(long colour, float wholeTop) {
     Cfg.MBLimit = Hodo.HodoMBLimit;
+    const double keptX = WindColumn.WindX;
+    WindColumn.WindX = HodoView.WindBarbX;
     PlotWinds(colour, 0);
+    WindColumn.WindX = keptX;
     Cfg.MBLimit = wholeTop;
 }
 

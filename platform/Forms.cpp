@@ -4,13 +4,19 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTimer>
+#include <algorithm>
 #include <stdexcept>
 
+#include "platform/Application.h"
 #include "platform/Events.h"
+#include "platform/ImageSurface.h"
 #include "platform/QtText.h"
 #include "platform/ScreenFit.h"
 #include "platform/Surface.h"
@@ -111,6 +117,85 @@ int Form::WindowState() const {
     return windowstate::Normal;
 }
 
+QRect Form::NormalGeometry() const {
+    const bool backFromMaximised = restoring_ && maximisedGeometry_.isValid() && size() == maximisedGeometry_.size();
+    if (WindowState() == windowstate::Normal && !backFromMaximised) return geometry();
+    if (normalGeometry_.isValid()) return normalGeometry_;
+    return WindowState() == windowstate::Normal ? geometry() : normalGeometry();
+}
+
+void Form::NoteNormalGeometry() {
+    // A window given back its normal state keeps its maximised size until the window manager's
+    // restored size arrives: that size is not its normal one.
+    if (WindowState() != windowstate::Normal) return;
+    if (restoring_ && maximisedGeometry_.isValid() && size() == maximisedGeometry_.size()) return;
+    if (geometry() == normalGeometry_) return;
+    previousNormal_ = normalGeometry_;
+    normalGeometry_ = geometry();
+}
+
+QWidget* Form::ClientArea() const { return scrolled_ ? scrolled_.data() : centralWidget(); }
+
+void Form::FitIntoScreen() {
+    // A screen nobody sees (the runs without a display) has no edge to keep inside: there a
+    // window keeps the size it was laid out at, which is the size of the picture it makes.
+    if (IsHeadless() || isVisible() || WindowState() != windowstate::Normal) return;
+    // The screen the stored place lies on; a place on no screen is the primary screen's.
+    const QScreen* screen = QGuiApplication::screenAt(geometry().center());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect usable = screen->availableGeometry();
+    const int across = 2 * kAssumedBorder, down = kAssumedTitleBar + kAssumedBorder;
+    const QSize room(std::max(1, usable.width() - across), std::max(1, usable.height() - down));
+    QSize size = this->size();
+    // The size the form will have once shown: no smaller than its layouts ask for.
+    QWidget* client = centralWidget();
+    const int menus = menuWidget() && !menuWidget()->isHidden() ? menuWidget()->sizeHint().height() : 0;
+    QSize least = minimumSizeHint().expandedTo(minimumSize());
+    if (layout()) least = least.expandedTo(layout()->minimumSize());
+    if (client && client->layout()) least = least.expandedTo(client->minimumSizeHint() + QSize(0, menus));
+    size = size.expandedTo(least);
+    if (size.width() > room.width() || size.height() > room.height()) {
+        // A picture that fills the window is drawn again at the size it gets. Controls set in
+        // place (no layout) keep their places and laid-out ones the least room their layout
+        // asks for: where that is more than the screen holds, they are scrolled to.
+        const bool picture = qobject_cast<SurfaceView*>(client) != nullptr;
+        const bool squeezed = least.width() > room.width() || least.height() > room.height();
+        if (client && !picture && !scrolled_ && (squeezed || !client->layout())) {
+            // Controls set in place keep the room the window gave them, under its menus.
+            const QRect placed = client->childrenRect();
+            const QSize inside =
+                QSize(size.width(), size.height() - menus).expandedTo(QSize(placed.right() + 1, placed.bottom() + 1));
+            QWidget* content = takeCentralWidget();
+            if (!content->layout()) content->setMinimumSize(inside);
+            auto* area = new QScrollArea(this);
+            area->setObjectName(content->objectName().isEmpty() ? QString("ClientScroll")
+                                                                : content->objectName() + "Scroll");
+            area->setFrameShape(QFrame::NoFrame);
+            area->setWidgetResizable(true);
+            area->setWidget(content);
+            setCentralWidget(area);
+            scrolled_ = content;
+            setMinimumSize(0, 0);
+            // The bar that scrolls one way takes room the other way, where the screen has it.
+            const int bar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
+            if (size.height() > room.height()) size.rwidth() += bar;
+            if (size.width() > room.width()) size.rheight() += bar;
+        }
+        if (scrolled_ || !squeezed) {
+            size = size.boundedTo(room);
+            resize(size);
+        }
+    }
+    // A form that chose its place (its stored one) keeps as much of it as the screen allows;
+    // the window manager places the others.
+    if (!testAttribute(Qt::WA_Moved)) return;
+    const QPoint at = pos();
+    const int x = std::clamp(at.x(), usable.left(), std::max(usable.left(), usable.right() + 1 - size.width() - across));
+    const int y = std::clamp(at.y(), usable.top(), std::max(usable.top(), usable.bottom() + 1 - size.height() - down));
+    if (x != at.x() || y != at.y()) move(x, y);
+}
+
 void Form::SetClientArea(QWidget* w, Surface* surface) {
     setCentralWidget(w);
     delete mouse_;
@@ -139,6 +224,7 @@ void Form::resizeEvent(QResizeEvent* e) {
     const HandlerScope handler;
     QMainWindow::resizeEvent(e);
     if (isMaximized()) maximisedGeometry_ = geometry();
+    NoteNormalGeometry();
     if (!unloading_) Form_Resize();
     // Grown by its program while it is shown (a dialog that opens its next part), or given back
     // its normal size: the window stays inside the screen's usable part, its frame too.
@@ -155,6 +241,7 @@ void Form::resizeEvent(QResizeEvent* e) {
 void Form::moveEvent(QMoveEvent* e) {
     QMainWindow::moveEvent(e);
     if (isMaximized()) maximisedGeometry_ = geometry();
+    NoteNormalGeometry();
     // Given back its place without a new size.
     if (restoring_ && !unloading_ && isVisible() && WindowState() == windowstate::Normal) KeepRestoredInside();
 }
@@ -163,9 +250,24 @@ void Form::changeEvent(QEvent* e) {
     const HandlerScope handler;
     QMainWindow::changeEvent(e);
     if (e->type() == QEvent::WindowStateChange) {
-        // Told its size before its state, the window has its maximised geometry already.
-        if (isMaximized()) maximisedGeometry_ = geometry();
+        // Told its size before its state, the window has its maximised geometry already, and
+        // took it for a normal one.
         const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(e)->oldState();
+        if (isMaximized()) {
+            maximisedGeometry_ = geometry();
+            const QScreen* on = screen();
+            const QRect usable = on ? on->availableGeometry() : QRect();
+            const bool filling = on && width() >= usable.width() - 2 * kAssumedBorder - 8 &&
+                                 height() >= usable.height() - kAssumedTitleBar - kAssumedBorder - 30;
+            if (filling && normalGeometry_ == geometry()) normalGeometry_ = previousNormal_;
+        }
+        // Leaving the normal state: what the window had there is its normal placement, unless it
+        // has its maximised size already.
+        const bool wasNormal = !(before & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
+        if (wasNormal && WindowState() != windowstate::Normal && !normalGeometry_.isValid()) {
+            const QRect qtNormal = normalGeometry();
+            if (qtNormal.isValid() && (!isMaximized() || qtNormal.size() != geometry().size())) normalGeometry_ = qtNormal;
+        }
         restoring_ = (before & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) &&
                      WindowState() == windowstate::Normal;
         if (restoring_ && isVisible() && !unloading_) KeepRestoredInside();
@@ -358,6 +460,7 @@ Form* Forms::Prepared(const std::string& name) {
     // it is shown, a window manager would put its inside, not its frame, where its load placed it,
     // and it would stand a title bar lower at every opening.
     if (!f->testAttribute(Qt::WA_Resized) && !f->isVisible()) f->adjustSize();
+    f->FitIntoScreen();
     return f;
 }
 

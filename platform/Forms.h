@@ -56,12 +56,19 @@ public:
     void SetKeyPreview(bool on) { keyPreview_ = on; }
 
     int WindowState() const;
+    // The window's place and size in the normal state: the present ones while it is normal; the
+    // ones it had before it was maximised or minimised while it is not, and while the window
+    // manager has not yet given it its normal size back after a restore.
+    QRect NormalGeometry() const;
     // True while a modal Show or a ShowAndWait waits for the form to go.
     bool WaitedOn() const { return waitedOn_; }
 
     // Makes w the client area: it fills the window under the menus, and its mouse events
     // become the form's mouse events, in the scale of surface when one is given (else twips).
     void SetClientArea(QWidget* w, Surface* surface = nullptr);
+    // The widget that holds the form's controls: its central widget, also where the form was
+    // opened on a screen too small for it and shows that widget in a scrolling area.
+    QWidget* ClientArea() const;
 
     // Unloads the form for the given reason: QueryUnload and Unload may cancel (false).
     bool Unload(int mode = unloadmode::FormCode);
@@ -133,8 +140,15 @@ private:
     // The restored window kept inside the screen, once it has the size it was given back: while
     // it still has the size it had maximised, its geometry is the window manager's.
     void KeepRestoredInside();
+    // Before the form is shown: it is made no larger than the usable part of the screen its
+    // place lies on, its frame of the usual size counted, and moved so that the frame stands
+    // inside it; a form whose controls need more room than that shows them in a scrolling area.
+    void FitIntoScreen();
+    QPointer<QWidget> scrolled_;  // the client area shown in a scrolling area, or null
     bool restoring_ = false, keepQueued_ = false, restoreQueued_ = false;
     QRect maximisedGeometry_;
+    QRect normalGeometry_, previousNormal_;  // the last two places and sizes of the normal state
+    void NoteNormalGeometry();
     bool waitedOn_ = false;
 };
 

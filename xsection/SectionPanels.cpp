@@ -457,6 +457,9 @@ void FileTitle() {
         XWin.FusionMode || XWin.CompareX > 0)
         return;
     if (!Draw.DrawSurface && !Printing()) return;
+    // The readout of the sounding the skew-T beside the section shows stands on this line for as
+    // long as the skew-T shows it, as a column's readout takes the line's place under the cursor.
+    if (!Printing() && SectionView.WideSkewTOn && XSkewT.PictureVisible && XOpts.CursorDataX) return;
     Fontz(Printing() ? XFonts.PrintTextFont : XFonts.SectionTextFont);
     int y = XDraw.GraphBottom;
     const int panels = SectionView.SectionPanels;

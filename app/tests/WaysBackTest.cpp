@@ -20,10 +20,12 @@
 #include <QPointer>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
 #include "app/startup/ProgramConstants.h"
+#include "automation/batch/BatchWindows.h"
 #include "app/tests/support/TextInk.h"
 #include "app/ui/QtScreens.h"
 #include "app/tests/support/WalkState.h"
@@ -34,8 +36,12 @@
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/HodographSettings.h"
 #include "mainwindow/MainWindowView.h"
+#include "core/settings/ProgramPreferences.h"
+#include "analysis/HodoGeometry.h"
+#include "mainwindow/CompareCommands.h"
 #include "mainwindow/Scanner.h"
 #include "mainwindow/ui/MountainWaveWindow.h"
+#include "mainwindow/ui/SoundingWindow.h"
 #include "diagram/HodoState.h"
 #include "platform/Forms.h"
 #include "platform/ImageSurface.h"
@@ -590,6 +596,210 @@ TEST_F(WaysBackTest, TheSoundingramsMiniSoundingShowsItsLabelsApart) {
     Choose(kGramFormName, "mnuMini1");
     EXPECT_TRUE(looked) << "no Mini Sounding window came up";
     EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+// The main window in its normal state (at a start, at 800x600, given back its size after a
+// maximise), with the wide Analyses Box stored and with the narrow one: every label of the height
+// scale stands whole in the picture, each pixel of its glyphs there in the label's own colour
+// (nothing drawn after it blanks or covers a digit).
+TEST_F(WaysBackTest, TheHeightScaleShowsEveryLabelWholeInTheNormalWindow) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    struct Row {
+        const char* name;
+        bool wideBox;
+        std::function<void(QWidget&)> size;
+    };
+    const auto start = [](QWidget&) {};
+    const auto small = [](QWidget& w) {
+        w.resize(800, 600);
+        Settle();
+    };
+    const auto restored = [](QWidget& w) {
+        Resize(w, Size::Maximised);
+        Resize(w, Size::Normal);
+    };
+    const Row rows[] = {{"a start, wide box", true, start},
+                        {"800x600, wide box", true, small},
+                        {"restored after a maximise, wide box", true, restored},
+                        {"a start, narrow box", false, start},
+                        {"800x600, narrow box", false, small}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TextsDrawn drawn;
+        QWidget& main = OpenMain(sample, Size::Normal, StartAs{false, row.wideBox});
+        row.size(main);
+        ASSERT_FALSE(main.isMaximized());
+        ASSERT_EQ(Cfg.AnalysesBoxBoth != 0, row.wideBox);
+        const platform::ImageSurface& s = dynamic_cast<SoundingWindow&>(main).diagram()->surface();
+        const QImage shown = s.shown();
+        const double scaleX = s.ToPixelXF(Layout.HeightScaleX / Screen.ws);
+        const double bottom = s.ToPixelYF(Layout.DiagBottom);
+        int labels = 0;
+        for (const platform::DrawnText& t : drawn.texts[&s]) {
+            const QString text = t.text.trimmed();
+            bool number = false;
+            text.toDouble(&number);
+            if (!number && text != "KM" && text != "FT" && text != "(x1000)") continue;
+            const std::vector<QPoint> ink = test::GlyphPixels(t);
+            if (ink.empty()) continue;
+            // The scale's own texts: those about its column, above the diagram's foot.
+            QRect box;
+            for (const QPoint& p : ink) box |= QRect(p, QSize(1, 1));
+            if (box.right() < scaleX - 60 || box.left() > scaleX + 60 || box.top() > bottom) continue;
+            ++labels;
+            long lost = 0;
+            for (const QPoint& p : ink)
+                lost += !shown.rect().contains(p) || QColor(shown.pixel(p)).rgb() != t.color.rgb();
+            EXPECT_EQ(lost, 0) << "\"" << text.toStdString() << "\" at " << box.x() << "," << box.y() << ": " << lost
+                               << " of its " << ink.size() << " pixels not shown";
+        }
+        EXPECT_GE(labels, 10) << "the height scale's labels were not found";
+    }
+}
+
+// A batch run that maximises the main window for its pictures gives it its state back when its
+// file is done and stores the window's placement at its end, on a screen with a window manager:
+// the placement stored is the window's normal one as the user had it, also when the run ends
+// before the window manager has given the window its normal size back.
+TEST_F(WaysBackTest, ABatchRunStoresTheNormalPlacementItMaximisedTheWindowFrom) {
+    const std::string self = "WaysBackTest.ABatchRunStoresTheNormalPlacementItMaximisedTheWindowFrom";
+    if (test::WindowManagerScreenSize().empty()) {
+        if (const std::string missing = test::MissingWindowManagerTools(); !missing.empty())
+            GTEST_SKIP() << missing << " is not installed, so the batch run's window is not tried on a screen of its "
+                         << "own (scripts/install-deps installs it)";
+        VELT_REQUIRE_SAMPLE(here, "wyoming/OUN_2011052212.txt");
+        test::WindowManagerScreen screen(1600, 1000, dir.path() + "/screen");
+        ASSERT_EQ(screen.failure(), "");
+        const test::ScreenRun run = test::RunThisTestOn(screen, self);
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find("[  PASSED  ] 1 test."), std::string::npos) << run.output;
+        return;
+    }
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    QWidget& main = OpenMain(sample, Size::Normal, StartAs{true, false});
+    const QRect normal = main.geometry();
+    const auto twips = [](int pixels, double perPixel) { return std::to_string(std::lround(pixels * perPixel)); };
+    const std::string expected = "0," + twips(normal.top(), Screen.TwipsY) + "," + twips(normal.left(), Screen.TwipsX) +
+                                 "," + twips(normal.width(), Screen.TwipsX) + "," + twips(normal.height(), Screen.TwipsY);
+    const std::string stateFile = Paths.DriveUser + "WindowState.txt";
+    fs::remove(stateFile);
+    // The run maximises the window for its pictures, gives it its state back at the end of the
+    // file and, ending, stores its placement.
+    BatchWindows.SetMainWindowState(kWindowMaximized);
+    ASSERT_TRUE(test::WaitForWindowState(main, true)) << "not maximised";
+    BatchWindows.SetMainWindowState(kWindowNormal);
+    BatchWindows.SaveMainWindowState();
+    std::ifstream in(stateFile, std::ios::binary);
+    std::string stored;
+    std::getline(in, stored);
+    EXPECT_EQ(stored.substr(0, stored.rfind(',')), expected)
+        << "the normal window of the run's start stood at " << normal.x() << "," << normal.y() << " " << normal.width()
+        << "x" << normal.height();
+    ASSERT_TRUE(test::WaitForWindowState(main, false)) << "not restored";
+    EXPECT_EQ(main.geometry(), normal) << "the window back at another place or size";
+}
+
+// The wide Analyses Box stored and the main window maximised, as the user reads it: each panel
+// keeps its drawing inside -- the hazard column's microburst outflow inside the column and its
+// legend under it clear of the height scale's word beside it, the hodograph view's legend clear
+// of the pressure scale beside the hodograph, the comparison hodograph's second wind plot inside
+// the picture.
+TEST_F(WaysBackTest, WithTheWideBoxTheMaximisedWindowsPanelsKeepTheirDrawingsInside) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    VELT_REQUIRE_SAMPLE(other, "sharp/14061619.OAX");
+    TextsDrawn drawn;
+    const auto inkOf = [](const platform::DrawnText& t) {
+        QRect box;
+        for (const QPoint& p : test::GlyphPixels(t)) box |= QRect(p, QSize(1, 1));
+        return box;
+    };
+    const auto where = [](const QRect& r) {
+        return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+               std::to_string(r.height());
+    };
+    QWidget& main = OpenMain(sample, Size::Maximised, StartAs{false, true});
+    ASSERT_TRUE(main.isMaximized());
+    auto& window = dynamic_cast<SoundingWindow&>(main);
+    const platform::ImageSurface& s = window.diagram()->surface();
+    {
+        SCOPED_TRACE("the hazard column");
+        const double ws = Screen.ws;
+        const int left = s.ToPixelX(Layout.ToolLeft / ws), right = s.ToPixelX(Layout.ToolRight / ws);
+        std::map<QString, QRect> words;
+        for (const platform::DrawnText& t : drawn.texts[&s]) {
+            const QString text = t.text.trimmed();
+            if (text == "Microburst" || text == "Hail" || text == Cfg.HeightMode_s.c_str()) words[text] = inkOf(t);
+        }
+        ASSERT_TRUE(words.count("Microburst")) << "the Norman sounding's microburst symbol not drawn";
+        for (const char* legend : {"Microburst", "Hail"}) {
+            if (!words.count(legend)) continue;
+            const QRect ink = words[legend];
+            EXPECT_TRUE(ink.left() >= left && s.shown().rect().contains(ink))
+                << legend << " at " << where(ink) << ", the column from " << left << " to " << right;
+            if (words.count(Cfg.HeightMode_s.c_str())) {
+                EXPECT_FALSE(ink.adjusted(-2, -2, 2, 2).intersects(words[Cfg.HeightMode_s.c_str()]))
+                    << legend << " touches " << Cfg.HeightMode_s;
+            }
+        }
+        // The outflow's dark blue beside the column, in the rows above the ground it spreads on.
+        const QImage shown = s.shown();
+        const QRgb blue = qRgb(0, 0, 128);
+        const int ground = s.ToPixelY(Layout.SurfaceY);
+        int outside = 0;
+        for (int y = std::max(0, s.ToPixelY(Layout.SurfaceY - 700)); y <= ground && y < shown.height(); ++y)
+            for (int x = std::max(0, left - 60); x <= std::min(shown.width() - 1, right + 60); ++x)
+                if ((x < left - 1 || x > right + 1) && shown.pixel(x, y) == blue) ++outside;
+        EXPECT_EQ(outside, 0) << "pixels of the microburst outflow outside its column";
+    }
+    {
+        SCOPED_TRACE("the hodograph view's legend");
+        // The storm vectors ticked in the options and kept, as Save as Default keeps them.
+        Cfg.PlotStormMotion = -1;
+        Pgm.StormMethod = 1;
+        Hodo.PlotLeftMover = -1;
+        SaveConfig("");
+        SaveHodo("");
+        Choose("Sounding", "mnuHodograph");
+        const int boxRight = s.ToPixelX(HodoGeo.HodoBoxRight / Screen.ws);
+        std::vector<QRect> legend, scale;
+        for (const platform::DrawnText& t : drawn.texts[&s]) {
+            const QString text = t.text.trimmed();
+            bool number = false;
+            text.toInt(&number);
+            if (text.startsWith("Storm Vector")) legend.push_back(inkOf(t));
+            if (number && inkOf(t).left() > boxRight) scale.push_back(inkOf(t));
+        }
+        ASSERT_EQ(legend.size(), 2u) << "the two storm vectors' legend";
+        for (const QRect& l : legend) {
+            EXPECT_LE(l.right(), boxRight) << "a storm vector's name at " << where(l) << " past the hodograph's "
+                                           << boxRight;
+            for (const QRect& n : scale) {
+                EXPECT_FALSE(l.intersects(n)) << where(l) << " over a scale label at " << where(n);
+            }
+        }
+    }
+    {
+        SCOPED_TRACE("the comparison hodograph");
+        prompts.answerFiles({DataCopy(other)});
+        Choose("Sounding", "mnuCompare");
+        ASSERT_NE(Comparing.ComparisonShown, 0) << "no comparison";
+        // The second plot's light blue never reaches the picture's right edge, where it would be
+        // cut; it is drawn right of the hodograph.
+        const QImage shown = s.shown();
+        const QRgb lightBlue = qRgb(0, 0, 255);
+        const int boxRight = s.ToPixelX(HodoGeo.HodoBoxRight / Screen.ws);
+        int atEdge = 0, beside = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = boxRight + 1; x < shown.width(); ++x)
+                if (shown.pixel(x, y) == lightBlue) {
+                    ++beside;
+                    if (x >= shown.width() - 3) ++atEdge;
+                }
+        EXPECT_GT(beside, 50) << "no second wind plot beside the hodograph";
+        EXPECT_EQ(atEdge, 0) << "the second wind plot runs to the picture's right edge";
+        prompts.clear();
+    }
 }
 
 }  // namespace

@@ -15,19 +15,30 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMenu>
+#include <QPointer>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "app/tests/support/WalkState.h"
+#include "app/tests/support/WindowManagerScreen.h"
+#include "core/DrawState.h"
 #include "mainwindow/ui/SoundingWindow.h"
 #include "mainwindow/MainWindowView.h"
 #include "platform/Forms.h"
 #include "platform/Menus.h"
 #include "platform/Prompts.h"
 #include "platform/tests/support/QtTestSupport.h"
+#include "xsection/SectionPanels.h"
+#include "xsection/ui/CrossSectionForm.h"
+#include "xsection/ui/IntervalSetForm.h"
 
 namespace velt {
 namespace {
@@ -169,6 +180,192 @@ TEST_F(WindowsFitTest, EachWindowShowsItsControlsInsideAtItsOpeningSizeAndMaximi
             EXPECT_GE(heightShare, row.usesShare) << "maximised, its controls keep to the upper part";
         }
     }
+}
+
+// The windows of the form registry on a screen with a window manager, each opened as a user of
+// the main window opens it: the window and its frame lie inside the screen at the size and place
+// it opens with, down to a 1280x800 screen, and again at the place it stored after the user
+// dragged it most of the way off the screen; its controls are reachable (inside the window, or in
+// a scrolling area). One X screen per size, the windows shown in turn. VELT_WINDOWFIT_TRACE set
+// prints each window as it is looked at.
+TEST_F(WindowsFitTest, EveryFormOpensInsideItsScreenAtItsOpeningSizeAndItsStoredPlace) {
+    const std::string self = "WindowsFitTest.EveryFormOpensInsideItsScreenAtItsOpeningSizeAndItsStoredPlace";
+    const std::string screenSize = test::WindowManagerScreenSize();
+    if (screenSize.empty()) {
+        if (const std::string missing = test::MissingWindowManagerTools(); !missing.empty())
+            GTEST_SKIP() << missing << " is not installed, so the windows are not opened on screens of their own "
+                         << "(scripts/install-deps installs it)";
+        VELT_REQUIRE_SAMPLE(here, "wyoming/OUN_2011052212.txt");
+        for (const QSize size : {QSize(1280, 800), QSize(1600, 1000)}) {
+            SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+            test::WindowManagerScreen screen(size.width(), size.height(), dir.path() + "/screen");
+            ASSERT_EQ(screen.failure(), "");
+            const test::ScreenRun run = test::RunThisTestOn(screen, self);
+            EXPECT_EQ(run.status, 0) << run.output;
+            EXPECT_NE(run.output.find("[  PASSED  ] 1 test."), std::string::npos) << run.output;
+        }
+        return;
+    }
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    const bool trace = std::getenv("VELT_WINDOWFIT_TRACE") != nullptr;
+    MainView.EndProgram = [] {};
+    // The section window's close ends nothing here: the walk goes on.
+    platform::Forms::Register(kSectionFormName, [] {
+        auto* f = new CrossSectionForm();
+        f->endProgram = [] {};
+        return f;
+    });
+    const auto framed = [](QWidget& w) {
+        // Once the window manager has put its frame round the window and the window's size and
+        // place have stayed for a while.
+        QEventLoop loop;
+        QElapsedTimer clock, still;
+        clock.start();
+        still.start();
+        QRect last = w.frameGeometry();
+        QTimer look;
+        look.setInterval(10);
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            if (!w.isVisible() || clock.elapsed() > 3000) return loop.quit();
+            const QRect now = w.frameGeometry();
+            if (now != last || now == w.geometry()) {
+                last = now;
+                still.restart();
+            } else if (still.elapsed() > 150) {
+                loop.quit();
+            }
+        });
+        look.start();
+        loop.exec();
+    };
+    const auto where = [](const QRect& r) {
+        return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+               std::to_string(r.height());
+    };
+    // What the user cannot reach of the window as it stands: its frame past the screen's usable
+    // part; and, where the screen has made the window smaller than it would be, controls it no
+    // longer has room for (outside a scrolling area).
+    const auto unreachable = [&](QWidget& w) {
+        std::string fault;
+        const QRect screen = w.screen()->availableGeometry();
+        const QRect frame = w.frameGeometry();
+        if (!screen.contains(frame)) fault += " its frame " + where(frame) + " outside the screen's " + where(screen) + ";";
+        const auto* f = qobject_cast<platform::Form*>(&w);
+        QWidget* client = f ? f->centralWidget() : nullptr;
+        const bool bounded = frame.width() >= screen.width() - 16 || frame.height() >= screen.height() - 16;
+        if (bounded && client && !qobject_cast<QAbstractScrollArea*>(client)) {
+            // Laid-out controls need the least room their layout asks for; controls set in place
+            // need the room to their lowest and rightmost shown control.
+            QSize least = client->minimumSizeHint();
+            if (!client->layout()) least = QSize(client->childrenRect().right() + 1, client->childrenRect().bottom() + 1);
+            if (least.width() > client->width() + 2 || least.height() > client->height() + 2)
+                fault += " its controls need " + std::to_string(least.width()) + "x" + std::to_string(least.height()) +
+                         ", it shows " + std::to_string(client->width()) + "x" + std::to_string(client->height()) +
+                         " without scrolling;";
+        }
+        return fault;
+    };
+    std::vector<std::string> faults;
+    std::vector<std::string> looked;
+    QElapsedTimer walk;
+    walk.start();
+    const QWidget* main = nullptr;
+    const auto ready = [&] {
+        if (!platform::Forms::IsLoaded("Sounding")) main = &OpenMain(sample);
+    };
+    for (const std::string& name : platform::Forms::RegisteredNames()) {
+        if (name == "Sounding" || name == "VELTWIN") continue;
+        for (const char* opening : {"at its opening", "at the place it stored"}) {
+            ready();
+            const bool first = std::string(opening) == "at its opening";
+            bool seen = false;
+            std::vector<QPointer<QWidget>> before;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible()) before.emplace_back(w);
+            std::function<void()> lookAtNew;
+            lookAtNew = [&] {
+                // A window that comes up while one is looked at (opened by its load or its
+                // activation) is looked at too: a timer does not fire again while its own
+                // handler runs, this one does.
+                QTimer nested;
+                nested.setInterval(20);
+                QObject::connect(&nested, &QTimer::timeout, [&] { lookAtNew(); });
+                nested.start();
+                std::vector<QPointer<QWidget>> shown;
+                for (QWidget* w : QApplication::topLevelWidgets()) shown.emplace_back(w);
+                for (const QPointer<QWidget>& now : shown) {
+                    QWidget* w = now.data();
+                    if (!w || !w->isVisible() || w == main || qobject_cast<QMenu*>(w) || w->windowType() == Qt::ToolTip ||
+                        std::any_of(before.begin(), before.end(), [w](const QPointer<QWidget>& b) { return b == w; }))
+                        continue;
+                    before.emplace_back(w);
+                    QPointer<QWidget> p(w);
+                    framed(*w);
+                    if (!p) continue;
+                    const std::string shown = w->objectName().toStdString();
+                    if (shown == name) seen = true;
+                    if (trace)
+                        std::fprintf(stderr, "%s %s: %s\n", shown.c_str(), opening, where(w->frameGeometry()).c_str());
+                    if (const std::string fault = unreachable(*w); !fault.empty())
+                        faults.push_back(shown + " " + opening + " on " + screenSize + ":" + fault);
+                    // The user drags the window most of the way off the screen's lower right corner
+                    // and closes it there: the place it stores is the next opening's.
+                    if (first) {
+                        const QRect screen = w->screen()->availableGeometry();
+                        w->move(screen.right() - 80, screen.bottom() - 60);
+                        framed(*w);
+                    }
+                    if (!p) continue;
+                    auto* f = qobject_cast<platform::Form*>(w);
+                    Words.OtherMSG = "unloader";
+                    if (!f || !f->Unload(platform::unloadmode::FormCode)) w->close();
+                    Words.OtherMSG.clear();
+                    if (p && p->isVisible()) p->hide();
+                }
+            };
+            QTimer look;
+            look.setInterval(20);
+            QObject::connect(&look, &QTimer::timeout, [&] { lookAtNew(); });
+            look.start();
+            // A window that draws on a picture of its own leaves the opener's drawing surface to
+            // its opener to put back, as the openers do.
+            platform::Surface* const surface = Draw.DrawSurface;
+            try {
+                if (name == "IntervalSet") {
+                    // The interval dialog opens on the analysis its opener hands it.
+                    IntervalDialogWords words;
+                    words.Name = "Temperature";
+                    words.Slot = 2;
+                    if (!XPanelForm.IntervalSet) InstallIntervalSet();
+                    XPanelForm.IntervalSet(words);
+                } else {
+                    platform::Forms::Show(name, true);
+                }
+            } catch (const std::exception& e) {
+                if (trace) std::fprintf(stderr, "%s: %s\n", name.c_str(), e.what());
+            }
+            Draw.DrawSurface = surface;
+            Settle();
+            look.stop();
+            if (seen && first) looked.push_back(name);
+            if (!seen && first && trace) std::fprintf(stderr, "%s did not come up\n", name.c_str());
+            if (platform::Form* f = platform::Forms::Find(name)) {
+                Words.OtherMSG = "unloader";
+                if (!f->Unload(platform::unloadmode::FormCode)) f->hide();
+                Words.OtherMSG.clear();
+            }
+            Settle();
+        }
+    }
+    MainView.EndProgram = nullptr;
+    platform::Forms::Register<CrossSectionForm>(kSectionFormName);
+    std::fprintf(stderr, "%zu windows looked at on %s in %lld s\n", looked.size(), screenSize.c_str(),
+                 static_cast<long long>(walk.elapsed() / 1000));
+    std::string all;
+    for (const std::string& f : faults) all += f + "\n";
+    EXPECT_EQ(all, "");
+    EXPECT_GE(looked.size(), 90u) << "the walk opened too few of the registry's windows";
 }
 
 }  // namespace

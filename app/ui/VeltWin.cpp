@@ -113,7 +113,7 @@ void VeltWin::Banner() {
     imgVELT->setPixmap(picture);
     const int picW = picture.width(), picH = picture.height();
     const int panelW = picW + Px(300), panelH = picH + Py(1600);
-    QWidget* client = centralWidget();
+    QWidget* client = ClientArea();
     pnlVELT->setGeometry((client->width() - panelW) / 2, (client->height() - panelH) / 2, panelW, panelH);
     SSPanel1->setGeometry(Px(60), Py(60), panelW - 2 * Px(60), panelH - 2 * Py(60));
     imgVELT->setGeometry((panelW - picW) / 2, Py(150), picW, picH);

@@ -539,6 +539,43 @@ TEST_F(HazardColumnTest, LegendRows) {
     }
 }
 
+// A short legend whose row would run into the height scale's word standing right of the column
+// on its line (a narrow column) starts further left, no further than the column's first place;
+// with the word far enough right it starts where a short legend starts.
+TEST_F(HazardColumnTest, AShortLegendEndsBeforeTheHeightWordBesideIt) {
+    struct Case {
+        std::vector<std::string> words;
+        double wordLeft;
+        const char* last;
+        double firstPrintX;  // 0: any place in the column that keeps the row clear of the word
+    };
+    const std::vector<Case> cases = {
+        {{"Burst", "Hail"}, kRight + 2000, "Hail", kLeft + 50 + 170 * 4 + 130},
+        {{"Burst", "Hail"}, kLeft + 1500, "Hail", 0},
+        {{"Fog"}, kLeft + 1000, "Fog", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words.size() == 1 ? "one entry" : "two entries, word at " + std::to_string(c.wordLeft));
+        screen.clearCalls();
+        Layout.HeightWordLeft = c.wordLeft;
+        Layout.HeightWordRight = c.wordLeft + 250;
+        HazardColumn.HazardLegend = c.words;
+        HazardColumn.LegendRow = 1;
+        PlotHazardLegend();
+        const auto first = test::PrintCalls(screen);
+        ASSERT_FALSE(first.empty());
+        const auto last = PrintsOf(c.last);
+        ASSERT_EQ(last.size(), 1u);
+        Fontz(Fonts.FontArial3);
+        const double end = last[0].x + PrintSizer(c.last).Width;
+        EXPECT_LT(end, c.wordLeft) << c.last << " ends at " << end << ", the word starts at " << c.wordLeft;
+        if (c.firstPrintX > 0) {
+            EXPECT_DOUBLE_EQ(first[0].x, c.firstPrintX);
+        }
+        EXPECT_GE(first[0].x, kLeft + 50) << "the legend starts left of the column";
+    }
+}
+
 TEST_F(HazardColumnTest, LegendNamesAndSpacing) {
     HazardColumn.HazardLegend = {"IP", "ZR", "Burst", "Sleet?", "Fog"};
     PlotHazardLegend();

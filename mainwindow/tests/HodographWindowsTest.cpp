@@ -17,6 +17,9 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QTest>
+#include <QToolButton>
+#include <QCheckBox>
+#include <set>
 #include <filesystem>
 #include <functional>
 #include <algorithm>
@@ -492,6 +495,8 @@ TEST_F(HodographWindowsTest, TheFrontalViewShowsItsTabAndTheCloseBoxLeavesTheDia
 }
 
 TEST_F(HodographWindowsTest, VideosOpenOnlyAsWebPages) {
+    // The frontal analyses' tab is there in the frontal view.
+    MainWin.HodoFrontMode = -1;
     Hodogram& d = Options();
     struct Case {
         int tab;
@@ -1288,6 +1293,68 @@ TEST_F(HodographWindowsTest, EveryOptionsTabShowsItsControlsAtTheirFullHeight) {
         EXPECT_LE(d.SSCommand1->geometry().bottom(), d.centralWidget()->height());
         EXPECT_GT(d.SSCommand1->y(), d.SSTab1->geometry().bottom());
     }
+}
+
+// The options opened from the hodograph view by a right press on the hodograph, as the user
+// opens them: the tab bar's arrows bring every tab the dialog shows into sight, pressed one way
+// and back; after an Apply too, when the dialog still shows the same tabs.
+TEST_F(HodographWindowsTest, TheTabBarsArrowsReachEveryTabTheOptionsShow) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenNorman(sample, "mnuHodograph");
+    // The tabs the bar shows, and those its arrows bring whole into sight.
+    struct Reach {
+        std::set<int> shown, reached;
+    };
+    const auto press = [](QTabBar* bar, Qt::ArrowType arrow) {
+        for (QToolButton* b : bar->findChildren<QToolButton*>())
+            if (b->arrowType() == arrow && b->isVisible() && b->isEnabled()) {
+                QTest::mouseClick(b, Qt::LeftButton);
+                QApplication::processEvents();
+                return true;
+            }
+        return false;
+    };
+    const auto walk = [&](QTabWidget* tabs) {
+        Reach r;
+        QTabBar* bar = tabs->tabBar();
+        for (int i = 0; i < bar->count(); ++i)
+            if (bar->isTabVisible(i)) r.shown.insert(i);
+        const auto look = [&] {
+            // The part of the bar left of its arrows, where the tabs are read.
+            int right = bar->width();
+            for (QToolButton* b : bar->findChildren<QToolButton*>())
+                if (b->isVisible()) right = std::min(right, b->x());
+            for (int i : r.shown)
+                if (bar->tabRect(i).left() >= 0 && bar->tabRect(i).right() < right) r.reached.insert(i);
+        };
+        for (int k = 0; k < 10 && press(bar, Qt::LeftArrow); ++k) {
+        }
+        look();
+        for (int k = 0; k < 10 && press(bar, Qt::RightArrow); ++k) look();
+        for (int k = 0; k < 10 && press(bar, Qt::LeftArrow); ++k) look();
+        return r;
+    };
+    Reach opened, applied;
+    bool looked = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = static_cast<Hodogram*>(platform::Forms::Find("Hodogram"));
+        if (!d) return;
+        looked = true;
+        QApplication::processEvents();
+        opened = walk(d->SSTab1);
+        // A choice and its Apply, then the arrows again.
+        Click(d->Control<QCheckBox>("SSCheck37"));
+        Click(d->SSCommand6);
+        applied = walk(d->SSTab1);
+        d->SSCommand2->click();
+    });
+    const double x = (HodoGeo.HodoBoxLeft + HodoGeo.HodoBoxRight) / 2.0, y = (HodoGeo.HodoBoxTop + HodoGeo.HodoBoxBottom) / 2.0;
+    Press(w, x, y, Qt::RightButton);
+    ASSERT_TRUE(looked) << "the options did not open";
+    EXPECT_EQ(opened.shown.size(), 5u) << "the hodograph view's options show their five tabs";
+    EXPECT_EQ(opened.reached, opened.shown) << "at the opening";
+    EXPECT_EQ(applied.shown, opened.shown) << "after an Apply";
+    EXPECT_EQ(applied.reached, applied.shown) << "after an Apply";
 }
 
 }  // namespace

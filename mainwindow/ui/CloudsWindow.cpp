@@ -564,14 +564,14 @@ void Clouds::cmdClouds_Click() {
     // A maximised window keeps its size; the frame takes its room from the table.
     if (isMaximized() || isFullScreen()) return;
     if (wide) {
-        const int beside = SSFrame5->sizeHint().width() + centralWidget()->layout()->spacing();
+        const int beside = SSFrame5->sizeHint().width() + ClientArea()->layout()->spacing();
         resize(std::max({Px(kCloudsWideWidth), widthWithout_ + beside, minimumSizeHint().width()}), height());
     } else {
         // Back to the width of before, or what the controls need now. The window's least width
         // is taken afresh without the frame first: until then it would hold the wide one.
-        centralWidget()->layout()->invalidate();
-        centralWidget()->layout()->activate();
-        centralWidget()->updateGeometry();
+        ClientArea()->layout()->invalidate();
+        ClientArea()->layout()->activate();
+        ClientArea()->updateGeometry();
         layout()->invalidate();
         layout()->activate();
         resize(std::max(widthWithout_, NarrowWidth()), height());

@@ -108,6 +108,8 @@ Hodogram::Hodogram() : platform::Form("Hodogram") {
     BuildVectorTab(SSTab1->widget(3));
     BuildSpecialTab(SSTab1->widget(4));
     BuildFrontTab(SSTab1->widget(5));
+    frontTab_ = SSTab1->widget(5);
+    frontCaption_ = SSTab1->tabText(5);
     // The tab control keeps its designed size unless its fullest page needs more: the choices of a
     // frame are never squeezed into one another by a larger font. A shorter page keeps its frames
     // at their own height, the room left below them.
@@ -634,6 +636,12 @@ void Hodogram::BuildButtons(QWidget* area) {
     PlaceButtons();
 }
 
+void Hodogram::ShowFrontTab(bool on) {
+    const int at = SSTab1->indexOf(frontTab_);
+    if (on && at < 0) SSTab1->insertTab(5, frontTab_, frontCaption_);
+    if (!on && at >= 0) SSTab1->removeTab(at);
+}
+
 void Hodogram::PlaceButtons() {
     const int top = SSTab1->y() + SSTab1->height() + Px(kButtonGap);
     for (QPushButton* b : {SSCommand6, SSCommand1, SSCommand4, SSCommand2, Help, Video}) b->move(b->x(), top);
@@ -780,7 +788,7 @@ void Hodogram::ApplyHodo() {
     if (On(MainWin.HodoFrontMode)) {
         // The frontal analysis shows its own tab (never a Custom View panel's dialog); the
         // hodograph's other choices wait.
-        SSTab1->setTabVisible(5, !On(HodoOptions.ViewPanelMode));
+        ShowFrontTab(!On(HodoOptions.ViewPanelMode));
         for (const char* n : kFrontGroup) Enable(n, false);
     }
     const std::string& m = Hodo.ThermalWindMode_s;
@@ -850,7 +858,7 @@ void Hodogram::Form_Activate() {
     StormMotionSet();
     LogCheck("Hodogram:Activate:200");
     const bool panel = On(HodoOptions.ViewPanelMode);
-    SSTab1->setTabVisible(5, On(MainWin.HodoFrontMode) && !panel);
+    ShowFrontTab(On(MainWin.HodoFrontMode) && !panel);
     for (const char* n : kActivationGroup) Enable(n, true);
     Enable("SSCommand5", Pgm.StormMethod == 2);
     ApplyHodo();

@@ -63,6 +63,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // Shows or leaves out the frontal analyses' tab, the last one: a tab bar whose hidden last
+    // tab stays in it cannot scroll its arrows to the tabs before it.
+    void ShowFrontTab(bool on);
+    QWidget* frontTab_ = nullptr;
+    QString frontCaption_;
     QWidget* Add(QWidget* w, const std::string& name);
     QRadioButton* Option(QWidget* parent, QButtonGroup* group, const std::string& name, const char* caption,
                          const char* tip, std::function<void()> handler, bool evenWhenBusy = false);

@@ -295,7 +295,7 @@ void SoundingWindow::InstallDisplayCommands() {
     };
     SwitchWindows.MaximiseIfNormal = [this] {
         // The window as the user had it, for the window that comes back after the hand-over.
-        const QRect normal = isMaximized() || isMinimized() ? normalGeometry() : geometry();
+        const QRect normal = NormalGeometry();
         const MainWindowState& w = MainWin;
         MainWin.LeftPlacement = {true,
                                  isMaximized(),
@@ -1331,8 +1331,12 @@ void SoundingWindow::Form_Load() {
 }
 
 void SoundingWindow::SaveWindowState() {
-    WriteWindowStateFile(Paths.DriveUser, WindowState(), TopTwips(), LeftTwips(), WidthTwips(), HeightTwips(),
-                         Screen.FontRatio);
+    // The normal placement: a window given back its normal state an instant ago (a batch run
+    // that maximised it for its pictures, ending) may not have its normal size back yet.
+    const QRect normal = NormalGeometry();
+    WriteWindowStateFile(Paths.DriveUser, WindowState(), Twips(normal.top(), Screen.TwipsY),
+                         Twips(normal.left(), Screen.TwipsX), Twips(normal.width(), Screen.TwipsX),
+                         Twips(normal.height(), Screen.TwipsY), Screen.FontRatio);
 }
 
 bool SoundingWindow::HandedOver() const { return platform::Forms::Find(kWindowName) != this; }

@@ -171,12 +171,12 @@ void ExportListForm::BuildParametersTab() {
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
 
     // The search list below the tabs, shown while the window is grown for a search.
-    SearchPanel = new QWidget(centralWidget());
+    SearchPanel = new QWidget(ClientArea());
     SearchPanel->setObjectName("SearchPanel");
     SearchPanel->setFixedHeight(px(kSearchHeight - kWindowHeight));
     SearchPanel->setMinimumWidth(px(11000));
     SearchPanel->setVisible(false);
-    if (auto* column = qobject_cast<QBoxLayout*>(centralWidget()->layout())) column->insertWidget(1, SearchPanel);
+    if (auto* column = qobject_cast<QBoxLayout*>(ClientArea()->layout())) column->insertWidget(1, SearchPanel);
     List2 = new QListWidget(SearchPanel);
     List2->setObjectName("List2");
     List2->setGeometry(0, 0, px(9000), px(kSearchHeight - kWindowHeight - 120));
@@ -390,7 +390,7 @@ void ExportListForm::CloseSearchList() { ShowSearchList(false); }
 // wide as its controls need.
 void ExportListForm::ShowSearchList(bool on) {
     SearchPanel->setVisible(on);
-    QLayout* column = centralWidget()->layout();
+    QLayout* column = ClientArea()->layout();
     column->activate();
     // The inside is as wide as the window (the form has no bars or docks around it), and at least
     // as wide as the widest tab and the search list need.

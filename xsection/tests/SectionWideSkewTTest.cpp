@@ -12,6 +12,8 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <algorithm>
+#include <QFontMetricsF>
+#include <map>
 #include <filesystem>
 #include <vector>
 
@@ -30,6 +32,7 @@
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/HotSpots.h"
+#include "platform/PainterSurface.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/QuickFiles.h"
 #include "xsection/SectionDrawing.h"
@@ -242,6 +245,43 @@ TEST_F(SectionWideSkewTTest, TheDrawingPlacesThePictureOverBothPanelsAndGivesThe
     XInput.ReloadSkewT = -1;
     CrossSection_WideSkewTplot(xkey::Right);
     EXPECT_FLOAT_EQ(Cfg.MBAutoValue1, 33);
+}
+
+// The section beside its skew-T, one panel, the cursor readout on: the readout of the skew-T's
+// sounding and the section's file line under the frame never stand over one another; the
+// readout is there.
+TEST_F(SectionWideSkewTTest, TheSkewTsReadoutAndTheFileLineStandApart) {
+    XOpts.CursorDataX = -1;
+    struct Texts : platform::TextWatch {
+        Texts() { platform::PainterSurface::Watch = this; }
+        ~Texts() override { platform::PainterSurface::Watch = nullptr; }
+        void Drawn(const platform::PainterSurface& on, const platform::DrawnText& t) override { texts[&on].push_back(t); }
+        void Cleared(const platform::PainterSurface& s) override { texts.erase(&s); }
+        void Gone(const platform::PainterSurface& s) override { texts.erase(&s); }
+        std::map<const platform::PainterSurface*, std::vector<platform::DrawnText>> texts;
+    } drawn;
+    auto& w = platform::Forms::Load<CrossSectionForm>(kSectionFormName);
+    w.endProgram = [] {};
+    w.show();
+    prompts.answerFiles({dir.write("four.crx", DatasetText(FourDiffering()))});
+    mnuOpenSection_Click();
+    ASSERT_EQ(Section.iSetX, 4);
+    SectionView.WideSkewTOn = XView.WideSkewT = -1;
+    w.picture()->Redraw("");
+    QApplication::processEvents();
+    // What the section's picture shows of the two, each line where it ends up.
+    std::vector<std::pair<QString, QRectF>> lines;
+    for (const platform::DrawnText& t : drawn.texts[&w.surface()]) {
+        const QString text = t.text.trimmed();
+        if (!text.startsWith("File:") && !text.startsWith("Sounding:")) continue;
+        lines.emplace_back(text, t.transform.mapRect(QFontMetricsF(t.font).tightBoundingRect(t.text).translated(t.baseline)));
+    }
+    const bool readout = std::any_of(lines.begin(), lines.end(), [](const auto& l) { return l.first.startsWith("Sounding:"); });
+    EXPECT_TRUE(readout) << "the skew-T's sounding has no readout";
+    for (size_t i = 0; i < lines.size(); ++i)
+        for (size_t j = i + 1; j < lines.size(); ++j)
+            EXPECT_FALSE(lines[i].first.left(5) != lines[j].first.left(5) && lines[i].second.intersects(lines[j].second))
+                << "\"" << lines[i].first.toStdString() << "\" over \"" << lines[j].first.toStdString() << "\"";
 }
 
 TEST_F(SectionWideSkewTTest, TheArrowsWrapAroundAndAClickOnAColumnShowsThatSounding) {

@@ -273,7 +273,7 @@ void CrossSectionForm::FitPicture() {
     // The picture takes its new place before the redraw: a window not shown yet would lay it
     // out only afterwards, and the first picture would stay drawn at the old size.
     if (layout()) layout()->activate();
-    if (centralWidget()->layout()) centralWidget()->layout()->activate();
+    if (ClientArea()->layout()) ClientArea()->layout()->activate();
     view_->surface().Resize(view_->width(), view_->height());
 }
 

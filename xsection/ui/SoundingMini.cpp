@@ -241,7 +241,7 @@ private:
     // the opener's own drawing and come back afterwards.
     void DrawSounding() {
         // The picture at its laid-out size first: a window just shown may not have placed it.
-        if (centralWidget() && centralWidget()->layout()) centralWidget()->layout()->activate();
+        if (ClientArea() && ClientArea()->layout()) ClientArea()->layout()->activate();
         platform::Surface* kept = velt::Draw.DrawSurface;
         platform::Surface* keptMain = velt::Draw.MainWindowSurface;
         const float keptScale = velt::Draw.DrawScale;

@@ -14,6 +14,8 @@
 #include "xsection/SectionMenus.h"
 #include "xsection/SectionToolbar.h"
 #include "xsection/ui/IntervalSetForm.h"
+#include "platform/Application.h"
+#include "platform/ScreenFit.h"
 
 namespace velt {
 
@@ -111,6 +113,9 @@ void ToolXSectionForm::ApplyControls() {
     const int w = across(c.Width), h = Px(c.Height);
     resize(w, h);
     move(Px(c.Left), Px(c.Top));
+    // The place its layout stored, as much of it as the screen a person sees holds (one not
+    // shown yet is kept inside when it is shown).
+    if (isVisible() && !platform::IsHeadless()) platform::KeepWithinScreen(*this, false);
     if (surface().PixelWidth() < w || surface().PixelHeight() < h) surface().Resize(std::max(w, surface().PixelWidth()),
                                                                                     std::max(h, surface().PixelHeight()));
     ScaleKeys();

@@ -163,7 +163,7 @@ void DownloadEditor::ShowModeOptions() {
     if (isVisible() && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
         // The shown or hidden frame's layout requests are taken first, the area's and then the
         // window's, so that the window's hint and least size are those of the controls now.
-        QCoreApplication::sendPostedEvents(centralWidget(), QEvent::LayoutRequest);
+        QCoreApplication::sendPostedEvents(ClientArea(), QEvent::LayoutRequest);
         QCoreApplication::sendPostedEvents(this, QEvent::LayoutRequest);
         resize(width(), sizeHint().height());
     }

@@ -12,6 +12,8 @@
 #include "diagram/DrawColors.h"
 #include "diagram/analyze/AnalyzeToolbar.h"
 #include "platform/Colors.h"
+#include "platform/Application.h"
+#include "platform/ScreenFit.h"
 
 namespace velt {
 
@@ -77,6 +79,9 @@ void ToolSkewT::ApplyControls() {
     const ToolbarControls& c = ToolForm;
     resize(Px(c.Width), Px(c.Height));
     move(Px(c.Left), Px(c.Top));
+    // The place its layout stored, as much of it as the screen a person sees holds (one not
+    // shown yet is kept inside when it is shown).
+    if (isVisible() && !platform::IsHeadless()) platform::KeepWithinScreen(*this, false);
     const int w = Px(c.Width), h = Px(c.Height);
     if (surface().PixelWidth() < w || surface().PixelHeight() < h) surface().Resize(w, h);
     for (const auto& [name, b] : buttons_) {

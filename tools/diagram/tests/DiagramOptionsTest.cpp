@@ -774,6 +774,40 @@ TEST_F(DiagramWindowTest, HodographRangeAndMaximumWindBoxesCorrectWhatIsTyped) {
     });
 }
 
+// " Plot Hodograph" unticked with " Custom range" chosen: the tab goes grey but the range's Top
+// and Base boxes, which take what the user types and keep it.
+TEST_F(DiagramWindowTest, UntickingPlotHodographKeepsTheCustomRangesBoxesOpen) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    Cfg.PlotHodo = -1;
+    Cfg.HodoDepthMode_s = "All";
+    Cfg.HodoDepthTop = 6;
+    Cfg.HodoDepthBase = 0;
+    WhileShown(w, [&](Diagram& d) {
+        d.SSTab1->setCurrentIndex(5);
+        QApplication::processEvents();
+        QTest::mouseClick(Find<QAbstractButton>(d, "SSOption7(1)"), Qt::LeftButton, Qt::NoModifier, QPoint(8, 8));
+        ASSERT_EQ(Cfg.HodoDepthMode_s, "Limit");
+        QTest::mouseClick(Find<QAbstractButton>(d, "SSCheck27(2)"), Qt::LeftButton, Qt::NoModifier, QPoint(8, 8));
+        ASSERT_EQ(Cfg.PlotHodo, 0);
+        EXPECT_FALSE(Enabled(d, "SSOption7(0)")) << "the rest of the tab goes grey";
+        for (const auto& [name, typed] : {std::pair{"Text13(0)", "5"}, std::pair{"Text13(1)", "2"}}) {
+            SCOPED_TRACE(name);
+            auto* box = Find<QLineEdit>(d, name);
+            ASSERT_NE(box, nullptr);
+            EXPECT_TRUE(box->isEnabled());
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(box, typed);
+            QTest::keyClick(box, Qt::Key_Return);
+            EXPECT_EQ(box->text().toStdString(), typed);
+        }
+        EXPECT_FLOAT_EQ(Cfg.HodoDepthTop, 5);
+        EXPECT_FLOAT_EQ(Cfg.HodoDepthBase, 2);
+        Click(d, "SSCommand2");
+    });
+}
+
 TEST_F(DiagramWindowTest, ConfigureOpensTheProgramOptionsAtTheAlgorithmsAndReturnsToTheHodographTab) {
     VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
     SoundingWindow& w = OpenSounding(sample);

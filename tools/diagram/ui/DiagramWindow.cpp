@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QStyleOptionGroupBox>
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QImage>
@@ -73,6 +74,30 @@ namespace velt {
 namespace {
 
 namespace st = platform::style;
+
+// A frame that shows itself greyed while it keeps its controls reachable: its own controls are
+// enabled and disabled one by one, some of them also while the frame is off.
+class GreyableFrame : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+    void SetFrameEnabled(bool on) {
+        if (on == frameEnabled_) return;
+        frameEnabled_ = on;
+        update();
+    }
+
+protected:
+    void initStyleOption(QStyleOptionGroupBox* option) const override {
+        QGroupBox::initStyleOption(option);
+        if (frameEnabled_) return;
+        option->state &= ~QStyle::State_Enabled;
+        option->palette.setCurrentColorGroup(QPalette::Disabled);
+        option->textColor = option->palette.color(QPalette::Disabled, QPalette::WindowText);
+    }
+
+private:
+    bool frameEnabled_ = true;
+};
 
 constexpr int kTwipsPerPixel = 15;
 constexpr int kTemperatureLinesTab = 8;
@@ -1423,7 +1448,8 @@ void Diagram::BuildHodographTab() {
         });
     }
     axes->addWidget(origin);
-    auto* range = Add(new QGroupBox("Range", page), "SSFrame34");
+    // The range's boxes stay open for typing while " Plot Hodograph" is off (Custom range).
+    auto* range = Add(new GreyableFrame("Range", page), "SSFrame34");
     auto* rg = new QGridLayout(range);
     for (int i = 0; i < 2; ++i) {
         auto* b = Add(new QRadioButton(i == 0 ? "Same as Sounding" : "Custom range", range), "SSOption7", i);
@@ -1505,8 +1531,9 @@ void Diagram::HodoTabEnable() {
                                       std::pair{"SSFrame33", 1}, std::pair{"Label28", 0}, std::pair{"Label28", 1},
                                       std::pair{"Label28", 2}, std::pair{"Label28", 3}})
         SetEnabled(name, index, on);
-    for (const char* c : {"SSCheck37", "Text4", "SSFrame32", "SSFrame34", "SSFrame35", "SSCommand33"})
-        SetEnabled(c, kNoIndex, on);
+    for (const char* c : {"SSCheck37", "Text4", "SSFrame32", "SSFrame35", "SSCommand33"}) SetEnabled(c, kNoIndex, on);
+    // The range frame greys without disabling the boxes it holds, which follow the range alone.
+    if (auto* range = dynamic_cast<GreyableFrame*>(Control("SSFrame34", kNoIndex))) range->SetFrameEnabled(on);
     const bool custom = Cfg.HodoDepthMode_s != "All";
     SetEnabled("Text13", 0, custom);
     SetEnabled("Text13", 1, custom);

@@ -807,42 +807,61 @@ TEST_F(AnalysisOptionWindowsTest, TropicalOptionsOpenOnThePanelsTabAndKeepWeight
     EXPECT_EQ(DisplayOpts.TropicTornadoWt(1), before.TropicTornadoWt(1) + 1);
 }
 
-// The Comfort Index tab at the window's opening size: the units frame below the tabs lies
-// inside the window with the room its caption and buttons ask for, and its options convert.
+// The Comfort Index tab of each window that has one, at the window's opening size: the units
+// frame below the tabs lies inside the window with the room its caption and buttons ask for,
+// and its options convert.
 TEST_F(AnalysisOptionWindowsTest, TheComfortIndexUnitsFrameShowsWholeInsideTheWindow) {
     VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
     OpenSounding(sample);
     ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
     GetSounding();
     DisplayOpts.TropicLeft = DisplayOpts.TropicTop = 0;
-    DisplayOpts.TropicUnit = "C";
+    DisplayOpts.FireAQLeft = DisplayOpts.FireAQTop = 0;
+    DisplayOpts.TropicUnit = DisplayOpts.FireAQUnit = "C";
     Analysis.THI = 24;
     Analysis.WindChill = -999;
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    WhilePressed<TropicOptions>(Hot.Flags.HotTropicRow[5], "TropicOptions", [&](TropicOptions& t) {
+    // What each window shows on its Comfort Index tab.
+    struct Comfort {
+        QWidget* window;
+        QTabWidget* tabs;
+        QGroupBox* frame;
+        QRadioButton *celsius, *fahrenheit;
+        QLabel *heat, *chill;
+    };
+    const auto look = [&](const char* name, int comfortTab, const Comfort& t) {
+        SCOPED_TRACE(name);
         QApplication::processEvents();
-        ASSERT_EQ(t.SSTab1->currentIndex(), 4);
-        ASSERT_TRUE(t.Frame1->isVisible());
-        const QRect frame(t.Frame1->mapTo(&t, QPoint(0, 0)), t.Frame1->size());
-        EXPECT_TRUE(t.rect().contains(frame)) << "frame at " << frame.x() << "," << frame.y() << " " << frame.width()
-                                              << "x" << frame.height() << " in " << t.width() << "x" << t.height();
-        EXPECT_GE(t.Frame1->width(), t.Frame1->sizeHint().width());
-        EXPECT_GE(t.Frame1->height(), t.Frame1->sizeHint().height());
+        ASSERT_EQ(t.tabs->currentIndex(), comfortTab);
+        ASSERT_TRUE(t.frame->isVisible());
+        const QRect frame(t.frame->mapTo(t.window, QPoint(0, 0)), t.frame->size());
+        EXPECT_TRUE(t.window->rect().contains(frame)) << "frame at " << frame.x() << "," << frame.y() << " "
+                                                      << frame.width() << "x" << frame.height() << " in "
+                                                      << t.window->width() << "x" << t.window->height();
+        EXPECT_GE(t.frame->width(), t.frame->sizeHint().width());
+        EXPECT_GE(t.frame->height(), t.frame->sizeHint().height());
         // Below the tabs, not over them; its caption on a line of its own above the buttons.
-        EXPECT_GE(frame.top(), t.SSTab1->mapTo(&t, QPoint(0, t.SSTab1->height())).y());
+        EXPECT_GE(frame.top(), t.tabs->mapTo(t.window, QPoint(0, t.tabs->height())).y());
         QStyleOptionGroupBox box;
-        box.initFrom(t.Frame1);
-        box.text = t.Frame1->title();
+        box.initFrom(t.frame);
+        box.text = t.frame->title();
         box.subControls = QStyle::SC_GroupBoxLabel;
         box.features = QStyleOptionFrame::Flat;
-        const QRect caption = t.Frame1->style()->subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxLabel, t.Frame1);
-        EXPECT_GE(caption.width(), t.Frame1->fontMetrics().horizontalAdvance(t.Frame1->title()));
-        for (QRadioButton* o : {t.Option1, t.Option2}) EXPECT_LE(caption.bottom(), o->geometry().top()) << o->objectName().toStdString();
-        EXPECT_EQ(platform::FromQString(t.THI->text()), "24 \xB0" "C");
-        t.Option2->click();
-        EXPECT_EQ(platform::FromQString(t.THI->text()), "75 \xB0" "F");
-        EXPECT_EQ(t.WindChill->text().toStdString(), "--");
-        QApplication::sendEvent(&t, &esc);
+        const QRect caption = t.frame->style()->subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxLabel, t.frame);
+        EXPECT_GE(caption.width(), t.frame->fontMetrics().horizontalAdvance(t.frame->title()));
+        for (QRadioButton* o : {t.celsius, t.fahrenheit})
+            EXPECT_LE(caption.bottom(), o->geometry().top()) << o->objectName().toStdString();
+        EXPECT_EQ(platform::FromQString(t.heat->text()), "24 \xB0" "C");
+        t.fahrenheit->click();
+        EXPECT_EQ(platform::FromQString(t.heat->text()), "75 \xB0" "F");
+        EXPECT_EQ(t.chill->text().toStdString(), "--");
+        QApplication::sendEvent(t.window, &esc);
+    };
+    WhilePressed<TropicOptions>(Hot.Flags.HotTropicRow[5], "TropicOptions", [&](TropicOptions& t) {
+        look("Tropical Weather options", 4, {&t, t.SSTab1, t.Frame1, t.Option1, t.Option2, t.THI, t.WindChill});
+    });
+    WhilePressed<FireAQoptions>(Hot.Flags.HotFireRow[6], "FireAQoptions", [&](FireAQoptions& f) {
+        look("Fire / Air-Quality options", 5, {&f, f.SSTab1, f.Frame1, f.Option1, f.Option2, f.THI, f.WindChill});
     });
 }
 

@@ -185,11 +185,16 @@ FireAQoptions::FireAQoptions() : platform::Form("FireAQoptions") {
     SSTab1->addTab(comfort, kTabs[5]);
     column->addWidget(SSTab1);
 
-    // The unit frame lies over the tabs at Left 600, Top 4320 twips, without a border.
+    // The units frame stands below the tabs, indented, in the window's own column, without a
+    // border: the window takes room for it while the Comfort Index tab shows it, and its caption
+    // and buttons get the room they ask for.
     Frame1 = new QGroupBox("Temperature Units", area);
     Frame1->setObjectName("Frame1");
     Frame1->setFlat(true);
-    Frame1->setStyleSheet("QGroupBox#Frame1 { border: none; }");
+    // Without a border the caption keeps its own line above the option buttons.
+    Frame1->setStyleSheet(
+        "QGroupBox#Frame1 { border: none; margin-top: 2.5ex; }"
+        "QGroupBox#Frame1::title { subcontrol-origin: margin; subcontrol-position: top left; left: 0px; }");
     auto* units = new QHBoxLayout(Frame1);
     Option1 = new QRadioButton(platform::ToQString(std::string(kDegree) + "C"), Frame1);
     Option1->setObjectName("Option1");
@@ -197,8 +202,12 @@ FireAQoptions::FireAQoptions() : platform::Form("FireAQoptions") {
     Option2->setObjectName("Option2");
     units->addWidget(Option1);
     units->addWidget(Option2);
-    Frame1->move(600 / kTwipsPerPixel, 4320 / kTwipsPerPixel);
     Frame1->hide();
+    auto* unitsRow = new QHBoxLayout();
+    unitsRow->addSpacing(600 / kTwipsPerPixel);
+    unitsRow->addWidget(Frame1);
+    unitsRow->addStretch(1);
+    column->addLayout(unitsRow);
 
     auto* buttons = new QHBoxLayout();
     SSCommand5 = Button("SSCommand5", "Save Changes", area);
@@ -208,7 +217,6 @@ FireAQoptions::FireAQoptions() : platform::Form("FireAQoptions") {
     for (QPushButton* b : {SSCommand5, SSCommand4, SSCommand9, SSCommand12}) buttons->addWidget(b);
     column->addLayout(buttons);
     setCentralWidget(area);
-    Frame1->raise();
 
     Text1->installEventFilter(this);
     // Only what the user types is a new range: the "--" of a wind-less sounding is not stored.

@@ -601,7 +601,7 @@ void NoteRaw::KeepDesignLayout() {
 
 void NoteRaw::LayOutToWindow() {
     if (design_.empty() || designArea_.isEmpty()) return;
-    const QSize area = centralWidget()->size();
+    const QSize area = ClientArea()->size();
     // The design's places spread over a larger window; a smaller one keeps them.
     const double sx = std::max(1.0, static_cast<double>(area.width()) / designArea_.width());
     const double sy = std::max(1.0, static_cast<double>(area.height()) / designArea_.height());
