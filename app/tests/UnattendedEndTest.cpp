@@ -694,6 +694,53 @@ TEST_P(UnattendedEndTest, AnExportOverEverySoundingNamesTheFileOfItsRefusedSound
     EXPECT_EQ(r.exitCode, 4) << r.out << r.err;
 }
 
+// A data export that cannot be written (its folder is gone) is said as an export not written,
+// with the export's own reason, also where a sounding of the run was refused and said before
+// it: the refused sounding does not stand for the whole export. The classic export and the
+// advanced one, the refused sounding in the middle or last.
+TEST_P(UnattendedEndTest, AnExportThatCannotBeWrittenIsSaidBesideARefusedSounding) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    const std::string vienna = velt::test::ReadAll(igra);
+    const std::string gone = data("gone/");
+    const struct {
+        std::size_t refused;
+        const char* mode;
+        std::string file;  // the file the export would have written
+    } rows[] = {{3, "Standard", "export3_data.txt"}, {2, "Standard", "export2_data.txt"},
+                {3, "Advanced", "export3_data.csv"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.mode) + " export into a missing folder, sounding " + std::to_string(row.refused) +
+                     " refused");
+        ClearOutputs();
+        const std::string name = "export" + std::to_string(row.refused) + ".txt";
+        std::ofstream(data(name), std::ios::binary)
+            << IgraWith(vienna, row.refused, [](std::vector<std::string>& l) { SetIgraPressure(l.front(), 110150); });
+        velt::test::WriteImmediateRunSettings(conf(), path("all"), "PC", "", "*.*", "None", "Display", [&] {
+            velt::Sys.MultipleSoundingsOption_s = "All";
+            // The picture folder too: the settings take both folders or neither.
+            velt::Paths.DriveDump = gone;
+            velt::Paths.DrivePix = pictures();
+            velt::GetProgram(-1, false);
+            velt::Pgm.ExportMode = row.mode;
+            velt::SaveProgram();
+        });
+        velt::Pgm = {};
+        const velt::test::ProgramRun r = Run({QString::fromStdString(name + ",SOUNDING/F,EXPORT")});
+        EXPECT_EQ(r.exitCode, 4) << r.out << r.err;
+        EXPECT_EQ(FilesIn(pictures()).size(), 2u) << r.out << r.err;
+        EXPECT_TRUE(Has(r.err, "No outputs were made of sounding " + std::to_string(row.refused) + " of " + name +
+                                   ": Surface pressure or elevation is too high."))
+            << r.err;
+        // The export's own reason, which names the file it could not make.
+        EXPECT_TRUE(Has(r.err, "No data export was written for " + name + ": VELT is not able to create")) << r.err;
+        EXPECT_TRUE(Has(r.err, gone + row.file)) << r.err;
+        EXPECT_FALSE(Has(r.out, "the run wrote " + gone)) << r.out;
+        EXPECT_FALSE(fs::exists(gone)) << r.out;
+        fs::remove(data("BAD_" + name));
+        fs::remove(data(name));
+    }
+}
+
 // START-TIMER "Now" with every output option of the Batch & Timer window and every display it
 // offers: no run waits for a person. Shown only, the display makes no file and the run says so;
 // a print where no printer is set up is said, not asked, and ends with the status of an output
