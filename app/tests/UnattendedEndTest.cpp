@@ -741,6 +741,88 @@ TEST_P(UnattendedEndTest, AnExportThatCannotBeWrittenIsSaidBesideARefusedSoundin
     }
 }
 
+// The title of a Soundingram picture: the first band of rows from the top that hold dark
+// pixels, its height and width in pixels and the row below it (all 0 when the picture holds
+// none).
+struct Title {
+    int height = 0, width = 0, below = 0;
+};
+Title TitleBox(const std::string& file) {
+    const QImage picture(QString::fromStdString(file));
+    int top = -1, bottom = -1, left = picture.width(), right = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        bool dark = false;
+        for (int x = 0; x < picture.width(); ++x)
+            if (qGray(picture.pixel(x, y)) < 128) {
+                dark = true;
+                left = std::min(left, x), right = std::max(right, x);
+            }
+        if (dark && top < 0) top = y;
+        if (dark) bottom = y;
+        if (!dark && top >= 0) break;
+    }
+    if (top < 0) return {};
+    return {bottom - top + 1, right - left + 1, bottom + 1};
+}
+
+// The pixels that differ clearly between two pictures of one size from row `from` down; -1
+// when they are not of one size.
+int DifferencesFrom(const std::string& a, const std::string& b, int from) {
+    const QImage one(QString::fromStdString(a)), two(QString::fromStdString(b));
+    if (one.isNull() || one.size() != two.size()) return -1;
+    int n = 0;
+    for (int y = from; y < one.height(); ++y)
+        for (int x = 0; x < one.width(); ++x)
+            if (std::abs(qGray(one.pixel(x, y)) - qGray(two.pixel(x, y))) > 100) ++n;
+    return n;
+}
+
+// A START-TIMER run with the Soundingram display makes one picture a sounding: over every
+// sounding of a file ("All") and over the files of a folder. Each picture is drawn as the window
+// shows the Soundingram, the first one too (drawn when the window had just opened): the title of
+// every picture of a run is as tall as the others' and as wide, give or take a glyph of its
+// time, and the axis and panel texts the same.
+TEST_P(UnattendedEndTest, EverySoundingramPictureOfARunHasTheTextSizesOfTheOthers) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    fs::copy_file(igra, data("vienna.txt"));
+    const std::string folder = data("folder/");
+    fs::create_directories(folder);
+    for (const char* name : {"oun1.txt", "oun2.txt", "oun3.txt"}) fs::copy_file(oun, folder + name);
+    const struct {
+        std::string kind, where, pattern, mode;
+    } rows[] = {{"PC", data("vienna.txt"), "*.*", "Recent"}, {"PCpath", folder, "*.txt", "All"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.kind + " " + row.where);
+        ClearOutputs();
+        velt::test::WriteImmediateRunSettings(conf(), path("all"), row.kind, row.where, row.pattern, "Soundingram",
+                                              "File", [&] {
+                                                  velt::Sys.MultipleSoundingsOption_s = "All";
+                                                  velt::Sys.DownloadTypeMode_s = row.mode;
+                                              });
+        const velt::test::ProgramRun r = Run({"START-TIMER"});
+        EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+        std::vector<std::string> written = FilesIn(pictures());
+        ASSERT_EQ(written.size(), 3u) << r.out << r.err;
+        // In the order the run wrote them.
+        std::sort(written.begin(), written.end(), [&](const std::string& a, const std::string& b) {
+            return r.out.find(pictures() + a) < r.out.find(pictures() + b);
+        });
+        const Title first = TitleBox(pictures() + written[0]);
+        EXPECT_GT(first.height, 0) << written[0];
+        for (std::size_t i = 1; i < written.size(); ++i) {
+            SCOPED_TRACE(written[i]);
+            const Title title = TitleBox(pictures() + written[i]);
+            EXPECT_NEAR(title.height, first.height, 1) << "the title's height";
+            EXPECT_NEAR(title.width, first.width, 12) << "the title's width";
+            // The same sounding in each file: below the title, which names the file, drawn alike.
+            if (row.kind == "PCpath") {
+                EXPECT_EQ(DifferencesFrom(pictures() + written[0], pictures() + written[i], first.below), 0);
+            }
+        }
+    }
+}
+
 // START-TIMER "Now" with every output option of the Batch & Timer window and every display it
 // offers: no run waits for a person. Shown only, the display makes no file and the run says so;
 // a print where no printer is set up is said, not asked, and ends with the status of an output
