@@ -823,6 +823,111 @@ TEST_P(UnattendedEndTest, EverySoundingramPictureOfARunHasTheTextSizesOfTheOther
     }
 }
 
+// START-TIMER with the special options over a time series of one station (the three Vienna
+// soundings, the newest last): each of its soundings keeps its time slot (the newest the
+// current one, the one before it "1hr_prior", then "3hr_prior"), and a refused sounding fills
+// none: it is said with its reason and the images of its slot as not made, the older soundings
+// stay in their own slots, and a refused newest sounding, which every image shows, leaves no
+// image at all. Every image and the export written are named, and the run ends with the
+// status of an output not made when a sounding was refused.
+TEST_P(UnattendedEndTest, TheSpecialOptionsRunKeepsEachSoundingInItsSlotAndNamesWhatItMade) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    const std::string vienna = velt::test::ReadAll(igra);
+    const std::string why = "Surface pressure or elevation is too high.";
+    // The newest sounding's time (header columns 14-26) as the image names write it, and each
+    // sounding's time as its information line does.
+    std::vector<std::string> times;
+    for (const std::string& line : SplitAt(vienna, "\n"))
+        if (!line.empty() && line[0] == '#')
+            times.push_back(line.substr(13, 4) + "-" + line.substr(18, 2) + "-" + line.substr(21, 2) + " " +
+                            line.substr(24, 2) + ":00:00");
+    ASSERT_EQ(times.size(), 3u);
+    const std::string& newest = times[2];
+    const std::string stem = newest.substr(0, 4) + newest.substr(5, 2) + newest.substr(8, 2) + "_" +
+                             newest.substr(11, 2) + newest.substr(14, 2) + "-";
+    // The labels of the slots each row makes, with the work file of each slot and the
+    // sounding it holds (none for a slot whose sounding was refused; the older soundings keep
+    // theirs when the newest is refused, and no image is made of them).
+    const struct {
+        std::size_t refused;  // 0: none
+        std::vector<std::string> labels;
+        std::vector<std::pair<std::string, std::size_t>> workFiles;
+    } rows[] = {
+        {0, {"00hr", "01hr", "03hr"}, {{"Current", 3}, {"1hr_prior", 2}, {"3hr_prior", 1}}},
+        {1, {"00hr", "01hr"}, {{"Current", 3}, {"1hr_prior", 2}, {"3hr_prior", 0}}},
+        {2, {"00hr", "03hr"}, {{"Current", 3}, {"1hr_prior", 0}, {"3hr_prior", 1}}},
+        {3, {}, {{"Current", 0}, {"1hr_prior", 2}, {"3hr_prior", 1}}},
+    };
+    const std::string labelOf[] = {"", "03hr", "01hr", "00hr"};  // by sounding number
+    for (const auto& row : rows) {
+        SCOPED_TRACE("sounding " + std::to_string(row.refused) + " refused");
+        ClearOutputs();
+        for (const auto& [work, n] : row.workFiles) fs::remove(path("all") + work + ".txt");
+        const std::string name = "series" + std::to_string(row.refused) + ".txt";
+        std::ofstream(data(name), std::ios::binary)
+            << (row.refused == 0 ? vienna : IgraWith(vienna, row.refused, [](std::vector<std::string>& l) {
+                   SetIgraPressure(l.front(), 110150);
+               }));
+        velt::test::WriteImmediateRunSettings(conf(), path("all"), "PC", data(name), "*.*", "Sounding", "File", [] {
+            velt::Sys.SpecialOptions = -1;
+            velt::Sys.DownloadDumpOptionTF = -1;
+        });
+        const velt::test::ProgramRun r = Run({"START-TIMER"});
+        EXPECT_EQ(r.exitCode, row.refused == 0 ? 0 : 4) << r.out << r.err;
+        std::vector<std::string> expected;
+        for (const std::string& label : row.labels)
+            for (const char* kind : {"skewt_", "tephi_"}) expected.push_back(kind + stem + label + ".JPG");
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(FilesIn(pictures()), expected) << r.out << r.err;
+        for (const std::string& picture : expected)
+            EXPECT_TRUE(Has(r.out, "the run wrote " + pictures() + picture + "\n")) << r.out;
+        // The export of the current sounding.
+        const std::vector<std::string> exported = FilesIn(exports());
+        EXPECT_EQ(exported.size(), row.refused == 3 ? 0u : 1u) << r.out << r.err;
+        for (const std::string& e : exported) {
+            EXPECT_EQ(e.rfind(stem + "00hr", 0), 0u) << e;
+            EXPECT_TRUE(Has(r.out, "the run wrote " + exports() + e + "\n")) << r.out;
+        }
+        if (row.refused > 0) {
+            const std::string said = "No outputs were made of sounding " + std::to_string(row.refused) + " of " + name;
+            EXPECT_TRUE(Has(r.err, said)) << r.err;
+            EXPECT_TRUE(Has(r.err, why)) << r.err;
+            // A refused older sounding: the images of its slot, named.
+            if (row.refused < 3) {
+                for (const char* kind : {"skewt_", "tephi_"})
+                    EXPECT_TRUE(Has(r.err, kind + stem + labelOf[row.refused])) << r.err;
+            }
+        }
+        for (const auto& [work, n] : row.workFiles) {
+            SCOPED_TRACE(work);
+            const std::string file = path("all") + work + ".txt";
+            if (n == 0) {
+                EXPECT_FALSE(fs::exists(file));
+            } else {
+                EXPECT_TRUE(Has(velt::test::ReadAll(file), times[n - 1])) << velt::test::ReadAll(file);
+            }
+        }
+        fs::remove(data(name));
+    }
+    // Nothing to read (the file is not there, the folder holds no file of the pattern): said,
+    // and the run ends as one that made less than it was asked for.
+    fs::create_directories(path("none"));
+    const std::pair<std::string, std::string> nothing[] = {
+        {"PC", data("gone.txt")},
+        {"PCpath", path("none")},
+    };
+    for (const auto& [kind, where] : nothing) {
+        SCOPED_TRACE(kind);
+        ClearOutputs();
+        velt::test::WriteImmediateRunSettings(conf(), path("all"), kind, where, "*.txt", "Sounding", "File",
+                                              [] { velt::Sys.SpecialOptions = -1; });
+        const velt::test::ProgramRun r = Run({"START-TIMER"});
+        EXPECT_EQ(r.exitCode, 4) << r.out << r.err;
+        EXPECT_TRUE(Has(r.err, where + (kind == "PC" ? " does not exist." : "  . . .  is empty."))) << r.err;
+        EXPECT_TRUE(FilesIn(pictures()).empty()) << r.out << r.err;
+    }
+}
+
 // START-TIMER "Now" with every output option of the Batch & Timer window and every display it
 // offers: no run waits for a person. Shown only, the display makes no file and the run says so;
 // a print where no printer is set up is said, not asked, and ends with the status of an output

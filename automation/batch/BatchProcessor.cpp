@@ -214,14 +214,6 @@ void NoteFilesLeftOut(const std::vector<std::string>& names, long count) {
                            ") made no outputs: " + list);
 }
 
-// Whether the export windows said themselves, among the lines given since `from`, that the
-// export as a whole was not written ("No data export: ...", "No data export of ...").
-bool SaidNoExport(std::size_t from) {
-    for (std::size_t i = from; i < RunOutputs.NotWritten.size(); ++i)
-        if (RunOutputs.NotWritten[i].rfind("No data export", 0) == 0) return true;
-    return false;
-}
-
 void AlertMail() {
     AlertCheck();
     if (!AlertPolicyMet()) return;
@@ -674,14 +666,7 @@ void DownloadTimerProcessor() {
                 const std::size_t before = RunOutputs.NotWritten.size();
                 DumpRun.ExportPath.clear();
                 ExportAndDump();
-                // The classic export keeps its file's name to itself. An export that wrote
-                // nothing is said as such, whatever else its run said (a sounding it left out
-                // is not the export), unless the export window said so itself.
-                std::string exported = Net.F_s;
-                if (exported.empty() && vb::FileExists(DumpRun.ExportPath)) exported = DumpRun.ExportPath;
-                if (!exported.empty()) RunOutputs.Wrote(exported);
-                else if (!SaidNoExport(before))
-                    NoteOutput(true, "data export", "", "the export window wrote nothing");
+                NoteDataExport(before, GivenFileName());
                 if (Sys.FTPSavedFile2 && !Net.F_s.empty()) UploadBatchFile("BTexport", Net.F_s);
             });
         }
