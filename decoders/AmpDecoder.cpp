@@ -48,10 +48,15 @@ void Decode() {
         // all its winds.
         if (n > first && (vb::Len(line) < 5 || vb::Trim(line).empty())) break;
         const long w = Snd.WindLvl + 1;
-        Snd.HGT(w) = vb::CDbl(vb::Trim(TabField(line, 0))) * 1000;
-        Snd.VVEL(w) = static_cast<float>(frame::Knots(vb::CDbl(vb::Trim(TabField(line, 3)))));
-        Snd.SPD(w) = static_cast<float>(frame::Knots(vb::CDbl(vb::Trim(TabField(line, 4)))));
-        Snd.DIR(w) = static_cast<int16_t>(frame::Direction360(vb::CInt(vb::CDbl(vb::Trim(TabField(line, 5, vb::Len(line) - 1))))));
+        const std::string height = vb::Trim(TabField(line, 0)), vertical = vb::Trim(TabField(line, 3)), speed = vb::Trim(TabField(line, 4));
+        const std::string direction = vb::Trim(TabField(line, 5, vb::Len(line) - 1));
+        // A gate whose height, speed or direction is blank gives no wind (read strictly, the blank
+        // cost the table all its gates); a blank vertical wind is none.
+        if (height.empty() || speed.empty() || direction.empty()) continue;
+        Snd.HGT(w) = vb::CDbl(height) * 1000;
+        Snd.VVEL(w) = vertical.empty() ? 0.0f : static_cast<float>(frame::Knots(vb::CDbl(vertical)));
+        Snd.SPD(w) = static_cast<float>(frame::Knots(vb::CDbl(speed)));
+        Snd.DIR(w) = static_cast<int16_t>(frame::Direction360(vb::CInt(vb::CDbl(direction))));
         Snd.WindLvl = static_cast<int16_t>(w);
     }
     Snd.HGT(1) = 0;

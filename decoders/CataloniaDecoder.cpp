@@ -21,26 +21,54 @@ namespace velt {
 namespace {
 
 double Field(const std::string& line, long start, long length) { return vb::CDbl(vb::Mid(line, start, length)); }
+// A field of blanks is no value: it takes from its line what it carried and nothing else (read
+// strictly it failed the whole table).
+bool Given(const std::string& line, long start, long length) { return !frame::BlankField(line, start, length); }
 
-// One data line at index i; false when the gate drops it (its values are overwritten by the
-// next line).
-bool Level(const std::string& line, long i) {
-    const double pressure = Field(line, 26, 6);
-    if (i > 1 && !(pressure < Snd.PRS(i - 1))) return false;
-    Snd.PRS(i) = vb::CSng(pressure);
-    Snd.TMP(i) = vb::CSng(Field(line, 34, 5));
-    Snd.DPT(i) = vb::CSng(frame::CapDewPoint(Field(line, 45, 5), Snd.TMP(i)));
-    const double height = Field(line, 18, 5);
-    if (i == 1) Snd.ElevM = vb::CSng(height);
-    Snd.HGT(i) = height - Snd.ElevM;
-    if (i > 1 && !(Snd.HGT(i) > Snd.HGT(i - 1))) return false;
-    Snd.DIR(i) = vb::CInt(frame::Direction360(Field(line, 52, 3)));
-    Snd.SPD(i) = vb::CSng(frame::Rounded(frame::Knots(Field(line, 57, 4)), 1));
-    if (i == 1) {
+// The levels and winds of the lines read so far; `paired` while every line gave both its level
+// (pressure and temperature) and its wind (height, direction and speed), or neither.
+struct Table {
+    int16_t levels = 0, winds = 0;
+    bool paired = true;
+    bool heightKept = false;
+    double lastHeight = 0;
+};
+
+// One data line. The first line with a height is the station's. A line whose pressure does not
+// fall below the last level's, or whose height does not rise above the last kept one, is
+// dropped whole.
+void DataLine(const std::string& line, Table& t) {
+    const bool level = Given(line, 26, 6) && Given(line, 34, 5);
+    const bool height = Given(line, 18, 5);
+    const bool wind = height && Given(line, 52, 3) && Given(line, 57, 4);
+    if (!level && !wind) return;
+    const double pressure = level ? Field(line, 26, 6) : 0;
+    if (level && t.levels > 0 && !(pressure < Snd.PRS(t.levels))) return;
+    const double h = height ? Field(line, 18, 5) : 0;
+    if (height && !t.heightKept) Snd.ElevM = vb::CSng(h);
+    if (height && t.heightKept && !(h - Snd.ElevM > t.lastHeight)) return;
+    if (level) {
+        const int16_t i = AddLevel(t.levels);
+        Snd.PRS(i) = vb::CSng(pressure);
+        Snd.TMP(i) = vb::CSng(Field(line, 34, 5));
+        Snd.DPT(i) = Given(line, 45, 5) ? vb::CSng(frame::CapDewPoint(Field(line, 45, 5), Snd.TMP(i))) : kMissingDewPoint;
+    }
+    if (wind) {
+        const int16_t w = AddLevel(t.winds);
+        Snd.HGT(w) = h - Snd.ElevM;
+        Snd.DIR(w) = vb::CInt(frame::Direction360(Field(line, 52, 3)));
+        Snd.SPD(w) = vb::CSng(frame::Rounded(frame::Knots(Field(line, 57, 4)), 1));
+    }
+    // The station's position is the first line's that gives one.
+    if (Snd.LatHem.empty() && Given(line, 61, 6) && Given(line, 68, 6)) {
         frame::SetLongitude(Field(line, 61, 6));
         frame::SetLatitude(Field(line, 68, 6));
     }
-    return true;
+    if (height) {
+        t.heightKept = true;
+        t.lastHeight = h - Snd.ElevM;
+    }
+    if (level != wind) t.paired = false;
 }
 
 }  // namespace
@@ -58,17 +86,19 @@ void Catalonia() {
             const std::vector<std::string> block(lines.begin() + (start - 1), lines.end());
             frame::WriteRetrieveLines(block);
             frame::SizeLevels(n, frame::PT | frame::Winds);
-            int16_t i = 0;
+            Table t;
+            Snd.LatHem.clear();
             for (std::size_t k = 1; k < block.size(); ++k) {
                 // A blank line ends the table: an empty line left after the data (an editor's
                 // last line break) must not cost the whole sounding.
                 if (vb::Trim(block[k]).empty()) break;
-                AddLevel(i);
-                if (!Level(block[k], i)) --i;
+                DataLine(block[k], t);
             }
-            Snd.PresLvl = Snd.WindLvl = i;
+            Snd.PresLvl = t.levels;
+            Snd.WindLvl = t.winds;
             frame::TrimLevels(frame::PT | frame::Winds);
-            CommonLevelsWinds();
+            // Winds not of their levels' lines stand at their own heights.
+            if (t.paired) CommonLevelsWinds();
         }
     } catch (const vb::RuntimeError&) {
         // The counts are set only after the last line: a fault leaves no level.

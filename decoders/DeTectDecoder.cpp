@@ -149,8 +149,12 @@ public:
 
 private:
     void rassLevel(const std::string& line) {
+        // A level whose height or temperature is blank is dropped, as a missing temperature is:
+        // read strictly, the blank ended the profile with the error box.
+        const std::string heightText = other_ ? frame::Span(line, p1_ - 2, 6) : frame::Span(line, p1_ - 4, 8);
+        if (vb::Trim(heightText).empty()) return;
         const long n = ++Snd.PresLvl;
-        const double h = other_ ? Number(frame::Span(line, p1_ - 2, 6)) * 1000.0 : Number(frame::Span(line, p1_ - 4, 8));
+        const double h = other_ ? Number(heightText) * 1000.0 : Number(heightText);
         Snd.HT(n) = h;
         Snd.PRS(n) = StandardPressure(h + Snd.ElevM);
         if (n == 1 && h > 0) {
@@ -158,7 +162,8 @@ private:
             Snd.LaunchHeight = vb::CInt(h);
             Snd.PRS(0) = StandardPressure(Snd.ElevM);
         }
-        const double t = Number(frame::Span(line, p2_ - 4, other_ ? 6 : 7));
+        const std::string temperatureText = frame::Span(line, p2_ - 4, other_ ? 6 : 7);
+        const double t = vb::Trim(temperatureText).empty() ? 9999 : Number(temperatureText);
         if (t >= 9999 || vb::CSng(t) == 999.9f) {
             --Snd.PresLvl;
             return;
@@ -180,23 +185,24 @@ private:
 
     void windLevel(const std::string& line) {
         const bool fill = Pgm.RadarOption == -1;
+        const std::string heightText = vb::Left(line, frame::NextBlank(line, p1_));
+        const std::string speedText = frame::Span(line, other_ ? e_ - 4 : e_ - 3, other_ ? 6 : 7);
+        const std::string directionText =
+            other_ ? frame::Span(line, s_ - 4, 4) : frame::Span(line, s_, frame::NextBlank(line, frame::NthDot(line, 3)) - s_);
+        // A gate whose height, speed or direction is blank gives no wind, as its missing values
+        // do: read strictly, the blank ended the profile with the error box.
+        if (vb::Trim(heightText).empty() || vb::Trim(speedText).empty() || vb::Trim(directionText).empty()) return;
         const long n = ++Snd.WindLvl;
-        const double height = Number(vb::Left(line, frame::NextBlank(line, p1_)));
+        const double height = Number(heightText);
         Snd.HGT(n) = other_ ? height * 1000.0 : height;
-        const double v = Number(frame::Span(line, other_ ? e_ - 4 : e_ - 3, other_ ? 6 : 7));
+        const double v = Number(speedText);
         const bool speedMissing = v == 9999;
         if (speedMissing && !fill) {
             --Snd.WindLvl;
             return;
         }
         Snd.SPD(n) = Knots(v);
-        double d;
-        if (other_) {
-            d = Number(frame::Span(line, s_ - 4, 4));
-        } else {
-            const long end = frame::NextBlank(line, frame::NthDot(line, 3));
-            d = Number(frame::Span(line, s_, end - s_));
-        }
+        const double d = Number(directionText);
         if (d >= 999 && !fill) {
             --Snd.WindLvl;
             return;

@@ -215,8 +215,9 @@ ListingEnd Tephis(const DecoderCall& call) {
     StartList(17);
     for (int hour = 0; hour <= 48; hour += 3) List("GEM regional forecast:" + std::to_string(hour) + " hours");
     Snd.VELTNAME = Paths.DataFileName;
-    Choose(0);
-    // The forecast hour is decoded even when nothing was chosen.
+    // Nothing chosen is nothing read: decoded all the same, the first forecast hour stood in the
+    // window as the file's without its line, and an open nobody could answer counted as done.
+    if (Choose(0) == -1) return NothingChosen();
     if (!MultiSelect()) Decode(call);
     return ListingEnd::EndRule;
 }

@@ -68,6 +68,13 @@ struct Reading {
     Columns col;
     bool heading = false, flight = false, blankFirstOzone = false;
     vb::Array<double> windHeight;  // the wind levels' heights while the PT heights are in HGT
+    // The height a wind line stands at: the last level line's that passed the order, when it
+    // gave one (0 before any level line).
+    bool baseKnown = true;
+    double base = 0;
+    // The last kept level's pressure and the last height kept, for the order of the levels.
+    bool heightKept = false;
+    double lastHeight = 0;
 };
 
 // A "key = value" line; true when it was one.
@@ -117,20 +124,14 @@ bool ReadHeading(const std::string& line, Columns& c) {
     return true;
 }
 
-// A zero-pressure line at level slot n: a wind at the height of the nearest PT level below.
-void WindLine(const std::string& line, long n, Reading& r) {
+// A zero-pressure line: a wind at the height of the level line before it. A blank speed is no
+// wind (read as 0 it was a calm), nor is a wind after a level line without its altitude.
+void WindLine(const std::string& line, Reading& r) {
     if (!r.col.direction.present || !r.col.speed.present) return;
     const std::string direction = Cut(line, r.col.direction);
-    if (Blank(direction)) return;
+    if (Blank(direction) || Blank(Cut(line, r.col.speed)) || !r.baseKnown) return;
     const int16_t w = AddLevel(Snd.WindLvl);
-    double height = 0;
-    for (long k = n - 1; k >= 1; --k) {
-        if (Snd.PRS(k) > 0 && Snd.HGT(k) > 0) {
-            height = Snd.HGT(k);
-            break;
-        }
-    }
-    r.windHeight(w) = height;
+    r.windHeight(w) = r.base;
     Snd.DIR(w) = vb::CInt(frame::Direction360(vb::Val(direction)));
     Snd.SPD(w) = vb::CSng(frame::Rounded(frame::Knots(vb::Val(Cut(line, r.col.speed))), 1));
 }
@@ -142,9 +143,34 @@ double Counted(double clock, long n) {
     return clock;
 }
 
-// The data line as PT level n; false when it is dropped.
+// The data line as PT level n; false when it is dropped. A blank temperature gives no level (read
+// as 0 it was a level at 0 deg C), a blank altitude a level without its height, whose wind line
+// then has none to stand at.
 bool PtLine(const std::string& line, long n, Reading& r) {
     const double p = vb::Val(Cut(line, r.col.pressure));
+    const std::string altitudeText = Cut(line, r.col.altitude);
+    const bool altitude = !Blank(altitudeText);
+    double a = vb::Val(altitudeText);
+    // Without an "Altitude" line the station stands where the first level was read.
+    if (Snd.ElevM == kNoElevation && altitude) {
+        Snd.ElevM = vb::CSng(vb::RoundEven(a));
+        Snd.ElevF = vb::CSng(vb::RoundEven(Snd.ElevM / kFeetToMetres));
+    }
+    if (!r.flight && a < Snd.ElevM) a = Snd.ElevM;
+    const double height = vb::RoundEven(frame::Rounded(a - Snd.ElevM, 1));
+    const bool rises = !altitude || !r.heightKept || height > r.lastHeight;
+    const bool falls = n == 1 || frame::Rounded(p, 2) < Snd.PRS(n - 1);
+    if (Blank(Cut(line, r.col.temperature))) {
+        if (rises && falls) {
+            r.baseKnown = altitude;
+            r.base = height;
+            if (altitude) {
+                r.heightKept = true;
+                r.lastHeight = height;
+            }
+        }
+        return false;
+    }
     Snd.PRS(n) = vb::CSng(frame::Rounded(p, 2));
     Snd.TMP(n) = vb::CSng(frame::Rounded(vb::Val(Cut(line, r.col.temperature)), 1));
     const double rh = vb::Val(Cut(line, r.col.humidity));
@@ -155,21 +181,21 @@ bool PtLine(const std::string& line, long n, Reading& r) {
         r.blankFirstOzone = true;
     }
     Snd.OZONE(n) = vb::CSng(frame::Rounded(vb::Val(ozone), 2));
-    double a = vb::Val(Cut(line, r.col.altitude));
-    // Without an "Altitude" line the station stands where the first level was read.
-    if (Snd.ElevM == kNoElevation) {
-        Snd.ElevM = vb::CSng(vb::RoundEven(a));
-        Snd.ElevF = vb::CSng(vb::RoundEven(Snd.ElevM / kFeetToMetres));
-    }
-    if (!r.flight && a < Snd.ElevM) a = Snd.ElevM;
-    Snd.HGT(n) = vb::RoundEven(frame::Rounded(a - Snd.ElevM, 1));
+    Snd.HGT(n) = height;
     LevelTrack.LevelLat(n) = vb::Val(Cut(line, r.col.lat));
     LevelTrack.LevelLon(n) = vb::Val(Cut(line, r.col.lon));
     const std::string clock = vb::Trim(Cut(line, r.col.clock));
     LevelTrack.LevelSeconds(n) = clock.empty() ? kNoTime : Counted(TimeToSeconds(clock), n);
-    if (n == 1) return true;
-    return Snd.HGT(n) > Snd.HGT(n - 1) && Snd.PRS(n) < Snd.PRS(n - 1) &&
-           !(LevelTrack.LevelLat(n) == 0 && LevelTrack.LevelLon(n) == 0);
+    const bool kept = n == 1 || (rises && falls && !(LevelTrack.LevelLat(n) == 0 && LevelTrack.LevelLon(n) == 0));
+    if (kept) {
+        r.baseKnown = altitude;
+        r.base = height;
+        if (altitude) {
+            r.heightKept = true;
+            r.lastHeight = height;
+        }
+    }
+    return kept;
 }
 
 // The times as seconds after level 1; a level without a clock time keeps the one below it.
@@ -246,7 +272,7 @@ void LoadENSCI() {
             const long n = AddLevel(Snd.PresLvl);
             if (n == 1) Snd.VELTINFO += "  " + vb::Replace(vb::Trim(vb::Left(*line, 20)), ",", "");
             if (vb::Val(Cut(*line, r.col.pressure)) == 0) {
-                WindLine(*line, n, r);
+                WindLine(*line, r);
                 --Snd.PresLvl;  // a wind line is never a PT level
                 continue;
             }

@@ -93,6 +93,12 @@ std::string Column(const std::string& line, long label, long width) { return fra
 struct Gate {
     double pressure = 99999;  // a PT level needs a pressure below the lowest so far
     double height = -1;       // a wind level needs a height above the highest so far
+    // The table: the height of the line that made the first PT level, the sounding's lowest
+    // line, where it gives one; and whether every line gave both its level and its wind or
+    // neither.
+    bool surfaceKnown = false;
+    double surface = 0;
+    bool paired = true;
 };
 
 double Speed(double value, const std::string& unit) {
@@ -101,11 +107,27 @@ double Speed(double value, const std::string& unit) {
     return value;  // knots
 }
 
+// The line's wind at height z: where the height rises and the line gives direction and speed
+// (a line without its temperature keeps its wind, in the table too).
+void Wind(const std::string& line, const Heading& h, Gate& gate, bool heightGiven, double z) {
+    if (!heightGiven || !(z < 99999 && z > gate.height)) return;
+    gate.height = z;
+    const std::string direction = Column(line, h.direction, 5), speedText = Column(line, h.speed, 5);
+    if (Contains(direction, "--") || vb::Trim(direction).empty() || Contains(speedText, "--") || vb::Trim(speedText).empty()) return;
+    const double dir = frame::Direction360(vb::Val(direction));
+    const double speed = vb::Val(speedText);
+    const int16_t w = AddLevel(Snd.WindLvl);
+    Snd.HGT(w) = z;
+    Snd.DIR(w) = vb::CInt(dir);
+    Snd.SPD(w) = vb::CSng(Speed(speed, h.speedUnit));
+}
+
 // One data line; false when its pressure of 0 ends the data.
 bool DataLine(const std::string& line, const Heading& h, Gate& gate, bool table) {
     const double p = vb::Val(Column(line, h.pressure, 7));
     if (p == 0) return false;
     bool noTemperature = false;
+    const int16_t levelsBefore = Snd.PresLvl, windsBefore = Snd.WindLvl;
     if (p < gate.pressure) {
         gate.pressure = p;
         // A blank field is as missing as "--" (read as 0 it was a 0 deg C level, a calm, a
@@ -139,22 +161,15 @@ bool DataLine(const std::string& line, const Heading& h, Gate& gate, bool table)
     }
 
     const std::string height = Column(line, h.geopotential, 7);
-    if (vb::Trim(height).empty()) return true;
-    const double z = vb::RoundEven(vb::Val(height));
-    if (!(z < 99999 && z > gate.height)) return true;
-    gate.height = z;
-    const std::string direction = Column(line, h.direction, 5), speedText = Column(line, h.speed, 5);
-    // The table takes no wind from a line whose temperature is missing where its pressure fell.
-    if (Contains(direction, "--") || vb::Trim(direction).empty() || Contains(speedText, "--") || vb::Trim(speedText).empty() ||
-        (table && noTemperature))
-        return true;
-    const double dir = frame::Direction360(vb::Val(direction));
-    const double speed = vb::Val(speedText);
-    const int16_t w = AddLevel(Snd.WindLvl);
-    Snd.HGT(w) = z;
-    Snd.DIR(w) = vb::CInt(dir);
-    Snd.SPD(w) = vb::CSng(Speed(speed, h.speedUnit));
-    if (table && w == 1) Snd.ElevM = vb::CSng(h.heightUnit == "ft" ? frame::FeetToMetres(z) : z);
+    const bool heightGiven = !vb::Trim(height).empty();
+    const double z = heightGiven ? vb::RoundEven(vb::Val(height)) : 0;
+    // The table's station stands at its lowest line, the first level's, whatever its wind.
+    if (table && levelsBefore == 0 && Snd.PresLvl == 1 && heightGiven && z < 99999) {
+        gate.surfaceKnown = true;
+        gate.surface = z;
+    }
+    Wind(line, h, gate, heightGiven, z);
+    if (table && (Snd.PresLvl > levelsBefore) != (Snd.WindLvl > windsBefore)) gate.paired = false;
     return true;
 }
 
@@ -171,10 +186,9 @@ void TablePosition(const std::string& line, const Heading& h) {
 }
 
 // The second pass over retrieve.dat, the copy the first pass wrote.
-void ReadData(const Heading& h, long lineCount, bool table) {
+void ReadData(const Heading& h, long lineCount, bool table, Gate& gate) {
     frame::SizeLevels(lineCount - h.line + 1, frame::PT | frame::Winds | frame::Track);
     Snd.PresLvl = Snd.WindLvl = Snd.PresLvlX = 0;
-    Gate gate;
     const std::vector<std::string> lines = frame::FileLines(frame::RetrievePath());
     for (long k = 1; k <= static_cast<long>(lines.size()); ++k) {
         const std::string& line = lines[static_cast<std::size_t>(k - 1)];
@@ -240,7 +254,8 @@ void LoadGRAW() {
         if (h.line > 0) {
             Snd.VELTINFO = vb::Trim(vb::Replace(number + " - " + date, "\t", " "));
             frame::WriteRetrieveJoined(text);
-            ReadData(h, static_cast<long>(lines.size()), false);
+            Gate gate;
+            ReadData(h, static_cast<long>(lines.size()), false, gate);
         }
     } catch (const vb::RuntimeError&) {
         // The levels read so far stay.
@@ -261,6 +276,7 @@ void LoadGRAW_Table() {
     Begin("LoadGRAW_Table");
     Snd.VELTINFO = "GRAW ProfileDataTable";
     Heading h;
+    Gate gate;
     try {
         const std::vector<std::string> lines = frame::FileLines(Paths.DriveFileName);
         std::string text;
@@ -277,18 +293,24 @@ void LoadGRAW_Table() {
         }
         if (h.line > 0) {
             frame::WriteRetrieveJoined(text);
-            ReadData(h, static_cast<long>(lines.size()), true);
-            // Heights above the first wind level, in the table's own unit.
-            if (Snd.WindLvl > 0) {
-                const double first = Snd.HGT(1);
-                for (long w = 1; w <= Snd.WindLvl; ++w) Snd.HGT(w) -= first;
+            ReadData(h, static_cast<long>(lines.size()), true, gate);
+            // Heights above the station, the lowest line's height (the first wind's where that
+            // line gives none), in the table's own unit: the first wind's height moved the
+            // whole sounding up when the surface line had no wind.
+            if (gate.surfaceKnown || Snd.WindLvl > 0) {
+                const double base = gate.surfaceKnown ? gate.surface : Snd.HGT(1);
+                Snd.ElevM = vb::CSng(h.heightUnit == "ft" ? frame::FeetToMetres(base) : base);
+                for (long w = 1; w <= Snd.WindLvl; ++w) Snd.HGT(w) -= base;
             }
         }
     } catch (const vb::RuntimeError&) {
         // The levels read so far stay, their heights as read.
+        if (Snd.WindLvl > 0 && Snd.ElevM == kNoElevation)
+            Snd.ElevM = vb::CSng(h.heightUnit == "ft" ? frame::FeetToMetres(Snd.HGT(1)) : Snd.HGT(1));
     }
     GrawEnd(h);
-    CommonLevelsWinds();
+    // As many winds as levels from different lines are no pairs: each wind stands at its height.
+    if (gate.paired) CommonLevelsWinds();
 }
 
 }  // namespace velt

@@ -376,7 +376,13 @@ void ReadGsdSounding() {
     }
     PlaceByPressure(placed, elevation);
 
-    if (kind != "RADIO" && kind != "ACARS") Snd.WMO_s = vb::Trim(vb::Mid(vb::Trim(stationLine), 11, 5));
+    // 99999 is the layout's missing value, and what the GSD writer gives a sounding without a
+    // station number: a placeholder names no station (as the FSL reader of the same layout takes
+    // it), so that nothing downstream takes it for one.
+    if (kind != "RADIO" && kind != "ACARS") {
+        const std::string wmo = vb::Trim(vb::Mid(vb::Trim(stationLine), 11, 5));
+        Snd.WMO_s = wmo == "99999" ? std::string() : wmo;
+    }
     const GsdHeader header = GSDheader(title, dateLine, HeaderKind(kind, title, dateLine),
                                        kind == "ACARS" ? title : std::string(), false, stationLine);
     Snd.VELTINFO = header.line;

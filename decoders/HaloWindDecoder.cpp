@@ -1,7 +1,8 @@
 // The HALO lidar wind-profile file: line 1 the number of rows (its first field; 0: no data),
 // then one row per height (1-based columns): 1-4 height (m), 6-11 direction, the last 7
-// characters the speed (m/s). A north wind is written 360 and kept as 0 here. Rows after the
-// first with direction and speed both 0 are no measurement.
+// characters the speed (m/s). A north wind, written 360 or 0, is kept as 360: a direction of 0
+// is no wind to the rest of the program. Rows after the first with direction and speed both 0
+// are no measurement; a row with a blank field is none either.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -49,11 +50,13 @@ bool Decode() {
         // A blank line (an editor's last line break) is no row; read as one it lost the
         // whole profile.
         if (vb::Trim(line).empty()) continue;
-        const double height = vb::CInt(vb::CDbl(vb::Trim(frame::Span(line, 1, 4))));
-        int16_t direction = vb::CInt(vb::CDbl(vb::Trim(frame::Span(line, 6, 6))));
-        if (direction == 360) direction = 0;
-        const float speed = frame::ProfilerSpeed(vb::CDbl(vb::Trim(vb::Right(line, 7))));
-        if (w >= 1 && direction == 0 && speed == 0) continue;
+        const std::string h = vb::Trim(frame::Span(line, 1, 4)), d = vb::Trim(frame::Span(line, 6, 6)), s = vb::Trim(vb::Right(line, 7));
+        if (h.empty() || d.empty() || s.empty()) continue;
+        const double height = vb::CInt(vb::CDbl(h));
+        int16_t direction = vb::CInt(vb::CDbl(d));
+        if (direction == 0) direction = 360;
+        const float speed = frame::ProfilerSpeed(vb::CDbl(s));
+        if (w >= 1 && direction == 360 && speed == 0) continue;
         ++w;
         Snd.HGT(w) = height;
         Snd.DIR(w) = direction;

@@ -46,10 +46,21 @@ float StationElevation() {
     return vb::CInt(vb::Val(typed));
 }
 
-// One data line; false when it ends the data.
-bool DataLine(const std::string& line) {
+// A field of blanks is no value: it takes from its line what it carried and nothing else (read
+// strictly it failed the load).
+bool Given(const std::string& line, long start, long count) { return !frame::BlankField(line, start, count); }
+
+// What the lines read so far gave: `paired` falls once a line gave its level or its wind alone.
+struct Lines {
+    bool paired = true;
+};
+
+// One data line; false when it ends the data. A line gives its level with a temperature (and a
+// pressure of 1 or more), its wind with a height, a direction and a speed.
+bool DataLine(const std::string& line, Lines& read) {
     const double pressure = frame::Rounded(vb::CDbl(vb::Mid(line, 15, 6)), 2);
-    const double temperature = frame::Rounded(vb::CDbl(vb::Mid(line, 35, 6)), 1);
+    const bool temperatureGiven = Given(line, 35, 6);
+    const double temperature = temperatureGiven ? frame::Rounded(vb::CDbl(vb::Mid(line, 35, 6)), 1) : 0;
     const std::string dewField = vb::Mid(line, 55, 6);
     const float dew = Contains(dewField, ".") ? vb::CSng(frame::Rounded(vb::CDbl(dewField), 1)) : kMissingDewPoint;
     if (Snd.PresLvl > 1) {
@@ -57,24 +68,32 @@ bool DataLine(const std::string& line) {
         if (pressure > Snd.PRS(Snd.PresLvl)) return false;
         if (pressure == Snd.PRS(Snd.PresLvl)) return true;
     }
-    if (pressure >= 1) {
+    const bool level = pressure >= 1 && temperatureGiven;
+    if (level) {
         const long p = AddLevel(Snd.PresLvl);
         Snd.PRS(p) = vb::CSng(pressure);
         Snd.TMP(p) = vb::CSng(temperature);
         Snd.DPT(p) = dew;
     }
+    const bool heightGiven = Given(line, 24, 7);
+    const bool wind = heightGiven && Given(line, 65, 6) && Given(line, 75, 6);
+    if (level != wind) read.paired = false;
+    if (!heightGiven) return true;
     const double height = vb::CLng(vb::CDbl(vb::Mid(line, 24, 7)));
     if (Snd.PresLvl > 1 && Snd.WindLvl > 1) {
         if (height < Snd.HGT(Snd.WindLvl)) return false;
         // A repeated height keeps the PT level just added, without wind, position or time.
         if (height == Snd.HGT(Snd.WindLvl)) return true;
     }
-    const double direction = frame::CapDirection(vb::CDbl(vb::Trim(vb::Mid(line, 75, 6))));
-    const double knots = frame::Rounded(frame::Knots(vb::CDbl(vb::Trim(vb::Mid(line, 65, 6)))), 1);
-    const long w = AddLevel(Snd.WindLvl);
-    Snd.HGT(w) = height;
-    Snd.DIR(w) = vb::CInt(frame::Direction360(vb::CInt(direction)));
-    Snd.SPD(w) = vb::CSng(knots);
+    if (wind) {
+        const double direction = frame::CapDirection(vb::CDbl(vb::Trim(vb::Mid(line, 75, 6))));
+        const double knots = frame::Rounded(frame::Knots(vb::CDbl(vb::Trim(vb::Mid(line, 65, 6)))), 1);
+        const long w = AddLevel(Snd.WindLvl);
+        Snd.HGT(w) = height;
+        Snd.DIR(w) = vb::CInt(frame::Direction360(vb::CInt(direction)));
+        Snd.SPD(w) = vb::CSng(knots);
+    }
+    if (Snd.PresLvl == 0) return true;
     const double lat = vb::CDbl(vb::Mid(line, 128, 8));
     const double lon = vb::CDbl(vb::Mid(line, 142, 9));
     LevelTrack.LevelLat(Snd.PresLvl) = lat;
@@ -140,17 +159,22 @@ void LoadHD() {
     }
     Snd.ElevM = StationElevation();
 
+    Lines read;
     for (long i = 2; i <= count; ++i) {
         const std::string& line = lines[static_cast<std::size_t>(i - 1)];
         if (vb::Len(line) < kShortLine && Snd.PresLvl > 1) break;
         if (vb::InStr(line, ".") != kPressurePoint) continue;
-        if (!DataLine(line)) break;
+        if (!DataLine(line, read)) break;
     }
 
     if (Snd.PresLvl == 0) return;
     frame::TrimLevels(frame::PT | frame::Winds);
-    if (Pgm.SodarOption && Snd.PresLvl > 1) SurfaceLevel();
-    CommonLevelsWinds();
+    // The added surface level takes its pressure from the two lowest levels at the two lowest
+    // winds' heights: only where every line gave both. A surface line without its wind is no
+    // sounding that starts above the ground.
+    if (Pgm.SodarOption && Snd.PresLvl > 1 && read.paired) SurfaceLevel();
+    // Winds not of their levels' lines stand at their own heights.
+    if (read.paired) CommonLevelsWinds();
     LevelTrack.HasLevelPositions = -1;
     LevelTrack.LevelTimeMode = 0;
     Snd.CSVLevelSource = 2;

@@ -45,8 +45,9 @@ void PlaceColumns(TableLayout& t, const SixColumns& at, const SixColumns& width)
     t.direction = {at.direction, width.direction};
 }
 
-void ReadTable(const std::vector<std::string>& lines, long dataStart, const TableLayout& t) {
+bool ReadTable(const std::vector<std::string>& lines, long dataStart, const TableLayout& t) {
     double lastPressure = 99999, lastHeight = -1;
+    bool paired = true;
     const long n = static_cast<long>(lines.size());
     for (long k = dataStart + 1; k <= n; ++k) {
         const std::string& line = lines[static_cast<std::size_t>(k - 1)];
@@ -55,56 +56,74 @@ void ReadTable(const std::vector<std::string>& lines, long dataStart, const Tabl
         if (vb::Trim(line).empty()) continue;
         // A blank field is no value: a row without its pressure is passed over (as its pressure
         // 0 it became the reference and dropped every level after it), one without its humidity
-        // has no dew point, one without its direction or speed no wind.
+        // has no dew point, one without its temperature only its wind (read strictly it ended the
+        // table), one without its height, direction or speed no wind.
         if (frame::BlankField(Cut(line, t.pressure))) continue;
         const double pressure = vb::Val(Cut(line, t.pressure));
         if (!(pressure < lastPressure)) continue;
         lastPressure = pressure;
         // Everything of the level is read before it is counted, so a fault never leaves a level
         // half read.
-        const double temperature = frame::Rounded(vb::CDbl(Cut(line, t.temperature)), 1);
+        const bool level = !frame::BlankField(Cut(line, t.temperature));
+        const double temperature = level ? frame::Rounded(vb::CDbl(Cut(line, t.temperature)), 1) : 0;
         const std::string humidity = Cut(line, t.humidity);
         float dew = kMissingDewPoint;
         const bool noHumidity = frame::BlankField(humidity);
         switch (t.holds) {
         case TableLayout::Humidity::RelativeHumidity:
-            if (!noHumidity) dew = frame::DewPointFromRH(pressure, temperature, vb::Val(humidity));
+            if (level && !noHumidity) dew = frame::DewPointFromRH(pressure, temperature, vb::Val(humidity));
             break;
         case TableLayout::Humidity::RelativeHumidityCapped:
-            if (!noHumidity) dew = frame::DewPointFromRH(pressure, temperature, vb::Val(humidity), true);
+            if (level && !noHumidity) dew = frame::DewPointFromRH(pressure, temperature, vb::Val(humidity), true);
             break;
-        case TableLayout::Humidity::DewPoint: dew = vb::CSng(frame::Rounded(vb::CDbl(humidity), 1)); break;
+        case TableLayout::Humidity::DewPoint:
+            if (level && !noHumidity) dew = vb::CSng(frame::Rounded(vb::CDbl(humidity), 1));
+            break;
         }
         TrackPoint at;
-        if (t.track && !t.trackOnlyWhenKept) at = t.track(line);
-        const double height = static_cast<double>(vb::CLng(vb::Val(Cut(line, t.height)))) * t.heightFactor;
-        if (!(height > lastHeight && height < 99999)) continue;
-        if (t.track && t.trackOnlyWhenKept) at = t.track(line);
-        lastHeight = height;
-        const double direction = vb::Val(Cut(line, t.direction)), speed = vb::Val(Cut(line, t.speed));
-        const int16_t dir = vb::CInt(frame::Direction360(direction));
-        const long i = AddLevel(Snd.PresLvl);
-        Snd.PRS(i) = vb::CSng(pressure);
-        Snd.TMP(i) = vb::CSng(temperature);
-        Snd.DPT(i) = dew;
-        if (t.track) {
-            // The first level's hemisphere letters serve every later level.
-            if (i == 1) {
-                Snd.LatHem = at.latHem;
-                Snd.LatDM = at.lat;
-                Snd.LonHem = at.lonHem;
-                Snd.LonDM = at.lon;
+        if (level && t.track && !t.trackOnlyWhenKept) at = t.track(line);
+        // A row without its height keeps its level: only its wind has no place to stand.
+        const bool heightGiven = !frame::BlankField(Cut(line, t.height));
+        const double height = heightGiven ? static_cast<double>(vb::CLng(vb::Val(Cut(line, t.height)))) * t.heightFactor : 0;
+        if (heightGiven && !(height > lastHeight && height < 99999)) continue;
+        if (level && t.track && t.trackOnlyWhenKept) at = t.track(line);
+        if (heightGiven) lastHeight = height;
+        const bool wind = heightGiven && !frame::BlankField(Cut(line, t.direction)) && !frame::BlankField(Cut(line, t.speed));
+        if (level != wind) paired = false;
+        if (level) {
+            const long i = AddLevel(Snd.PresLvl);
+            Snd.PRS(i) = vb::CSng(pressure);
+            Snd.TMP(i) = vb::CSng(temperature);
+            Snd.DPT(i) = dew;
+            if (t.track) {
+                // The first level's hemisphere letters serve every later level.
+                if (i == 1) {
+                    Snd.LatHem = at.latHem;
+                    Snd.LatDM = at.lat;
+                    Snd.LonHem = at.lonHem;
+                    Snd.LonDM = at.lon;
+                }
+                LevelTrack.LevelSeconds(i) = at.seconds;
+                LevelTrack.LevelLat(i) = Snd.LatHem == "N" ? at.lat : -at.lat;
+                LevelTrack.LevelLon(i) = Snd.LonHem == "E" ? at.lon : -at.lon;
             }
-            LevelTrack.LevelSeconds(i) = at.seconds;
-            LevelTrack.LevelLat(i) = Snd.LatHem == "N" ? at.lat : -at.lat;
-            LevelTrack.LevelLon(i) = Snd.LonHem == "E" ? at.lon : -at.lon;
         }
-        if (frame::BlankField(Cut(line, t.direction)) || frame::BlankField(Cut(line, t.speed))) continue;
+        if (!wind) continue;
+        const double direction = vb::Val(Cut(line, t.direction)), speed = vb::Val(Cut(line, t.speed));
         const long w = AddLevel(Snd.WindLvl);
         Snd.HGT(w) = height;
-        Snd.DIR(w) = dir;
+        Snd.DIR(w) = vb::CInt(frame::Direction360(direction));
         Snd.SPD(w) = vb::CSng(t.speedInMetresPerSecond ? frame::Knots(speed) : speed);
     }
+    return paired;
+}
+
+void StandWinds(bool paired) {
+    if (paired) {
+        CommonLevelsWinds();
+        return;
+    }
+    for (long w = 1; w <= Snd.WindLvl; ++w) Snd.HGT(w) -= static_cast<double>(Snd.ElevM);
 }
 
 void LaunchTime(const std::string& line) {
@@ -175,6 +194,7 @@ void PhysicalValues() {
     Snd.PresLvlX = 0;
     double lastPressure = 99999;
     long lastHeight = -1;
+    bool elevation = false;  // the first line with a height gives the station's
     const std::vector<std::string> back = frame::FileLines(frame::RetrievePath());
     for (long k = dataStart + 1; k <= static_cast<long>(back.size()); ++k) {
         const std::string& line = back[static_cast<std::size_t>(k - 1)];
@@ -186,18 +206,24 @@ void PhysicalValues() {
         const double pressure = vb::Val(vb::Mid(line, 26, 7));
         if (!(pressure < lastPressure)) continue;
         lastPressure = pressure;
-        const long height = vb::CLng(vb::Val(vb::Mid(line, 41, 6)));
+        // A line without its height keeps its temperature level; only its wind has no place to
+        // stand (read as 0 the height did not rise, and the level went).
+        const bool heightGiven = !frame::BlankField(line, 41, 6);
+        const long height = heightGiven ? vb::CLng(vb::Val(vb::Mid(line, 41, 6))) : 0;
         // A height that does not rise drops the level; its pressure stays the reference.
-        if (!(height > lastHeight && height < 99999)) continue;
-        lastHeight = height;
-        if (Snd.PresLvl == 0 && Snd.WindLvl == 0) Snd.ElevM = static_cast<float>(height);
+        if (heightGiven && !(height > lastHeight && height < 99999)) continue;
+        if (heightGiven) {
+            lastHeight = height;
+            if (!elevation) Snd.ElevM = static_cast<float>(height);
+            elevation = true;
+        }
         if (!frame::BlankField(line, 9, 6)) {
             const long i = AddLevel(Snd.PresLvl);
             Snd.PRS(i) = vb::CSng(pressure);
             Snd.TMP(i) = vb::CSng(vb::Val(vb::Mid(line, 9, 6)));
             Snd.DPT(i) = frame::BlankField(line, 16, 6) ? kMissingDewPoint : vb::CSng(vb::Val(vb::Mid(line, 16, 6)));
         }
-        if (frame::BlankField(line, 63, 3) || frame::BlankField(line, 68, 4)) continue;
+        if (!heightGiven || frame::BlankField(line, 63, 3) || frame::BlankField(line, 68, 4)) continue;
         const long w = AddLevel(Snd.WindLvl);
         Snd.HGT(w) = height - static_cast<double>(Snd.ElevM);
         Snd.DIR(w) = vb::CInt(frame::Direction360(vb::Val(vb::Mid(line, 63, 3))));
@@ -323,30 +349,52 @@ void LoadIMET2() {
         for (long k = 1; k <= n; ++k)
             if (BeginsWith(lines[static_cast<std::size_t>(k - 1)], "---")) last = k;
         frame::SizeLevels(n, frame::PT | frame::Winds);
-        int16_t count = 0;
+        // A blank field is no value: a line keeps what it gives (its level with a pressure and a
+        // temperature, its wind with a speed, a direction and a height); read strictly a blank
+        // failed the whole table. The first line with a height is the station's.
+        int16_t levels = 0, winds = 0;
+        bool paired = true, elevation = false;
+        const auto given = [](const std::string& line, long start, long count) { return !frame::BlankField(line, start, count); };
         for (long k = last + 1; k <= n; ++k) {
             const std::string& line = lines[static_cast<std::size_t>(k - 1)];
             // A line of blanks ends the data as an empty one does; read as a level it failed the
             // whole table.
             if (vb::Trim(line).empty()) break;
-            const long i = AddLevel(count);
-            Snd.PRS(i) = vb::CSng(vb::CDbl(vb::Mid(line, 24, 7)));
-            Snd.TMP(i) = vb::CSng(frame::Rounded(vb::CDbl(vb::Mid(line, 39, 7)), 1));
-            const double humidity = vb::CDbl(vb::Mid(line, 55, 6));
-            Snd.SPD(i) = vb::CSng(vb::CDbl(vb::Mid(line, 71, 5)));
-            Snd.DIR(i) = vb::CInt(frame::Direction360(vb::CDbl(vb::Mid(line, 88, 3))));
-            const double feet = vb::CDbl(vb::Mid(line, 99, 7));
-            float dew = frame::DewPointFromRH(Snd.PRS(i), Snd.TMP(i), humidity);
-            if (dew > 100 && dew != kMissingDewPoint) dew = 100;
-            Snd.DPT(i) = dew;
-            const double metres = vb::RoundEven(frame::FeetToMetres(feet));
-            if (i == 1) Snd.ElevM = static_cast<float>(metres);
-            Snd.HGT(i) = metres - static_cast<double>(Snd.ElevM);
+            const bool level = given(line, 24, 7) && given(line, 39, 7);
+            const bool height = given(line, 99, 7);
+            const bool wind = height && given(line, 71, 5) && given(line, 88, 3);
+            // Every field given is read before anything is stored: a field that is no number
+            // fails the table before a dew point is asked for.
+            const auto read = [&](bool asked, long start, long count) { return asked ? vb::CDbl(vb::Mid(line, start, count)) : 0.0; };
+            const double pressure = read(level, 24, 7), temperature = frame::Rounded(read(level, 39, 7), 1);
+            const bool humidity = level && given(line, 55, 6);
+            const double rh = read(humidity, 55, 6);
+            const double speed = read(wind, 71, 5), direction = read(wind, 88, 3);
+            const double metres = height ? vb::RoundEven(frame::FeetToMetres(read(true, 99, 7))) : 0;
+            if (level) {
+                const long i = AddLevel(levels);
+                Snd.PRS(i) = vb::CSng(pressure);
+                Snd.TMP(i) = vb::CSng(temperature);
+                float dew = humidity ? frame::DewPointFromRH(Snd.PRS(i), Snd.TMP(i), rh) : kMissingDewPoint;
+                if (dew > 100 && dew != kMissingDewPoint) dew = 100;
+                Snd.DPT(i) = dew;
+            }
+            if (height && !elevation) Snd.ElevM = static_cast<float>(metres);
+            elevation = elevation || height;
+            if (wind) {
+                const long w = AddLevel(winds);
+                Snd.SPD(w) = vb::CSng(speed);
+                Snd.DIR(w) = vb::CInt(frame::Direction360(direction));
+                Snd.HGT(w) = metres - static_cast<double>(Snd.ElevM);
+            }
+            if (level != wind) paired = false;
         }
-        Snd.PresLvl = Snd.WindLvl = count;
+        Snd.PresLvl = levels;
+        Snd.WindLvl = winds;
         frame::TrimLevels(frame::PT | frame::Winds);
         frame::CopyToRetrieve(Paths.DriveFileName);
-        CommonLevelsWinds();
+        // Winds not of their levels' lines stand at their own heights.
+        if (paired) CommonLevelsWinds();
         Snd.VELTINFO.clear();
         Snd.SoundingDTG2.clear();
         Snd.CSVLevelSource = 2;
@@ -360,6 +408,7 @@ void LoadIMET2() {
 void LoadIMET_SpotTime() {
     frame::Enter("LoadIMET_SpotTime");
     SpotLayout layout = SpotLayout::Untold;
+    bool paired = true;
     try {
         const std::vector<std::string> lines = frame::FileLines(Paths.DriveFileName);
         Snd.WMO_s.clear();
@@ -377,7 +426,7 @@ void LoadIMET_SpotTime() {
                 Snd.PresLvlX = 0;
                 imet::TableLayout t = SpotColumns(layout);
                 if (gps) t.track = SpotTrack;
-                imet::ReadTable(frame::FileLines(frame::RetrievePath()), h.dataStart, t);
+                paired = imet::ReadTable(frame::FileLines(frame::RetrievePath()), h.dataStart, t);
             }
         }
     } catch (const vb::RuntimeError&) {
@@ -392,7 +441,7 @@ void LoadIMET_SpotTime() {
     Snd.CSVLevelSource = 2;
     Snd.ElevF = static_cast<float>(Snd.ElevM / kFeetToMetres);
     Snd.ElevUnknown = 0;
-    CommonLevelsWinds();
+    imet::StandWinds(paired);
 }
 
 }  // namespace velt

@@ -176,7 +176,7 @@ void ReadLog() {
 
 void LoadIMET_HD() {
     frame::Enter("LoadIMET_HD");
-    bool gps = false;
+    bool gps = false, paired = true;
     try {
         // The editors show this file's own text, never an earlier sounding's.
         frame::CopyToRetrieve(Paths.DriveFileName);
@@ -191,7 +191,7 @@ void LoadIMET_HD() {
             const long dataStart = h.heading + 2;
             frame::SizeLevels(static_cast<long>(lines.size()) - dataStart + 1, frame::PT | frame::Winds | frame::Track);
             Snd.PresLvlX = 0;
-            imet::ReadTable(lines, dataStart, HighDensityColumns(h.gps, h.feet));
+            paired = imet::ReadTable(lines, dataStart, HighDensityColumns(h.gps, h.feet));
         }
     } catch (const vb::RuntimeError&) {
         // The levels read before the fault stay.
@@ -204,7 +204,7 @@ void LoadIMET_HD() {
     Snd.CSVLevelSource = 2;
     Snd.ElevF = static_cast<float>(Snd.ElevM / kFeetToMetres);
     Snd.ElevUnknown = 0;
-    CommonLevelsWinds();
+    imet::StandWinds(paired);
 }
 
 void LoadIMET_LOG() {

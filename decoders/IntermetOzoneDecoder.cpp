@@ -139,36 +139,65 @@ Windows ColumnWindows(const std::string& header) {
 
 std::string Cut(const std::string& row, const Window& w) { return frame::Span(row, w.start, w.length); }
 
+// A window with nothing but blanks before its number's comma (the comma it may start on set
+// aside) is no value: read leniently it was 0 (a level at 0 deg C, a north wind or a calm, a
+// wind at the ground).
+bool Blank(const std::string& row, const Window& w) {
+    std::string text = Cut(row, w);
+    if (!text.empty() && text.front() == ',') text.erase(0, 1);
+    return frame::BlankField(text.substr(0, text.find(',')));
+}
+
+// What the rows so far gave: the first row with an altitude places the station.
+struct Rows {
+    bool elevation = false;
+};
+
 // One data row; its PT and wind level are counted only once every value of the row is stored.
-void OzoneRow(const std::string& row, const Windows& win) {
+// A row gives its PT level with a pressure and a temperature, its wind with a speed, a
+// direction and an altitude, and its position with both GPS texts: what its blank windows take
+// it does not give.
+void OzoneRow(const std::string& row, const Windows& win, Rows& rows) {
     const long n = Snd.PresLvl + 1;
-    Snd.PRS(n) = vb::CSng(frame::Rounded(vb::Val(Cut(row, win.pressure)), 2));
-    Snd.TMP(n) = vb::CSng(frame::Rounded(vb::Val(Cut(row, win.temperature)), 1));
-    const double humidity = vb::Val(Cut(row, win.humidity));
-    Snd.DPT(n) = humidity > 0 && humidity <= 100 ? frame::DewPointFromRH(Snd.PRS(n), Snd.TMP(n), humidity) : kMissingDewPoint;
-    LevelTrack.LevelSeconds(n) = static_cast<double>(vb::CLng(vb::CDbl(vb::Left(row, 8)))) * 60;
-    long w = Snd.WindLvl + 1;
-    Snd.SPD(w) = vb::CSng(frame::Rounded(frame::Knots(vb::Val(Cut(row, win.speed))), 1));
-    Snd.DIR(w) = vb::CInt(frame::Direction360(vb::Val(Cut(row, win.direction))));
-    // A negative speed or direction: the row has no wind level.
-    if (Snd.SPD(w) < 0 || Snd.DIR(w) < 0) --w;
-    const double ozone = frame::Rounded(vb::Val(Cut(row, win.ozone)), 2);
-    Snd.OZONE(n) = ozone == 99999 ? kMissing : vb::CSng(ozone);
-    const double z = vb::RoundEven(frame::Rounded(vb::Val(Cut(row, win.altitude)) * 1000, 1));
-    const double height = n == 1 ? 0 : z - static_cast<double>(Snd.ElevM);
-    if (w > Snd.WindLvl) Snd.HGT(w) = height;
-    const std::string latText = Cut(row, win.lat), lonText = Cut(row, win.lon);
-    LevelTrack.LevelLat(n) = vb::CDbl(latText);
-    LevelTrack.LevelLon(n) = vb::CDbl(lonText);
-    if (n == 1) {
+    const bool level = !Blank(row, win.pressure) && !Blank(row, win.temperature);
+    const bool altitude = !Blank(row, win.altitude);
+    const bool wind = altitude && !Blank(row, win.speed) && !Blank(row, win.direction);
+    const double z = altitude ? vb::RoundEven(frame::Rounded(vb::Val(Cut(row, win.altitude)) * 1000, 1)) : 0;
+    if (altitude && !rows.elevation) {
         Snd.ElevM = static_cast<float>(z);
-        frame::SetLatitude(vb::Val(latText));
-        frame::SetLongitude(vb::Val(lonText));
+        rows.elevation = true;
     }
-    Snd.PresLvl = static_cast<int16_t>(n);
+    if (level) {
+        Snd.PRS(n) = vb::CSng(frame::Rounded(vb::Val(Cut(row, win.pressure)), 2));
+        Snd.TMP(n) = vb::CSng(frame::Rounded(vb::Val(Cut(row, win.temperature)), 1));
+        const double humidity = Blank(row, win.humidity) ? 0 : vb::Val(Cut(row, win.humidity));
+        Snd.DPT(n) = humidity > 0 && humidity <= 100 ? frame::DewPointFromRH(Snd.PRS(n), Snd.TMP(n), humidity) : kMissingDewPoint;
+        LevelTrack.LevelSeconds(n) = static_cast<double>(vb::CLng(vb::CDbl(vb::Left(row, 8)))) * 60;
+        const double ozone = frame::Rounded(vb::Val(Cut(row, win.ozone)), 2);
+        Snd.OZONE(n) = ozone == 99999 || Blank(row, win.ozone) ? kMissing : vb::CSng(ozone);
+        const bool position = !Blank(row, win.lat) && !Blank(row, win.lon);
+        const std::string latText = Cut(row, win.lat), lonText = Cut(row, win.lon);
+        LevelTrack.LevelLat(n) = position ? vb::CDbl(latText) : kMissing;
+        LevelTrack.LevelLon(n) = position ? vb::CDbl(lonText) : kMissing;
+        if (n == 1 && position) {
+            frame::SetLatitude(vb::Val(latText));
+            frame::SetLongitude(vb::Val(lonText));
+        }
+    }
+    long w = Snd.WindLvl + 1;
+    if (wind) {
+        Snd.SPD(w) = vb::CSng(frame::Rounded(frame::Knots(vb::Val(Cut(row, win.speed))), 1));
+        Snd.DIR(w) = vb::CInt(frame::Direction360(vb::Val(Cut(row, win.direction))));
+        // A negative speed or direction: the row has no wind level.
+        if (Snd.SPD(w) < 0 || Snd.DIR(w) < 0) --w;
+        if (w > Snd.WindLvl) Snd.HGT(w) = z - static_cast<double>(Snd.ElevM);
+    } else {
+        --w;
+    }
+    if (level) Snd.PresLvl = static_cast<int16_t>(n);
     Snd.WindLvl = static_cast<int16_t>(w);
-    if (Snd.WindLvl > 1 && Snd.HGT(Snd.WindLvl) <= Snd.HGT(Snd.WindLvl - 1)) --Snd.WindLvl;
-    if (Snd.PresLvl >= 2 && Snd.PRS(Snd.PresLvl) >= Snd.PRS(Snd.PresLvl - 1)) --Snd.PresLvl;
+    if (wind && Snd.WindLvl > 1 && Snd.HGT(Snd.WindLvl) <= Snd.HGT(Snd.WindLvl - 1)) --Snd.WindLvl;
+    if (level && Snd.PresLvl >= 2 && Snd.PRS(Snd.PresLvl) >= Snd.PRS(Snd.PresLvl - 1)) --Snd.PresLvl;
 }
 
 enum class Part { Header, Columns, Data };
@@ -186,6 +215,7 @@ void LoadIMET_Ozone() {
         Part part = Part::Header;
         std::string date;
         Windows windows;
+        Rows rows;
         for (std::size_t k = 0; k < lines.size(); ++k) {
             const std::string& line = lines[k];
             if (part == Part::Header) {
@@ -202,7 +232,7 @@ void LoadIMET_Ozone() {
                 part = Part::Data;
             } else if (!vb::Trim(line).empty()) {  // a line of blanks is no row either
                 if (frame::LevelLimitReached()) break;
-                OzoneRow(line, windows);
+                OzoneRow(line, windows, rows);
             }
         }
     } catch (const vb::RuntimeError&) {

@@ -48,10 +48,14 @@ void PlaceColumns(TableLayout& t, const SixColumns& starts, const SixColumns& wi
 
 // The table: the lines whose number is above `dataStart`, empty lines and lines of one blank
 // skipped; a line whose pressure does not fall is skipped, and one whose height does not rise
-// (or is 99999 or more) gives no level. Every level is also a wind level at the height as read.
+// (or is 99999 or more) gives no level. A line gives its level (its temperature given) and its
+// wind at the height as read (its height, direction and speed given), each where it has them.
 // The level arrays (and the track arrays where the layout reads them) are sized before. A
-// fault leaves the levels of the lines before it.
-void ReadTable(const std::vector<std::string>& lines, long dataStart, const TableLayout& layout);
+// fault leaves the levels of the lines before it. True while every line gave both or neither.
+bool ReadTable(const std::vector<std::string>& lines, long dataStart, const TableLayout& layout);
+// The table's end: its winds registered at their levels' pressures when every line gave both
+// (CommonLevelsWinds), else each standing at its own height above the station.
+void StandWinds(bool paired);
 
 // SoundingDTG2 from a "Launched" line ending in month/day/year, h:mm:ss and "AM" or "PM" (a
 // 12-hour clock: 12 AM is hour 00, 12 PM stays 12).

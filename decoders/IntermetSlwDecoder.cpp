@@ -26,13 +26,18 @@ namespace {
 
 constexpr long kMostRows = 32767;
 
-// Field n of a row: after its (n-1)-th comma up to the comma after that, trimmed and read
-// strictly. A row with fewer commas takes the positions FindCharacterN gives.
-double Field(const std::string& row, long n) {
+// Field n of a row: after its (n-1)-th comma up to the comma after that, trimmed. A row with
+// fewer commas takes the positions FindCharacterN gives.
+std::string FieldText(const std::string& row, long n) {
     const long before = frame::NthOf(row, ",", n - 1);
     const long after = frame::NextOf(row, before + 1, ",");
-    return vb::CDbl(vb::Trim(frame::Span(row, before + 1, after - before - 1)));
+    return vb::Trim(frame::Span(row, before + 1, after - before - 1));
 }
+// The field read strictly.
+double Field(const std::string& row, long n) { return vb::CDbl(FieldText(row, n)); }
+// An empty field is no value: it takes from its row what it carried and nothing else (read
+// strictly it failed the whole file).
+bool Given(const std::string& row, long n) { return !FieldText(row, n).empty(); }
 
 // The text between the line's first comma and the first "[" after it, trimmed, read strictly.
 double HeaderValue(const std::string& line) {
@@ -56,59 +61,94 @@ std::string RowDate(const std::string& row) {
 
 // A dew point above the temperature becomes the temperature (a missing one stays missing), and
 // a calm level gets direction 360.
-void Fixes(long k) {
-    if (Snd.DPT(k) != kMissingDewPoint) Snd.DPT(k) = static_cast<float>(frame::CapDewPoint(Snd.DPT(k), Snd.TMP(k)));
-    if (Snd.SPD(k) == 0) Snd.DIR(k) = 360;
+void Fixes(long k, long w) {
+    if (k > 0 && Snd.DPT(k) != kMissingDewPoint) Snd.DPT(k) = static_cast<float>(frame::CapDewPoint(Snd.DPT(k), Snd.TMP(k)));
+    if (w > 0 && Snd.SPD(w) == 0) Snd.DIR(w) = 360;
 }
 
-// The rows from `first` on; the count of kept rows.
-int16_t SlwRows(const frame::LineStore& store, long first, bool launchKnown, double launchPressure) {
-    int16_t k = 0;
+// The levels and winds of the rows so far: a row gives its level with a pressure and a
+// temperature, its wind with an altitude, a speed and a direction. The gates take the last
+// pressure and the last height any kept row gave.
+struct Kept {
+    int16_t levels = 0, winds = 0;
+    bool any = false;  // a row was kept, or the last row before the launch was read
     double lastPressure = 0, lastHeight = 0;
+    bool pressureKnown = false, heightKnown = false;
+};
+
+// The rows from `first` on.
+Kept SlwRows(const frame::LineStore& store, long first, bool launchKnown, double launchPressure) {
+    Kept kept;
     for (long i = first; i <= store.count(); ++i) {
         const std::string& row = store(i);
         // A blank line ends the rows: an empty line left after them (an editor's last line
         // break) must not cost the whole sounding.
         if (vb::Trim(row).empty()) break;
-        ++k;
-        const double pressure = frame::Rounded(Field(row, 7), 2);
-        Snd.PRS(k) = vb::CSng(pressure);
-        Snd.TMP(k) = vb::CSng(Field(row, 8));
-        double humidity = Field(row, 10);
-        if (humidity > 100) humidity = 100;
-        Snd.DPT(k) = frame::DewPointFromRH(Snd.PRS(k), Snd.TMP(k), humidity);
-        Snd.HGT(k) = std::max(0.0, Field(row, 6) * 1000 - static_cast<double>(Snd.ElevM));
-        Snd.DIR(k) = vb::CInt(frame::Direction360(frame::Rounded(Field(row, 27), 0)));
-        Snd.SPD(k) = vb::CSng(frame::Rounded(frame::Knots(frame::Rounded(Field(row, 26), 2)), 1));
+        const bool level = Given(row, 7) && Given(row, 8);
+        const bool altitude = Given(row, 6);
+        const bool wind = altitude && Given(row, 26) && Given(row, 27);
+        const bool pressureGiven = Given(row, 7);
+        const double pressure = pressureGiven ? static_cast<double>(vb::CSng(frame::Rounded(Field(row, 7), 2))) : 0;
+        const double height = altitude ? std::max(0.0, Field(row, 6) * 1000 - static_cast<double>(Snd.ElevM)) : 0;
         // Rows before the launch: dropped however early; the last of them is what the first
         // launched row must fall below and rise above.
-        if (launchKnown && Snd.PRS(k) > launchPressure) {
-            if (k == 1) {
-                lastPressure = Snd.PRS(1);
-                lastHeight = Snd.HGT(1);
+        if (launchKnown && pressureGiven && pressure > launchPressure) {
+            if (!kept.any) {
+                kept.lastPressure = pressure;
+                kept.lastHeight = height;
+                kept.pressureKnown = true;
+                kept.heightKnown = altitude;
             }
-            --k;
             continue;
         }
-        if (i > first) {
-            const bool dropped = !(Snd.PRS(k) < lastPressure) || !(Snd.HGT(k) > lastHeight);
-            if (dropped) --k;
-            // The level now on top (this row, or the one before when this row went) gets its
-            // two fixes.
-            if (k > 0) Fixes(k);
-            if (dropped) continue;
+        if (!level && !wind) continue;
+        const bool gated = i > first;
+        const bool dropped = gated && ((pressureGiven && kept.pressureKnown && !(pressure < kept.lastPressure)) ||
+                                       (altitude && kept.heightKnown && !(height > kept.lastHeight)));
+        // The levels now on top (this row's, or the ones before when this row went) get their
+        // fixes.
+        if (dropped) {
+            Fixes(kept.levels, kept.winds);
+            continue;
         }
-        lastPressure = Snd.PRS(k);
-        lastHeight = Snd.HGT(k);
-        LevelTrack.LevelSeconds(k) = Field(row, 5) * 60;
-        LevelTrack.LevelLat(k) = Field(row, 21);
-        LevelTrack.LevelLon(k) = Field(row, 22);
-        if (k == 1) {
-            frame::SetLatitude(LevelTrack.LevelLat(1));
-            frame::SetLongitude(LevelTrack.LevelLon(1));
+        if (level) {
+            const int16_t k = ++kept.levels;
+            Snd.PRS(k) = vb::CSng(pressure);
+            Snd.TMP(k) = vb::CSng(Field(row, 8));
+            if (Given(row, 10)) {
+                double humidity = Field(row, 10);
+                if (humidity > 100) humidity = 100;
+                Snd.DPT(k) = frame::DewPointFromRH(Snd.PRS(k), Snd.TMP(k), humidity);
+            } else {
+                Snd.DPT(k) = kMissingDewPoint;
+            }
+            const bool position = Given(row, 21) && Given(row, 22);
+            LevelTrack.LevelSeconds(k) = Given(row, 5) ? Field(row, 5) * 60 : 0;
+            LevelTrack.LevelLat(k) = position ? Field(row, 21) : kMissing;
+            LevelTrack.LevelLon(k) = position ? Field(row, 22) : kMissing;
+            if (k == 1 && position) {
+                frame::SetLatitude(LevelTrack.LevelLat(1));
+                frame::SetLongitude(LevelTrack.LevelLon(1));
+            }
+        }
+        if (wind) {
+            const int16_t w = ++kept.winds;
+            Snd.HGT(w) = height;
+            Snd.DIR(w) = vb::CInt(frame::Direction360(frame::Rounded(Field(row, 27), 0)));
+            Snd.SPD(w) = vb::CSng(frame::Rounded(frame::Knots(frame::Rounded(Field(row, 26), 2)), 1));
+        }
+        if (gated) Fixes(level ? kept.levels : 0, wind ? kept.winds : 0);
+        kept.any = true;
+        if (pressureGiven && level) {
+            kept.lastPressure = pressure;
+            kept.pressureKnown = true;
+        }
+        if (altitude) {
+            kept.lastHeight = height;
+            kept.heightKnown = true;
         }
     }
-    return k;
+    return kept;
 }
 
 }  // namespace
@@ -152,8 +192,9 @@ void LoadIMET_SLW() {
         const long c = store.count();
         if (c > kMostRows) vb::Raise(vb::err::Overflow, "rows " + std::to_string(c));
         frame::SizeLevels(c, frame::PT | frame::Winds | frame::Track);
-        const int16_t k = first > 0 ? SlwRows(store, first, launchKnown, launchPressure) : int16_t{0};
-        Snd.PresLvl = Snd.WindLvl = k;
+        const Kept k = first > 0 ? SlwRows(store, first, launchKnown, launchPressure) : Kept{};
+        Snd.PresLvl = k.levels;
+        Snd.WindLvl = k.winds;
         frame::TrimLevels(frame::PT | frame::Winds | frame::Track);
         LevelTrack.HasLevelPositions = -1;
         LevelTrack.LevelTimeMode = 2;

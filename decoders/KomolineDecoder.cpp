@@ -57,54 +57,71 @@ double Angle(const std::string& field) {
 struct Gate {
     double pressure = 99999;  // the lowest pressure so far
     double altitude = -100;   // the last altitude
+    bool paired = true;       // every line gave both its level and its wind, or neither
+    bool elevation = false;   // the station's altitude was given
 };
 
+bool Given(const std::string& line, long k) { return !frame::BlankField(Field(line, k)); }
+
+// One data line. An empty field is no value (read leniently it was a level at 0 deg C, a dew
+// point from no humidity, a north wind or a calm): the line gives its level with a pressure and
+// a temperature, its wind with an altitude, a direction and a speed. A line whose pressure does
+// not fall below the lowest so far gives no level, one whose altitude does not rise nothing.
 void DataLine(const std::string& line, Gate& gate) {
+    const bool pressure = Given(line, 4);
     const double p = Number(line, 4);
-    if (p >= gate.pressure) return;
-    gate.pressure = p;
-    const double t = frame::Rounded(Number(line, 2), 1);
-    const int16_t n = AddLevel(Snd.PresLvl);
-    Snd.PRS(n) = vb::CSng(p);
-    Snd.TMP(n) = vb::CSng(t);
-    Snd.DPT(n) = frame::DewPointFromRH(p, t, Number(line, 3));
-
-    std::string clock = vb::Trim(Field(line, 1));
-    if (vb::Len(clock) == 5) clock = "0" + clock;
-    const double seconds =
-        vb::CLng(3600 * vb::CDbl(vb::Mid(clock, 1, 2)) + 60 * vb::CDbl(vb::Mid(clock, 3, 2)) + vb::CDbl(vb::Mid(clock, 5, 2)));
-    LevelTrack.LevelSeconds(n) = n > 1 ? sondeclock::ClockAfter(seconds, LevelTrack.LevelSeconds(n - 1)) : seconds;
-
-    const std::string north = vb::Trim(Field(line, 7)), east = vb::Trim(Field(line, 9));
-    const double lat = Angle(Field(line, 6)), lon = Angle(Field(line, 8));
-    LevelTrack.LevelLat(n) = north == "N" ? lat : -lat;
-    LevelTrack.LevelLon(n) = east == "E" ? lon : -lon;
-    if (n == 1) {
-        Snd.LatDM = std::fabs(LevelTrack.LevelLat(1));
-        Snd.LatHem = north;
-        Snd.LonDM = std::fabs(LevelTrack.LevelLon(1));
-        Snd.LonHem = east;
+    bool level = pressure && Given(line, 2);
+    if (pressure) {
+        if (p >= gate.pressure) return;
+        gate.pressure = p;
     }
-
+    const bool altitude = Given(line, 11);
     const double a = Number(line, 11);
-    if (!(a < 99999 && a > gate.altitude)) {
-        --Snd.PresLvl;
+    if (altitude && !(a < 99999 && a > gate.altitude)) return;
+    const bool wind = altitude && Given(line, 12) && Given(line, 13);
+    if (!level && !wind) {
+        if (altitude) gate.altitude = a;
         return;
     }
-    gate.altitude = a;
-    if (Snd.WindLvl == 0) Snd.ElevM = vb::CSng(a);
-    const double direction = frame::Direction360(Number(line, 12));
-    const double speed = frame::Rounded(vb::Val(Field(line, 13)), 1);
+    if (level) {
+        const double t = frame::Rounded(Number(line, 2), 1);
+        const int16_t n = AddLevel(Snd.PresLvl);
+        Snd.PRS(n) = vb::CSng(p);
+        Snd.TMP(n) = vb::CSng(t);
+        Snd.DPT(n) = Given(line, 3) ? frame::DewPointFromRH(p, t, Number(line, 3)) : kMissingDewPoint;
+
+        std::string clock = vb::Trim(Field(line, 1));
+        if (vb::Len(clock) == 5) clock = "0" + clock;
+        const double seconds =
+            vb::CLng(3600 * vb::CDbl(vb::Mid(clock, 1, 2)) + 60 * vb::CDbl(vb::Mid(clock, 3, 2)) + vb::CDbl(vb::Mid(clock, 5, 2)));
+        LevelTrack.LevelSeconds(n) = n > 1 ? sondeclock::ClockAfter(seconds, LevelTrack.LevelSeconds(n - 1)) : seconds;
+
+        const std::string north = vb::Trim(Field(line, 7)), east = vb::Trim(Field(line, 9));
+        const double lat = Angle(Field(line, 6)), lon = Angle(Field(line, 8));
+        LevelTrack.LevelLat(n) = north == "N" ? lat : -lat;
+        LevelTrack.LevelLon(n) = east == "E" ? lon : -lon;
+        if (n == 1) {
+            Snd.LatDM = std::fabs(LevelTrack.LevelLat(1));
+            Snd.LatHem = north;
+            Snd.LonDM = std::fabs(LevelTrack.LevelLon(1));
+            Snd.LonHem = east;
+        }
+    }
+    if (altitude) {
+        gate.altitude = a;
+        // The station stands at the lowest line, whatever its wind.
+        if (!gate.elevation) {
+            Snd.ElevM = vb::CSng(a);
+            gate.elevation = true;
+        }
+    }
+    if (level != wind) gate.paired = false;
+    if (!wind) return;
+    // A direction that rounds to 0 is north, stored as 360 as every 0 (it dropped the line).
     const int16_t w = AddLevel(Snd.WindLvl);
     Snd.HGT(w) = a - Snd.ElevM;
-    Snd.DIR(w) = vb::CInt(direction);
-    Snd.SPD(w) = vb::CSng(speed);
-    // A direction that rounds to 0 drops both levels; the altitude and elevation stay as this
-    // line set them.
-    if (Snd.DIR(w) == 0) {
-        --Snd.PresLvl;
-        --Snd.WindLvl;
-    }
+    Snd.DIR(w) = vb::CInt(frame::Direction360(vb::RoundEven(Number(line, 12))));
+    Snd.SPD(w) = vb::CSng(frame::Rounded(vb::Val(Field(line, 13)), 1));
 }
 
 }  // namespace
@@ -113,6 +130,8 @@ void LoadKomolineKEPL() {
     WHATSUB("LoadKomolineKEPL");
     Load.FileFormat = Snd.DataForm_s;
     frame::Status("Reading data . . .");
+    Gate gate;
+    bool paired = true;
     try {
         Snd.LatHem.clear();
         Snd.LonHem.clear();
@@ -131,12 +150,12 @@ void LoadKomolineKEPL() {
             frame::CopyToRetrieve(Paths.DriveFileName);
             const std::vector<std::string> copy = frame::FileLines(frame::RetrievePath());
             Snd.PresLvl = Snd.WindLvl = Snd.PresLvlX = 0;
-            Gate gate;
             for (long k = first; k <= static_cast<long>(copy.size()); ++k) {
                 // A line that faults leaves no level of its own.
                 const int16_t levels = Snd.PresLvl, winds = Snd.WindLvl;
                 try {
                     DataLine(copy[static_cast<std::size_t>(k - 1)], gate);
+                    paired = gate.paired;
                 } catch (const vb::RuntimeError&) {
                     Snd.PresLvl = levels;
                     Snd.WindLvl = winds;
@@ -153,7 +172,8 @@ void LoadKomolineKEPL() {
     LevelTrack.HasLevelPositions = -1;
     if (Snd.PresLvl == Snd.WindLvl) LevelTrack.LevelTimeMode = 2;
     sondeclock::SecondsSinceFirstLevel(Snd.PresLvl);
-    CommonLevelsWinds();
+    // Winds not of their levels' lines stand at their own heights.
+    if (paired) CommonLevelsWinds();
     frame::DTG2FromInfo();
 }
 

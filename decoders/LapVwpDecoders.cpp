@@ -188,10 +188,12 @@ void DecodeVwp() {
     const std::string time = frame::Span(table, 33, 5);  // hh:mm
     Snd.SoundingDTG2 = frame::DTG2("20" + vb::Mid(date, 7, 2) + "/" + vb::Left(date, 2) + "/" + vb::Mid(date, 4, 2) + " " + time + ":00");
     Snd.VELTINFO = vb::Left(w, 18) + " // " + Snd.SoundingDTG2;
-    // A row with any field missing gives no level and leaves the levels before it as they are.
+    // A row with any field missing gives no level and leaves the levels before it as they are;
+    // a blank field is missing as "NA" is (read as a number, it cost the product all its rows).
     long n = 0;
     for (const Row& row : TableRows(table)) {
-        if (row.height == "NA" || row.direction == "NA" || row.speed == "NA") continue;
+        const auto missing = [](const std::string& field) { return field == "NA" || field.empty(); };
+        if (missing(row.height) || missing(row.direction) || missing(row.speed)) continue;
         ++n;
         Snd.HGT(n) = vb::RoundEven(frame::FeetToMetres(vb::CDbl(row.height) * 100));
         Snd.DIR(n) = static_cast<int16_t>(frame::Direction360(vb::CInt(vb::CDbl(row.direction))));
@@ -199,7 +201,11 @@ void DecodeVwp() {
     }
     Snd.WindLvl = static_cast<int16_t>(n);
     Snd.StationID = vb::Mid(w, 8, 4);
-    const std::optional<ListedStation> station = FindListedStation([](const std::string& id) { return id == Snd.StationID; });
+    // The heading names the office by its four letters; the station list writes a station of the
+    // United States by the three after the "K" (KOUN is OUN), and such a product found none.
+    std::optional<ListedStation> station = FindListedStation([](const std::string& id) { return id == Snd.StationID; });
+    if (!station && vb::Left(Snd.StationID, 1) == "K" && vb::Len(vb::Trim(Snd.StationID)) == 4)
+        station = FindListedStation([](const std::string& id) { return id == vb::Mid(Snd.StationID, 2, 3); });
     if (!station) {
         StationMissing(Snd.StationID);
         return;

@@ -70,9 +70,10 @@ bool Value(const std::string& line, const std::vector<long>& tabs, long c, doubl
     if (c > static_cast<long>(tabs.size())) vb::Raise(vb::err::InvalidCall, "column");
     if (c == static_cast<long>(tabs.size())) return false;
     const long start = tabs[static_cast<std::size_t>(c - 1)], end = tabs[static_cast<std::size_t>(c)];
-    const std::string text = vb::Mid(line, start + 1, end - start - 1);
-    if (text == "NaN") return false;
-    value = vb::CDbl(vb::Trim(text));
+    const std::string text = vb::Trim(vb::Mid(line, start + 1, end - start - 1));
+    // An empty field is missing as "NaN" is: read strictly, it cost the profile all its levels.
+    if (text == "NaN" || text.empty()) return false;
+    value = vb::CDbl(text);
     return true;
 }
 

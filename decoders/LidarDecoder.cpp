@@ -1,8 +1,9 @@
 // One profile of a fixed-column wind lidar file from the line buffer. The header lines run to
-// the column header "wd(deg"; data lines (1-based columns): 1-7 direction (not above 0: no wind
-// there), 9-14 horizontal speed (m/s), 16-22 vertical wind (m/s), 24-28 height (m), 29-48 the
-// date and time; the last word names the profile. A line shorter than 50 characters ends it.
-// Heights are kept above the first level, whose file height is the station elevation.
+// the column header "wd(deg"; data lines (1-based columns): 1-7 direction (below 0: no wind
+// there; 0 is north, or a calm without speed), 9-14 horizontal speed (m/s), 16-22 vertical wind
+// (m/s), 24-28 height (m), 29-48 the date and time; the last word names the profile. A line
+// shorter than 50 characters ends it. Heights are kept above the first line, whose file height
+// is the station elevation whatever its wind.
 #include <string>
 #include <vector>
 
@@ -24,7 +25,8 @@ namespace {
 
 constexpr long kShortestLine = 50;
 
-double Column(const std::string& line, long start, long count) { return vb::CDbl(vb::Trim(frame::Span(line, start, count))); }
+std::string Text(const std::string& line, long start, long count) { return vb::Trim(frame::Span(line, start, count)); }
+double Column(const std::string& line, long start, long count) { return vb::CDbl(Text(line, start, count)); }
 
 void Decode() {
     std::string raw;
@@ -36,20 +38,27 @@ void Decode() {
     frame::SizeProfilerWinds(static_cast<long>(lines.size()));
     // The profile is read from the line buffer, but the file it came from must still be there.
     if (!vb::FileExists(vb::ResolvePath(Paths.DriveFileName))) vb::Raise(vb::err::FileNotFound, Paths.DriveFileName);
+    bool base = false;
     for (const std::string& line : lines) {
         if (vb::Len(line) < kShortestLine) break;
-        const double direction = Column(line, 1, 7);
-        if (direction > 0) {
-            const long w = Snd.WindLvl + 1;
-            Snd.DIR(w) = static_cast<int16_t>(frame::Direction360(vb::CInt(direction)));
-            Snd.SPD(w) = frame::ProfilerSpeed(Column(line, 9, 6));
-            Snd.VVEL(w) = frame::ProfilerVertical(Column(line, 16, 7));
-            const double height = Column(line, 24, 5);
-            if (w == 1) Snd.ElevM = vb::CSng(height);
-            Snd.HGT(w) = height - Snd.ElevM;
-            Snd.WindLvl = static_cast<int16_t>(w);
-        }
         raw += line + "\r";
+        const std::string height = Text(line, 24, 5);
+        if (height.empty()) continue;
+        // The lowest line stands at the station whatever its wind: taken from the first wind, a
+        // lowest line without one put the station, and every height, at the next line.
+        if (!base) Snd.ElevM = vb::CSng(vb::CDbl(height));
+        base = true;
+        // A blank direction or speed is no wind, as a negative direction is; 0 with a speed is a
+        // north wind and with none a calm, both kept as 360.
+        if (Text(line, 1, 7).empty() || Text(line, 9, 6).empty()) continue;
+        const double direction = Column(line, 1, 7);
+        if (direction < 0) continue;
+        const long w = Snd.WindLvl + 1;
+        Snd.DIR(w) = static_cast<int16_t>(frame::Direction360(vb::CInt(direction)));
+        Snd.SPD(w) = frame::ProfilerSpeed(Column(line, 9, 6));
+        Snd.VVEL(w) = Text(line, 16, 7).empty() ? 0.0f : frame::ProfilerVertical(Column(line, 16, 7));
+        Snd.HGT(w) = vb::CDbl(height) - Snd.ElevM;
+        Snd.WindLvl = static_cast<int16_t>(w);
     }
     Snd.VELTINFO = Index.SoundingList(Index.SoundingNum);
     frame::ListLineDTG();

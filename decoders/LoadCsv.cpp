@@ -300,6 +300,7 @@ private:
     void sizeArrays();
     void duplicates();
     void placePressureWinds();
+    void listedElevation();
     void dropRepeatedHeights(bool windsAligned);
 
     std::vector<std::string> lines_;
@@ -922,7 +923,8 @@ void CsvReading::dataPass(FieldStream& in) {
                     st::Information, "Elevated Sounding Warning");
                 Snd.HGT(1) = 0;
             } else if (heightGiven) {
-                const double h = vb::RoundEven(H);
+                // Above the station, as the winds' heights are.
+                const double h = vb::RoundEven(H) - (msl ? Snd.ElevM : 0);
                 Snd.HGT(0) = line == 1 ? h : std::min(Snd.HGT(0), h);
             }
         }
@@ -1106,6 +1108,24 @@ void CsvReading::dropRepeatedHeights(bool windsAligned) {
     DecoderWarning("Temperatures are given twice at one height (" + heights + ")." + kCrLf2 +
                        "VELT keeps the later line of each such height as the level there.",
                    st::Information, "Repeated height");
+}
+
+// A file that gives no elevation of its own stands on its station's in the station list. The
+// data lines take their heights above sea level to heights above the station, and place the
+// levels of heights alone at the pressures of theirs, as they are read: the elevation must be
+// known before them (learned from the list after them, every height above sea level stood that
+// elevation too high). The list's other station items come after the data, as before.
+void CsvReading::listedElevation() {
+    const std::string wmo = vb::Trim(Snd.WMO_s);
+    if (wmo.empty() || !vb::IsNumeric(wmo)) return;
+    try {
+        if (const std::optional<StationRecord> s = FindStationNumbered(wmo)) {
+            Snd.ElevM = s->elevM;
+            Snd.ElevF = static_cast<float>(vb::CLng(s->elevM / kFeetToMetres));
+        }
+    } catch (const vb::RuntimeError&) {
+        // No usable station list: the station step after the data says so.
+    }
 }
 
 // Arrays cut to their counts (an empty count leaves an empty array).
@@ -1361,6 +1381,7 @@ void CsvReading::run() {
         }
         FieldStream in(lines_);
         fieldPass(in);
+        if (!ownElevation_) listedElevation();
         if (dataHeader_ >= 0 && !in.atEnd()) {
             if (!columnPass(in)) return;
             columnChecks();

@@ -55,9 +55,20 @@ public:
     }
 
     int16_t count() const { return i_; }
+    // The lowest height a wind file's lines give, a line without its wind included (the
+    // station stands at the lowest line, whatever its wind); none when no line gave one.
+    bool lowestGiven() const { return lowestGiven_; }
+    double lowest() const { return lowest_; }
 
 private:
-    double Field(const std::string& line, long start, long length) const { return vb::CDbl(frame::Span(line, start, length)); }
+    // A field of blanks is no value (read strictly it refused the whole file): a missing
+    // pressure, temperature, height, direction or speed discards the line as its missing mark
+    // does, a missing dew point or geopotential height is missing.
+    static constexpr double kBlank = -1e30;
+    double Field(const std::string& line, long start, long length) const {
+        const std::string field = frame::Span(line, start, length);
+        return frame::BlankField(field) ? kBlank : vb::CDbl(field);
+    }
 
     bool Temperature(const std::string& line) {
         const double pressure = Field(line, col_[0], 9), temperature = Field(line, col_[1], 12);
@@ -74,9 +85,12 @@ private:
 
     bool Wind(const std::string& line) {
         const double height = Field(line, col_[0] - 4, 12);
-        const double direction = frame::Direction360(vb::CInt(Field(line, col_[1], 10)));
-        const double speed = Field(line, col_[2], 6);
+        const double directionRead = Field(line, col_[1], 10), speed = Field(line, col_[2], 6);
         if (height < -999 || height < Snd.HGT(i_ - 1)) return false;
+        if (!lowestGiven_ || height < lowest_) lowest_ = height;
+        lowestGiven_ = true;
+        if (directionRead == kBlank || speed == kBlank) return false;
+        const double direction = frame::Direction360(vb::CInt(directionRead));
         if (height == Snd.HGT(i_ - 1)) --i_;
         if (direction < 1) return false;
         Snd.HGT(i_) = height;
@@ -88,6 +102,8 @@ private:
     bool wind_;
     std::array<long, 4> col_{};
     int16_t i_ = 0;
+    bool lowestGiven_ = false;
+    double lowest_ = 0;
 };
 
 }  // namespace
@@ -143,7 +159,8 @@ void LoadLockheed(const std::string& kind) {
         if (wind) {
             Words.OtherMSG = "wind only";
             SortData("");
-            Snd.ElevM = vb::CSng(Snd.HGT(1));
+            Snd.ElevM = vb::CSng(Snd.WindLvl > 0 ? Snd.HGT(1) : 0);
+            if (reading.lowestGiven() && (Snd.WindLvl == 0 || reading.lowest() < Snd.HGT(1))) Snd.ElevM = vb::CSng(reading.lowest());
             for (long i = 1; i <= Snd.WindLvl; ++i) Snd.HGT(i) -= Snd.ElevM;
         }
         Snd.CSVLevelSource = 2;

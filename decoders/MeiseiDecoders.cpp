@@ -58,15 +58,26 @@ struct Template {
 
 constexpr long kTemplateDots = 10;
 
-bool Missing(const std::string& field) { return Contains(field, "NaN"); }
+// A field of blanks is as missing as "NaN": read strictly it refused the whole file.
+bool Missing(const std::string& field) { return Contains(field, "NaN") || frame::BlankField(field); }
 
 // The field around decimal point k: `before` characters before it, `length` in all.
 std::string Around(const std::string& line, const Template& t, int k, long before, long length) {
     return frame::Span(line, t.dot[static_cast<std::size_t>(k)] - before, length);
 }
 
-void Rs06Line(const std::string& line, const Template& t) {
+// What the lines read so far gave: whether each gave both its PT level and its wind (the winds
+// then stand at their levels' pressures), and the height of the first PT level's line.
+struct Rs06Read {
+    bool paired = true;
+    bool firstLevel = false;
+    double firstHeight = 0;
+};
+
+void Rs06Line(const std::string& line, const Template& t, Rs06Read& read) {
     const std::string pressure = Around(line, t, 2, 4, 7);
+    const std::string height = Around(line, t, 1, 3, 6);
+    bool level = false;
     if (!Missing(pressure)) {
         const int16_t p = AddLevel(Snd.PresLvl);
         Snd.PRS(p) = vb::CSng(vb::CDbl(pressure));
@@ -74,23 +85,31 @@ void Rs06Line(const std::string& line, const Template& t) {
         if (Missing(temperature)) {
             --Snd.PresLvl;
         } else {
+            level = true;
+            // The lowest line is the surface, whatever its wind.
+            if (!read.firstLevel && !Missing(height)) read.firstHeight = vb::CDbl(height) * 1000;
+            read.firstLevel = true;
             Snd.TMP(p) = vb::CSng(frame::Celsius(vb::CDbl(temperature)));
             const std::string humidity = Around(line, t, 4, 3, 6);
             Snd.DPT(p) = Missing(humidity) ? kMissingDewPoint : frame::DewPointFromRH(Snd.PRS(p), Snd.TMP(p), vb::CDbl(humidity), true);
         }
     }
-    // The wind of every line, whether its PT level stayed or not.
+    // The wind of every line, whether its PT level stayed or not; without its height a wind has
+    // no place to stand.
     const int16_t w = AddLevel(Snd.WindLvl);
-    Snd.HGT(w) = vb::CDbl(Around(line, t, 1, 3, 6)) * 1000;
+    bool wind = false;
     const std::string direction = Around(line, t, 8, 3, 6);
-    if (Missing(direction)) {
+    if (Missing(direction) || Missing(height)) {
         --Snd.WindLvl;
     } else {
+        Snd.HGT(w) = vb::CDbl(height) * 1000;
         Snd.DIR(w) = vb::CInt(frame::Direction360(vb::CInt(vb::CDbl(direction))));
         const std::string speed = Around(line, t, 7, 3, 6);
         if (Missing(speed)) --Snd.WindLvl;
         else Snd.SPD(w) = vb::CSng(frame::Knots(vb::CDbl(speed)));
+        wind = !Missing(speed);
     }
+    if (level != wind) read.paired = false;
     // The station is the first position the sonde reports.
     if (Snd.LatDM == kNoPosition) {
         const std::string lat = Around(line, t, 9, 3, 6);
@@ -136,7 +155,9 @@ void InsertSurfaceLevel() {
 // above the ground, a surface level is added under it; otherwise the first level is the lowest
 // and stands LaunchHeight above the station. The extrapolation needs two levels above the new
 // one at different heights.
-void Rs06Surface() {
+// The first level's height is that of the lowest line, not of the first wind: a surface line
+// without its wind put the whole sounding a layer up.
+void Rs06Surface(const Rs06Read& read) {
     const bool elevation = Pgm.SpecialOption1 != 0;
     Snd.ElevM = elevation ? Pgm.SpecialDataValue : 0;
     const bool above = Snd.WindLvl >= 1 && Snd.HGT(1) > 0;
@@ -146,7 +167,7 @@ void Rs06Surface() {
         return;
     }
     Snd.LaunchHeightFlag = -1;
-    Snd.LaunchHeight = vb::CInt(Snd.HGT(1));
+    Snd.LaunchHeight = vb::CInt(read.firstHeight);
 }
 
 // The file name begins with the local date and hour: yyyy-mm-dd, one character, hh.
@@ -187,22 +208,35 @@ void SnjHeader(const std::string& line) {
     Snd.VELTINFO += " // " + Snd.SoundingDTG2;
 }
 
-void SnjLine(const std::string& line, int16_t& levels, int16_t& winds) {
-    const double pressure = vb::CInt(vb::CDbl(Bar(line, 7)));
+// An empty field is missing: it takes what it carried from its line and nothing else. A line
+// without its temperature keeps its wind, which stands at its own height; one without its height
+// keeps its PT level, its wind having no place to stand. `paired` falls once a line gave only
+// one of the two.
+void SnjLine(const std::string& line, int16_t& levels, int16_t& winds, bool& paired) {
+    const std::string pressureText = Bar(line, 7);
+    if (frame::BlankField(pressureText)) return;
+    const double pressure = vb::CInt(vb::CDbl(pressureText));
     if (pressure == 0) return;
-    const double height = vb::CLng(vb::CDbl(Bar(line, 8)));
-    if (levels == 0) Snd.ElevM = vb::CSng(height);
+    const std::string heightText = Bar(line, 8);
+    const bool heightGiven = !frame::BlankField(heightText);
+    const double height = heightGiven ? vb::CLng(vb::CDbl(heightText)) : 0;
     const std::string temperature = Bar(line, 9);
-    if (temperature.empty()) return;
-    const int16_t p = AddLevel(levels);
-    Snd.PRS(p) = vb::CSng(pressure);
-    Snd.TMP(p) = vb::CSng(vb::CDbl(temperature) / 10);
-    const std::string dew = Bar(line, 11);
-    Snd.DPT(p) = dew.empty() ? kMissingDewPoint : vb::CSng(vb::CDbl(dew) / 10);
+    if (levels == 0 && heightGiven) Snd.ElevM = vb::CSng(height);
+    const bool level = !frame::BlankField(temperature);
+    if (level) {
+        const int16_t p = AddLevel(levels);
+        Snd.PRS(p) = vb::CSng(pressure);
+        Snd.TMP(p) = vb::CSng(vb::CDbl(temperature) / 10);
+        const std::string dew = Bar(line, 11);
+        Snd.DPT(p) = frame::BlankField(dew) ? kMissingDewPoint : vb::CSng(vb::CDbl(dew) / 10);
+    }
 
+    // The speed is the rest of the line: one digit ("0", a calm) is a speed.
     const std::string direction = Bar(line, 12);
     const long bar12 = frame::NthOf(line, "|", 12);
-    if (direction.empty() || bar12 == 0 || vb::Len(line) - bar12 < 2) return;
+    const bool wind = heightGiven && !frame::BlankField(direction) && bar12 > 0 && !frame::BlankField(vb::Mid(line, bar12 + 1));
+    if (level != wind) paired = false;
+    if (!wind) return;
     const int16_t w = AddLevel(winds);
     Snd.DIR(w) = vb::CInt(frame::Direction360(vb::CInt(vb::CDbl(direction))));
     Snd.SPD(w) = vb::CSng(vb::CDbl(vb::Mid(line, bar12 + 1)) / 10);
@@ -230,50 +264,61 @@ void CsvHeader(const std::string& line) {
 struct CsvGate {
     double pressure = 2000;  // the last accepted pressure
     double height = -1000;   // the last accepted wind height
+    bool paired = true;      // every line so far gave its PT level and its wind, or neither
 };
 
+// "--" is missing, and so is an empty field: read strictly it refused the whole file.
+bool CsvMissing(const std::string& field) { return BeginsWith(field, "--") || frame::BlankField(field); }
+
+// A data line: its PT level when it gives a pressure and a temperature, with its time and GPS
+// position (-999, none, when the fix is missing); its wind when it gives direction, speed and
+// height. A line keeps what it gives: a missing wind, humidity or fix takes only that.
 void CsvLine(const std::string& line, CsvGate& gate) {
     const std::string pressure = Comma(line, 21), temperature = Comma(line, 22);
-    if (BeginsWith(pressure, "-") || BeginsWith(temperature, "--")) return;
-    const double p = vb::CDbl(pressure);
-    if (!(p > 0 && p < gate.pressure)) return;
-    const double t = vb::CDbl(temperature);
-    const std::string humidity = Comma(line, 23);
-    const double rh = BeginsWith(humidity, "--") ? 0 : vb::CDbl(humidity);
-    const int16_t i = AddLevel(Snd.PresLvl);
-    Snd.PRS(i) = vb::CSng(p);
-    Snd.TMP(i) = vb::CSng(t);
-    Snd.DPT(i) = rh > 0 && rh <= 100 ? vb::CSng(frame::Rounded(frame::DewPointFromRH(p, t, rh), 1)) : kMissingDewPoint;
-    gate.pressure = p;
+    bool level = false;
+    if (!BeginsWith(pressure, "-") && !CsvMissing(pressure) && !CsvMissing(temperature)) {
+        const double p = vb::CDbl(pressure);
+        if (p > 0 && p < gate.pressure) {
+            level = true;
+            const double t = vb::CDbl(temperature);
+            const std::string humidity = Comma(line, 23);
+            const double rh = CsvMissing(humidity) ? 0 : vb::CDbl(humidity);
+            const int16_t i = AddLevel(Snd.PresLvl);
+            Snd.PRS(i) = vb::CSng(p);
+            Snd.TMP(i) = vb::CSng(t);
+            Snd.DPT(i) = rh > 0 && rh <= 100 ? vb::CSng(frame::Rounded(frame::DewPointFromRH(p, t, rh), 1)) : kMissingDewPoint;
+            gate.pressure = p;
 
-    const double clock = TimeToSeconds(vb::Left(line, 8));
-    LevelTrack.LevelSeconds(i) = i > 1 ? sondeclock::ClockAfter(clock, LevelTrack.LevelSeconds(i - 1)) : clock;
-
-    // Without a GPS fix the level goes again; its pressure still bounds the next line's.
-    const std::string lat = Comma(line, 18);
-    if (BeginsWith(lat, "--")) {
-        --Snd.PresLvl;
-        return;
+            const double clock = TimeToSeconds(vb::Left(line, 8));
+            LevelTrack.LevelSeconds(i) = i > 1 ? sondeclock::ClockAfter(clock, LevelTrack.LevelSeconds(i - 1)) : clock;
+            const std::string lat = Comma(line, 18), lon = Comma(line, 19);
+            const bool fix = !CsvMissing(lat) && !CsvMissing(lon);
+            LevelTrack.LevelLat(i) = fix ? vb::CDbl(lat) : kNoPosition;
+            LevelTrack.LevelLon(i) = fix ? vb::CDbl(lon) : kNoPosition;
+            if (i == 1 && fix) {
+                frame::SetLatitude(LevelTrack.LevelLat(i));
+                frame::SetLongitude(LevelTrack.LevelLon(i));
+            }
+        }
     }
-    LevelTrack.LevelLat(i) = vb::CDbl(lat);
-    LevelTrack.LevelLon(i) = vb::CDbl(Comma(line, 19));
-    if (i == 1) {
-        frame::SetLatitude(LevelTrack.LevelLat(i));
-        frame::SetLongitude(LevelTrack.LevelLon(i));
-    }
 
-    const std::string direction = Comma(line, 10);
-    if (BeginsWith(direction, "-")) return;
-    const double dir = vb::CInt(vb::CDbl(direction));
-    const double speed = vb::CDbl(Comma(line, 11));
-    if (dir == 180 && speed == 0) return;  // the ground system's mark of no wind
-    const double z = vb::CDbl(Comma(line, 12));
-    if (!(z >= Snd.ElevM && z > gate.height)) return;
-    const int16_t w = AddLevel(Snd.WindLvl);
-    Snd.DIR(w) = vb::CInt(frame::Direction360(dir));
-    Snd.HGT(w) = z - Snd.ElevM;
-    Snd.SPD(w) = vb::CSng(frame::Knots(speed));
-    gate.height = vb::CLng(z);
+    const std::string direction = Comma(line, 10), speedText = Comma(line, 11), height = Comma(line, 12);
+    bool wind = false;
+    if (!BeginsWith(direction, "-") && !CsvMissing(direction) && !CsvMissing(speedText) && !CsvMissing(height)) {
+        const double dir = vb::CInt(vb::CDbl(direction));
+        const double speed = vb::CDbl(speedText);
+        const double z = vb::CDbl(height);
+        // 180 degrees at 0 m/s is the ground system's mark of no wind.
+        if (!(dir == 180 && speed == 0) && z >= Snd.ElevM && z > gate.height) {
+            wind = true;
+            const int16_t w = AddLevel(Snd.WindLvl);
+            Snd.DIR(w) = vb::CInt(frame::Direction360(dir));
+            Snd.HGT(w) = z - Snd.ElevM;
+            Snd.SPD(w) = vb::CSng(frame::Knots(speed));
+            gate.height = vb::CLng(z);
+        }
+    }
+    if (level != wind) gate.paired = false;
 }
 
 }  // namespace
@@ -297,21 +342,24 @@ void LoadMeisei_RS_06() {
     frame::WriteRetrieveJoined(raw);
     const std::vector<std::string> back = frame::FileLines(frame::RetrievePath());
     // Without a template no line is data.
+    Rs06Read read;
     for (long k = 0; t.found && k < n && k < static_cast<long>(back.size()); ++k) {
         const std::string& line = back[static_cast<std::size_t>(k)];
-        if (vb::Len(line) == t.length) Rs06Line(line, t);
+        if (vb::Len(line) == t.length) Rs06Line(line, t, read);
     }
     if (Snd.LatDM == kNoPosition || Snd.LonDM == kNoPosition) {
         Snd.LatDM = 0;
         Snd.LonDM = 0;
     }
     if (Snd.PresLvl == 0) return;
-    Rs06Surface();
+    Rs06Surface(read);
     for (long w = 1; w <= Snd.WindLvl; ++w) Snd.SPD(w) = vb::CSng(frame::Rounded(Snd.SPD(w), 1));
     frame::TrimLevels(frame::PT | frame::Winds);
     Snd.CSVLevelSource = 2;
     Rs06DateTime();
-    CommonLevelsWinds();
+    // Winds stand at their levels' pressures only where every line gave both: as many of each
+    // from different lines would pair a wind with another line's level.
+    if (read.paired) CommonLevelsWinds();
 }
 
 void LoadMeisei_SNJ() {
@@ -320,19 +368,21 @@ void LoadMeisei_SNJ() {
     const std::vector<std::string> lines = frame::FileLines(frame::RetrievePath());
     frame::SizeLevels(static_cast<long>(lines.size()), frame::PT | frame::Winds);
     int16_t levels = 0, winds = 0;
+    bool paired = true;
     for (std::size_t k = 0; k < lines.size(); ++k) {
         if (k == 0) SnjHeader(lines[k]);
         // A blank line (an editor's last line break) is no level; read as one it failed the
         // whole file.
         else if (vb::Trim(lines[k]).empty()) continue;
         // The header line is a data line too.
-        SnjLine(lines[k], levels, winds);
+        SnjLine(lines[k], levels, winds, paired);
     }
     Snd.PresLvl = levels;
     Snd.WindLvl = winds;
     frame::TrimLevels(frame::PT | frame::Winds);
     Snd.CSVLevelSource = 2;
-    CommonLevelsWinds();
+    // As many winds as levels from different lines are no pairs: each wind stands at its height.
+    if (paired) CommonLevelsWinds();
 }
 
 void LoadMeisei_CSV() {
@@ -353,7 +403,8 @@ void LoadMeisei_CSV() {
     LevelTrack.HasLevelPositions = -1;
     if (Snd.PresLvl == Snd.WindLvl) LevelTrack.LevelTimeMode = 2;
     sondeclock::SecondsSinceFirstLevel(Snd.PresLvl);
-    CommonLevelsWinds();
+    // As many winds as levels from different lines are no pairs: each wind stands at its height.
+    if (gate.paired) CommonLevelsWinds();
 }
 
 }  // namespace velt

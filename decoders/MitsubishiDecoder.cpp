@@ -26,6 +26,7 @@ constexpr long kFirstHeightLine = 14;
 constexpr long kStationLine = 3;
 
 double Field(const std::string& line, long start, long count) { return vb::CDbl(vb::Trim(frame::Span(line, start, count))); }
+bool Blank(const std::string& line, long start, long count) { return vb::Trim(frame::Span(line, start, count)).empty(); }
 
 // The station line, trimmed: latitude, longitude, elevation. Fewer than three items is a fault.
 void Station(const std::string& text) {
@@ -55,6 +56,9 @@ void Decode() {
         ++c;
         raw += line + "\r";
         if (c < kFirstHeightLine) continue;
+        // A height line whose height, speed or direction is blank gives no wind: read strictly,
+        // the blank cost the profile all its winds.
+        if (Blank(line, 6, 7) || Blank(line, 13, 7) || Blank(line, 20, 6)) continue;
         const double direction = Field(line, 20, 6);
         if (direction == 999) continue;
         const double height = vb::CInt(Field(line, 6, 7));

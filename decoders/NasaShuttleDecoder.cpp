@@ -55,8 +55,21 @@ private:
     std::size_t at_ = 0;
 };
 
-void DataLine(const std::string& line) {
+// The station: the altitude of the table's lowest line, whatever its wind (taken from the first
+// wind it moved the whole sounding up by the lowest layer when the surface line had none).
+struct Station {
+    bool placed = false;
+};
+
+void DataLine(const std::string& line, Station& station) {
     const long q = vb::InStr(line, ".") - 15;
+    const bool altitudeGiven = !frame::BlankField(line, 1, 6);
+    const double altitude = Altitude(line);
+    if (altitudeGiven && !station.placed) {
+        Snd.ElevF = vb::CSng(altitude);
+        Snd.ElevM = vb::CInt(Snd.ElevF * kFeetToMetres);
+        station.placed = true;
+    }
     // A blank field is no value: without its pressure or temperature the line gives no PT level
     // (read as 0 it was one at 0 mb or 0 deg C), without its dew point a missing one, without
     // its direction no wind.
@@ -69,16 +82,11 @@ void DataLine(const std::string& line) {
     }
     const double direction = frame::Direction360(frame::LenientOr(line, 8 + q, 3, kNoDirection));
     const double speed = vb::Val(vb::Mid(line, 12 + q, 5));
-    if (direction == kNoDirection) return;
+    // Without its altitude a wind has no place to stand (read as 0 it stood below the ground).
+    if (direction == kNoDirection || !altitudeGiven) return;
     const long w = AddLevel(Snd.WindLvl);
     Snd.DIR(w) = vb::CInt(direction);
     Snd.SPD(w) = vb::CSng(speed);
-    const double altitude = Altitude(line);
-    if (w == 1) {
-        // The station is the altitude of the first line with a wind.
-        Snd.ElevF = vb::CSng(altitude);
-        Snd.ElevM = vb::CInt(Snd.ElevF * kFeetToMetres);
-    }
     Snd.HGT(w) = frame::Rounded((altitude - Snd.ElevF) * kFeetToMetres, 1);
 }
 
@@ -136,6 +144,7 @@ void LoadNASAshuttle() {
     Snd.PWindDIR.redim(m);
     Snd.PWindSPD.redim(m);
     Snd.PresLvl = Snd.WindLvl = Snd.PresLvlX = 0;
+    Station station;
     // One turn more than there are lines before the end line: the end line ends the data, and a
     // table without one reads past the end of the file.
     for (long i = first; i <= first + m; ++i) {
@@ -146,7 +155,7 @@ void LoadNASAshuttle() {
         if (EndLine(line)) break;
         if (Altitude(line) == 0 && i > kSurfaceLines) break;
         if (BlankLine(line)) continue;
-        DataLine(line);
+        DataLine(line, station);
     }
 
     Snd.WindLvlBase = 0;

@@ -21,14 +21,17 @@ namespace {
 // The most gates a profile holds; a longer one is not loaded.
 constexpr long kGateLimit = 500;
 
-// Field n (1-based) between commas, converted strictly; error 5 when the line has no comma after it.
-double Field(const std::string& line, long n) {
+// Field n (1-based) between commas, trimmed; error 5 when the line has no comma after it.
+std::string Text(const std::string& line, long n) {
     const long start = n == 1 ? 1 : frame::NthOf(line, ",", n - 1) + 1;
     const long end = frame::NthOf(line, ",", n);
     if (start == 1 && n > 1) vb::Raise(vb::err::InvalidCall, "field");
     if (end == 0) vb::Raise(vb::err::InvalidCall, "field");
-    return vb::CDbl(vb::Trim(vb::Mid(line, start, end - start)));
+    return vb::Trim(vb::Mid(line, start, end - start));
 }
+
+// Field n converted strictly.
+double Field(const std::string& line, long n) { return vb::CDbl(Text(line, n)); }
 
 void Decode() {
     frame::SizeProfilerWinds(kGateLimit);
@@ -38,12 +41,15 @@ void Decode() {
     for (const std::string& line : lines) {
         const long w = Snd.WindLvl + 1;
         if (w > kGateLimit) vb::Raise(vb::err::SubscriptOutOfRange, "more gates than a profile holds");
+        raw += line + "\r";
+        // A gate whose altitude, direction or speed is blank gives no wind (read strictly, the
+        // blank cost the profile all its gates); a blank vertical wind is none.
+        if (Text(line, 3).empty() || Text(line, 4).empty() || Text(line, 5).empty()) continue;
         Snd.HGT(w) = vb::CInt(Field(line, 3));
         Snd.DIR(w) = static_cast<int16_t>(frame::Direction360(vb::CInt(Field(line, 4))));
         Snd.SPD(w) = static_cast<float>(frame::Knots(Field(line, 5)));
-        Snd.VVEL(w) = static_cast<float>(frame::Knots(Field(line, 7)));
+        Snd.VVEL(w) = Text(line, 7).empty() ? 0.0f : static_cast<float>(frame::Knots(Field(line, 7)));
         Snd.WindLvl = static_cast<int16_t>(w);
-        raw += line + "\r";
     }
     frame::TrimProfilerWinds();
     AddSurfaceWind();

@@ -76,54 +76,65 @@ float Elevation(const std::string& line) {
     return vb::CSng(vb::CDbl(vb::Trim(vb::Left(tail, vb::Len(tail) - 1))));
 }
 
-// The data line at slot c; false when it is dropped (a missing value, except on the first
-// level, a pressure that does not fall, a height that does not rise).
-bool DataLine(const std::string& line, long c) {
-    auto read = [&](long m, bool& missing) {
-        const std::string f = Field(line, m);
-        missing = c != 1 && Missing(f);
-        return missing ? 0.0 : Value(f);
-    };
-    bool missing = false;
-    const double t = read(3, missing);
-    if (missing) return false;
-    Snd.TMP(c) = vb::CSng(frame::Rounded(t, 1));
-    const double p = read(5, missing);
-    if (missing) return false;
-    Snd.PRS(c) = vb::CSng(frame::Rounded(p, 2));
-    // The second line's pressure not below the first's: it is the surface pressure.
-    if (c == 2 && Snd.PRS(2) >= Snd.PRS(1)) {
-        Snd.PRS(1) = Snd.PRS(2);
-        Snd.SurfaceFixFlag = -1;
+// The levels and winds of the data lines so far. A line gives its level with a temperature and
+// a pressure, its wind with a height, a speed and a direction: a missing value ("//m", or an
+// empty field) takes only what it carried, on the first line too (there it failed the load, and
+// elsewhere it dropped the whole line). A line whose pressure does not fall, or whose height does
+// not rise, gives nothing.
+struct Lines {
+    long levels = 0, winds = 0;
+    bool paired = true, heightKept = false;
+    double lastHeight = 0;
+};
+
+bool Missing(const std::string& line, long m) {
+    const std::string f = Field(line, m);
+    return Missing(f) || frame::BlankField(f);
+}
+
+void DataLine(const std::string& line, Lines& d) {
+    const bool level = !Missing(line, 3) && !Missing(line, 5);
+    const bool heightGiven = !Missing(line, 2);
+    const bool wind = heightGiven && !Missing(line, 13) && !Missing(line, 14);
+    if (!level && !wind) return;
+    const double h = heightGiven ? vb::RoundEven(Value(Field(line, 2))) : 0;
+    if (heightGiven && d.heightKept && h <= d.lastHeight) return;
+    if (level) {
+        const long c = d.levels + 1;
+        Snd.TMP(c) = vb::CSng(frame::Rounded(Value(Field(line, 3)), 1));
+        Snd.PRS(c) = vb::CSng(frame::Rounded(Value(Field(line, 5)), 2));
+        // The second line's pressure not below the first's: it is the surface pressure.
+        if (c == 2 && Snd.PRS(2) >= Snd.PRS(1)) {
+            Snd.PRS(1) = Snd.PRS(2);
+            Snd.SurfaceFixFlag = -1;
+        }
+        if (c >= 2 && Snd.PRS(c) >= Snd.PRS(c - 1)) return;
+        d.levels = c;
+        Snd.DPT(c) = Missing(line, 6) ? kMissingDewPoint : frame::DewPointFromRH(Snd.PRS(c), Snd.TMP(c), Value(Field(line, 6)), true);
+        if (c > 1) {
+            LevelTrack.LevelLat(c) = Value(Field(line, 7));
+            LevelTrack.LevelLon(c) = Value(Field(line, 8));
+        }
+        // The first level has no fix of its own: it takes the second's.
+        if (c == 2) {
+            LevelTrack.LevelLat(1) = LevelTrack.LevelLat(2);
+            LevelTrack.LevelLon(1) = LevelTrack.LevelLon(2);
+            frame::SetLatitude(LevelTrack.LevelLat(2));
+            frame::SetLongitude(LevelTrack.LevelLon(2));
+        }
+        LevelTrack.LevelSeconds(c) = vb::CLng(Value(Field(line, 0)));
     }
-    if (c >= 2 && Snd.PRS(c) >= Snd.PRS(c - 1)) return false;
-    const double rh = read(6, missing);
-    if (missing) return false;
-    Snd.DPT(c) = frame::DewPointFromRH(Snd.PRS(c), Snd.TMP(c), rh, true);
-    const double h = read(2, missing);
-    if (missing) return false;
-    Snd.HGT(c) = vb::RoundEven(h);
-    if (c > 1 && Snd.HGT(c) <= Snd.HGT(c - 1)) return false;
-    const double speed = read(13, missing);
-    if (missing) return false;
-    Snd.SPD(c) = vb::CSng(frame::Rounded(frame::Knots(frame::Rounded(speed, 2)), 1));
-    const double direction = read(14, missing);
-    if (missing) return false;
-    Snd.DIR(c) = vb::CInt(direction);
-    if (Snd.SPD(c) == 0 || Snd.DIR(c) == 0) Snd.DIR(c) = 360;
-    if (c > 1) {
-        LevelTrack.LevelLat(c) = Value(Field(line, 7));
-        LevelTrack.LevelLon(c) = Value(Field(line, 8));
+    if (heightGiven) {
+        d.heightKept = true;
+        d.lastHeight = h;
     }
-    // The first level has no fix of its own: it takes the second's.
-    if (c == 2) {
-        LevelTrack.LevelLat(1) = LevelTrack.LevelLat(2);
-        LevelTrack.LevelLon(1) = LevelTrack.LevelLon(2);
-        frame::SetLatitude(LevelTrack.LevelLat(2));
-        frame::SetLongitude(LevelTrack.LevelLon(2));
-    }
-    LevelTrack.LevelSeconds(c) = vb::CLng(Value(Field(line, 0)));
-    return true;
+    if (level != wind) d.paired = false;
+    if (!wind) return;
+    const long w = ++d.winds;
+    Snd.HGT(w) = h;
+    Snd.SPD(w) = vb::CSng(frame::Rounded(frame::Knots(frame::Rounded(Value(Field(line, 13)), 2)), 1));
+    Snd.DIR(w) = vb::CInt(Value(Field(line, 14)));
+    if (Snd.SPD(w) == 0 || Snd.DIR(w) == 0) Snd.DIR(w) = 360;
 }
 
 // The dew point of the surface level: the mean of the two lowest where both are known.
@@ -151,7 +162,7 @@ void LoadPisharoty() {
     const long firstData = heading + 2;
     Snd.VELTINFO.clear();
     Header h;
-    long c = 0;
+    Lines d;
     for (long k = 1; k <= n; ++k) {
         const std::string* line = &lines[static_cast<std::size_t>(k - 1)];
         // A line of blanks is passed over like an empty one; read as a data line it failed the load.
@@ -167,11 +178,12 @@ void LoadPisharoty() {
             HeaderLine(*line, k, h);
             continue;
         }
-        if (!DataLine(*line, ++c)) --c;  // the next line takes the slot
+        DataLine(*line, d);
     }
-    if (c == 0) return;
+    if (d.levels == 0 && d.winds == 0) return;
     if (!Snd.VELTINFO.empty()) Snd.VELTINFO += " // " + Snd.SoundingDTG2;
-    Snd.PresLvl = Snd.WindLvl = vb::CInt(static_cast<double>(c));
+    Snd.PresLvl = vb::CInt(static_cast<double>(d.levels));
+    Snd.WindLvl = vb::CInt(static_cast<double>(d.winds));
     frame::TrimLevels(frame::PT | frame::Winds | frame::Track);
     // The surface level taken from the second line: its temperature and dew point are the
     // means with the level above. A file of that one level has no level above to take.
@@ -179,7 +191,12 @@ void LoadPisharoty() {
         Snd.TMP(1) = (Snd.TMP(1) + Snd.TMP(2)) / 2;
         Snd.DPT(1) = MeanDewPoint(Snd.DPT(1), Snd.DPT(2));
     }
-    CommonLevelsWinds();
+    if (d.paired) {
+        CommonLevelsWinds();
+    } else {
+        // Winds not of their levels' lines stand at their own heights above the station.
+        for (long w = 1; w <= Snd.WindLvl; ++w) Snd.HGT(w) -= static_cast<double>(Snd.ElevM);
+    }
     Snd.CSVLevelSource = 2;
     LevelTrack.HasLevelPositions = -1;
     LevelTrack.LevelTimeMode = 2;

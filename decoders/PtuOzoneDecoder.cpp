@@ -26,6 +26,9 @@ constexpr double kKnotsPerMetrePerSecond = 1.943846;
 
 struct RowValues {
     double pressure = 0, altitude = 0, temperature = 0, humidity = 0, ozone = 0, direction = 0, speed = 0;
+    // Cells a tab row leaves empty: no value (read leniently they were 0, a level at 0 deg C, a
+    // north wind or a calm).
+    bool noPressure = false, noAltitude = false, noTemperature = false, noDirection = false, noSpeed = false;
 };
 
 // The tab positions of a tab row; a row that runs out of tabs keeps the later positions of the
@@ -40,7 +43,8 @@ public:
             if (at == 0) break;
             p_[k] = at;
         }
-        auto cell = [&](std::size_t k) { return vb::Val(frame::Span(row, p_[k] + 1, p_[k + 1] - p_[k] - 1)); };
+        auto text = [&](std::size_t k) { return frame::Span(row, p_[k] + 1, p_[k + 1] - p_[k] - 1); };
+        auto cell = [&](std::size_t k) { return vb::Val(text(k)); };
         RowValues v;
         v.pressure = cell(0);
         v.altitude = cell(1);
@@ -49,6 +53,11 @@ public:
         v.ozone = cell(4);
         v.direction = cell(6);
         v.speed = vb::Val(vb::Mid(row, p_[7] + 1));
+        v.noPressure = frame::BlankField(text(0));
+        v.noAltitude = frame::BlankField(text(1));
+        v.noTemperature = frame::BlankField(text(2));
+        v.noDirection = frame::BlankField(text(6));
+        v.noSpeed = frame::BlankField(vb::Mid(row, p_[7] + 1));
         return v;
     }
 
@@ -145,46 +154,65 @@ private:
         return false;
     }
 
+    // A row gives its PT level with a pressure and a temperature, its wind with an altitude, a
+    // speed and a direction within 0..360; a tab row's empty cell takes only what it carried.
     bool Row(const std::string& row) {
         const RowValues v = tabs_ ? tab_.read(row) : BlankRow(row, pressAt_);
         if (frame::LevelLimitReached()) return false;
         const long n = Snd.PresLvl + 1;
-        Snd.PRS(n) = vb::CSng(frame::Rounded(v.pressure, 2));
-        if (Snd.PRS(n) < 1) return false;
-        Snd.TMP(n) = vb::CSng(frame::Rounded(v.temperature, 1));
-        Snd.DPT(n) = v.humidity > 0 && v.humidity <= 100 ? frame::DewPointFromRH(Snd.PRS(n), Snd.TMP(n), v.humidity) : kMissingDewPoint;
-        Snd.OZONE(n) = vb::CSng(frame::Rounded(v.ozone, 2));
-        const bool keepLevel = n == 1 || Snd.PRS(n) < Snd.PRS(n - 1);
-        // The first row's altitude is the station's when the file gives no elevation.
-        if (n == 1 && !elevationGiven_) Snd.ElevM = vb::CInt(v.altitude * 1000);
-        if (n == 1) Height(1, v.altitude);
+        const bool level = !v.noPressure && !v.noTemperature;
+        if (!v.noPressure) {
+            Snd.PRS(n) = vb::CSng(frame::Rounded(v.pressure, 2));
+            if (Snd.PRS(n) < 1) return false;
+        }
+        bool keepLevel = false;
+        if (level) {
+            Snd.TMP(n) = vb::CSng(frame::Rounded(v.temperature, 1));
+            Snd.DPT(n) = v.humidity > 0 && v.humidity <= 100 ? frame::DewPointFromRH(Snd.PRS(n), Snd.TMP(n), v.humidity) : kMissingDewPoint;
+            Snd.OZONE(n) = vb::CSng(frame::Rounded(v.ozone, 2));
+            keepLevel = n == 1 || Snd.PRS(n) < Snd.PRS(n - 1);
+            // The first level's altitude is the station's when the file gives no elevation, and
+            // the lowest level tells whether the sounding starts above the ground.
+            if (n == 1 && !v.noAltitude) {
+                if (!elevationGiven_) Snd.ElevM = vb::CInt(v.altitude * 1000);
+                LaunchHeight(v.altitude);
+            }
+        }
+        const long windsBefore = Snd.WindLvl;
         long w = Snd.WindLvl;
-        if (v.direction >= 0 && v.direction <= 360) {
+        const bool wind = !v.noAltitude && !v.noDirection && !v.noSpeed;
+        if (wind && v.direction >= 0 && v.direction <= 360) {
             w = Snd.WindLvl + 1;
-            Snd.DIR(w) = vb::CInt(v.direction);
+            // 0 degrees is north, and with no speed a calm: both stored as 360.
+            Snd.DIR(w) = vb::CInt(frame::Direction360(v.direction));
             Snd.SPD(w) = vb::CInt(v.speed * kKnotsPerMetrePerSecond);
-            if (Snd.DIR(w) == 0 && Snd.SPD(w) == 0) Snd.DIR(w) = 360;
-            Height(w, v.altitude);
+            Snd.HGT(w) = vb::CInt(v.altitude * 1000) - static_cast<double>(Snd.ElevM);
             if (w > 1 && Snd.HGT(w) <= Snd.HGT(w - 1)) w = Snd.WindLvl;
         }
         // The row counts once all of it is stored.
         if (keepLevel) Snd.PresLvl = static_cast<int16_t>(n);
         Snd.WindLvl = static_cast<int16_t>(w);
+        if (keepLevel != (Snd.WindLvl > windsBefore)) paired_ = false;
         return true;
     }
 
-    // The height of wind level m above the station; the first level's also tells whether the
-    // sounding starts above the ground.
-    static void Height(long m, double altitude) {
-        Snd.HGT(m) = vb::CInt(altitude * 1000) - static_cast<double>(Snd.ElevM);
-        if (m != 1) return;
-        if (Snd.HGT(1) > 0) {
+    // The first level's height above the station: whether the sounding starts above the ground.
+    static void LaunchHeight(double altitude) {
+        const double h = vb::CInt(altitude * 1000) - static_cast<double>(Snd.ElevM);
+        if (h > 0) {
             Snd.LaunchHeightFlag = -1;
-            Snd.LaunchHeight = vb::CInt(Snd.HGT(1));
+            Snd.LaunchHeight = vb::CInt(h);
         } else {
             Snd.LaunchHeightFlag = 0;
         }
     }
+
+public:
+    // Every row gave both its level and its wind, or neither.
+    bool paired() const { return paired_; }
+
+private:
+    bool paired_ = true;
 
     bool elevationGiven_ = false;
     bool data_ = false;
@@ -197,12 +225,12 @@ private:
 
 void LoadPTU_OZONE() {
     frame::Enter("LoadPTU_OZONE");
+    PtuReader reader;
     try {
         frame::SizeLevels(frame::kLevelLimit, frame::PT | frame::Winds | frame::Ozone);
         Snd.ElevM = kMissing;
         const std::vector<std::string> lines = frame::FileLines(Paths.DriveFileName);
         if (lines.size() >= 2) Snd.VELTINFO = lines[1];
-        PtuReader reader;
         for (std::size_t k = 2; k < lines.size(); ++k)
             if (!reader.line(lines, k)) break;
     } catch (const vb::RuntimeError&) {
@@ -215,7 +243,8 @@ void LoadPTU_OZONE() {
     Load.FileFormat = "RAW";
     Snd.DataForm_s = "PTU/Ozone";
     Snd.CSVLevelSource = 2;
-    CommonLevelsWinds();
+    // As many winds as levels from different rows are no pairs: each wind stands at its height.
+    if (reader.paired()) CommonLevelsWinds();
 }
 
 }  // namespace velt

@@ -185,16 +185,21 @@ void LoadRadiometric() {
             const long txtAt = csv ? 0 : frame::NthDot(temperatures, 6 + c) - 3;
             const std::string tText = csv ? LevelField(temperatures, 10 + cb + c, rest) : frame::Span(temperatures, txtAt, 5);
             const std::string hText = csv ? LevelField(humidities, 10 + cb + c, rest) : frame::Span(humidities, txtAt, 5);
+            // An empty temperature gives no level (the layer above spans it), an empty humidity
+            // a level without its dew point, dry in the column: read strictly each was a fault
+            // that lost the level, and a second one the whole file.
+            if (frame::BlankField(tText)) continue;
             const double zc = z[static_cast<std::size_t>(c)];
             const double guess = column->FirstGuess(zc, surface);
             const double t = frame::Rounded(Number(tText) - 273.15, 1);
-            const double rh = Number(hText);
+            const bool humidity = !frame::BlankField(hText);
+            const double rh = humidity ? Number(hText) : 0;
             float vden = 0, liqw = 0;
             if (csv) {
                 vden = vb::CSng(Number(LevelField(vapour, 10 + cb + c, rest)));
                 liqw = vb::CSng(Number(LevelField(liquid, 10 + c, rest)));
             }
-            const float td = frame::DewPointFromRH(guess, t, rh);
+            const float td = humidity ? frame::DewPointFromRH(guess, t, rh) : kMissingDewPoint;
             const double p = column->Add(zc, guess, t, td);
             // A level abandoned above leaves no entry: the next good level takes its place.
             const long k = ++Snd.PresLvl;

@@ -47,8 +47,16 @@ Anchors AnchorsOf(const std::string& line) {
     return a;
 }
 
-double At(const std::string& line, long dot, long before, long length) { return vb::CDbl(frame::Span(line, dot - before, length)); }
+// The field `before` characters before the anchor, `length` long, read strictly; a field of
+// blanks is as missing as -999 (read strictly it refused the whole file).
+double At(const std::string& line, long dot, long before, long length) {
+    const std::string field = frame::Span(line, dot - before, length);
+    return frame::BlankField(field) ? kMissingValue : vb::CDbl(field);
+}
 
+// One data line: its PT level with a temperature, its wind with a height, a direction and a
+// speed, each where the line has them. A line without its GPS fix keeps its level without a
+// position (-999, none), as one without its wind keeps it without a wind.
 void DataLine(const std::string& line, const Anchors& a) {
     const double elapsed = vb::CLng(vb::CDbl(vb::Left(line, 12)));
     const double pressure = At(line, a.dot[2], 4, 6);
@@ -59,16 +67,17 @@ void DataLine(const std::string& line, const Anchors& a) {
     const double speed = At(line, a.dot[8], 3, 5);
     const double lat = At(line, a.dot[12], 3, 9);
     const double lon = At(line, a.dot[13], 4, 10);
+    const bool fix = lat != kNoFix && lat != kMissingValue && lon != kMissingValue;
 
-    if (temperature != kMissingValue && lat != kNoFix) {
+    if (temperature != kMissingValue && pressure != kMissingValue) {
         const long p = AddLevel(Snd.PresLvl);
         Snd.PRS(p) = vb::CSng(pressure);
         Snd.TMP(p) = vb::CSng(temperature);
         Snd.DPT(p) = dew == kMissingValue ? kMissingDewPoint : vb::CSng(dew);
         LevelTrack.LevelSeconds(p) = elapsed;
-        LevelTrack.LevelLat(p) = lat;
-        LevelTrack.LevelLon(p) = lon;
-        if (p == 1) {
+        LevelTrack.LevelLat(p) = fix ? lat : kMissingValue;
+        LevelTrack.LevelLon(p) = fix ? lon : kMissingValue;
+        if (p == 1 && fix) {
             frame::SetLatitude(lat);
             frame::SetLongitude(lon);
         }

@@ -82,7 +82,8 @@ void SignificantReleasePoint(const std::string& line) {
 double Before(const std::string& line, const char* key, long n) { return vb::CDbl(frame::Span(line, vb::InStr(line, key) - n, n)); }
 
 // The surface line: pressure " mb ", temperature " C ", humidity "% ", speed " m/s ", direction
-// between " @ " and " deg". A calm surface keeps direction 0.
+// between " @ " and " deg". 0 degrees is north, stored as 360 as every other level's (kept as 0
+// it was read as a calm, and the surface lost its speed).
 void SurfaceLine(const std::string& line) {
     Snd.PresLvl = 1;
     Snd.PRS(1) = vb::CSng(Before(line, " mb ", 6));
@@ -93,7 +94,7 @@ void SurfaceLine(const std::string& line) {
     Snd.WindLvl = 1;
     Snd.SPD(1) = vb::CSng(frame::Rounded(frame::Knots(Before(line, " m/s ", 5)), 1));
     const long at = vb::InStr(line, " @ ") + 3;
-    Snd.DIR(1) = vb::CInt(vb::CDbl(frame::Span(line, at, vb::InStr(line, " deg") - at)));
+    Snd.DIR(1) = vb::CInt(frame::Direction360(vb::RoundEven(vb::CDbl(frame::Span(line, at, vb::InStr(line, " deg") - at)))));
     Snd.HGT(1) = 0;
 }
 
@@ -184,7 +185,9 @@ void FullDataLine(const std::string& line, long s) {
     auto withdraw = [added] {
         if (added) --Snd.PresLvl;
     };
-    if (speed < 0) return withdraw();
+    // A negative speed or a blank direction is no wind: the line keeps its level (read as 0 the
+    // blank direction was a north wind).
+    if (speed < 0 || frame::BlankField(frame::Span(line, windDot + 3, 3))) return;
     if (height <= 0) return;
     const double above = height - Snd.ElevM;
     if (Snd.WindLvl > 0 && !frame::AboveLastHeight(above)) return withdraw();

@@ -58,47 +58,83 @@ struct Place {
     double lat = 0, lon = 0;
 };
 
-// The line as level i; false when it is dropped (its pressure does not fall below the level
-// below's whole hectopascal, or its altitude does not rise).
-bool Level(const std::string& line, long i, Place& previous) {
-    const double p = vb::CLng(vb::CDbl(Field(line, 6)) * kHectopascalsPerInchHg);
-    if (i > 1 && p >= Snd.PRS(i - 1)) return false;
-    Snd.PRS(i) = vb::CSng(p);
-    Snd.TMP(i) = vb::CSng(TempFC(vb::CDbl(Field(line, 4))));
-    const double rh = vb::CDbl(Field(line, 3));
-    Snd.DPT(i) = rh <= 0 ? kMissingDewPoint : frame::DewPointFromRH(p, Snd.TMP(i), rh);
-    const double altitude = vb::CLng(vb::CDbl(Field(line, 15)) * kFeetToMetres);
-    if (i == 1) Snd.ElevM = vb::CSng(altitude);
-    Snd.HGT(i) = altitude - Snd.ElevM;
-    if (i > 1 && Snd.HGT(i) <= Snd.HGT(i - 1)) return false;
-    Snd.SPD(i) = vb::CSng(vb::CDbl(Field(line, 14)) / kMphPerKnot);
-    const Place here{Position(Field(line, 12), "S", Snd.LatHem), Position(Field(line, 13), "W", Snd.LonHem)};
+// An empty field is no value: it takes from its line what it carried and nothing else (read
+// strictly it failed the whole file).
+bool Given(const std::string& line, long n) { return !frame::BlankField(Field(line, n)); }
 
-    if (i == 1) {
-        Snd.LatDM = std::fabs(here.lat);
-        Snd.LonDM = std::fabs(here.lon);
-        Snd.LatLonFormat = "dec";
-    } else {
-        const GreatCircle gc = GreatCircleDistance(previous.lat, previous.lon, here.lat, here.lon);
-        long d;
-        if (NoCourse(gc)) {
-            // No drift to take a course from: the level keeps the direction below it.
-            d = i == 2 ? 360 : Snd.DIR(i - 1);
-        } else {
-            d = gc.ij + 180;
-            if (d > 360) d -= 360;
-        }
-        Snd.DIR(i) = static_cast<int16_t>(d);
-        if (i == 2) Snd.DIR(1) = Snd.DIR(2);
-        if (Snd.SPD(i) == 0) Snd.DIR(i) = 360;
+// The levels and winds of the lines so far. A line gives its level with a pressure and a
+// temperature, its wind with an altitude, a speed and a position (the direction is the course
+// of the drift from the last wind's position); a line whose whole hectopascal does not fall
+// below the last level's, or whose altitude does not rise above the last one kept, is dropped.
+struct Read {
+    long levels = 0, winds = 0;
+    bool paired = true, first = true, elevation = false, heightKept = false;
+    double lastHeight = 0;
+    Place previous;
+};
+
+void DataLine(const std::string& line, Read& r) {
+    const bool pressureGiven = Given(line, 6);
+    const double p = pressureGiven ? vb::CLng(vb::CDbl(Field(line, 6)) * kHectopascalsPerInchHg) : 0;
+    if (pressureGiven && r.levels > 0 && p >= Snd.PRS(r.levels)) return;
+    const bool altitudeGiven = Given(line, 15);
+    const double altitude = altitudeGiven ? vb::CLng(vb::CDbl(Field(line, 15)) * kFeetToMetres) : 0;
+    if (altitudeGiven && !r.elevation) {
+        Snd.ElevM = vb::CSng(altitude);
+        r.elevation = true;
     }
-    previous = here;
-
-    if (i == 1) {
+    const double height = altitude - Snd.ElevM;
+    if (altitudeGiven && r.heightKept && height <= r.lastHeight) return;
+    const bool level = pressureGiven && Given(line, 4);
+    const bool position = Given(line, 12) && Given(line, 13);
+    const bool wind = altitudeGiven && position && Given(line, 14);
+    if (!level && !wind) return;
+    if (level) {
+        const long i = ++r.levels;
+        Snd.PRS(i) = vb::CSng(p);
+        Snd.TMP(i) = vb::CSng(TempFC(vb::CDbl(Field(line, 4))));
+        const double rh = Given(line, 3) ? vb::CDbl(Field(line, 3)) : 0;
+        Snd.DPT(i) = rh <= 0 ? kMissingDewPoint : frame::DewPointFromRH(p, Snd.TMP(i), rh);
+    }
+    if (altitudeGiven) {
+        r.lastHeight = height;
+        r.heightKept = true;
+    }
+    if (position) {
+        const Place here{Position(Field(line, 12), "S", Snd.LatHem), Position(Field(line, 13), "W", Snd.LonHem)};
+        if (r.first) {
+            Snd.LatDM = std::fabs(here.lat);
+            Snd.LonDM = std::fabs(here.lon);
+            Snd.LatLonFormat = "dec";
+        }
+        if (wind) {
+            const long w = ++r.winds;
+            Snd.HGT(w) = height;
+            Snd.SPD(w) = vb::CSng(vb::CDbl(Field(line, 14)) / kMphPerKnot);
+            Snd.DIR(w) = 0;
+            if (w > 1) {
+                const GreatCircle gc = GreatCircleDistance(r.previous.lat, r.previous.lon, here.lat, here.lon);
+                long d;
+                if (NoCourse(gc)) {
+                    // No drift to take a course from: the level keeps the direction below it.
+                    d = w == 2 ? 360 : Snd.DIR(w - 1);
+                } else {
+                    d = gc.ij + 180;
+                    if (d > 360) d -= 360;
+                }
+                Snd.DIR(w) = static_cast<int16_t>(d);
+                if (w == 2) Snd.DIR(1) = Snd.DIR(2);
+                if (Snd.SPD(w) == 0) Snd.DIR(w) = 360;
+            }
+            r.previous = here;
+        }
+    }
+    if (r.first) {
         Snd.SoundingDTG2 = frame::DTG2(frame::DateText(Field(line, 1)) + " " + TimeOfDayText(Field(line, 2)));
         Snd.VELTINFO = Snd.SoundingDTG2;
     }
-    return true;
+    r.first = false;
+    if (level != wind) r.paired = false;
 }
 
 }  // namespace
@@ -115,17 +151,18 @@ void LoadSkyProbe() {
             frame::WriteRetrieveLines(std::vector<std::string>(lines.begin() + (names - 1), lines.end()));
             frame::SizeLevels(n, frame::PT | frame::Winds);
             const std::vector<std::string> block = frame::FileLines(frame::RetrievePath());
-            long i = 0;
-            Place previous;
+            Read r;
             for (std::size_t k = 1; k < block.size(); ++k) {
                 // A blank line ends the data: an empty line left after it (an editor's last
                 // line break) must not cost the whole sounding.
                 if (vb::Trim(block[k]).empty()) break;
-                if (Level(block[k], i + 1, previous)) ++i;
+                DataLine(block[k], r);
             }
-            Snd.PresLvl = Snd.WindLvl = vb::CInt(static_cast<double>(i));
+            Snd.PresLvl = vb::CInt(static_cast<double>(r.levels));
+            Snd.WindLvl = vb::CInt(static_cast<double>(r.winds));
             frame::TrimLevels(frame::PT | frame::Winds);
-            CommonLevelsWinds();
+            // Winds not of their levels' lines stand at their own heights.
+            if (r.paired) CommonLevelsWinds();
         }
     } catch (const vb::RuntimeError&) {
         // The counts are set only after the last line: a fault leaves no level.

@@ -52,50 +52,73 @@ struct Columns {
     }
 };
 
-// The trimmed field, read strictly.
-double Field(const std::string& line, long start, long width) { return vb::CDbl(vb::Trim(frame::Span(line, start, width))); }
+// The trimmed field, read strictly; a field of blanks is as missing as the code (read strictly
+// it lost the whole sounding).
+double Field(const std::string& line, long start, long width) {
+    const std::string f = vb::Trim(frame::Span(line, start, width));
+    return f.empty() ? kMissingCode : vb::CDbl(f);
+}
 
+// The data lines. A line gives its PT level with a pressure and a temperature, its wind with an
+// altitude, a speed and a direction: what it lacks it does not give, and a level without its GPS
+// position keeps its values (its position -999, none). The first line's altitude places the
+// station.
 void DataPass(const std::vector<std::string>& lines, const Columns& c) {
     int16_t j = 0, w = 0;
+    bool elevation = false;
     const bool ozone = Snd.OzoneFlag != 0;
     for (long n = c.firstData; n <= static_cast<long>(lines.size()); ++n) {
         const std::string& line = lines[static_cast<std::size_t>(n - 1)];
         // A line of blanks is no data line either: read as one it lost the sounding.
         if (vb::Trim(line).empty()) continue;
         // The PT part.
-        AddLevel(j);
-        Snd.PRS(j) = vb::CSng(frame::Rounded(Field(line, c.press - 2, 7), 2));
-        Snd.TMP(j) = vb::CSng(frame::Rounded(Field(line, c.temp - 3, 7), 1));
-        double humidity = frame::Rounded(Field(line, c.rh - 3, 5), 2);
-        if (humidity < 0) humidity = 0;
-        Snd.DPT(j) = frame::DewPointFromRH(Snd.PRS(j), Snd.TMP(j), humidity);
-        if (ozone) Snd.OZONE(j) = vb::CSng(frame::Rounded(Field(line, c.ozone - 4, 8), 4));
-        LevelTrack.LevelSeconds(j) = static_cast<double>(vb::CLng(Field(line, c.time, 10))) * 60;
-        const double lat = Field(line, c.lat - 2, 9), lon = Field(line, c.lon - 3, 10);
-        LevelTrack.LevelLat(j) = lat;
-        Snd.LatHem = lat < 0 ? "S" : "N";
-        LevelTrack.LevelLon(j) = lon;
-        Snd.LonHem = lon < 0 ? "W" : "E";
-        if (j == 1) {
-            Snd.LatDM = std::abs(lat);
-            Snd.LonDM = std::abs(lon);
-        } else if (!(Snd.PRS(j) < Snd.PRS(j - 1))) {
-            --j;  // the balloon is not rising: the descent after the burst
+        const double pressure = Field(line, c.press - 2, 7), temperature = Field(line, c.temp - 3, 7);
+        if (pressure != kMissingCode && temperature != kMissingCode) {
+            AddLevel(j);
+            Snd.PRS(j) = vb::CSng(frame::Rounded(pressure, 2));
+            Snd.TMP(j) = vb::CSng(frame::Rounded(temperature, 1));
+            const double read = Field(line, c.rh - 3, 5);
+            double humidity = frame::Rounded(read, 2);
+            if (humidity < 0) humidity = 0;
+            Snd.DPT(j) = read == kMissingCode ? kMissingDewPoint : frame::DewPointFromRH(Snd.PRS(j), Snd.TMP(j), humidity);
+            if (ozone) Snd.OZONE(j) = vb::CSng(frame::Rounded(Field(line, c.ozone - 4, 8), 4));
+            LevelTrack.LevelSeconds(j) = static_cast<double>(vb::CLng(Field(line, c.time, 10))) * 60;
+            const double lat = Field(line, c.lat - 2, 9), lon = Field(line, c.lon - 3, 10);
+            const bool fix = lat != kMissingCode && lon != kMissingCode;
+            LevelTrack.LevelLat(j) = fix ? lat : kMissing;
+            LevelTrack.LevelLon(j) = fix ? lon : kMissing;
+            if (fix) {
+                Snd.LatHem = lat < 0 ? "S" : "N";
+                Snd.LonHem = lon < 0 ? "W" : "E";
+            }
+            if (j == 1) {
+                if (fix) {
+                    Snd.LatDM = std::abs(lat);
+                    Snd.LonDM = std::abs(lon);
+                }
+            } else if (!(Snd.PRS(j) < Snd.PRS(j - 1))) {
+                --j;  // the balloon is not rising: the descent after the burst
+            }
+            if (ozone && Snd.OZONE(j) == kMissingCode) --j;
         }
-        if (LevelTrack.LevelLat(j) == kMissingCode || LevelTrack.LevelLon(j) == kMissingCode ||
-            (ozone && Snd.OZONE(j) == kMissingCode))
-            --j;
         // The wind part, whatever became of the PT level.
+        const double altitudeRead = Field(line, c.alt - 5, 7);
+        if (altitudeRead == kMissingCode) continue;
+        const double altitude = frame::Rounded(altitudeRead, 3) * 1000;
+        if (j == 1 && !elevation) {
+            Snd.ElevM = vb::CSng(altitude);
+            elevation = true;
+        }
         AddLevel(w);
-        const double altitude = frame::Rounded(Field(line, c.alt - 5, 7), 3) * 1000;
-        if (j == 1) Snd.ElevM = vb::CSng(altitude);
         Snd.HGT(w) = altitude - static_cast<double>(Snd.ElevM);
         const double speed = c.windSpeed > 0 ? Field(line, c.windSpeed + 4, 6) : Field(line, c.wind - 2, 6);
         Snd.SPD(w) = vb::CSng(frame::Knots(speed));
-        const double dir = vb::RoundEven(Field(line, c.dir + 2, 6));
-        Snd.DIR(w) = vb::CInt(frame::Direction360(frame::CapDirection(dir)));
-        // A calm wind keeps direction 0 in these files.
-        if (Snd.SPD(w) == 0) Snd.DIR(w) = 0;
+        const double dirRead = Field(line, c.dir + 2, 6);
+        const double dir = dirRead == kMissingCode ? kMissingCode : vb::RoundEven(dirRead);
+        // 0 degrees is north, and with no speed a calm: both stored as 360 (a calm kept as 0 was
+        // read as no wind at all).
+        Snd.DIR(w) = dir == kMissingCode ? int16_t{0} : vb::CInt(frame::Direction360(frame::CapDirection(dir)));
+        if (Snd.SPD(w) == 0) Snd.DIR(w) = 360;
         if (speed == kMissingCode || dir == kMissingCode || !(Snd.HGT(w) > (w == 1 ? 0 : Snd.HGT(w - 1)))) --w;
     }
     Snd.PresLvl = j;

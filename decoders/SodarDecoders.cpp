@@ -38,6 +38,7 @@ constexpr long kScintecShortestLine = 10;
 
 std::string Cut(const std::string& line, long start, long count) { return vb::Trim(frame::Span(line, start, count)); }
 double Number(const std::string& line, long start, long count) { return vb::CDbl(Cut(line, start, count)); }
+bool Blank(const std::string& line, long start, long count) { return Cut(line, start, count).empty(); }
 
 // The header words every sodar time leaves, from its list line.
 void ListHeader() {
@@ -63,6 +64,9 @@ void DecodeRemTech() {
         if (Contains(line, "$")) break;
         raw += line + "\r";
         if (c < kRemTechFirstDataLine || vb::Len(line) < kRemTechShortestLine) continue;
+        // A line whose height, speed or direction is blank is a missing level, as -9999 is: read
+        // strictly, the blank cost the time all its levels.
+        if (Blank(line, 1, 6) || Blank(line, 14, 5) || Blank(line, 20, 5)) continue;
         const double direction = Number(line, 20, 5);
         if (direction == -9999) continue;
         StoreLevel(vb::CLng(Number(line, 1, 6)), direction, Number(line, 14, 5) * 0.01, Number(line, 32, 5) * 0.01);
@@ -109,8 +113,11 @@ void DecodeScintec() {
         // lines between their times have no other end before the next column header.
         if (vb::Len(line) < kScintecShortestLine || frame::ScintecDateLine(line)) break;
         raw += line + "\r";
-        const double height = Number(line, z, 5);
-        const std::string s = Cut(line, speed, 7), d = Cut(line, dir, 6), v = Cut(line, w, 6);
+        // A blank field drops the level as the field's missing value does (read strictly, it cost
+        // the time all its levels).
+        const std::string h = Cut(line, z, 5), s = Cut(line, speed, 7), d = Cut(line, dir, 6), v = Cut(line, w, 6);
+        if (h.empty() || s.empty() || d.empty() || v.empty()) continue;
+        const double height = vb::CDbl(h);
         if (height == 99999 || s == "99.99" || d == "999.9" || v == "99.99") continue;
         StoreLevel(vb::CLng(height), vb::CDbl(d), vb::CDbl(s), vb::CDbl(v));
     }

@@ -45,10 +45,15 @@ FieldEnd Locate(const std::string& line, long n) {
 void TemperatureLine(const std::string& line) {
     const FieldEnd f1 = Locate(line, 1);
     const FieldEnd f2 = Locate(line, 2);
-    const FieldEnd f3 = Locate(line, 3);
     const double pressure = vb::CDbl(vb::Mid(line, f1.start, f1.blank - f1.start));
-    const double temperature = vb::CDbl(vb::Mid(line, f2.blank, f3.blank - f2.blank + 1));
-    const double read = vb::CDbl(vb::Mid(line, f3.blank + 1));
+    // A line that ends at its temperature has no dew point: read as a field, the missing one
+    // ended the sounding there.
+    const long start3 = FindNextCharacter(line, static_cast<double>(f2.blank), "");
+    if (start3 == 0) vb::Raise(vb::err::InvalidCall, "field");
+    const long blank3 = FindNextCharacter(line, static_cast<double>(start3), " ");
+    const std::string dew = blank3 == 0 ? std::string() : vb::Trim(vb::Mid(line, blank3 + 1));
+    const double temperature = vb::CDbl(blank3 == 0 ? vb::Mid(line, f2.blank) : vb::Mid(line, f2.blank, blank3 - f2.blank + 1));
+    const double read = dew.empty() ? -99 : vb::CDbl(dew);
     // -99 is the file's missing dew point; a depression of 100 degrees or more is no reading.
     const bool missing = read == -99 || vb::CInt(temperature - read) >= 100;
     const long p = Snd.PresLvl + 1;
@@ -63,6 +68,13 @@ void TemperatureLine(const std::string& line) {
 
 // A wind level at the standard-atmosphere height of its pressure above the station (0 below it).
 void WindLine(const std::string& line) {
+    // A line of its pressure alone, or of its pressure and direction, gives no wind, and the
+    // block goes on: read as fields, the missing one ended the sounding there.
+    const long start1 = FindNextCharacter(line, 1.0, "");
+    const long blank1 = start1 > 0 ? FindNextCharacter(line, static_cast<double>(start1), " ") : 0;
+    const long start2 = blank1 > 0 ? FindNextCharacter(line, static_cast<double>(blank1), "") : 0;
+    const long blank2 = start2 > 0 ? FindNextCharacter(line, static_cast<double>(start2), " ") : 0;
+    if (start1 > 0 && (blank2 == 0 || vb::Trim(vb::Mid(line, blank2 + 1)).empty())) return;
     const FieldEnd f1 = Locate(line, 1);
     const FieldEnd f2 = Locate(line, 2);
     const double pressure = vb::CDbl(vb::Mid(line, f1.start, f1.blank - f1.start));

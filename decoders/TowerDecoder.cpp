@@ -4,9 +4,12 @@
 // column with its unit in parentheses (ozone columns hold "O3"), then one line per time:
 // day/month/year, hour:minute, and per level from its column: speed (m/s), direction,
 // temperature, relative humidity, pressure. Up to three further quantities may follow the
-// five of each level. The profile can be extended to the ground (the program's surface wind
-// options): the lowest level's wind at a share of its speed, its temperature and humidity, and
-// the pressure extrapolated from the two lowest levels.
+// five of each level. An empty field is no value: a level without its temperature or pressure
+// is left out, its wind with it; one without its speed or direction has no wind, one without its
+// humidity a missing dew point. A direction of 0 is north (or a calm without speed), kept as
+// 360. The profile can be extended to the ground (the program's surface wind options): the
+// lowest level's wind at a share of its speed, its temperature and humidity, and the pressure
+// extrapolated from the two lowest levels.
 #include <string>
 #include <vector>
 
@@ -55,6 +58,7 @@ std::string Field(const std::string& line, long n) {
 }
 
 double Number(const std::string& line, long n) { return vb::CDbl(vb::Trim(Field(line, n))); }
+bool Empty(const std::string& line, long n) { return vb::Trim(Field(line, n)).empty(); }
 
 // The columns of the i-th occurrences of `name` in line 3, one per level.
 std::vector<long> NamedColumns(const std::string& header, const std::string& name, long levels) {
@@ -171,19 +175,23 @@ void Decode() {
     if (dataLine == 0) return;
     const std::string& data = Line(dataLine);
 
-    for (long i = 1; i <= levels; ++i) {
-        if (i == 1) {
+    long kept = 0;
+    for (long level = 1; level <= levels; ++level) {
+        if (level == 1) {
             Snd.SoundingDTG2 = DateGroup(key);
             Snd.VELTINFO = Snd.SoundingDTG2;
         }
-        const long c = levelColumns[static_cast<std::size_t>(i - 1)];
-        const double speed = Number(data, c);
-        const double direction = Number(data, c + 1);
+        const long c = levelColumns[static_cast<std::size_t>(level - 1)];
+        if (Empty(data, c + 2) || Empty(data, c + 4)) continue;
+        const long i = ++kept;
+        const bool wind = !Empty(data, c) && !Empty(data, c + 1);
         const double temperature = Number(data, c + 2);
-        const double humidity = Number(data, c + 3);
+        const double humidity = Empty(data, c + 3) ? 0 : Number(data, c + 3);
         const double pressure = Number(data, c + 4);
-        Snd.SPD(i) = static_cast<float>(frame::Knots(speed));
-        Snd.DIR(i) = vb::CInt(direction);
+        // A direction of 0 is a north wind (with no speed a calm): kept as 0, the program's mark
+        // of no wind, the wind was lost.
+        Snd.SPD(i) = wind ? static_cast<float>(frame::Knots(Number(data, c))) : 0.0f;
+        Snd.DIR(i) = wind ? static_cast<int16_t>(frame::Direction360(vb::CInt(Number(data, c + 1)))) : int16_t{0};
         Snd.TMP(i) = vb::CSng(temperature);
         Snd.PRS(i) = vb::CSng(pressure);
         if (humidity > 0 && humidity <= 100) {
@@ -192,10 +200,11 @@ void Decode() {
         } else {
             Snd.DPT(i) = kMissingDewPoint;
         }
-        Snd.HGT(i) = heights[static_cast<std::size_t>(i - 1)];
+        Snd.HGT(i) = heights[static_cast<std::size_t>(level - 1)];
         if (i == 1 && Snd.HGT(1) > 0) Modes.GroundBlockOff = -1;
-        if (Snd.OzoneFlag == -1) Snd.OZONE(i) = vb::CSng(Number(data, ozoneColumns[static_cast<std::size_t>(i - 1)]));
-        for (int k : extras) Snd.ExtraData(k)(i) = vb::CSng(Number(data, extraColumns[static_cast<std::size_t>(k)][static_cast<std::size_t>(i - 1)]));
+        if (Snd.OzoneFlag == -1) Snd.OZONE(i) = vb::CSng(Number(data, ozoneColumns[static_cast<std::size_t>(level - 1)]));
+        for (int k : extras)
+            Snd.ExtraData(k)(i) = vb::CSng(Number(data, extraColumns[static_cast<std::size_t>(k)][static_cast<std::size_t>(level - 1)]));
         Snd.PresLvl = static_cast<int16_t>(i);
         Snd.WindLvl = static_cast<int16_t>(i);
     }
@@ -207,15 +216,26 @@ void Decode() {
         frame::InsertSurfaceWind(Pgm.SurfaceWindPct);
         const long n = Snd.PresLvl + 1;
         ShiftTemperatures(n, extras);
-        // Linear in height down to the ground; a result equal to the lowest level's pressure is
-        // raised by 1 hPa so the surface stays below it.
+        // Linear in height down to the ground; a result not above the lowest level's pressure is
+        // raised by 1 hPa so the surface stays below it (rounded to a whole hPa, the ground of a
+        // lowest level at 970.2 hPa came out at 970 hPa, above it).
         double p1 = vb::CInt(p2 + h2 * vb::Div(p2 - p3, h3 - h2));
-        if (p1 == p2) p1 += 1;
+        if (p1 <= p2) p1 += 1;
         Snd.PRS(1) = vb::CSng(p1);
         Snd.PresLvl = static_cast<int16_t>(n);
         Modes.GroundBlockOff = 0;
     }
-    Snd.WindLvl = Snd.PresLvl;
+    // The wind levels are the levels that gave a wind: one kept at 0 degrees for a level without
+    // it would reach the analysis as the program's calm at the ground.
+    long winds = 0;
+    for (long i = 1; i <= Snd.PresLvl; ++i) {
+        if (Snd.DIR(i) == 0) continue;
+        ++winds;
+        Snd.HGT(winds) = Snd.HGT(i);
+        Snd.DIR(winds) = Snd.DIR(i);
+        Snd.SPD(winds) = Snd.SPD(i);
+    }
+    Snd.WindLvl = static_cast<int16_t>(winds);
     frame::TrimLevels(frame::PT | frame::Winds);
     if (Snd.OzoneFlag == -1) Snd.OZONE.redimPreserve(Snd.PresLvl);
     for (int k : extras) Snd.ExtraData(k).redimPreserve(Snd.PresLvl);

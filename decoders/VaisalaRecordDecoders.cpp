@@ -19,6 +19,7 @@
 //   elapsed time 5 (13) s; temperature 18 (6) deg C; altitude 54 (6) m; pressure 60 (6) hPa;
 //   dew point 66 (6) deg C; direction 79 (3); speed 82 (6) m/s; longitude 95 (8) and latitude
 //   103 (8), signed degrees; ozone partial pressure 127 (6) mPa.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -62,16 +63,19 @@ constexpr float kNoTemperature = 99.9f;
 constexpr double kNoDirection = 999;
 
 // The lines that count: the first of every pair when each of the first ten pairs is a line and
-// a blank one, else all of them. Written to retrieve.dat and read back from there.
+// a blank one, else all of them. A file of fewer than twenty lines is tested on the pairs it
+// has (read past its end, a short listing was lost whole without a word). Written to
+// retrieve.dat and read back from there.
 std::vector<std::string> CountedLines() {
     const std::vector<std::string> lines = frame::FileLines(Paths.DriveFileName);
+    const long tested = std::min(kSpacingPairs, static_cast<long>(lines.size()) / 2);
     long pairs = 0;
-    for (long k = 0; k < kSpacingPairs; ++k) {
+    for (long k = 0; k < tested; ++k) {
         const std::string& first = LineAt(lines, 2 * k + 1);
         const std::string& second = LineAt(lines, 2 * k + 2);
         if (!first.empty() && second.empty()) ++pairs;
     }
-    if (pairs == kSpacingPairs) {
+    if (tested > 0 && pairs == tested) {
         std::vector<std::string> single;
         for (std::size_t i = 0; i < lines.size(); i += 2) single.push_back(lines[i]);
         frame::WriteRetrieveLines(single);
@@ -292,6 +296,9 @@ void LoadVaisalaWMO() {
         Snd.PresLvl = 0;
         Snd.WindLvl = 0;
     }
+    // A listing that gave no level says so, as the other Vaisala listings do: it loaded nothing
+    // without a word.
+    if (Snd.PresLvl == 0) DecoderNotice("Vaisala WMO decoder found no data.", platform::style::Exclamation, "Data file error");
 }
 
 void LoadVaisalaGAUS() {

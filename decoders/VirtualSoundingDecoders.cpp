@@ -282,7 +282,10 @@ void LoadECMWFwind() {
             long n = 0;
             for (const EcmwfLevel& level : levels) {
                 const std::string cell = vb::Trim(vb::Mid(*row, level.column, 6));
-                if (cell.empty()) continue;
+                // A group is five digits: one with a blank among them lacks its direction or its
+                // speed and gives no wind (read as it stood, the blank moved the speed's digits
+                // into the direction, or stopped the table's reading).
+                if (vb::Len(cell) != 5 || Contains(cell, " ")) continue;
                 ++n;
                 Snd.DIR(n) = static_cast<int16_t>(frame::Direction360(vb::CInt(vb::CDbl(vb::Left(cell, 3)))));
                 Snd.SPD(n) = static_cast<float>(vb::CInt(vb::CDbl(vb::Right(cell, 2))));

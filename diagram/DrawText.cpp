@@ -11,6 +11,7 @@
 #include "diagram/DrawColors.h"
 #include "diagram/DrawPrimitives.h"
 #include "diagram/FontPalette.h"
+#include "diagram/HeightAxes.h"
 
 namespace velt {
 
@@ -22,6 +23,9 @@ constexpr double kPrintTextLimitY = 6000;
 // Printed text sits a little left (portrait) or right (landscape) of where the screen puts it.
 constexpr double kPortraitTextShift = -10;
 constexpr double kLandscapeTextShift = 5;
+
+// Where Prints notes the boxes of the texts it sets on paper; none while nothing notes them.
+std::vector<TextBox>* gPrintedTexts = nullptr;
 
 // Turned text, on the printer placed by device pixels, which is where the page margin of a
 // wide analyses box shows.
@@ -84,9 +88,14 @@ void Prints(double X, double Y, std::string_view Text, long Color, int16_t Angle
         platform::Surface& p = DrawTarget();
         p.SetForeColor(ResolveColor(Color));
         const bool portrait = Draw.Printer->Orientation() == kPortrait;
-        p.SetCurrentX(x + (portrait ? kPortraitTextShift : kLandscapeTextShift));
+        const double shift = portrait ? kPortraitTextShift : kLandscapeTextShift;
+        p.SetCurrentX(x + shift);
         p.SetCurrentY(Y);
         p.Print(text);
+        if (gPrintedTexts) {
+            const double left = X + shift * Screen.ws;
+            gPrintedTexts->push_back({left, Y, left + NominalWidth(text), Y + p.TextHeight(text)});
+        }
         return;
     }
     platform::Surface& s = ScreenSurface();
@@ -95,6 +104,10 @@ void Prints(double X, double Y, std::string_view Text, long Color, int16_t Angle
     s.SetCurrentY(Y);
     s.Print(text);
 }
+
+NotePrintedTexts::NotePrintedTexts(std::vector<TextBox>& into) : kept_(gPrintedTexts) { gPrintedTexts = &into; }
+
+NotePrintedTexts::~NotePrintedTexts() { gPrintedTexts = kept_; }
 
 void Fontz(const platform::Font& font) {
     WHATSUB("Fontz");
@@ -216,10 +229,27 @@ void PrintRightShift(int16_t RightX, int16_t Y, std::string_view Text, int32_t C
 void OverlayPrint() {
     WHATSUB("OverlayPrint");
     constexpr int kRowStep = 112;
+    const auto rowY = [](int j) { return Layout.DiagTop + 10 + kRowStep * (5 - j); };
     TransN();
     Fontz(FontCourierF);
+    // On paper each line ends before the diagram's right edge and before the height scale's
+    // headings and labels beside its row, in a smaller type where it must: the printer's type is
+    // wider against the drawing than the screen's, and a line's opaque ground would blank the
+    // scale's texts it ran over.
+    if (Printing()) {
+        constexpr double kGap = 30;
+        const double start = Layout.DiagLeft + 50;
+        const double edge = Layout.DiagLeft + std::min(Layout.DiagWidth, Layout.DiagFrameWidth);
+        const double tall = PrintSizer("Xg").Height;
+        std::vector<std::pair<std::string, double>> rooms;
+        for (int j = 5; j >= Overlays.OverlayFirst; --j) {
+            const double end = std::min(edge, PrintedHeightTextsLeft(rowY(j), rowY(j) + tall, edge) - kGap);
+            rooms.push_back({"   " + Overlays.OverlayTitles(j), end - start});
+        }
+        FitPrintedType(rooms);
+    }
     for (int j = 5; j >= Overlays.OverlayFirst; --j) {
-        const double y = Layout.DiagTop + 10 + kRowStep * (5 - j);
+        const double y = rowY(j);
         Prints(Layout.DiagLeft + 50, y, "   " + Overlays.OverlayTitles(j), OverlayColor(j), 0);
         // The colour key sits over the three leading blanks.
         Lines(Layout.DiagLeft + 75, y + 35, Layout.DiagLeft + 125, y + 75, OverlayColor(j), 2);

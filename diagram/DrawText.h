@@ -18,6 +18,25 @@ namespace velt {
 // turned text. While printing, upright text below y 6000 of the page is left out.
 void Prints(double X, double Y, std::string_view Text, long Color, int16_t Angle = 0, double Size = 0);
 
+// The box of a text on paper, in the drawing's units (x before the wide-screen divide, as
+// Prints takes it; y down).
+struct TextBox {
+    double Left = 0, Top = 0, Right = 0, Bottom = 0;
+};
+// While one lives, Prints adds the box of every upright text it sets on paper to `into`: what
+// a page draws later can then keep clear of the texts a block printed, whatever their type.
+// Nothing is noted on the screen.
+class NotePrintedTexts {
+public:
+    explicit NotePrintedTexts(std::vector<TextBox>& into);
+    ~NotePrintedTexts();
+    NotePrintedTexts(const NotePrintedTexts&) = delete;
+    NotePrintedTexts& operator=(const NotePrintedTexts&) = delete;
+
+private:
+    std::vector<TextBox>* kept_;
+};
+
 // Makes font the font of DrawSurface and, while printing, of the printer too, less
 // PrintFontReduce points.
 void Fontz(const platform::Font& font);

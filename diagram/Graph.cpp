@@ -569,7 +569,11 @@ void Layers(const std::string& Mode_s, BuildState& b) {
         PlotICAO(true);
     }
     Yield();
-    HeightLine();
+    {
+        // On paper the legends and insets drawn after the scale keep clear of its texts.
+        const NotePrintedTexts note(HeightAxis.PrintedTexts);
+        HeightLine();
+    }
     if (Cfg.YGridUnits_s != "MB") {
         Draw.ColorNumber = HeightGridColour();
         if (Draw.PrintFlag) DrawTarget().SetDrawWidth(1);
@@ -613,6 +617,7 @@ void Graph(const std::string& Mode_s) {
     Layout.ScrollerBarShown = scroller ? -1 : 0;
     Layout.DiagramDrawn = -1;
     Display.PlotPointCount = 0;
+    HeightAxis.PrintedTexts.clear();
     KeepForcedSettings keep;
     Display.StormBoxShift = 0;
     if (Modes.BlankData) {

@@ -495,4 +495,11 @@ void PrintUnits() {
            Draw.ForeColorNum);
 }
 
+double PrintedHeightTextsLeft(double top, double bottom, double none) {
+    double left = none;
+    for (const TextBox& b : HeightAxis.PrintedTexts)
+        if (b.Top < bottom && b.Bottom > top) left = std::min(left, b.Left);
+    return left;
+}
+
 }  // namespace velt

@@ -7,9 +7,11 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "analysis/ProfileLookups.h"
 #include "core/VbArray.h"
+#include "diagram/DrawText.h"
 
 namespace velt {
 
@@ -49,7 +51,15 @@ struct HeightAxisState {
     vb::Array<int16_t> HgtLineY{0L};
     int16_t HgtTickX = 0;     // x where the height grid lines begin
     int32_t HeightTopM = 0;   // loop end of the current height scale
+    // The boxes of the headings and labels the height scale of the diagram being printed set on
+    // the page (emptied by every build of the diagram; none on the screen).
+    std::vector<TextBox> PrintedTexts;
 };
 inline HeightAxisState HeightAxis;
+
+// The least x of the printed height scale's headings and labels that stand beside the rows
+// from top to bottom of the diagram being printed; `none` where there are none (on the screen,
+// without the scale).
+double PrintedHeightTextsLeft(double top, double bottom, double none);
 
 }  // namespace velt

@@ -177,6 +177,19 @@ HodoBoxPlace HodoBoxLayout(double aspect) {
     }
     b.right = b.left + w;
     b.bottom = b.top + aspect * w;
+    // On paper a right-hand inset ends before the height scale's headings and labels beside it,
+    // which stand inside the diagram's right edge on the comparison (and without stability bars
+    // and analyses box): the printer's type is wider against the drawing than the screen's, and
+    // the inset's filled box, drawn after the scale, would hide them. It moves left, keeping its
+    // size, as the screen's moves left for the comparison's scale.
+    if (b.rightInset && Printing()) {
+        constexpr double kGap = 40;
+        const double clear = PrintedHeightTextsLeft(b.top, b.bottom, b.right + kGap) - kGap;
+        if (b.right > clear) {
+            b.left -= b.right - clear;
+            b.right = clear;
+        }
+    }
     if (v.HodoView_s == "Hodograph" && On(v.UVWdisplay) && !On(v.HodoDisplay)) {
         b.left = Layout.DiagLeft + Layout.DiagFrameWidth - 1300, b.top = Layout.DiagTop;
         b.right = b.left + 2000, b.bottom = b.top + aspect * 2000;

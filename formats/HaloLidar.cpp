@@ -319,13 +319,25 @@ bool LoadHALOWind() {
             Snd.BACKSCAT(i) = g.back;
         }
         const RayFields northRay = ParseRayLine(in.read(), true);
+        // A gate the north or the east ray could not measure ("NaN") gives its level no wind:
+        // read as a number, it ended the whole file in the format error.
+        std::vector<bool> unmeasured(static_cast<std::size_t>(N) + 1, false);
+        const auto radial = [&](long i) {
+            const std::string& line = in.read();
+            if (InvalidGate(line)) {
+                unmeasured[static_cast<std::size_t>(i)] = true;
+                return 0.0f;
+            }
+            return ParseHALORadial(line, Lidar.ElevRad);
+        };
         if (northRay.azimuth == 0.0f || northRay.azimuth == 360.0f) {
             Lidar.ElevRad = static_cast<float>(northRay.elevation / kDegPerRad);
-            for (long i = 1; i <= N; ++i) north(i) = ParseHALORadial(in.read(), Lidar.ElevRad);
+            for (long i = 1; i <= N; ++i) north(i) = radial(i);
             const RayFields eastRay = ParseRayLine(in.read(), true);
             if (eastRay.azimuth == 90.0f) {
-                for (long i = 1; i <= N; ++i) east(i) = ParseHALORadial(in.read(), Lidar.ElevRad);
+                for (long i = 1; i <= N; ++i) east(i) = radial(i);
                 for (long i = 1; i <= N; ++i) {
+                    if (unmeasured[static_cast<std::size_t>(i)]) continue;
                     const WindVector w = UV(east(i), north(i));
                     Snd.DIR(i) = w.dir;
                     Snd.SPD(i) = static_cast<float>(w.spd);
@@ -384,7 +396,9 @@ bool LoadHALOStare() {
             Snd.VVEL(k) = g.doppler;
             Snd.SNR(k) = g.intensity;
             Snd.BACKSCAT(k) = g.back;
-            Snd.HGT(k) = static_cast<double>(L) * static_cast<double>(k - 1);
+            // Each valid gate at its own range: counted by the valid gates, every gate above an
+            // invalid one stood a gate lower than it was measured.
+            Snd.HGT(k) = static_cast<double>(L) * static_cast<double>(n - 1);
         }
         Snd.WindLvl = N;
         Snd.WindWFlag = -1;

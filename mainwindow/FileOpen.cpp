@@ -462,7 +462,10 @@ void DataAccess() {
             Index.NumVelts = 0;
         } else {
             // Its levels, analyses and heights with its name: nothing of the file given up is kept.
-            if (Words.MSG != "NoTAorTB") {
+            // A run that steps through soundings by itself shows none of them between its steps:
+            // a sounding it could not load leaves nothing, so that it is not taken for the one
+            // before.
+            if (Words.MSG != "NoTAorTB" && !Modes.MultiFileRun && !Modes.TimerMode) {
                 PutBackWholeSounding(std::move(shown));
                 PutBackFileWords(std::move(shownLoad));
                 Index = std::move(shownIndex);

@@ -132,6 +132,8 @@ double NumberBefore(const std::string& t, long end) {
     return vb::Val(vb::Mid(t, b + 1, end - b - 1));
 }
 
+constexpr double kGsdMissing = 99999;  // the layout's missing value
+
 // The position of a GSD station line. Without hemisphere letters the numbers stand in fixed
 // columns of the trimmed line, signed, a positive longitude meaning west. With letters each
 // number is read up to its letter, so that the single blank before the latitude of the
@@ -141,9 +143,18 @@ void GsdPosition(const std::string& s, GsdHeader& h) {
     h.placed = true;
     if (!Contains(s, "N") && !Contains(s, "S")) {
         const double lat = vb::Val(vb::Trim(vb::Mid(t, 17, 6)));
+        const double lon = vb::Val(vb::Trim(vb::Mid(t, 23, 7)));
+        // The layout's missing value is no position: read as one, the sounding stood at 99999
+        // degrees north and west.
+        if (lat == kGsdMissing || lon == kGsdMissing) {
+            h.placed = false;
+            h.LatDM = h.LonDM = 0;
+            h.LatHem.clear();
+            h.LonHem.clear();
+            return;
+        }
         h.LatHem = lat > 0 && vb::Mid(s, 57, 1) != "S" ? "N" : "S";
         h.LatDM = std::abs(lat);
-        const double lon = vb::Val(vb::Trim(vb::Mid(t, 23, 7)));
         h.LonHem = lon > 0 && vb::Mid(s, 30, 1) != "E" ? "W" : "E";
         h.LonDM = std::abs(lon);
         return;

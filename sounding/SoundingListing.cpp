@@ -613,6 +613,11 @@ long ListDATA(bool reuseIndex, long x) {
             // The run steps through the soundings itself: SoundingNum is its current one.
         } else if (Modes.DownloadMode && !Modes.CrossSectionFlag) {
             UnattendedChoice();
+        } else if (Index.NumVelts == 1 && !platform::CurrentPrompts().PersonAnswers()) {
+            // Where nobody can answer, a choice of one is no choice: the file's one sounding is
+            // read, as a file that is not listed is (the question ended the open with nothing
+            // loaded). A person still sees its line in the selector before it loads.
+            Index.SoundingNum = 1;
         } else {
             const SelectorAnswer answer = InteractiveChoice(type);
             const bool nothing = !answer.multiSelect && (answer.soundingNum < 1 || answer.soundingNum > Index.NumVelts);

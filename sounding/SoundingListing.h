@@ -116,7 +116,7 @@ inline constexpr long kListingKept = -3;  // a section dataset is being built: l
 // automatic reload of the auto-load settings, the multi-file run, the batch rule of unattended
 // runs, or the user: on the station map (LoadHooks.WorldLoad) when the settings prefer it for
 // coded bulletins and station collections, by the time-series rule of a file's first listing,
-// or in the selector. Returns -1 when nothing is to be loaded (LoadType is cleared), -2 or -3
+// or in the selector (where nobody answers, a file of one sounding has its sounding read). Returns -1 when nothing is to be loaded (LoadType is cleared), -2 or -3
 // as above, 0 otherwise: SoundingNum is the chosen sounding, SelectedHeader its line (as the
 // selector answered it, without a display suffix after " || ") and Header.Dat holds it (Temp1
 // during a comparison or overlay), or OtherMSG is "MultiSelect" (only the listing was wanted).
@@ -129,7 +129,8 @@ enum class Selection {
     ListingOnly,  // the caller wanted the listing alone (live update, "VELTPLOT", "MultiSelect")
     Cancelled,    // the user chose nothing: the index is trimmed, DataFileName is empty
 };
-// With `alwaysChoose` the selector is offered even for a file of one sounding.
+// With `alwaysChoose` the selector is offered even for a file of one sounding (where nobody
+// answers, that sounding is read).
 Selection SelectSounding(bool alwaysChoose = false);
 
 // The scan modes of a radiometer scan file (its first lines `head`): the fourth field of every

@@ -114,18 +114,18 @@ TEST_F(GrawTest, TableInFeet) {
     EXPECT_EQ(Snd.SoundingDTG2, "");
     EXPECT_EQ(Pressures(), (std::vector<float>{1000, 995, 990}));
     EXPECT_FLOAT_EQ(Snd.DPT(2), kMissingDewPoint);  // humidity "--"
-    // 998 mb without a temperature: its pressure fell, so the table takes no wind from it; the
-    // 998 mb line after it gives a wind although its pressure does not fall. Heights above the
-    // first wind in feet, then metres to one decimal.
-    EXPECT_EQ(Heights(), (std::vector<double>{0, 12.2, 18.3, 30.5}));
+    // 998 mb without a temperature gives no level but keeps its wind; the 998 mb line after it
+    // gives a wind although its pressure does not fall. Heights above the lowest line in feet,
+    // then metres to one decimal.
+    EXPECT_EQ(Heights(), (std::vector<double>{0, 6.1, 12.2, 18.3, 30.5}));
     EXPECT_FLOAT_EQ(Snd.ElevM, 152.4f);
     EXPECT_EQ(Snd.ElevUnknown, 0);
-    EXPECT_EQ(Speeds(), (std::vector<float>{9.7f, 9.7f, 9.7f, 11.7f}));
+    EXPECT_EQ(Speeds(), (std::vector<float>{9.7f, 9.7f, 9.7f, 9.7f, 11.7f}));
     // Each PT level keeps the time and position of the last line read before the next one.
     EXPECT_EQ(Seconds(), (std::vector<double>{4, 6, 8}));
     EXPECT_DOUBLE_EQ(LevelTrack.LevelLat(1), 52.5202);
     EXPECT_DOUBLE_EQ(Snd.LatDM, 52.5202);
-    EXPECT_EQ(LevelTrack.LevelTimeMode, 0);  // three levels, four winds
+    EXPECT_EQ(LevelTrack.LevelTimeMode, 0);  // three levels, five winds
     EXPECT_EQ(Snd.PresLvlX, 0);
 
     // A "??????????" line after the first level: its position does not read and the decoding

@@ -343,6 +343,48 @@ TEST_F(GsdDecoderTest, StationLinesWithoutLettersTakeAPositiveLongitudeAsWest) {
     }
 }
 
+// The layout's 99999 is no value in the station line too: a station number of 99999 is no
+// station (the station list's closing 99999 record at 0 N 0 E, 0 m, is nobody's), and a
+// position of 99999 no position. Such a sounding stands where its own lines put it: its own
+// position or none, its elevation from its station line or its first data line.
+TEST_F(GsdDecoderTest, APlaceholderStationNumberOrPositionIsNone) {
+    InstallArchiveDecoders();
+    WriteStationList(dir);
+    struct Case {
+        const char* what;
+        std::string station;
+        std::string wmo;
+        double lat, lon;
+        const char *latHem, *lonHem;
+        float elevation;
+    };
+    const Case cases[] = {
+        {"a station of the list", "      1  99999  72293 32.85N117.12W    137      0", "72293", 32.85, 117.12, "N", "W", 137},
+        {"no station number, a position of its own", "      1  99999  99999 32.85N117.12W    137      0", "", 32.85, 117.12, "N",
+         "W", 137},
+        {"a model line without a station number", "      1  23000  99999  35.18  97.44    345  99999", "", 35.18, 97.44, "N", "W", 345},
+        {"no station number, no position, no elevation", "      1  99999  99999  99999  99999  99999  99999", "", 0, 0, "", "", 970},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Header h;
+        h.station = c.station;
+        h.count = 7;
+        const std::vector<std::string> lines =
+            Sounding(h, {Data(9, 9700, 970, 250, 150, 170, 10), Data(4, 9250, 1380, 210, 120, 190, 15), Data(4, 8500, 2100, 150, 50, 220, 25)});
+        const Opened o = OpenWritten("gsd.txt", Join(lines));
+        EXPECT_EQ(o.boxes, std::vector<std::string>{});
+        ASSERT_EQ(o.name, "gsd.txt");
+        EXPECT_EQ(Snd.WMO_s, c.wmo);
+        EXPECT_DOUBLE_EQ(Snd.LatDM, c.lat);
+        EXPECT_EQ(Snd.LatHem, c.latHem);
+        EXPECT_DOUBLE_EQ(Snd.LonDM, c.lon);
+        EXPECT_EQ(Snd.LonHem, c.lonHem);
+        EXPECT_FLOAT_EQ(Snd.ElevM, c.elevation);
+        EXPECT_EQ(Snd.ElevUnknown, 0);
+    }
+}
+
 TEST_F(GsdDecoderTest, ModelAnalysesOpenWithWestLongitudesAndTheirOwnDates) {
     struct Case {
         const char* file;

@@ -679,6 +679,70 @@ TEST_F(LoadCsvTest, TheFilesOwnElevationWinsOverTheStationListsWhereItGivesOne) 
     }
 }
 
+// A file that gives no elevation of its own stands on its station's from the station list
+// (72357, OUN, at 357 m), and its heights above sea level stand where it gives them, above that
+// elevation, whether its lines are levels with their winds, winds by height alone or
+// temperatures by height alone, its reference given or the default. Read before the list was,
+// every height above sea level stood 357 m higher, and temperatures by heights above the ground
+// started at sea level's pressure.
+TEST_F(LoadCsvTest, HeightsAboveSeaLevelStandAtTheFilesHeightsOnTheListedElevation) {
+    WriteStationList(dir);
+    const double heights[] = {357, 800, 1500, 3100};
+    struct Case {
+        const char* name;
+        const char* gpm;  // the GPM line, or none
+        std::vector<std::string> data;
+        bool alone;  // temperatures by height alone
+    };
+    const std::vector<Case> cases = {
+        {"levels with winds", "GPM, MSL",
+         {"970, 25, 15, 170, 10, 357", "925, 21, 12, 190, 15, 800", "850, 15, 5, 220, 25, 1500", "700, 4, -8, 250, 35, 3100"}, false},
+        {"the default reference", "",
+         {"970, 25, 15, 170, 10, 357", "925, 21, 12, 190, 15, 800", "850, 15, 5, 220, 25, 1500", "700, 4, -8, 250, 35, 3100"}, false},
+        {"winds by height alone", "GPM, MSL, M",
+         {"970, 25, 15, 170, 10, 357", "-999, -999, -999, 190, 15, 800", "-999, -999, -999, 220, 25, 1500", "700, 4, -8, 250, 35, 3100"},
+         false},
+        {"temperatures by height alone", "GPM, MSL",
+         {"-999, 25, 15, 170, 10, 357", "-999, 21, 12, 190, 15, 800", "-999, 15, 5, 220, 25, 1500", "-999, 4, -8, 250, 35, 3100"}, true},
+        {"temperatures by height above the ground alone", "GPM, AGL",
+         {"-999, 25, 15, 170, 10, 0", "-999, 21, 12, 190, 15, 443", "-999, 15, 5, 220, 25, 1143", "-999, 4, -8, 250, 35, 2743"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Snd = {};
+        prompts.clear();
+        std::vector<std::string> header = {"VELT/CSV, Norman", "LAT, 35.18, N", "LON, 97.44, W", "WMO, 72357", "MISSING, -999"};
+        if (*c.gpm) header.push_back(c.gpm);
+        Read(Text(header, c.data));
+        ASSERT_TRUE(Loaded());
+        EXPECT_TRUE(prompts.asked().empty());
+        EXPECT_FLOAT_EQ(Snd.ElevM, 357);
+        EXPECT_FLOAT_EQ(Snd.ElevF, 1171);
+        EXPECT_EQ(Snd.StationID, "OUN");
+        ASSERT_EQ(Snd.WindLvl, 4);
+        for (long i = 1; i <= 4; ++i) EXPECT_DOUBLE_EQ(Snd.HGT(i) + Snd.ElevM, heights[i - 1]) << "wind " << i;
+        // The lowest of the temperatures by height stands at the standard pressure of the
+        // station's height, not of sea level's.
+        if (c.alone) {
+            EXPECT_NEAR(Snd.PRS(1), StandardPressure(357), 0.05);
+        }
+    }
+    // A sounding launched above its station ("ELEVATED") starts at its lowest line's height
+    // above the station, whether that line gives a wind or not.
+    for (const bool wind : {true, false}) {
+        SCOPED_TRACE(wind ? "elevated, a wind on the lowest line" : "elevated, no wind on the lowest line");
+        Snd = {};
+        const std::string lowest = wind ? "900, 20, 10, 180, 10, 1000" : "900, 20, 10, -999, -999, 1000";
+        Read(Text({"VELT/CSV, Norman", "LAT, 35.18, N", "LON, 97.44, W", "WMO, 72357", "MISSING, -999", "ELEV, ELEVATED", "GPM, MSL"},
+                  {lowest, "850, 15, 5, 200, 20, 1500", "700, 4, -8, 250, 35, 3100"}));
+        ASSERT_TRUE(Loaded());
+        EXPECT_FLOAT_EQ(Snd.ElevM, 357);
+        EXPECT_EQ(Snd.LaunchHeight + Snd.ElevM, 1000);
+        ASSERT_GE(Snd.WindLvl, 2);
+        EXPECT_DOUBLE_EQ(Snd.HGT(Snd.WindLvl) + Snd.ElevM, 3100);
+    }
+}
+
 // Two lines of a sounding by heights alone at one height are one level: the later line's stays
 // (as of two equal levels), the user is told, and the sounding loads with a level per height.
 TEST_F(LoadCsvTest, ARepeatedHeightOfHeightsAloneIsOneLevelWithANotice) {

@@ -86,7 +86,9 @@ TEST_F(MeiseiTest, Rs06LevelsSurfaceOptionsAndDate) {
         EXPECT_EQ(Snd.DTGHour, 12);
         EXPECT_EQ(Snd.VELTINFO, "kept");
         EXPECT_EQ(Snd.CSVLevelSource, 2);
-        EXPECT_EQ(Snd.PresLvlX, c.levels);
+        // As many winds as levels, but not from the same lines (980 mb has a wind and no level,
+        // 950 mb a level and no wind): no wind is registered at another line's pressure.
+        EXPECT_EQ(Snd.PresLvlX, 0);
     }
     // The last file read, its lines joined with carriage returns.
     std::string raw;
@@ -152,16 +154,18 @@ TEST_F(MeiseiTest, SnjStationLevelsAndWinds) {
     EXPECT_EQ(Snd.LatHem + Snd.LonHem, "NE");
     EXPECT_FLOAT_EQ(Snd.Latitude, 45.25f);  // 45 degrees 25 minutes
     EXPECT_EQ(Snd.LatLonFormat, "dec");
-    // Line 1 is a data line too; the empty temperature (900 mb) gives no level and no wind;
+    // Line 1 is a data line too; the empty temperature (900 mb) gives no level but its wind;
     // pressure 0 is skipped.
     EXPECT_EQ(Pressures(), (std::vector<float>{1000, 925, 850, 800, 700}));
     EXPECT_EQ(Temperatures(), (std::vector<float>{15.0f, 10.5f, 5.0f, 2.0f, -5.0f}));
     EXPECT_EQ(DewPoints(), (std::vector<float>{10.0f, 5.0f, kMissingDewPoint, -3.0f, -8.0f}));
     EXPECT_FLOAT_EQ(Snd.ElevM, 11);
-    // No direction at 850 mb; a single speed character after the 12th bar at 700 mb: no wind.
-    EXPECT_EQ(Heights(), (std::vector<double>{0, 689, 1989}));
-    EXPECT_EQ(Directions(), (std::vector<int16_t>{270, 280, 360}));
-    EXPECT_EQ(Speeds(), (std::vector<float>{5, 15, 10}));
+    // No direction at 850 mb: no wind; a single speed digit after the 12th bar at 700 mb is
+    // its speed.
+    EXPECT_EQ(Heights(), (std::vector<double>{0, 689, 889, 1989, 3089}));
+    EXPECT_EQ(Directions(), (std::vector<int16_t>{270, 280, 290, 360, 300}));
+    EXPECT_EQ(Speeds(), (std::vector<float>{5, 15, 16, 10, 0.5}));
+    EXPECT_EQ(Snd.PresLvlX, 0);  // five levels, five winds, not of the same lines
     EXPECT_EQ(Snd.CSVLevelSource, 2);
 
     // A station the list does not hold: no name and no position.
@@ -191,26 +195,29 @@ TEST_F(MeiseiTest, CsvHeaderGateAndClock) {
     // The first level's position is the station's.
     EXPECT_DOUBLE_EQ(Snd.LatDM, 43.065);
     EXPECT_DOUBLE_EQ(Snd.LonDM, 141.335);
-    // 985 mb has no latitude ("--") and goes; 986 mb after it does not fall below 985.
-    EXPECT_EQ(Pressures(), (std::vector<float>{1000, 990, 980, 975, 970}));
+    // 985 mb has no latitude ("--"): the level stays without its position; 986 mb after it
+    // does not fall below 985 and gives no level.
+    EXPECT_EQ(Pressures(), (std::vector<float>{1000, 990, 985, 980, 975, 970}));
     EXPECT_FLOAT_EQ(Snd.DPT(2), kMissingDewPoint);  // humidity "--"
     // The clock passes midnight: seconds after the first level, not times of day.
-    EXPECT_EQ(Seconds(), (std::vector<double>{0, 8, 15, 18, 20}));
-    EXPECT_DOUBLE_EQ(LevelTrack.LevelLat(3), 43.08);
-    EXPECT_DOUBLE_EQ(LevelTrack.LevelLon(5), 141.38);
-    // 180 degrees at 0 m/s is no wind, nor is a direction "-"; 0 is stored as 360.
-    EXPECT_EQ(Heights(), (std::vector<double>{0, 133, 233}));
-    EXPECT_EQ(Directions(), (std::vector<int16_t>{270, 290, 360}));
+    EXPECT_EQ(Seconds(), (std::vector<double>{0, 8, 9, 15, 18, 20}));
+    EXPECT_DOUBLE_EQ(LevelTrack.LevelLat(3), -999);
+    EXPECT_DOUBLE_EQ(LevelTrack.LevelLat(4), 43.08);
+    EXPECT_DOUBLE_EQ(LevelTrack.LevelLon(6), 141.38);
+    // 180 degrees at 0 m/s is no wind, nor is a direction "-"; 0 is stored as 360. The winds
+    // rise by their own heights: the 986 mb line's wind stands though its pressure gave no level.
+    EXPECT_EQ(Heights(), (std::vector<double>{0, 83, 93, 133, 233}));
+    EXPECT_EQ(Directions(), (std::vector<int16_t>{270, 280, 285, 290, 360}));
     EXPECT_NEAR(Snd.SPD(1), 5 / 0.514444, 1e-4);
     EXPECT_EQ(LevelTrack.HasLevelPositions, -1);
-    EXPECT_EQ(LevelTrack.LevelTimeMode, 0);  // five levels, three winds
+    EXPECT_EQ(LevelTrack.LevelTimeMode, 0);  // six levels, five winds
     EXPECT_EQ(Snd.CSVLevelSource, 2);
 
     // A blank line after the data is no level and fails nothing.
     std::vector<std::string> lines = Lines("meisei_csv.txt");
     lines.push_back("");
     OpenLines("meisei_csv.txt", lines);
-    EXPECT_EQ(Pressures(), (std::vector<float>{1000, 990, 980, 975, 970}));
+    EXPECT_EQ(Pressures(), (std::vector<float>{1000, 990, 985, 980, 975, 970}));
 }
 
 }  // namespace

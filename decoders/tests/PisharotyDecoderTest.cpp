@@ -24,16 +24,17 @@ TEST_F(PisharotyTest, HeaderLevelsAndSurfaceFix) {
     // The name is the last p - 3 characters of its line, p the place of its last ":".
     EXPECT_EQ(Snd.VELTINFO, "COCHIN // DTG: 2014-03-05 06:30:00");
     EXPECT_FLOAT_EQ(Snd.ElevM, 12);
-    // 1006 mb on the second line is the surface pressure; "//m", a blank line and a falling
-    // height give no level.
+    // 1006 mb on the second line is the surface pressure; a "//m" temperature, a blank line and
+    // a falling height give no level.
     EXPECT_EQ(Pressures(), (std::vector<float>{1006, 1000, 995}));
     EXPECT_EQ(Snd.SurfaceFixFlag, -1);
     EXPECT_FLOAT_EQ(Snd.TMP(1), (30.0f + 28.6f) / 2);
     EXPECT_FLOAT_EQ(Snd.DPT(1), (frame::DewPointFromRH(1005, 30, 70, true) + Snd.DPT(2)) / 2);
-    EXPECT_EQ(Heights(), (std::vector<double>{12, 20, 40}));
-    // Calm, and direction 0, are 360.
-    EXPECT_EQ(Directions(), (std::vector<int16_t>{200, 360, 360}));
-    EXPECT_EQ(Speeds(), (std::vector<float>{3.9f, 0, 5.8f}));
+    // The "//m" temperature line keeps its wind; the winds, not all of the levels' lines, stand
+    // at their heights above the station. Calm, and direction 0, are 360.
+    EXPECT_EQ(Heights(), (std::vector<double>{0, 8, 13, 28}));
+    EXPECT_EQ(Directions(), (std::vector<int16_t>{200, 360, 212, 360}));
+    EXPECT_EQ(Speeds(), (std::vector<float>{3.9f, 0, 4.9f, 5.8f}));
     EXPECT_EQ(Seconds(), (std::vector<double>{0, 2, 5}));
     // Level 1 takes level 2's position.
     EXPECT_DOUBLE_EQ(LevelTrack.LevelLat(1), 9.91);
@@ -43,7 +44,7 @@ TEST_F(PisharotyTest, HeaderLevelsAndSurfaceFix) {
     EXPECT_EQ(LevelTrack.HasLevelPositions, -1);
     EXPECT_EQ(LevelTrack.LevelTimeMode, 2);
     EXPECT_EQ(Snd.CSVLevelSource, 2);
-    EXPECT_EQ(Snd.PresLvlX, 3);
+    EXPECT_EQ(Snd.PresLvlX, 0);
     // A line of blanks after the data is passed over and fails nothing.
     const std::vector<float> loaded = Pressures();
     std::vector<std::string> lines = Lines("pisharoty.txt");

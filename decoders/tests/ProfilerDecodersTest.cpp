@@ -515,17 +515,17 @@ TEST_F(DeTectTest, RassProfileGetsAGroundLevelInBothLayouts) {
         std::string layout, kind;
         std::vector<std::string> lines;
     };
-    // Five measured levels from 120 m; a 999.9 and a 9999.0 temperature are no levels.
+    // Five measured levels from 120 m; a 999.9, a 9999.0 and a blank temperature are no levels.
     const std::vector<Case> cases = {
         {"asd", "asd/temp",
          AsdBlock("temperature profile", "   HT   TEMP  SNR  N",
                   {AsdRass("  120.0", "  15.3"), AsdRass("  180.0", " 999.9"), AsdRass("  220.0", "  14.1"),
-                   AsdRass("  320.0", "  13.0"), AsdRass("  420.0", "9999.0"), AsdRass("  520.0", "  11.8"),
+                   AsdRass("  270.0", "      "), AsdRass("  320.0", "  13.0"), AsdRass("  420.0", "9999.0"), AsdRass("  520.0", "  11.8"),
                    AsdRass("  620.0", "  10.5")})},
         {"other", "other",
          OtherBlock("RASS rev 4.1", "  HT    TEMP   SNR",
                     {OtherRass(" 0.120", "  15.3"), OtherRass(" 0.180", " 999.9"), OtherRass(" 0.220", "  14.1"),
-                     OtherRass(" 0.320", "  13.0"), OtherRass(" 0.420", "9999.0"), OtherRass(" 0.520", "  11.8"),
+                     OtherRass(" 0.270", "      "), OtherRass(" 0.320", "  13.0"), OtherRass(" 0.420", "9999.0"), OtherRass(" 0.520", "  11.8"),
                      OtherRass(" 0.620", "  10.5")})},
     };
     for (const Case& c : cases) {

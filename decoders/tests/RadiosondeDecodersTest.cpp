@@ -66,8 +66,8 @@ TEST_F(RadiosondeDecodersTest, FlightReportTable) {
     ASSERT_EQ(Snd.WindLvl, 4);
     EXPECT_FLOAT_EQ(Snd.ElevM, 1523);
     EXPECT_EQ(Heights(), (std::vector<double>{0, 57, 117, 177}));
-    // Calm at 0 m/s keeps 0; 3 m/s from 0 is 360; 400 is 360.
-    EXPECT_EQ(Directions(), (std::vector<int>{0, 360, 360, 270}));
+    // Calm at 0 m/s and 3 m/s from 0 are both 360; 400 is 360.
+    EXPECT_EQ(Directions(), (std::vector<int>{360, 360, 360, 270}));
     EXPECT_FLOAT_EQ(Snd.TMP(1), 20.0f);
     EXPECT_FLOAT_EQ(Snd.DPT(1), 20.0f);  // 21.0 capped at the temperature
     EXPECT_NEAR(Snd.SPD(2), 3.0 / 0.514444, 1e-4);
@@ -82,11 +82,12 @@ TEST_F(RadiosondeDecodersTest, FlightReportTable) {
     EXPECT_EQ(Snd.PresLvlX, 4);
     EXPECT_EQ(Snd.CSVLevelSource, 1);
 
-    // A blank field anywhere in the table: no level at all.
+    // A blank pressure: the row keeps its wind and gives no level, so the next row's 849.5 is
+    // the second level.
     const std::string row = SplitLines(ReadAll(Fixture("radiosonde/flight_report.txt")))[7];
-    OpenChanged("flight_report.txt", 9, vb::Left(row, 25) + std::string(7, ' ') + vb::Mid(row, 33));
-    EXPECT_EQ(Snd.PresLvl, 0);
-    EXPECT_EQ(Snd.WindLvl, 0);
+    OpenChanged("flight_report.txt", 8, vb::Left(row, 25) + std::string(7, ' ') + vb::Mid(row, 33));
+    EXPECT_EQ(Pressures(), (std::vector<float>{850.12f, 849.5f, 845.0f, 840.0f}));
+    EXPECT_EQ(Heights(), (std::vector<double>{0, 57, 77, 117, 177}));
 }
 
 TEST_F(RadiosondeDecodersTest, CataloniaTable) {
@@ -113,9 +114,12 @@ TEST_F(RadiosondeDecodersTest, CataloniaTable) {
     Hand("catalonia.txt", ReadAll(Fixture("radiosonde/catalonia.txt")) + "\r\n");
     DataFinders();
     EXPECT_EQ(Pressures(), (std::vector<float>{1012.3f, 1005.0f, 995.0f}));
-    // A line that is no data line inside the table is damage: nothing, and the file's name as
-    // the information line.
+    // A line that holds none of the fields gives nothing; one with text where a number stands
+    // is damage: nothing, and the file's name as the information line.
     Hand("catalonia.txt", ReadAll(Fixture("radiosonde/catalonia.txt")) + "end of table\r\n");
+    DataFinders();
+    EXPECT_EQ(Pressures(), (std::vector<float>{1012.3f, 1005.0f, 995.0f}));
+    Hand("catalonia.txt", ReadAll(Fixture("radiosonde/catalonia.txt")) + "end of table, the last level 300 hPa\r\n");
     Snd.VELTINFO = "old";
     DataFinders();
     EXPECT_EQ(Snd.PresLvl, 0);
@@ -133,8 +137,8 @@ TEST_F(RadiosondeDecodersTest, SippicanFullResolutionReport) {
     EXPECT_DOUBLE_EQ(Snd.LonDM, 104.56);
     // The surface dew point becomes the first data level's.
     EXPECT_FLOAT_EQ(Snd.DPT(1), 5.0f);
-    // The surface "@ 0 deg" keeps 0; a data line's 0 is 360.
-    EXPECT_EQ(Directions(), (std::vector<int>{0, 270, 360, 300, 310}));
+    // The surface "@ 0 deg" at 2.5 m/s is a north wind, 360, as a data line's 0 is.
+    EXPECT_EQ(Directions(), (std::vector<int>{360, 270, 360, 300, 310}));
     EXPECT_EQ(Heights(), (std::vector<double>{0, 1400, 1900, 2900, 5500}));
     EXPECT_FLOAT_EQ(Snd.SPD(1), 4.9f);
     EXPECT_FLOAT_EQ(Snd.SPD(2), 19.4f);
@@ -153,7 +157,7 @@ TEST_F(RadiosondeDecodersTest, SippicanFullResolutionReport) {
 TEST_F(RadiosondeDecodersTest, SippicanColumnsShiftAndOzoneEnds) {
     Open("sippican_rtso_shifted.txt");
     EXPECT_EQ(Pressures(), (std::vector<float>{1000, 850, 800, 700, 500}));
-    EXPECT_EQ(Directions(), (std::vector<int>{0, 270, 360, 300, 310}));
+    EXPECT_EQ(Directions(), (std::vector<int>{360, 270, 360, 300, 310}));
     EXPECT_FLOAT_EQ(Snd.OZONE(3), 5.33f);
 
     // No ozone at the top: no ozone column.
@@ -171,8 +175,8 @@ TEST_F(RadiosondeDecodersTest, SippicanDataLineRules) {
         int16_t winds;
     };
     const std::vector<Case> cases = {
-        // The 805 mb line after it then continues the fall.
-        {"a negative speed drops the PT level", " -5.0", " 2000", {1000, 850, 805, 700, 500}, 5},
+        // The 805 mb line after it then does not continue the fall.
+        {"a negative speed is no wind: the PT level stays", " -5.0", " 2000", {1000, 850, 800, 700, 500}, 4},
         {"a height of 0 keeps the PT level only", "  5.0", "    0", {1000, 850, 800, 700, 500}, 4},
         {"a height not above the last wind drops the PT level", "  5.0", " 1450", {1000, 850, 805, 700, 500}, 5},
     };
@@ -265,6 +269,15 @@ TEST_F(RadiosondeDecodersTest, SippicanDgpsReport) {
     Hand("sippican_dgps.txt", ReadAll(Fixture("radiosonde/sippican_dgps.txt")) + "    \r\n");
     DataFinders();
     EXPECT_EQ(Pressures(), (std::vector<float>{1000, 980, 970}));
+
+    // A line without its GPS fix (latitude 999) keeps its level, without a position.
+    std::vector<std::string> lines = SplitLines(ReadAll(Fixture("radiosonde/sippican_dgps.txt")));
+    lines[16] = vb::Replace(lines[16], " 39.12380", "999.00000");
+    Hand("sippican_dgps.txt", Join(lines));
+    DataFinders();
+    EXPECT_EQ(Pressures(), (std::vector<float>{1000, 980, 970}));
+    EXPECT_DOUBLE_EQ(LevelTrack.LevelLat(3), -999);
+    EXPECT_DOUBLE_EQ(LevelTrack.LevelLat(1), 39.1234);
 }
 
 TEST_F(RadiosondeDecodersTest, LockheedWindFile) {

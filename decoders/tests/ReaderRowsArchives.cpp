@@ -991,6 +991,7 @@ Reader Wxcaster() {
     // With a wind on every level the winds stand on the levels, whose heights the analysis computes.
     r.tol.windZ = 10;
     r.elevation = 345;
+    r.listed = true;
     return r;
 }
 

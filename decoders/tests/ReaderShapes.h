@@ -201,6 +201,7 @@ enum class Q { T, Dew, Dir, Speed, Height };
 // stands and the layout's mark for a missing value of it ("" where a blank is the only one).
 struct Reader {
     std::string member;  // the format word, as the program's lists name it
+    std::string form;    // the word the reader leaves on the sounding where it is not the member's
     std::string fileName;
     std::vector<std::string> lines;
     std::function<std::vector<FileLevel>(const std::vector<std::string>&)> read;
@@ -217,6 +218,8 @@ struct Reader {
     // Differences of every shape that one shape does not show.
     std::map<std::string, std::vector<std::string>> unseen;
     Tolerances tol{};
+    // The file lists several soundings (a Tephis file always its 17 forecast hours): the open
+    // asks which, and the row's sounding is the first.
     bool listed = false;
     int boxes = 0;
 };
@@ -237,14 +240,11 @@ inline const std::vector<Level> kLevels = {
     {700, 3096, 4.0, 41, -8.0, 250, 35}, {500, 5751, -12.0, 20, -30.0, 270, 50},
 };
 
-// The rows, by group of readers; each group also names the readers of its share that have no
-// row yet.
+// The rows, by family of readers.
 std::vector<Reader> RowsFirst();
 std::vector<Reader> RowsVaisala();
 std::vector<Reader> RowsProfilers();
-const std::set<std::string>& NoFileYetProfilers();
 std::vector<Reader> RowsSondes();
-const std::set<std::string>& NoFileYetSondes();
 std::vector<Reader> RowsArchives();
 
 }  // namespace velt::test::shapes

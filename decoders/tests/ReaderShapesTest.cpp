@@ -42,19 +42,17 @@ const std::map<std::string, std::string>& NoShapes() {
         {"CASIC", "coded wind-profiler groups of fixed digits: a missing value is written with solidi"},
         {"BIRM", "coded wind-profiler groups of fixed digits: a missing value is written with solidi"},
         {"GTS1", "coded groups of fixed digits: a missing value is written with solidi"},
+        {"HALO/VAD", "a conical lidar scan of rays and gates for the lidar scan window: refused as a sounding, it has no level"},
+        {"HALO/RHI", "a range-height lidar scan of rays and gates for the lidar scan window: refused as a sounding, it has no level"},
+        {"HALO/Stare", "the rays of one fixed beam: a gate gives the vertical wind alone at its gate number's range, no direction, "
+                       "speed, height, temperature or humidity field"},
+        {"HALO/Wind", "three rays of radial velocities: a gate's wind is made from its north and east rays and its height from its gate "
+                      "number, no direction, speed, height, temperature or humidity field"},
+        {"Leosphere/DBS_Winds_XY", "a lidar wind-scan file recognised by its name and refused: the program has no reader of it"},
+        {"Leosphere/DBS_Winds_DS", "a lidar wind-scan file recognised by its name and refused: the program has no reader of it"},
+        {"Leosphere/LOS/CSV_Winds", "a lidar wind-scan file recognised by its name and refused: the program has no reader of it"},
     };
     return why;
-}
-
-// The text readers this table has no file for yet: each still needs its file and shapes here.
-const std::set<std::string>& NoFileYet() {
-    static const std::set<std::string> names = [] {
-        std::set<std::string> all;
-        for (auto group : {NoFileYetProfilers, NoFileYetSondes})
-            for (const std::string& n : group()) all.insert(n);
-        return all;
-    }();
-    return names;
 }
 
 // ---- The shapes ----------------------------------------------------------------------------
@@ -142,15 +140,23 @@ protected:
         platform::ScriptedPrompts prompts(false);
         platform::ScopedPrompts scope(prompts);
         prompts.answerFiles({dir.write(r.fileName, Join(s.lines))});
+        selector.offered.clear();
         if (r.listed) selector.soundings.push_back({1, false});
         VeltLoad();
         std::vector<std::string> failures;
+        // A listed file asks at most once which sounding to load. An answer queued for this
+        // file and not asked for is no other file's.
+        const std::size_t asked = selector.offered.size();
+        if (asked > 1u)
+            failures.push_back(who + "asked which of its " + std::to_string(selector.offered.back().size()) +
+                               " soundings to load (" + std::to_string(asked) + " times)");
+        selector.soundings.clear();
         // A box by its first line.
         const auto box = [&] { return prompts.messages().empty() ? std::string("no box") : SplitLines(prompts.messages().back()).front(); };
-        if (Paths.DataFileName.empty() || Snd.DataForm_s != r.member) {
-            failures.push_back(who + "not loaded as " + r.member + " (loaded as \"" + Snd.DataForm_s + "\"; " +
+        const std::string form = r.form.empty() ? r.member : r.form;
+        if (Paths.DataFileName.empty() || Snd.DataForm_s != form) {
+            failures.push_back(who + "not loaded as " + form + " (loaded as \"" + Snd.DataForm_s + "\"; " +
                                box() + ")");
-            selector.soundings.clear();
             return failures;
         }
         VeltCalc(0);
@@ -189,12 +195,8 @@ TEST_F(ReaderShapesTest, EveryReaderOfTheProgramsListsIsInTheTable) {
     std::set<std::string> rows;
     for (const Reader& r : Rows()) rows.insert(r.member);
     for (const std::string& m : members)
-        EXPECT_TRUE(rows.count(m) || NoShapes().count(m) || NoFileYet().count(m)) << m << ": a reader without a row and without a reason";
+        EXPECT_TRUE(rows.count(m) || NoShapes().count(m)) << m << ": a reader without a row and without a reason";
     for (const std::string& m : rows) EXPECT_TRUE(members.count(m)) << m << ": a row for no reader of the program's lists";
-    for (const std::string& m : NoFileYet()) {
-        EXPECT_TRUE(members.count(m)) << m << ": listed without a file for no reader of the program's lists";
-        EXPECT_FALSE(rows.count(m)) << m << ": has its row now";
-    }
 }
 
 TEST_F(ReaderShapesTest, EveryReaderShowsTheFilesOwnValuesWhateverItsLinesLack) {

@@ -332,10 +332,10 @@ TEST_F(ResearchDecodersTest, NasaShuttleTable) {
     EXPECT_EQ(Snd.StationID, "KXMR");
     EXPECT_EQ(Pressures(), (std::vector<float>{1015.25f, 1012.0f, 998.0f, 980.5f}));
     EXPECT_FLOAT_EQ(Snd.DPT(1), kMissingDewPoint);
-    // Direction 999 on the first line: the station is the next line with a wind.
-    EXPECT_FLOAT_EQ(Snd.ElevF, 100);
-    EXPECT_FLOAT_EQ(Snd.ElevM, 30);
-    EXPECT_EQ(Heights(), (std::vector<double>{0, 121.9, 274.3}));
+    // Direction 999 on the first line: the station still stands at that lowest line, 15 ft.
+    EXPECT_FLOAT_EQ(Snd.ElevF, 15);
+    EXPECT_FLOAT_EQ(Snd.ElevM, 5);
+    EXPECT_EQ(Heights(), (std::vector<double>{25.9, 147.8, 300.2}));
     EXPECT_EQ(Directions(), (std::vector<int>{270, 360, 280}));
     EXPECT_EQ(Snd.CSVLevelSource, 2);
     EXPECT_EQ(Snd.WindLvlBase, 0);
@@ -644,9 +644,64 @@ TEST_F(ResearchDecodersTest, VaisalaWmoListing) {
     EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2008-00-20 11:05:00");
     single[5] = "a remark in the levels";
     Hand("single.txt", Join(single));
+    prompts.answer(1);
     LoadVaisalaWMO();
     EXPECT_EQ(Snd.PresLvl, 0);
     EXPECT_EQ(Snd.WindLvl, 0);
+    EXPECT_EQ(Titles(), std::vector<std::string>{"Data file error"});
+}
+
+// A WMO-style listing of fewer than twenty lines loads the levels its lines hold, as the file
+// gives them (its test of double spacing read ten pairs of lines, past the end of a short file,
+// and the file was lost without a word); one whose lines hold no level says that it holds none.
+TEST_F(ResearchDecodersTest, AShortVaisalaWmoListingLoadsItsLevelsOrSaysWhy) {
+    struct Line {
+        double height, p, t, td, dir, ms;
+    };
+    const std::vector<Line> all = {{345, 970, 25, 15, 170, 5.14}, {759, 925, 21, 12, 190, 7.72}, {1484, 850, 15, 5, 220, 12.86}};
+    const auto text = [](const Line& l) {
+        char b[96];
+        std::snprintf(b, sizeof b, "%14.0f%7.1f%6.1f%4d%7.1f%7.1f%7.0f%6.2f", l.height, l.p, l.t, 50, l.td, 5.0, l.dir, l.ms);
+        return std::string(b);
+    };
+    for (std::size_t n : {3u, 1u, 0u}) {
+        SCOPED_TRACE(std::to_string(n) + " level lines");
+        std::vector<std::string> single = {"Position: 35.18 -97.44", "Launch time   : 11 May 22 at 12 00 GMT",
+                                           "          Hght  Press  Temp  RH   Dewp   AscR   Dir   Speed"};
+        for (std::size_t k = 0; k < n; ++k) single.push_back(text(all[k]));
+        single.push_back("MANDATORY LEVELS");
+        // Double spaced, as the recogniser knows the listing: fewer than twenty lines.
+        std::vector<std::string> lines;
+        for (const std::string& l : single) lines.insert(lines.end(), {l, ""});
+        ASSERT_LT(lines.size(), 20u);
+        Snd = {};
+        Index = {};
+        prompts.clear();
+        prompts.answerFiles({dir.write("wmo.txt", Join(lines))});
+        if (n == 0) prompts.answer(1);  // the box that says why
+        VeltLoad();
+        EXPECT_EQ(Snd.DataForm_s, "Vaisala WMO");
+        EXPECT_EQ(Snd.PresLvl, static_cast<int16_t>(n));
+        if (n == 0) {
+            EXPECT_EQ(prompts.messages(), std::vector<std::string>{"Vaisala WMO decoder found no data."});
+            EXPECT_EQ(Titles(), std::vector<std::string>{"Data file error"});
+            continue;
+        }
+        EXPECT_EQ(prompts.messages(), std::vector<std::string>{});
+        if (Snd.PresLvl != static_cast<int16_t>(n)) continue;
+        EXPECT_FLOAT_EQ(Snd.ElevM, 345);
+        ASSERT_EQ(Snd.WindLvl, static_cast<int16_t>(n));
+        for (std::size_t k = 0; k < n; ++k) {
+            const long i = static_cast<long>(k) + 1;
+            const Line& l = all[k];
+            EXPECT_FLOAT_EQ(Snd.PRS(i), static_cast<float>(l.p)) << i;
+            EXPECT_FLOAT_EQ(Snd.TMP(i), static_cast<float>(l.t)) << i;
+            EXPECT_FLOAT_EQ(Snd.DPT(i), static_cast<float>(l.td)) << i;
+            EXPECT_DOUBLE_EQ(Snd.HGT(i), l.height - 345) << i;
+            EXPECT_EQ(Snd.DIR(i), static_cast<int>(l.dir)) << i;
+            EXPECT_NEAR(Snd.SPD(i), l.ms / 0.514444, 1e-3) << i;
+        }
+    }
 }
 
 TEST_F(ResearchDecodersTest, VaisalaGausListing) {

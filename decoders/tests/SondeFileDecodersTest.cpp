@@ -481,7 +481,9 @@ TEST_F(SondeFileDecodersTest, InterMetSlwFile) {
          {836, 830, 825},
          {0, 68, 138}},
         {"without a launch pressure every row counts", [](Lines& l) { l[2] = "Remark:, none"; }, {840, 836, 830, 825}, {0, 3, 68, 138}},
-        {"a trailing row that is not numbers", [](Lines& l) { l.push_back(std::string(28, ',') + "end"); }, {}, {}},
+        {"a trailing row that is not numbers", [](Lines& l) { l.push_back(std::string(5, ',') + "end" + std::string(23, ',')); }, {}, {}},
+        {"a trailing row of empty fields gives nothing", [](Lines& l) { l.push_back(std::string(28, ',') + "end"); }, {836, 830, 825},
+         {3, 68, 138}},
         {"a blank line after the rows ends them", [](Lines& l) { l.push_back(""); }, {836, 830, 825}, {3, 68, 138}},
     };
     for (const Case& c : cases) {
@@ -501,8 +503,9 @@ TEST_F(SondeFileDecodersTest, PtuOzoneTabRows) {
     EXPECT_EQ(Pressures(), (std::vector<float>{836, 830, 825, 820, 815}));
     EXPECT_EQ(Dews(), (std::vector<float>{Dew(836, 20, 50), kMissingDewPoint, kMissingDewPoint, Dew(820, 18.5, 100), Dew(815, 17.5, 60)}));
     EXPECT_EQ(Values<float>(Snd.OZONE, 5), (std::vector<float>{3.5f, 3.4f, 3.3f, 3.2f, 3.0f}));
-    // 0.2 m/s from 0 is calm from 360; 0.3 m/s is 1 kt from 0; -5 and 365 degrees give no wind.
-    EXPECT_EQ(Directions(), (std::vector<int>{360, 0, 90, 95}));
+    // 0.2 m/s from 0 is calm from 360; 0.3 m/s is 1 kt from the north, 360; -5 and 365 degrees
+    // give no wind.
+    EXPECT_EQ(Directions(), (std::vector<int>{360, 360, 90, 95}));
     EXPECT_EQ(Values<float>(Snd.SPD, 4), (std::vector<float>{0, 1, 10, 11}));
     EXPECT_EQ(Heights(), (std::vector<double>{0, 68, 238, 288}));
     EXPECT_EQ(Snd.LaunchHeightFlag, 0);
@@ -590,9 +593,11 @@ TEST_F(SondeFileDecodersTest, PtuOzoneBlankAlignedRowsAndTheStation) {
 TEST_F(SondeFileDecodersTest, SkySondeTextFile) {
     Open("skysonde.txt");
     EXPECT_EQ(Snd.DataForm_s, "SkySonde Txt");
-    // The GPS 99999 line has no PT level, and the descent after the burst is dropped.
-    EXPECT_EQ(Pressures(), (std::vector<float>{836, 830, 820, 815, 810, 805}));
-    EXPECT_DOUBLE_EQ(LevelTrack.LevelSeconds(3), 780);  // 12.6 min
+    // The GPS 99999 line keeps its PT level without a position, and the descent after the burst
+    // is dropped.
+    EXPECT_EQ(Pressures(), (std::vector<float>{836, 830, 825, 820, 815, 810, 805}));
+    EXPECT_DOUBLE_EQ(LevelTrack.LevelLat(3), -999);
+    EXPECT_DOUBLE_EQ(LevelTrack.LevelSeconds(4), 780);  // 12.6 min
     EXPECT_FLOAT_EQ(Snd.OZONE(1), 3.5f);
     EXPECT_EQ(Snd.OzoneFlag, -1);
     EXPECT_EQ(Snd.OzoneUnitName, "mPa");
@@ -603,17 +608,17 @@ TEST_F(SondeFileDecodersTest, SkySondeTextFile) {
     // The letters of the last line read.
     EXPECT_EQ(Snd.LatHem + Snd.LonHem, "NW");
     // The first line's wind is never kept; the GPS 99999 line keeps its wind, the 99999 speed
-    // has none; calm keeps 0, 400 is 360, 0 is 360; the added surface wind is half the lowest
-    // (20.99 kt) in whole knots, from its direction.
+    // has none; a calm, 400 and 0 are 360; the added surface wind is half the lowest (20.99 kt)
+    // in whole knots, from its direction.
     EXPECT_EQ(Heights(), (std::vector<double>{0, 68, 138, 238, 288, 338}));
-    EXPECT_EQ(Directions(), (std::vector<int>{270, 270, 275, 0, 360, 360}));
+    EXPECT_EQ(Directions(), (std::vector<int>{270, 270, 275, 360, 360, 360}));
     EXPECT_FLOAT_EQ(Snd.SPD(1), 10);
     EXPECT_NEAR(Snd.SPD(2), 10.803 / 0.514444, 1e-4);
     EXPECT_EQ(Snd.VELTINFO, "FLIGHT123 / DTG: 2012-05-15 13:05:07");
     EXPECT_EQ(Snd.SoundingDTG, "2012-05-15 13:05:07");
     EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2012-05-15 13:05:07");
     EXPECT_EQ(LevelTrack.HasLevelPositions, -1);
-    EXPECT_EQ(LevelTrack.LevelTimeMode, 2);
+    EXPECT_EQ(LevelTrack.LevelTimeMode, 0);  // seven levels, six winds
     EXPECT_EQ(Snd.PresLvlX, 0);
     EXPECT_EQ(Snd.HT.ubound(), 0);
 
@@ -629,8 +634,8 @@ TEST_F(SondeFileDecodersTest, SkySondeTextFile) {
     const float dew2 = Snd.DPT(2);
     const std::vector<Case> cases = {
         {"no added surface wind", [] { Pgm.SodarOption = 0; }, {}, 5, 0, "2012-05-15 13:05:07", "DTG: 2012-05-15 13:05:07", dew2},
-        {"a date not of 10 characters", {}, [](Lines& l) { l[2] = "Date [GMT] = 5/5/2012"; }, 6, 2, "5/5/2012 13:05:07", "", dew2},
-        {"a humidity above 100", {}, [](Lines& l) { l[8] = Over(l[8], 47, "104.0"); }, 6, 2, "2012-05-15 13:05:07",
+        {"a date not of 10 characters", {}, [](Lines& l) { l[2] = "Date [GMT] = 5/5/2012"; }, 6, 0, "5/5/2012 13:05:07", "", dew2},
+        {"a humidity above 100", {}, [](Lines& l) { l[8] = Over(l[8], 47, "104.0"); }, 6, 0, "2012-05-15 13:05:07",
          "DTG: 2012-05-15 13:05:07", kMissingDewPoint, 1},
     };
     for (const Case& c : cases) {
@@ -639,7 +644,7 @@ TEST_F(SondeFileDecodersTest, SkySondeTextFile) {
         Pgm.SodarOption = -1;
         if (c.settings) c.settings();
         Open("skysonde.txt", c.change, c.warnings);
-        EXPECT_EQ(Snd.PresLvl, 6);
+        EXPECT_EQ(Snd.PresLvl, 7);
         EXPECT_EQ(Snd.WindLvl, c.winds);
         EXPECT_EQ(LevelTrack.LevelTimeMode, c.timeMode);
         EXPECT_EQ(Snd.SoundingDTG, c.dtg);
@@ -654,7 +659,7 @@ TEST_F(SondeFileDecodersTest, SkySondeTextFile) {
     EXPECT_EQ(Snd.VELTINFO, "FLIGHT123 / DTG: 2012-05-15 13:05:07");
     // A line of blanks after the data is no data line and loses nothing.
     Open("skysonde.txt", [](Lines& l) { l.push_back("    "); });
-    EXPECT_EQ(Pressures(), (std::vector<float>{836, 830, 820, 815, 810, 805}));
+    EXPECT_EQ(Pressures(), (std::vector<float>{836, 830, 825, 820, 815, 810, 805}));
 }
 
 TEST_F(SondeFileDecodersTest, SkySondeCsvFile) {

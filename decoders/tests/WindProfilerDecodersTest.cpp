@@ -292,26 +292,28 @@ TEST_F(WindProfilerTest, TlpTemperatureAndWindBlocks) {
     EXPECT_EQ(Snd.SoundingDTG2, "");
 }
 
+// A line that cannot be read ends the sounding; one that ends before its last field (a wind
+// line without its speed, a temperature line without its dew point) loses only that field.
 TEST_F(WindProfilerTest, TlpLineThatCannotBeReadEndsTheSoundingWithoutALevelOfZeros) {
     WriteStationList(dir);
     struct Case {
         std::string name;
         Lines temperatures, winds;
-        long presLvl, windLvl;
+        std::vector<float> pressures, speeds;
     };
     const std::vector<Case> cases = {
-        {"wind line without its speed", {"1000 x 20.0 15.0"}, {"1000 270 10", "850 x", "700 90 30"}, 1, 1},
-        {"temperature line without its dew point", {"1000 x 20.0 15.0", "850 x 10.0"}, {"1000 270 10"}, 1, 0},
-        {"temperature no number", {"1000 x 20.0 15.0", "850 x warm 5.0"}, {"1000 270 10"}, 1, 0},
+        {"wind line without its speed", {"1000 x 20.0 15.0"}, {"1000 270 10", "850 x", "700 90 30"}, {1000}, {10, 30}},
+        {"temperature line without its dew point", {"1000 x 20.0 15.0", "850 x 10.0"}, {"1000 270 10"}, {1000, 850}, {10}},
+        {"temperature no number", {"1000 x 20.0 15.0", "850 x warm 5.0"}, {"1000 270 10"}, {1000}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Open("t.txt", TlpFile(c.temperatures, c.winds));
-        EXPECT_EQ(Snd.PresLvl, c.presLvl);
-        EXPECT_EQ(Snd.WindLvl, c.windLvl);
-        EXPECT_EQ(Pressures(), (std::vector<float>(c.presLvl, 1000)));
-        if (c.windLvl > 0) {
-            EXPECT_EQ(Speeds(), (std::vector<float>{10}));
+        EXPECT_EQ(Pressures(), c.pressures);
+        EXPECT_EQ(Speeds(), c.speeds);
+        if (c.pressures.size() == 2) {
+            EXPECT_FLOAT_EQ(Snd.TMP(2), 10);
+            EXPECT_EQ(Snd.DPT(2), kMissingDewPoint);
         }
         // The finishing steps still run.
         EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2019-05-20 12:00:00");
@@ -349,13 +351,14 @@ TEST_F(WindProfilerTest, LidarProfilesFromTheLineBuffer) {
     Open("l.txt", file);
     ASSERT_EQ(Snd.DataForm_s, "Lidar");
     ASSERT_EQ(ListedTitles(), (std::vector<std::string>{"Profile: P01 / DTG: 2019-05-13 09:05:00", "Profile: P02 / DTG: 2019-05-13 09:05:00"}));
-    // Level 1 at 0 m, its file height the station's; a direction not above 0 gives no level.
-    EXPECT_EQ(Heights(), (std::vector<double>{0, 100}));
+    // Level 1 at 0 m, its file height the station's; a negative direction gives no level, 0 with
+    // a speed is north.
+    EXPECT_EQ(Heights(), (std::vector<double>{0, 50, 100}));
     EXPECT_FLOAT_EQ(Snd.ElevM, 150);
-    EXPECT_EQ(Directions(), (std::vector<int>{270, 90}));
-    EXPECT_EQ(Speeds(), (std::vector<float>{19.4f, 9.7f}));
+    EXPECT_EQ(Directions(), (std::vector<int>{270, 360, 90}));
+    EXPECT_EQ(Speeds(), (std::vector<float>{19.4f, 5.8f, 9.7f}));
     // -0.486 kt goes down to -0.5, +0.486 kt to the nearest tenth 0.5.
-    EXPECT_EQ(Verticals(), (std::vector<float>{-0.5f, 0.5f}));
+    EXPECT_EQ(Verticals(), (std::vector<float>{-0.5f, 0, 0.5f}));
     EXPECT_EQ(Snd.WindWFlag, -1);
     EXPECT_EQ(Snd.VELTINFO, "Profile: P01 / DTG: 2019-05-13 09:05:00");
     EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2019-05-13 09:05:00");
@@ -487,13 +490,13 @@ std::string HaloRow(const std::string& height, const std::string& direction, con
     return Columns({{1, height}, {6, direction}, {13, speed}});
 }
 
-TEST_F(WindProfilerTest, HaloRowsWithNorthAsZero) {
+TEST_F(WindProfilerTest, HaloRowsWithNorthAs360) {
     Open("h.txt", {"2500", HaloRow("  50", "  0.00", "   0.00"), HaloRow(" 100", "360.00", "  10.00"), HaloRow(" 150", "  0.00", "   0.00"),
                    HaloRow(" 200", " 90.00", "   5.00")});
     ASSERT_EQ(Snd.DataForm_s, "Halo-Wind-Profile");
-    // The first row with no wind is kept, a later one dropped.
+    // The first row with no wind is kept, a later one dropped; north, written 360 or 0, is 360.
     EXPECT_EQ(Heights(), (std::vector<double>{50, 100, 200}));
-    EXPECT_EQ(Directions(), (std::vector<int>{0, 0, 90}));
+    EXPECT_EQ(Directions(), (std::vector<int>{360, 360, 90}));
     EXPECT_EQ(Speeds(), (std::vector<float>{0, 19.4f, 9.7f}));
     EXPECT_EQ(Snd.VELTINFO, "");
     EXPECT_TRUE(prompts.messages().empty());
@@ -616,7 +619,7 @@ TEST_F(WindProfilerTest, TowerLevelsWithAndWithoutTheSurface) {
         EXPECT_EQ(Pressures(), c.pressures);
         EXPECT_EQ(Speeds(3), c.speeds);
         EXPECT_EQ(Snd.PresLvl, Snd.WindLvl);
-        EXPECT_EQ(Snd.DIR(Snd.WindLvl - 3), 0);  // the lowest tower level's 0 stays 0
+        EXPECT_EQ(Snd.DIR(Snd.WindLvl - 3), 360);  // the lowest tower level's 0 is north
         EXPECT_EQ(Modes.GroundBlockOff, c.groundBlockOff);
         EXPECT_EQ(Snd.VELTINFO, "DTG: 2019-05-13 09:05:00");
         EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2019-05-13 09:05:00");

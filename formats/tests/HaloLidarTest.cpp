@@ -145,6 +145,26 @@ TEST_F(HaloReaderTest, AnInvalidFirstRayGateKeepsItsHeight) {
     EXPECT_EQ(Snd.DIR(2), 45);
 }
 
+// A gate of the north or the east ray that could not be measured: that level has no wind, and
+// every other keeps its own.
+TEST_F(HaloReaderTest, AnInvalidNorthOrEastRayGateLeavesItsLevelWithoutWind) {
+    for (std::size_t ray : {1u, 2u}) {
+        SCOPED_TRACE(ray);
+        SetUp();
+        HaloFileLayout layout = WindFile();
+        layout.body[ray].gates[2].invalid = true;
+        Use(layout, "HALO/Wind");
+        ASSERT_TRUE(LoadHALO());
+        EXPECT_TRUE(Boxes().empty());
+        ASSERT_EQ(Snd.WindLvl, 4);
+        for (long i = 1; i <= 4; ++i) {
+            EXPECT_EQ(Snd.HGT(i), 100.0 * static_cast<double>(i - 1));
+            EXPECT_EQ(Snd.DIR(i), i == 3 ? 0 : 45) << i;
+            EXPECT_NEAR(Snd.SPD(i), i == 3 ? 0.0f : 14.142f, 0.001f) << i;
+        }
+    }
+}
+
 TEST_F(HaloReaderTest, GateValues) {
     struct Case {
         const char* line;
@@ -181,11 +201,11 @@ TEST_F(HaloReaderTest, StareRaysAreListedAndReadOneAtATime) {
     Index.SoundingNum = 1;
     ASSERT_TRUE(LoadHALO());
     EXPECT_EQ(Snd.VELTINFO, "DTG: 2018-10-31 00:30:00");
-    // The NaN gate is dropped: the third gate moves down to level 2 at 30 m.
+    // The NaN gate is dropped: the third gate moves down to level 2, at its own range of 60 m.
     EXPECT_NEAR(Snd.VVEL(1), 0.1 / 0.514444, 1e-4);
     EXPECT_NEAR(Snd.VVEL(2), 0.3 / 0.514444, 1e-4);
     EXPECT_NEAR(Snd.VVEL(3), 0.4 / 0.514444, 1e-4);
-    EXPECT_EQ(Snd.HGT(2), 30.0);
+    EXPECT_EQ(Snd.HGT(2), 60.0);
     EXPECT_EQ(Snd.VVEL(4), 0.0f);
     EXPECT_EQ(Snd.WindLvl, 4);
     Index.SoundingNum = 2;

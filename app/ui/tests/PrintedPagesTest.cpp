@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
+#include <QStringList>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -174,6 +175,7 @@ protected:
         WaveDraw = {};
         WaveCfg = {};
         WaveListCfg = {};
+        HodoView = {};
         const std::string tables = Paths.DriveAllUsers;
         Paths = {};
         Paths.DriveAllUsers = tables;
@@ -490,6 +492,100 @@ TEST_F(PrintedPagesTest, TheDiagramLayerAnalyzerAndMountainWavePagesKeepTheirTex
     }
 }
 
+// The page rendered by Ghostscript in grey at `kInkScale` pixels a point, with its texts or
+// without them: where the first is darker than the second, a text's own letters show on the
+// paper.
+QImage GhostPage(const std::string& pdf, bool texts) {
+    QStringList args{"-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-sDEVICE=pgmraw", "-r" + QString::number(72 * kInkScale),
+                     "-dFirstPage=1", "-dLastPage=1", "-sOutputFile=-"};
+    if (!texts) args << "-dFILTERTEXT";
+    args << QString::fromStdString(pdf);
+    return QImage::fromData(QByteArray::fromStdString(test::RunTool("gs", args)), "PGM")
+        .convertToFormat(QImage::Format_Grayscale8);
+}
+
+// The height scale beside a printed diagram: its headings "KM", "FT" and "(x1000)", and its
+// labels, the whole numbers from the kilometres' heading to the thousands of feet's, between
+// the headings' top and the height word under the scale (the diagram's height mode).
+struct HeightScaleWords {
+    std::vector<const Word*> words;
+    double feetLeft = 0;  // left of it the kilometres, right of it the thousands of feet
+};
+HeightScaleWords FindHeightScale(const Page& page) {
+    HeightScaleWords scale;
+    const Word *km = nullptr, *ft = nullptr, *under = nullptr;
+    for (const Word& w : page.words) {
+        if (w.text == "KM" && (!km || w.yMin < km->yMin)) km = &w;
+        if (w.text == "FT" && (!ft || w.yMin < ft->yMin)) ft = &w;
+    }
+    if (!km || !ft) return scale;
+    for (const Word& w : page.words)
+        if (w.text == Cfg.HeightMode_s && w.xMin < ft->xMax && w.xMax > km->xMin && (!under || w.yMin > under->yMin))
+            under = &w;
+    if (!under) return scale;
+    scale.feetLeft = (km->xMax + ft->xMin) / 2;
+    for (const Word& w : page.words) {
+        const bool heading =
+            &w == km || &w == ft || (w.text == "(x1000)" && std::abs(w.yMin - ft->yMin) < ft->yMax - ft->yMin);
+        const bool label = std::regex_match(w.text, std::regex("[0-9]+")) && w.yMin >= km->yMin &&
+                           w.yMax <= under->yMin + 1 && w.xMin >= km->xMin - 12 && w.xMax <= ft->xMax + 12;
+        if (heading || label) scale.words.push_back(&w);
+    }
+    return scale;
+}
+
+// Every heading and label of the height scale shows on the paper: no other text of the page stands
+// on it, and no box drawn after it hides it. Each half of its box (upper, lower, left, right)
+// holds ink of its own letters, unless the drawing itself is dark there (the wind symbols that the
+// screen draws over the thousands of feet as well). With `feetHidden` the thousands of feet are
+// left out of the second test.
+void ExpectHeightScaleShows(const Page& page, const std::string& pdf, const std::string& what, bool feetHidden) {
+    const HeightScaleWords scale = FindHeightScale(page);
+    // Its three headings and at least the kilometres' and feet's lowest labels.
+    ASSERT_GE(scale.words.size(), 7u) << what << ": no height scale found on the page";
+    const QImage with = GhostPage(pdf, true), without = GhostPage(pdf, false);
+    ASSERT_FALSE(with.isNull() || without.isNull()) << what << ": the page did not render";
+    ASSERT_EQ(with.size(), without.size());
+    for (const Word* s : scale.words) {
+        for (const Word& o : page.words) {
+            if (std::find(scale.words.begin(), scale.words.end(), &o) != scale.words.end()) continue;
+            const double across = std::min(s->xMax, o.xMax) - std::max(s->xMin, o.xMin);
+            const double down = std::min(s->yMax, o.yMax) - std::max(s->yMin, o.yMin);
+            if (across > 0.5 && down > std::min(s->yMax - s->yMin, o.yMax - o.yMin) * 0.3)
+                ADD_FAILURE() << what << ": \"" << o.text << "\" at " << o.xMin << " " << o.yMin
+                              << " over the height scale's \"" << s->text << "\" at " << s->xMin << " " << s->yMin;
+        }
+        if (feetHidden && s->xMin > scale.feetLeft) continue;
+        const int left = std::max(0, static_cast<int>(s->xMin * kInkScale));
+        const int right = std::min(with.width(), static_cast<int>(s->xMax * kInkScale));
+        const int top = std::max(0, static_cast<int>(s->yMin * kInkScale));
+        const int bottom = std::min(with.height(), static_cast<int>(s->yMax * kInkScale));
+        const int midX = (left + right) / 2, midY = (top + bottom) / 2;
+        const struct {
+            const char* name;
+            int x0, x1, y0, y1;
+        } halves[] = {{"upper", left, right, top, midY}, {"lower", left, right, midY, bottom},
+                      {"left", left, midX, top, bottom}, {"right", midX, right, top, bottom}};
+        std::string hidden;
+        for (const auto& h : halves) {
+            int own = 0, white = 0, all = 0;
+            for (int y = h.y0; y < h.y1; ++y) {
+                const uchar* a = with.constScanLine(y);
+                const uchar* b = without.constScanLine(y);
+                for (int x = h.x0; x < h.x1; ++x, ++all) {
+                    own += a[x] + 60 < b[x];
+                    white += b[x] > 200;
+                }
+            }
+            if (own < 2 && white * 10 > all * 6) hidden += std::string(hidden.empty() ? "" : ", ") + h.name;
+        }
+        if (!hidden.empty())
+            ADD_FAILURE() << what << ": the height scale's \"" << s->text << "\" at " << s->xMin << " " << s->yMin
+                          << " is hidden under something drawn after it (no ink of its own in its " << hidden
+                          << (hidden.find(',') == std::string::npos ? " half)" : " halves)");
+    }
+}
+
 // The words of the printed title line ("VELT  -  " and the window's title), left to right, by
 // their places in the page's words: the topmost "VELT" and the words of its row in its type
 // after it, as many as the title has.
@@ -513,13 +609,18 @@ std::vector<std::size_t> TitleWords(const Page& page, const std::string& title) 
     return row;
 }
 
-// The title printed above the diagram ("Print a title above the diagram") on every page of the
-// sounding diagram: the plain diagram and its four weather displays, the soaring graph and the
-// overlaid soundings, on A4 and Letter, from a screen of the old proportions and from a wide
-// one. The title is on the paper whole and stands clear of every other text of the page: the
-// height scale's "KM", "FT (x1000)" and its top label, the overlay legend's first line.
-TEST_F(PrintedPagesTest, ThePrintedTitleStandsClearOfTheHeightScaleOnEveryDiagramPage) {
+// Every page of the sounding diagram that draws the height scale, on A4 and Letter, from a
+// screen of the old proportions and from a wide one (1600 x 1000): the plain diagram and its four
+// weather displays; the plain diagram with its hodograph at the upper right and neither stability
+// bars, analyses box nor analyses data, whose kilometres' labels then stand inside the diagram
+// beside the hodograph; the soaring graph; the Layer Analyzer; the overlaid soundings with and
+// without the stability bars; and the comparison. The height scale's headings and labels show on
+// the paper whole: no title, legend, table or inset stands on them. The title printed above the
+// diagram ("Print a title above the diagram") is on the paper whole and clear of every other text.
+TEST_F(PrintedPagesTest, EveryTitleLegendAndInsetOfADiagramPageStandsClearOfTheHeightScale) {
     VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    if (test::RunTool("gs", {"--version"}).rfind('<', 0) == 0)
+        GTEST_SKIP() << "Ghostscript renders the pages without their texts";
     InstallRawFinders();
     InstallArchiveDecoders();
     test::QueuedSelector selector;
@@ -529,7 +630,7 @@ TEST_F(PrintedPagesTest, ThePrintedTitleStandsClearOfTheHeightScaleOnEveryDiagra
         const char* name;
         double width, height;  // points
     };
-    // One page of a view, printed as an unattended run prints it, with the title asked for.
+    // One page, printed as an unattended run prints it, with the title asked for.
     const auto print = [&](const std::string& view, const Paper& paper, float divide, const std::function<void()>& run) {
         platform::PrinterState printer;
         printer.name = "PDF";
@@ -537,7 +638,7 @@ TEST_F(PrintedPagesTest, ThePrintedTitleStandsClearOfTheHeightScaleOnEveryDiagra
         const platform::ScopedPrinterList printers({printer}, {});
         Sys.PrintTitle = -1;
         Screen.ws = divide;
-        const std::string pdf = dir.path() + "/title-" + view + paper.name + std::to_string(divide) + ".pdf";
+        const std::string pdf = dir.path() + "/page-" + view + paper.name + std::to_string(divide) + ".pdf";
         PrintToFile = pdf;
         AlertResults.BatchRun = -1;
         run();
@@ -546,10 +647,9 @@ TEST_F(PrintedPagesTest, ThePrintedTitleStandsClearOfTheHeightScaleOnEveryDiagra
         Screen.ws = 1;
         Sys.PrintTitle = 0;
         EXPECT_TRUE(fs::exists(pdf)) << view << ": " << Words.StoredError;
-        return ReadPage(pdf);
+        return pdf;
     };
-    const auto check = [&](const Page& page, const std::string& view, const Paper& paper) {
-        EXPECT_NEAR(page.width, paper.width, 1);
+    const auto checkTitle = [&](const Page& page, const std::string& view, const Paper& paper) {
         const std::vector<std::size_t> title = TitleWords(page, Draw.ScreenTitle_s);
         ASSERT_GE(title.size(), 3u) << view << ": no title on the page";
         EXPECT_EQ(page.words[title[1]].text, "-") << view;
@@ -579,48 +679,106 @@ TEST_F(PrintedPagesTest, ThePrintedTitleStandsClearOfTheHeightScaleOnEveryDiagra
             }
         }
     };
+    // The soaring graph: Calculate, then Print Graph of the Soaring window.
+    const auto soaring = [&](const Paper& paper, float divide) {
+        std::string pdf;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* s = qobject_cast<Soaring*>(platform::Forms::Find("Soaring"));
+            if (!pdf.empty() || !s || !s->isVisible()) return;
+            poll.stop();
+            s->cmdCalc->click();
+            pdf = print("soaring", paper, divide, [&] { s->SSCommand[5]->click(); });
+            s->close();
+        });
+        poll.start();
+        prompts.answer(1);  // the notice of the report's text window
+        Trigger(&w, "mnuSoaring");
+        prompts.clear();
+        return pdf;
+    };
+    const int16_t bars = Cfg.StabilityBars, box = Cfg.AnalysesBox, data = Cfg.ThermoDisplayType;
+    const std::string place = Cfg.HodoLocation_s;
+    const auto displays = [&](const char* view) { return [&w, view] { Trigger(&w, view); }; };
+    const auto printCommand = [&](const std::string& name) {
+        return [&, name](const Paper& paper, float divide) {
+            return print(name, paper, divide, [&] { Trigger(&w, "mnuPrint"); });
+        };
+    };
+    struct Case {
+        std::string name;
+        std::function<void()> show;                                   // what the user does before printing
+        std::function<std::string(const Paper&, float)> printPage;   // the print, the PDF it made
+        bool title = true;                                            // the page prints the title line
+        // The soaring graph draws its stability bars over the thousands of feet (on the screen as
+        // well): a column of its own layout, which its checks leave out.
+        bool feetHidden = false;
+    };
+    const Case cases[] = {
+        {"mnuSounding", displays("mnuSounding"), printCommand("mnuSounding")},
+        {"mnuSevereWx", displays("mnuSevereWx"), printCommand("mnuSevereWx")},
+        {"mnuWinter", displays("mnuWinter"), printCommand("mnuWinter")},
+        {"mnuFire", displays("mnuFire"), printCommand("mnuFire")},
+        {"mnuTropical", displays("mnuTropical"), printCommand("mnuTropical")},
+        {"upper-right hodograph alone",
+         [&] {
+             Trigger(&w, "mnuSounding");
+             Cfg.HodoLocation_s = "Right";
+             Cfg.StabilityBars = Cfg.AnalysesBox = Cfg.ThermoDisplayType = 0;
+         },
+         printCommand("right")},
+        {"soaring",
+         [&] {
+             Cfg.HodoLocation_s = place;
+             Cfg.StabilityBars = bars;
+             Cfg.AnalysesBox = box;
+             Cfg.ThermoDisplayType = data;
+             Trigger(&w, "mnuSounding");
+         },
+         soaring, true, true},
+        {"layer analyzer", displays("mnuScale"),
+         [&](const Paper& paper, float divide) {
+             return print("layer", paper, divide, [&] { Trigger(&w, "mnuPrintLayer"); });
+         },
+         false},
+        {"overlay",
+         [&] {
+             Trigger(&w, "mnuSounding");
+             prompts.answerFiles({igra});
+             selector.soundings.push_back({2, false});
+             Trigger(&w, "mnuOverlay");
+             ASSERT_EQ(MainWin.OverlaysLeft, 4) << Words.StoredError;
+         },
+         printCommand("overlay")},
+        {"overlay without stability bars", [&] { Cfg.StabilityBars = 0; }, printCommand("overlay-nobars")},
+        {"comparison",
+         [&] {
+             Cfg.StabilityBars = bars;
+             Trigger(&w, "mnuRefreshed");
+             Trigger(&w, "mnuSounding");
+             prompts.answerFiles({igra});
+             selector.soundings.push_back({2, false});
+             Trigger(&w, "mnuCompare");
+             ASSERT_EQ(Modes.CompareMode, -1) << Words.StoredError;
+         },
+         printCommand("compare"), false},
+    };
     const Paper papers[] = {{"A4", 595, 842}, {"Letter", 612, 792}};
-    for (const float divide : {1.0f, 1.2f})
-    for (const Paper& paper : papers) {
-        for (const char* view : {"mnuSounding", "mnuSevereWx", "mnuWinter", "mnuFire", "mnuTropical"}) {
-            SCOPED_TRACE(std::string(view) + " on " + paper.name + " at " + std::to_string(divide));
-            Trigger(&w, view);
-            check(print(view, paper, divide, [&] { Trigger(&w, "mnuPrint"); }), view, paper);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.show();
+        for (const float divide : {1.0f, 1.2f})
+        for (const Paper& paper : papers) {
+            SCOPED_TRACE(std::string(paper.name) + " at " + std::to_string(divide));
+            const std::string pdf = c.printPage(paper, divide);
+            ASSERT_FALSE(pdf.empty()) << c.name << ": not printed";
+            const Page page = ReadPage(pdf);
+            EXPECT_NEAR(page.width, paper.width, 1);
+            if (c.title) checkTitle(page, c.name, paper);
+            const std::string what = c.name + " on " + paper.name + " at " + std::to_string(divide);
+            ExpectHeightScaleShows(page, pdf, what, c.feetHidden);
         }
-        Trigger(&w, "mnuSounding");
-        // The soaring graph: Calculate, then Print Graph of the Soaring window.
-        {
-            SCOPED_TRACE(std::string("soaring on ") + paper.name + " at " + std::to_string(divide));
-            bool printed = false;
-            Page page;
-            QTimer poll;
-            poll.setInterval(10);
-            QObject::connect(&poll, &QTimer::timeout, [&] {
-                auto* s = qobject_cast<Soaring*>(platform::Forms::Find("Soaring"));
-                if (printed || !s || !s->isVisible()) return;
-                printed = true;
-                poll.stop();
-                s->cmdCalc->click();
-                page = print("soaring", paper, divide, [&] { s->SSCommand[5]->click(); });
-                check(page, "soaring", paper);
-                s->close();
-            });
-            poll.start();
-            prompts.answer(1);  // the notice of the report's text window
-            Trigger(&w, "mnuSoaring");
-            EXPECT_TRUE(printed);
-            prompts.clear();
-        }
-    }
-    // Overlaid soundings: the Vienna sounding of the IGRA file over the Norman one.
-    prompts.answerFiles({igra});
-    selector.soundings.push_back({2, false});
-    Trigger(&w, "mnuOverlay");
-    ASSERT_EQ(MainWin.OverlaysLeft, 4) << Words.StoredError;
-    for (const float divide : {1.0f, 1.2f})
-    for (const Paper& paper : papers) {
-        SCOPED_TRACE(std::string("overlay on ") + paper.name + " at " + std::to_string(divide));
-        check(print("overlay", paper, divide, [&] { Trigger(&w, "mnuPrint"); }), "overlay", paper);
     }
 }
 
