@@ -694,6 +694,240 @@ TEST_P(UnattendedEndTest, AnExportOverEverySoundingNamesTheFileOfItsRefusedSound
     EXPECT_EQ(r.exitCode, 4) << r.out << r.err;
 }
 
+// A data export that cannot be written (its folder is gone) is said as an export not written,
+// with the export's own reason, also where a sounding of the run was refused and said before
+// it: the refused sounding does not stand for the whole export. The classic export and the
+// advanced one, the refused sounding in the middle or last.
+TEST_P(UnattendedEndTest, AnExportThatCannotBeWrittenIsSaidBesideARefusedSounding) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    const std::string vienna = velt::test::ReadAll(igra);
+    const std::string gone = data("gone/");
+    const struct {
+        std::size_t refused;
+        const char* mode;
+        std::string file;  // the file the export would have written
+    } rows[] = {{3, "Standard", "export3_data.txt"}, {2, "Standard", "export2_data.txt"},
+                {3, "Advanced", "export3_data.csv"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.mode) + " export into a missing folder, sounding " + std::to_string(row.refused) +
+                     " refused");
+        ClearOutputs();
+        const std::string name = "export" + std::to_string(row.refused) + ".txt";
+        std::ofstream(data(name), std::ios::binary)
+            << IgraWith(vienna, row.refused, [](std::vector<std::string>& l) { SetIgraPressure(l.front(), 110150); });
+        velt::test::WriteImmediateRunSettings(conf(), path("all"), "PC", "", "*.*", "None", "Display", [&] {
+            velt::Sys.MultipleSoundingsOption_s = "All";
+            // The picture folder too: the settings take both folders or neither.
+            velt::Paths.DriveDump = gone;
+            velt::Paths.DrivePix = pictures();
+            velt::GetProgram(-1, false);
+            velt::Pgm.ExportMode = row.mode;
+            velt::SaveProgram();
+        });
+        velt::Pgm = {};
+        const velt::test::ProgramRun r = Run({QString::fromStdString(name + ",SOUNDING/F,EXPORT")});
+        EXPECT_EQ(r.exitCode, 4) << r.out << r.err;
+        EXPECT_EQ(FilesIn(pictures()).size(), 2u) << r.out << r.err;
+        EXPECT_TRUE(Has(r.err, "No outputs were made of sounding " + std::to_string(row.refused) + " of " + name +
+                                   ": Surface pressure or elevation is too high."))
+            << r.err;
+        // The export's own reason, which names the file it could not make.
+        EXPECT_TRUE(Has(r.err, "No data export was written for " + name + ": VELT is not able to create")) << r.err;
+        EXPECT_TRUE(Has(r.err, gone + row.file)) << r.err;
+        EXPECT_FALSE(Has(r.out, "the run wrote " + gone)) << r.out;
+        EXPECT_FALSE(fs::exists(gone)) << r.out;
+        fs::remove(data("BAD_" + name));
+        fs::remove(data(name));
+    }
+}
+
+// The title of a Soundingram picture: the first band of rows from the top that hold dark
+// pixels, its height and width in pixels and the row below it (all 0 when the picture holds
+// none).
+struct Title {
+    int height = 0, width = 0, below = 0;
+};
+Title TitleBox(const std::string& file) {
+    const QImage picture(QString::fromStdString(file));
+    int top = -1, bottom = -1, left = picture.width(), right = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        bool dark = false;
+        for (int x = 0; x < picture.width(); ++x)
+            if (qGray(picture.pixel(x, y)) < 128) {
+                dark = true;
+                left = std::min(left, x), right = std::max(right, x);
+            }
+        if (dark && top < 0) top = y;
+        if (dark) bottom = y;
+        if (!dark && top >= 0) break;
+    }
+    if (top < 0) return {};
+    return {bottom - top + 1, right - left + 1, bottom + 1};
+}
+
+// The pixels that differ clearly between two pictures of one size from row `from` down; -1
+// when they are not of one size.
+int DifferencesFrom(const std::string& a, const std::string& b, int from) {
+    const QImage one(QString::fromStdString(a)), two(QString::fromStdString(b));
+    if (one.isNull() || one.size() != two.size()) return -1;
+    int n = 0;
+    for (int y = from; y < one.height(); ++y)
+        for (int x = 0; x < one.width(); ++x)
+            if (std::abs(qGray(one.pixel(x, y)) - qGray(two.pixel(x, y))) > 100) ++n;
+    return n;
+}
+
+// A START-TIMER run with the Soundingram display makes one picture a sounding: over every
+// sounding of a file ("All") and over the files of a folder. Each picture is drawn as the window
+// shows the Soundingram, the first one too (drawn when the window had just opened): the title of
+// every picture of a run is as tall as the others' and as wide, give or take a glyph of its
+// time, and the axis and panel texts the same.
+TEST_P(UnattendedEndTest, EverySoundingramPictureOfARunHasTheTextSizesOfTheOthers) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    fs::copy_file(igra, data("vienna.txt"));
+    const std::string folder = data("folder/");
+    fs::create_directories(folder);
+    for (const char* name : {"oun1.txt", "oun2.txt", "oun3.txt"}) fs::copy_file(oun, folder + name);
+    const struct {
+        std::string kind, where, pattern, mode;
+    } rows[] = {{"PC", data("vienna.txt"), "*.*", "Recent"}, {"PCpath", folder, "*.txt", "All"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.kind + " " + row.where);
+        ClearOutputs();
+        velt::test::WriteImmediateRunSettings(conf(), path("all"), row.kind, row.where, row.pattern, "Soundingram",
+                                              "File", [&] {
+                                                  velt::Sys.MultipleSoundingsOption_s = "All";
+                                                  velt::Sys.DownloadTypeMode_s = row.mode;
+                                              });
+        const velt::test::ProgramRun r = Run({"START-TIMER"});
+        EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+        std::vector<std::string> written = FilesIn(pictures());
+        ASSERT_EQ(written.size(), 3u) << r.out << r.err;
+        // In the order the run wrote them.
+        std::sort(written.begin(), written.end(), [&](const std::string& a, const std::string& b) {
+            return r.out.find(pictures() + a) < r.out.find(pictures() + b);
+        });
+        const Title first = TitleBox(pictures() + written[0]);
+        EXPECT_GT(first.height, 0) << written[0];
+        for (std::size_t i = 1; i < written.size(); ++i) {
+            SCOPED_TRACE(written[i]);
+            const Title title = TitleBox(pictures() + written[i]);
+            EXPECT_NEAR(title.height, first.height, 1) << "the title's height";
+            EXPECT_NEAR(title.width, first.width, 12) << "the title's width";
+            // The same sounding in each file: below the title, which names the file, drawn alike.
+            if (row.kind == "PCpath") {
+                EXPECT_EQ(DifferencesFrom(pictures() + written[0], pictures() + written[i], first.below), 0);
+            }
+        }
+    }
+}
+
+// START-TIMER with the special options over a time series of one station (the three Vienna
+// soundings, the newest last): each of its soundings keeps its time slot (the newest the
+// current one, the one before it "1hr_prior", then "3hr_prior"), and a refused sounding fills
+// none: it is said with its reason and the images of its slot as not made, the older soundings
+// stay in their own slots, and a refused newest sounding, which every image shows, leaves no
+// image at all. Every image and the export written are named, and the run ends with the
+// status of an output not made when a sounding was refused.
+TEST_P(UnattendedEndTest, TheSpecialOptionsRunKeepsEachSoundingInItsSlotAndNamesWhatItMade) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    const std::string vienna = velt::test::ReadAll(igra);
+    const std::string why = "Surface pressure or elevation is too high.";
+    // The newest sounding's time (header columns 14-26) as the image names write it, and each
+    // sounding's time as its information line does.
+    std::vector<std::string> times;
+    for (const std::string& line : SplitAt(vienna, "\n"))
+        if (!line.empty() && line[0] == '#')
+            times.push_back(line.substr(13, 4) + "-" + line.substr(18, 2) + "-" + line.substr(21, 2) + " " +
+                            line.substr(24, 2) + ":00:00");
+    ASSERT_EQ(times.size(), 3u);
+    const std::string& newest = times[2];
+    const std::string stem = newest.substr(0, 4) + newest.substr(5, 2) + newest.substr(8, 2) + "_" +
+                             newest.substr(11, 2) + newest.substr(14, 2) + "-";
+    // The labels of the slots each row makes, with the work file of each slot and the
+    // sounding it holds (none for a slot whose sounding was refused; the older soundings keep
+    // theirs when the newest is refused, and no image is made of them).
+    const struct {
+        std::size_t refused;  // 0: none
+        std::vector<std::string> labels;
+        std::vector<std::pair<std::string, std::size_t>> workFiles;
+    } rows[] = {
+        {0, {"00hr", "01hr", "03hr"}, {{"Current", 3}, {"1hr_prior", 2}, {"3hr_prior", 1}}},
+        {1, {"00hr", "01hr"}, {{"Current", 3}, {"1hr_prior", 2}, {"3hr_prior", 0}}},
+        {2, {"00hr", "03hr"}, {{"Current", 3}, {"1hr_prior", 0}, {"3hr_prior", 1}}},
+        {3, {}, {{"Current", 0}, {"1hr_prior", 2}, {"3hr_prior", 1}}},
+    };
+    const std::string labelOf[] = {"", "03hr", "01hr", "00hr"};  // by sounding number
+    for (const auto& row : rows) {
+        SCOPED_TRACE("sounding " + std::to_string(row.refused) + " refused");
+        ClearOutputs();
+        for (const auto& [work, n] : row.workFiles) fs::remove(path("all") + work + ".txt");
+        const std::string name = "series" + std::to_string(row.refused) + ".txt";
+        std::ofstream(data(name), std::ios::binary)
+            << (row.refused == 0 ? vienna : IgraWith(vienna, row.refused, [](std::vector<std::string>& l) {
+                   SetIgraPressure(l.front(), 110150);
+               }));
+        velt::test::WriteImmediateRunSettings(conf(), path("all"), "PC", data(name), "*.*", "Sounding", "File", [] {
+            velt::Sys.SpecialOptions = -1;
+            velt::Sys.DownloadDumpOptionTF = -1;
+        });
+        const velt::test::ProgramRun r = Run({"START-TIMER"});
+        EXPECT_EQ(r.exitCode, row.refused == 0 ? 0 : 4) << r.out << r.err;
+        std::vector<std::string> expected;
+        for (const std::string& label : row.labels)
+            for (const char* kind : {"skewt_", "tephi_"}) expected.push_back(kind + stem + label + ".JPG");
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(FilesIn(pictures()), expected) << r.out << r.err;
+        for (const std::string& picture : expected)
+            EXPECT_TRUE(Has(r.out, "the run wrote " + pictures() + picture + "\n")) << r.out;
+        // The export of the current sounding.
+        const std::vector<std::string> exported = FilesIn(exports());
+        EXPECT_EQ(exported.size(), row.refused == 3 ? 0u : 1u) << r.out << r.err;
+        for (const std::string& e : exported) {
+            EXPECT_EQ(e.rfind(stem + "00hr", 0), 0u) << e;
+            EXPECT_TRUE(Has(r.out, "the run wrote " + exports() + e + "\n")) << r.out;
+        }
+        if (row.refused > 0) {
+            const std::string said = "No outputs were made of sounding " + std::to_string(row.refused) + " of " + name;
+            EXPECT_TRUE(Has(r.err, said)) << r.err;
+            EXPECT_TRUE(Has(r.err, why)) << r.err;
+            // A refused older sounding: the images of its slot, named.
+            if (row.refused < 3) {
+                for (const char* kind : {"skewt_", "tephi_"})
+                    EXPECT_TRUE(Has(r.err, kind + stem + labelOf[row.refused])) << r.err;
+            }
+        }
+        for (const auto& [work, n] : row.workFiles) {
+            SCOPED_TRACE(work);
+            const std::string file = path("all") + work + ".txt";
+            if (n == 0) {
+                EXPECT_FALSE(fs::exists(file));
+            } else {
+                EXPECT_TRUE(Has(velt::test::ReadAll(file), times[n - 1])) << velt::test::ReadAll(file);
+            }
+        }
+        fs::remove(data(name));
+    }
+    // Nothing to read (the file is not there, the folder holds no file of the pattern): said,
+    // and the run ends as one that made less than it was asked for.
+    fs::create_directories(path("none"));
+    const std::pair<std::string, std::string> nothing[] = {
+        {"PC", data("gone.txt")},
+        {"PCpath", path("none")},
+    };
+    for (const auto& [kind, where] : nothing) {
+        SCOPED_TRACE(kind);
+        ClearOutputs();
+        velt::test::WriteImmediateRunSettings(conf(), path("all"), kind, where, "*.txt", "Sounding", "File",
+                                              [] { velt::Sys.SpecialOptions = -1; });
+        const velt::test::ProgramRun r = Run({"START-TIMER"});
+        EXPECT_EQ(r.exitCode, 4) << r.out << r.err;
+        EXPECT_TRUE(Has(r.err, where + (kind == "PC" ? " does not exist." : "  . . .  is empty."))) << r.err;
+        EXPECT_TRUE(FilesIn(pictures()).empty()) << r.out << r.err;
+    }
+}
+
 // START-TIMER "Now" with every output option of the Batch & Timer window and every display it
 // offers: no run waits for a person. Shown only, the display makes no file and the run says so;
 // a print where no printer is set up is said, not asked, and ends with the status of an output

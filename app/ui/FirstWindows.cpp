@@ -61,6 +61,10 @@ void InstallSoundingramWindow() {
         auto* open = dynamic_cast<Soundingram*>(platform::Forms::Find(kGramFormName));
         if (!open || !open->isVisible()) {
             platform::Forms::Show(kGramFormName);
+            // The run saves the picture before the event loop turns again: the window draws it
+            // now at the size it opened with, as it draws the run's later pictures.
+            if (auto* shown = dynamic_cast<Soundingram*>(platform::Forms::Find(kGramFormName)))
+                shown->RedrawQueuedResize();
             return;
         }
         open->StartSoundingram();

@@ -19,6 +19,7 @@
 #include "output/encoders/CsvExport.h"
 #include "output/encoders/EncodeGSD.h"
 #include "output/encoders/EncodeWmoRun.h"
+#include "output/export/ClassicReports.h"
 #include "platform/Prompts.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CodedParts.h"
@@ -170,6 +171,21 @@ void NoteOutput(bool ran, const std::string& what, const std::string& path, cons
     }
     const std::string why = !ran ? LastSkipReason() : !Words.StoredError.empty() ? Words.StoredError : nothing;
     RunOutputs.DidNotWrite("No " + what + " was written for " + GivenFileName() + ": " + why);
+}
+
+void NoteDataExport(std::size_t before, const std::string& file) {
+    // The classic export keeps its file's name to itself.
+    std::string exported = Net.F_s;
+    if (exported.empty() && vb::FileExists(DumpRun.ExportPath)) exported = DumpRun.ExportPath;
+    if (!exported.empty()) {
+        RunOutputs.Wrote(exported);
+        return;
+    }
+    // "No data export: ...", "No data export of ...": the export window's own words.
+    for (std::size_t i = before; i < RunOutputs.NotWritten.size(); ++i)
+        if (RunOutputs.NotWritten[i].rfind("No data export", 0) == 0) return;
+    const std::string why = Words.StoredError.empty() ? "the export window wrote nothing" : Words.StoredError;
+    RunOutputs.DidNotWrite("No data export was written for " + file + ": " + why);
 }
 
 void UploadBatchFile(const std::string& kind, const std::string& path) {

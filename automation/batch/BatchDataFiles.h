@@ -7,6 +7,7 @@
 // ("BTdata"). Also the merge-input mode in which the merge utility has its inputs
 // written as CSV work files and listed with their times.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -38,6 +39,12 @@ std::string GivenFileName();
 // For the run's report: `path` when the step wrote it, else that no `what` was written for the
 // sounding, and why (the failed step's error, the stored error, or `nothing` when neither).
 void NoteOutput(bool ran, const std::string& what, const std::string& path, const std::string& nothing);
+
+// For the run's report, after a data export: the file it wrote, else that no data export was
+// written for `file` and why (the stored error, or that the export window wrote nothing). A
+// sounding the export left out is not the export: only where the export window said itself,
+// among the lines given since `before`, that it wrote no export is nothing more said.
+void NoteDataExport(std::size_t before, const std::string& file);
 
 // Uploads a file by FTP with the settings of `kind` ("BTimage", "BTdata", "BTexport").
 void UploadBatchFile(const std::string& kind, const std::string& path);

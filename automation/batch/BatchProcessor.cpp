@@ -663,16 +663,10 @@ void DownloadTimerProcessor() {
                 Words.OtherMSG.clear();
                 const bool gram = Sys.DownloadDisplay_s == "Soundingram";
                 if (gram) Display.SurfaceName_s = "soundingram";
-                const std::size_t refused = RunOutputs.NotWritten.size();
+                const std::size_t before = RunOutputs.NotWritten.size();
                 DumpRun.ExportPath.clear();
                 ExportAndDump();
-                // The classic export keeps its file's name to itself; the export windows say
-                // themselves why they wrote nothing.
-                std::string exported = Net.F_s;
-                if (exported.empty() && vb::FileExists(DumpRun.ExportPath)) exported = DumpRun.ExportPath;
-                if (!exported.empty()) RunOutputs.Wrote(exported);
-                else if (RunOutputs.NotWritten.size() == refused)
-                    NoteOutput(true, "data export", "", "the export window wrote nothing");
+                NoteDataExport(before, GivenFileName());
                 if (Sys.FTPSavedFile2 && !Net.F_s.empty()) UploadBatchFile("BTexport", Net.F_s);
             });
         }

@@ -1,7 +1,9 @@
 #include "automation/batch/SpecialDownloads.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
+#include <vector>
 
 #include "analysis/VeltCalc.h"
 #include "automation/batch/BatchDataFiles.h"
@@ -22,8 +24,10 @@
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/MainWindowView.h"
+#include "output/export/ClassicReports.h"
 #include "platform/Prompts.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/ImageSave.h"
 #include "sounding/RawFile.h"
 #include "sounding/SoundingIndex.h"
 
@@ -49,11 +53,28 @@ void Upload(const std::string& path) {
     if (!path.empty()) UploadBatchFile("BTimage", path);
 }
 
+// The end of a run: a one-time timer run, or a START-TIMER run that ends after its batch, ends
+// the program.
+void EndOfRun() {
+    if (Sys.StartMode_s == "Timer" && !Sys.Continuous) {
+        SetDownloadTimerActive(false);
+        Need(BatchWindows.ExitProgram, "BatchWindows.ExitProgram");
+        Check("700");
+    } else if (Batch.BatchLaunchTF && Sys.ExitAfterBatch) {
+        Need(BatchWindows.ExitProgram, "BatchWindows.ExitProgram");
+    }
+    Check("900");
+}
+
 // One run's working values.
 struct Run {
     std::string alt;   // DriveAllUsersAlt
     std::string stem;  // the date stem of the current sounding
+    std::string file;  // the input file's name, for the run's report
     bool error = false;
+    // The slots (1 to 6) whose work file holds a sounding of this run: a slot whose sounding
+    // was refused holds none, and its images are not made.
+    std::array<bool, 7> loaded{};
 
     // The load step: a slot's work file read and analysed.
     void LoadSlot(const std::string& s) {
@@ -79,6 +100,12 @@ struct Run {
         FileCmd.LastImagePath.clear();
         MainCommand("mnuSave");
         Net.F_s = FileCmd.LastImagePath;
+        // Each image is named in the run's report, or why it is missing.
+        if (Net.F_s.empty())
+            RunOutputs.DidNotWrite("No image " + name + " was written for " + file + ": " +
+                                   UnattendedSaveFailure(Sys.DownloadPixDrive_s));
+        else
+            RunOutputs.Wrote(Net.F_s);
         if (Sys.FTPSavedImage) Upload(Net.F_s);
     }
     void LastSlot() {
@@ -96,7 +123,12 @@ struct Run {
             const std::string keptFolder = Paths.DriveD, keptName = Snd.VELTNAME;
             Paths.DriveD = alt;
             Snd.VELTNAME = stem + "00hr";
+            // A reason kept of a refused sounding is not the export's.
+            Words.StoredError.clear();
+            const std::size_t before = RunOutputs.NotWritten.size();
+            DumpRun.ExportPath.clear();
             ExportAndDump();
+            NoteDataExport(before, file);
             Paths.DriveD = keptFolder;
             Snd.VELTNAME = keptName;
             if (Sys.FTPSavedFile2) Upload(Net.F_s);
@@ -142,6 +174,12 @@ void SpecialProcessor() {
         Check("101  " + Batch.DownloadFilename_s);
         if (!Exists(Batch.DownloadFilename_s)) {
             BatchNotice(Batch.DownloadFilename_s + " does not exist.", platform::style::Exclamation, "Data File Problem");
+            // A START-TIMER run ends on it, as a run that made less than it was asked for.
+            if (Batch.BatchLaunchTF)
+                RunOutputs.DidNotWrite("Data File Problem: " + Batch.DownloadFilename_s + " does not exist.");
+            // A run started now with nothing to read ends as its run would have (nobody is there
+            // to close it); a timer waits for its next time.
+            if (Sys.StartMode_s == "Now") EndOfRun();
             return;
         }
     }
@@ -152,8 +190,13 @@ void SpecialProcessor() {
         Check("110  " + folder);
         const std::string newest = GetMostRecentFile(Sys.DownloadNamePCpath_s, Sys.WildCardMask_s);
         if (newest.empty()) {
-            if (Sys.StartMode_s == "Now")
+            if (Sys.StartMode_s == "Now") {
                 BatchNotice(folder + "  . . .  is empty.", platform::style::Information, "No data found");
+                if (Batch.BatchLaunchTF) RunOutputs.DidNotWrite("No data found: " + folder + "  . . .  is empty.");
+            }
+            // A run started now with nothing to read ends as its run would have (nobody is there
+            // to close it); a timer waits for its next time.
+            if (Sys.StartMode_s == "Now") EndOfRun();
             return;
         }
         Batch.DownloadFilename_s = folder + newest;
@@ -183,6 +226,18 @@ void SpecialProcessor() {
     const long total = Paths.DataFileName.empty() ? 0 : std::max<long>(Index.NumVelts, 1);
     Run run;
     run.alt = DriveAllUsersAlt();
+    run.file = fileName;
+    if (total == 0)
+        RunOutputs.DidNotWrite("No outputs were made of " + fileName + ": " +
+                               (Words.StoredError.empty() ? std::string("it could not be read") : Words.StoredError));
+    // Each sounding from the newest back takes the next slot, refused or not: a sounding's slot
+    // is its time before the newest one, which a refused sounding does not hand on to an older
+    // one. The refused soundings are said once the slots are known.
+    struct Refused {
+        long sounding, position;
+        std::string why;
+    };
+    std::vector<Refused> refused;
     long counted = 0;
     for (long n = total; n >= 1; --n) {
         Snd.VELTNAME = fileName;
@@ -190,11 +245,28 @@ void SpecialProcessor() {
         Index.NumVelts = total;
         Index.SoundingNum = n - 1;
         BatchNextSounding();
-        if (Paths.DataFileName.empty()) continue;
         ++counted;
-        const SpecialSlot& slot = kSpecialSlots[std::min<long>(counted, 6) - 1];
+        const long k = std::min<long>(counted, 6);
+        if (Paths.DataFileName.empty() || Words.ErrorFlag != 0) {
+            refused.push_back({n, counted, Words.StoredError.empty() ? "it could not be read" : Words.StoredError});
+            continue;
+        }
+        if (counted == 1) run.stem = SpecialDateStem(Snd.VELTINFO);
+        const SpecialSlot& slot = kSpecialSlots[k - 1];
         Snd.VELTNAME = slot.name;
         SaveRAW(run.alt + slot.stem + ".txt", 0, 0, 0, 0, 0);
+        run.loaded[static_cast<std::size_t>(k)] = true;
+    }
+    for (const Refused& r : refused) {
+        std::string what;
+        if (r.position == 1) {
+            what = " (the current sounding, which every image of the run shows)";
+        } else if (run.loaded[1] && !run.loaded[static_cast<std::size_t>(std::min<long>(r.position, 6))]) {
+            const std::string label = kSpecialSlots[std::min<long>(r.position, 6) - 1].label;
+            what = " (the images of its time slot, skewt_" + run.stem + label + " and tephi_" + run.stem + label + ")";
+        }
+        RunOutputs.DidNotWrite("No outputs were made of sounding" + vb::Str(r.sounding) + " of " + fileName + what +
+                               ": " + r.why);
     }
     // 7.
     const int16_t keptType = Cfg.DiagramType;
@@ -204,6 +276,9 @@ void SpecialProcessor() {
     Index.NumVelts = 1;
     // 8.
     for (int k = 1; k <= slots && !run.error; ++k) {
+        // Every image shows the current sounding: without it there is none to make.
+        if (!run.loaded[1]) break;
+        if (!run.loaded[static_cast<std::size_t>(k)]) continue;
         if (k == 1) {
             Comparing.SpecialWord_s = "last";
             run.LastSlot();
@@ -215,13 +290,15 @@ void SpecialProcessor() {
     if (run.error) {
         if (Sys.StartMode_s == "Now")
             BatchNotice(Snd.VELTNAME + " ... contains errors.", platform::style::Information, "Processing error");
+        RunOutputs.DidNotWrite("The images of " + fileName + " were not all made: " + Snd.VELTNAME +
+                               " ... contains errors.");
         Cfg.DiagramType = 1;
         if (BatchWindows.HideInfoPanel) BatchWindows.HideInfoPanel();
         MainCommand("mnuClearScreen");
     }
     // 9.
     Check("500");
-    if (!run.error && slots >= 1) {
+    if (!run.error && slots >= 1 && run.loaded[1]) {
         MainCommand("mnuClearScreen");
         Comparing.SpecialWord_s = "last";
         Snd.VELTNAME = "Current.txt";
@@ -240,14 +317,7 @@ void SpecialProcessor() {
     Modes.BatchActive = 0;
     Modes.DownloadMode = 0;
     // 11.
-    if (Sys.StartMode_s == "Timer" && !Sys.Continuous) {
-        SetDownloadTimerActive(false);
-        Need(BatchWindows.ExitProgram, "BatchWindows.ExitProgram");
-        Check("700");
-    } else if (Batch.BatchLaunchTF && Sys.ExitAfterBatch) {
-        Need(BatchWindows.ExitProgram, "BatchWindows.ExitProgram");
-    }
-    Check("900");
+    EndOfRun();
 }
 
 }  // namespace velt

@@ -73,7 +73,10 @@ void RejectedSounding(const ClassicRunServices& s) {
     const std::string bad = Paths.DriveD + "BAD_" + Snd.VELTNAME;
     AppendBytes(bad, raw + std::string(vb::CrLf), !DumpLog.BadFileStarted);
     // The file of the refused soundings is one of the run's files, named once.
-    if (!DumpLog.BadFileStarted) RunOutputs.Wrote(bad);
+    if (!DumpLog.BadFileStarted) {
+        RunOutputs.Wrote(bad);
+        DumpLog.BadFile = bad;
+    }
     DumpLog.BadFileStarted = true;
 }
 

@@ -23,6 +23,7 @@ struct ClassicRunLog {
     long Soundings = 0;    // in the file when the window opened
     std::string RejectLog;  // the text the notes window shows after the run
     bool BadFileStarted = false;
+    std::string BadFile;  // where the raw text of the refused soundings was written
 };
 inline ClassicRunLog DumpLog;
 

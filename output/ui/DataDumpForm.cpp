@@ -329,6 +329,9 @@ void DataDumpForm::SSCommand2_Click() {
     Pgm.AutoDirUpdate = 0;
     Checkpoint("200");
     if (DumpLog.Soundings == 0) return Close();
+    // The sounding on display, which a run over several soundings reads again before it shows
+    // its closing text.
+    const ShownSounding shown;
 
     Checkpoint("300");
     if (!Batch() && Dump.DumpCount == -1 &&
@@ -366,11 +369,13 @@ void DataDumpForm::SSCommand2_Click() {
     SetEnabled(false);
     resize(width(), kRunningHeight / kTwipsPerPixel);
     Checkpoint("400");
+    // The notes begin with the file; the file of its refused soundings is named as the run
+    // wrote it, beside the data, once the run has written it.
+    std::string notesHead;
     if (!Batch() && DumpLog.Soundings > 1) {
         Start.LoadQueue.clear();
-        DumpLog.RejectLog = std::string(vb::CrLf2) + " " + Snd.VELTNAME + " soundings not processed." +
-                            std::string(vb::CrLf2) + " " + Paths.DriveD + "BAD_" + Snd.VELTNAME +
-                            " contains rejected soundings." + std::string(vb::CrLf2);
+        notesHead = std::string(vb::CrLf2) + " " + Snd.VELTNAME + " soundings not processed." + std::string(vb::CrLf2);
+        DumpLog.RejectLog.clear();
     }
     Checkpoint("500");
     running_ = true;
@@ -405,6 +410,9 @@ void DataDumpForm::SSCommand2_Click() {
         Progress.ProgressForm->HidePanel();
     }
     running_ = false;
+    // The run left the last sounding it read current (a refused one shows nothing): the user's
+    // sounding comes back before the closing text, so the window shows what its caption names.
+    if (!Batch() && Dump.DumpCount != 1) shown.GiveBack(true);
     hide();
     const std::string closing = ClosingText();
     Checkpoint("900");
@@ -412,7 +420,10 @@ void DataDumpForm::SSCommand2_Click() {
         Info(closing, "VELT Data Export");
         if (DumpRun.Rejected > 0) {
             Words.MSG = "DataDump";
-            Words.OtherMSG = DumpLog.RejectLog;
+            Words.OtherMSG = notesHead;
+            if (!DumpLog.BadFile.empty())
+                Words.OtherMSG += " " + DumpLog.BadFile + " contains rejected soundings." + std::string(vb::CrLf2);
+            Words.OtherMSG += DumpLog.RejectLog;
             if (CommandWindows.Notes) CommandWindows.Notes();
             else platform::CurrentPrompts().MsgBox(Words.OtherMSG, platform::style::Information, "Notes");
             DumpLog.RejectLog.clear();

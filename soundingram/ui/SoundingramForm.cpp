@@ -409,15 +409,19 @@ void Soundingram::QueueResizeRedraw() {
     if (redrawQueued_) return;
     redrawQueued_ = true;
     QTimer::singleShot(0, this, [this] {
-        redrawQueued_ = false;
         // A window closed meanwhile draws nothing more.
         if (platform::Forms::Find(kGramFormName) != this) return;
-        if (GramWin.ScanYielding) {
-            GramWin.ResizeHeld = -1;
-            return;
-        }
-        ResizeRedraw(WindowState());
+        RedrawQueuedResize();
     });
+}
+
+void Soundingram::RedrawQueuedResize() {
+    if (!std::exchange(redrawQueued_, false)) return;
+    if (GramWin.ScanYielding) {
+        GramWin.ResizeHeld = -1;
+        return;
+    }
+    ResizeRedraw(WindowState());
 }
 
 void Soundingram::ResizeRedraw(int state) {

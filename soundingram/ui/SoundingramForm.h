@@ -64,6 +64,10 @@ public:
     std::string SavePicture(const std::string& name);
     // The command-line batch run, once, from the first activation of a SOUNDINGRAM start.
     void GramBatchRun();
+    // The redraw that the window's last resize queued, done at once: a run that saves its
+    // picture right after showing the window draws it at the window's size and type, as every
+    // later picture of the run is drawn.
+    void RedrawQueuedResize();
     void mnuMini_Click(int16_t n);
     void mnuProp_Click(int16_t n);
     void Titles();

@@ -367,6 +367,99 @@ TEST_F(ClassicRealFileTest, AllSoundingsOfTheIgraFileMakeOneSpreadsheetRowEach) 
     }
 }
 
+// All soundings of the IGRA file exported from its first sounding, the third refused (its
+// surface at 1101.5 hPa): from the closing box on, the main window shows the sounding the user
+// had, its caption naming it; the notes name the file of refused soundings where it was written,
+// beside the data, also when the save of the settings in between put the data folder of the
+// start back (a fresh start's is the program folder).
+TEST_F(ClassicRealFileTest, AnExportWithARefusedSoundingGivesBackTheShownOneAndNamesTheBadFileWhereItIs) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    std::string text = ReadAll(igra);
+    // The third sounding's first level, 991 hPa (columns 10-15, Pa): 1101.5 hPa.
+    const std::string third = "\n21 -9999  99100B-9999    28B";
+    ASSERT_EQ(text.find(third), text.rfind(third));
+    ASSERT_NE(text.find(third), std::string::npos);
+    text.replace(text.find(third) + 10, 7, "110150B");
+    // Each sounding's time as the information line writes it (header columns 14-26).
+    std::vector<std::string> times;
+    for (std::size_t at = text.find('#'); at != std::string::npos; at = text.find("\n#", at + 1)) {
+        const std::string line = text.substr(text[at] == '#' ? at : at + 1, 27);
+        times.push_back(line.substr(13, 4) + "-" + line.substr(18, 2) + "-" + line.substr(21, 2) + " " +
+                            line.substr(24, 2) + ":00:00");
+    }
+    ASSERT_EQ(times.size(), 3u);
+    const std::string file = data() + "/vie3.txt";
+    std::ofstream(file, std::ios::binary) << text;
+    Paths.SavedDriveD = Paths.DriveP;
+
+    // What the main window shows when each box of the run's end is asked.
+    struct Shown {
+        std::string title, caption, info;
+        long number;
+    };
+    struct Watching : platform::ScriptedPrompts {
+        std::vector<Shown> seen;
+        int MsgBox(const platform::MessageBoxRequest& r) override {
+            seen.push_back({r.title, MainView.Caption, Snd.VELTINFO, Index.SoundingNum});
+            return ScriptedPrompts::MsgBox(r);
+        }
+    } watching;
+    platform::ScopedPrompts scope(watching);
+
+    SoundingWindow& w = Open();
+    {
+        FirstSounding first;
+        ScopedSelector chosen(first);
+        watching.answerFiles({file});
+        QAction* open = platform::FindMenuItem(&w, "mnuOpen");
+        ASSERT_NE(open, nullptr);
+        open->trigger();
+    }
+    ASSERT_EQ(Index.NumVelts, 3) << Words.StoredError;
+    ASSERT_EQ(Index.SoundingNum, 1);
+    ASSERT_NE(MainView.Caption.find(times[0]), std::string::npos) << MainView.Caption;
+
+    const std::string report = dump() + "/vie3_data.txt";
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* f = dynamic_cast<DataDumpForm*>(platform::Forms::Find("DataDump"));
+        if (!f) return;
+        shown = true;
+        f->SSOption2->click();
+        watching.answerFiles({report});
+        watching.answer(platform::answer::OK);  // the closing box
+        watching.answer(platform::answer::OK);  // the notes
+        f->SSCommand2->click();
+        if (platform::Forms::IsLoaded("DataDump")) platform::Forms::Unload("DataDump");
+    });
+    QAction* item = platform::FindMenuItem(&w, "mnuDataDump");
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    ASSERT_TRUE(shown);
+
+    ASSERT_TRUE(fs::exists(data() + "/BAD_vie3.txt"));
+    EXPECT_FALSE(fs::exists(Paths.DriveP + "BAD_vie3.txt"));
+    EXPECT_NE(ReadAll(data() + "/BAD_vie3.txt").find(times[2].substr(0, 4)), std::string::npos);
+    const std::string report_text = ReadAll(report);
+    EXPECT_NE(report_text.find(times[0]), std::string::npos);
+    EXPECT_NE(report_text.find(times[1]), std::string::npos);
+    ASSERT_EQ(watching.seen.size(), 2u);
+    EXPECT_EQ(watching.seen[0].title, "VELT Data Export");
+    EXPECT_EQ(watching.seen[1].title, "Notes");
+    const std::string notes = watching.asked().back().text;
+    EXPECT_NE(notes.find(" " + data() + "/BAD_vie3.txt contains rejected soundings."), std::string::npos) << notes;
+    EXPECT_NE(notes.find(times[2] + "    Error = Surface pressure or elevation is too high."), std::string::npos)
+        << notes;
+    // At each box and afterwards: sounding 1, and the caption says so.
+    watching.seen.push_back({"afterwards", MainView.Caption, Snd.VELTINFO, Index.SoundingNum});
+    for (const Shown& s : watching.seen) {
+        SCOPED_TRACE(s.title);
+        EXPECT_EQ(s.number, 1);
+        EXPECT_NE(s.info.find(times[0]), std::string::npos) << s.info;
+        EXPECT_NE(s.caption.find(times[0]), std::string::npos) << s.caption;
+    }
+}
+
 // The old DOS report of the IGRA file, range 1 to 3: the 850 mb record of each block carries
 // the temperature and the dew point (temperature less depression) of the file's 85000 lines.
 TEST_F(ClassicRealFileTest, TheOldDosReportOfARangeCarriesTheFilesTemperatures) {
