@@ -57,6 +57,9 @@ void ShortenPrintedFrame(int by);
 // pressure; and the height line with its reference word.
 void HodoSideColumn();
 void HodoHeightLine();
+// The height labels and the pressure scale of the column beside a hodograph view, drawn over
+// what stands there, with the hodograph's top pressure.
+void HodoSideScales();
 
 
 }  // namespace velt

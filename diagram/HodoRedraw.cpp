@@ -78,17 +78,24 @@ void HodoSideColumn() {
     WindColumn.WindX = v.WindBarbX;
     PlotWinds(On(v.WindPlotBlack) ? 0 : colour, 0);
     WindColumn.WindX = keptX;
-    // The height scale stands on the wind column's line, wherever the diagram's own layout last
-    // put its column.
-    const int16_t keptScaleX = Layout.HeightScaleX;
-    Layout.HeightScaleX = static_cast<int16_t>(v.HeightLineX);
-    HeightLine();
-    Layout.HeightScaleX = keptScaleX;
-    HodoPressureScale();
+    HodoSideScales();
     if (relative) {
         Snd.DIR = keptDir;
         Snd.SPD = keptSpd;
     }
+    Cfg.MBLimit = keptLimit;
+}
+
+void HodoSideScales() {
+    const float keptLimit = Cfg.MBLimit;
+    Cfg.MBLimit = Hodo.HodoMBLimit;
+    // The height scale stands on the wind column's line, wherever the diagram's own layout last
+    // put its column.
+    const int16_t keptScaleX = Layout.HeightScaleX;
+    Layout.HeightScaleX = static_cast<int16_t>(HodoView.HeightLineX);
+    HeightLine();
+    Layout.HeightScaleX = keptScaleX;
+    HodoPressureScale();
     Cfg.MBLimit = keptLimit;
 }
 

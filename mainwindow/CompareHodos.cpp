@@ -101,11 +101,13 @@ void CompareHodos() {
     Box(0, g.HodoBoxBottom + 10, g.HodoBoxRight + 50, 4680);
     // What the hodograph display drew beside its hodograph can reach further right than these
     // margins, up to the pressure scale (its method line and legend, the cursor box): the strip
-    // up to the scale's line goes too, and the scale is drawn again over it, in its own type.
+    // up to the scale's line goes too. The scales are drawn again over it and over the first
+    // wind plot, in their own type, as the display draws them over its plot: the strip takes the
+    // edge of the heights' heading, and the first plot stands over the heights' labels.
     {
         const platform::Font font = ScreenSurface().Font();
         Box(g.HodoBoxRight + 50, 0, HodoPressureScaleX(), 4680);
-        HodoPressureScale();
+        HodoSideScales();
         Fontz(font);
     }
     Prints(100, 50, "#1 - " + Snd.VELTNAME + " // " + Snd.VELTINFO, kFirst);

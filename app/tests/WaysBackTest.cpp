@@ -604,10 +604,21 @@ TEST_F(WaysBackTest, TheSoundingramsMiniSoundingShowsItsLabelsApart) {
 // (nothing drawn after it blanks or covers a digit).
 TEST_F(WaysBackTest, TheHeightScaleShowsEveryLabelWholeInTheNormalWindow) {
     VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    VELT_REQUIRE_SAMPLE(other, "sharp/14061619.OAX");
     struct Row {
         const char* name;
         bool wideBox;
         std::function<void(QWidget&)> size;
+        std::function<void()> display = [] {};
+    };
+    // The hodograph display and its comparison draw the scale beside the hodograph, with no
+    // title over the diagram.
+    const auto hodograph = [] { Choose("Sounding", "mnuHodograph"); };
+    const auto comparison = [&] {
+        Choose("Sounding", "mnuHodograph");
+        prompts.answerFiles({DataCopy(other)});
+        Choose("Sounding", "mnuCompare");
+        ASSERT_NE(Comparing.ComparisonShown, 0) << "no comparison";
     };
     const auto start = [](QWidget&) {};
     const auto small = [](QWidget& w) {
@@ -622,12 +633,16 @@ TEST_F(WaysBackTest, TheHeightScaleShowsEveryLabelWholeInTheNormalWindow) {
                         {"800x600, wide box", true, small},
                         {"restored after a maximise, wide box", true, restored},
                         {"a start, narrow box", false, start},
-                        {"800x600, narrow box", false, small}};
+                        {"800x600, narrow box", false, small},
+                        {"the hodograph display at a start, wide box", true, start, hodograph},
+                        {"the hodograph comparison at a start, wide box", true, start, comparison},
+                        {"the hodograph comparison at a start, narrow box", false, start, comparison}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         TextsDrawn drawn;
         QWidget& main = OpenMain(sample, Size::Normal, StartAs{false, row.wideBox});
         row.size(main);
+        row.display();
         ASSERT_FALSE(main.isMaximized());
         ASSERT_EQ(Cfg.AnalysesBoxBoth != 0, row.wideBox);
         const platform::ImageSurface& s = dynamic_cast<SoundingWindow&>(main).diagram()->surface();
